@@ -1,0 +1,6 @@
+// The program's version text.
+#pragma once
+
+#include <QString>
+
+QString gitBuildNum();

@@ -1,0 +1,30 @@
+// Installs the interface language's catalogue and makes every text re-translate.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class LanguageSelector : public QObject
+{
+    Q_OBJECT
+    // Always empty: texts bind to it so that its change signal re-evaluates them.
+    Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
+
+public:
+    explicit LanguageSelector(QObject *parent = nullptr);
+    ~LanguageSelector() override;
+
+    QString translatedText() const { return m_translatedText; }
+
+    // Catalogue base name for a native language name; other names pass unchanged.
+    static QString catalogueName(const QString &language);
+
+public slots:
+    void updateLanguage(QString language);
+
+signals:
+    void translatedTextChanged();
+
+private:
+    QString m_translatedText;
+};

@@ -1,0 +1,26 @@
+// Program entry: opens the local database, publishes the logic objects to the
+// interface, loads the main window and runs the event loop.
+#include "appcontext.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QUrl>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+
+    AppContext::openLocalDatabase();
+
+    AppContext context;
+    context.createAndPublish(engine.rootContext());
+
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml"), QUrl::TolerantMode));
+    if (!context.connectToWindow(engine))
+        return 1;
+
+    return app.exec();
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the program. By default the
+# program runs inside a private network namespace (it broadcasts discovery
+# datagrams as soon as it starts); pass --real-network to use the real network.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+if [ "${1:-}" = "--real-network" ]; then
+    shift
+    exec "$root/build/ZelkaZothK450" "$@"
+fi
+exec "$root/scripts/in-netns.sh" "$root/build/ZelkaZothK450" "$@"
