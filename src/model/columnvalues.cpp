@@ -1,0 +1,91 @@
+// Lenient reading of history-file columns taken by position.
+#include "columnvalues.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace ColumnValues {
+
+int toInt(const QVariant &value)
+{
+    if (value.isNull())
+        return 0;
+    if (value.type() == QVariant::String) {
+        bool ok = false;
+        const int whole = value.toString().trimmed().toInt(&ok);
+        return ok ? whole : 0;
+    }
+    if (value.type() == QVariant::Double) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
+            return 0;
+        return static_cast<int>(std::trunc(number));
+    }
+    return value.toInt();
+}
+
+double toDouble(const QVariant &value)
+{
+    if (value.isNull())
+        return 0.0;
+    bool ok = false;
+    const double number = value.type() == QVariant::String ? value.toString().trimmed().toDouble(&ok)
+                                                           : value.toDouble(&ok);
+    return ok ? number : 0.0;
+}
+
+float toFloat(const QVariant &value)
+{
+    return static_cast<float>(toDouble(value));
+}
+
+QString toText(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("");
+    return value.toString();
+}
+
+QDateTime toDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return QDateTime();
+    if (value.type() == QVariant::DateTime)
+        return value.toDateTime();
+    if (value.type() != QVariant::String)
+        return QDateTime();
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+QTime toTime(const QVariant &value)
+{
+    if (value.isNull())
+        return QTime();
+    if (value.type() == QVariant::Time)
+        return value.toTime();
+    if (value.type() != QVariant::String)
+        return QTime();
+    // Hours, minutes and seconds are required; a fraction of a second may follow.
+    static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?$"));
+    const QString text = value.toString();
+    if (!form.match(text).hasMatch())
+        return QTime();
+    return QTime::fromString(text, Qt::ISODateWithMs);
+}
+
+QByteArray toBytes(const QVariant &value)
+{
+    if (value.isNull())
+        return QByteArray();
+    return value.toByteArray();
+}
+
+QString durationText(const QVariant &value)
+{
+    const QString text = toText(value);
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? text : text.left(point);
+}
+
+} // namespace ColumnValues

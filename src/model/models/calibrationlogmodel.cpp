@@ -1,0 +1,50 @@
+// One entry of the electrode calibration log and its table.
+#include "calibrationlogmodel.h"
+
+#include "logtableschema.h"
+
+#include <QSqlQuery>
+
+CalibrationLogModel::CalibrationLogModel(QObject *parent)
+    : QObject(parent)
+{
+    m_calibrationModel = new CalibrationModel();
+    m_calibrationCycleModel = new CalibrationCycleModel();
+
+    if (!LogTableSchema::hasRow(QStringLiteral("calibrationLogTable"), m_id))
+        createLogTable();
+}
+
+void CalibrationLogModel::createLogTable()
+{
+    QSqlQuery query;
+    query.exec(LogTableSchema::createStatement(QStringLiteral("calibrationLogTable"), LogTableSchema::calibrationLog()));
+}
+
+int CalibrationLogModel::id() const { return m_id; }
+void CalibrationLogModel::setId(int id) { m_id = id; }
+CalibrationModel *CalibrationLogModel::calibrationModel() const { return m_calibrationModel; }
+void CalibrationLogModel::setCalibrationModel(CalibrationModel *calibrationModel) { m_calibrationModel = calibrationModel; }
+CalibrationCycleModel *CalibrationLogModel::calibrationCycleModel() const { return m_calibrationCycleModel; }
+void CalibrationLogModel::setCalibrationCycleModel(CalibrationCycleModel *calibrationCycleModel) { m_calibrationCycleModel = calibrationCycleModel; }
+QString CalibrationLogModel::electrodeName() const { return m_electrodeName; }
+void CalibrationLogModel::setElectrodeName(const QString &electrodeName) { m_electrodeName = electrodeName; }
+QString CalibrationLogModel::electrodeType() const { return m_electrodeType; }
+void CalibrationLogModel::setElectrodeType(const QString &electrodeType) { m_electrodeType = electrodeType; }
+int CalibrationLogModel::calId() const { return m_calId; }
+void CalibrationLogModel::setCalId(int calId) { m_calId = calId; }
+QDateTime CalibrationLogModel::createdAt() const { return m_createdAt; }
+void CalibrationLogModel::setCreatedAt(const QDateTime &createdAt) { m_createdAt = createdAt; }
+QDateTime CalibrationLogModel::updatedAt() const { return m_updatedAt; }
+void CalibrationLogModel::setUpdatedAt(const QDateTime &updatedAt) { m_updatedAt = updatedAt; }
+int CalibrationLogModel::count() const { return m_count; }
+void CalibrationLogModel::setCount(int count) { m_count = count; }
+float CalibrationLogModel::tempInputAtc() const { return m_tempInputAtc; }
+void CalibrationLogModel::setTempInputAtc(float tempInputAtc) { m_tempInputAtc = tempInputAtc; }
+
+QQmlListProperty<CalibrationCycleModel> CalibrationLogModel::calibrationcycles()
+{
+    return QQmlListProperty<CalibrationCycleModel>(this, &m_calibrationcycles);
+}
+
+void CalibrationLogModel::setCalibrationcycles(const QList<CalibrationCycleModel *> &calibrationcycles) { m_calibrationcycles = calibrationcycles; }

@@ -1,0 +1,75 @@
+// One electrode calibration run and its tables.
+#include "calibrationmodel.h"
+
+#include "calibrationcyclemodel.h"
+#include "columnvalues.h"
+#include "recordvalues.h"
+
+#include <QSqlQuery>
+
+CalibrationModel::CalibrationModel(QObject *parent)
+    : QObject(parent)
+    , m_id(1 + RecordValues::nextRandom() % 10)
+{
+    createCalibrationTable();
+}
+
+void CalibrationModel::createCalibrationTable()
+{
+    CalibrationCycleModel point;
+
+    QSqlQuery query;
+    query.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS calibrationTable(id integer primary key AUTOINCREMENT,"
+        "electrodeSetupId varchar(30),electrodeName varchar(30),electrodeType varchar(30),bufferGroup varchar(30),"
+        "resolution varchar(30),iseType varchar(30),significantDigits varchar(30),directMeasureUnit varchar(30),"
+        "methodId varchar(30),calNo varchar(30),sampleId varchar(30),stirSpeed varchar(30),mcreatedAt DATETIME,"
+        "mupdatedAt DATETIME,avgSlope DOUBLE)"));
+
+    QSqlQuery newest;
+    if (newest.exec(QStringLiteral("SELECT * FROM calibrationTable order by (mcreatedAt) DESC")) && newest.next()) {
+        m_avgSlope = ColumnValues::toDouble(newest.value(15));
+        m_id = ColumnValues::toInt(newest.value(0));
+    }
+
+    point.createCalibrationCycleTable();
+}
+
+int CalibrationModel::id() const { return m_id; }
+void CalibrationModel::setId(int id) { m_id = id; }
+int CalibrationModel::electrodeSetupId() const { return m_electrodeSetupId; }
+void CalibrationModel::setElectrodeSetupId(int electrodeSetupId) { m_electrodeSetupId = electrodeSetupId; }
+QString CalibrationModel::electrodeName() const { return m_electrodeName; }
+void CalibrationModel::setElectrodeName(const QString &electrodeName) { m_electrodeName = electrodeName; }
+QString CalibrationModel::electrodeType() const { return m_electrodeType; }
+void CalibrationModel::setElectrodeType(const QString &electrodeType) { m_electrodeType = electrodeType; }
+QString CalibrationModel::bufferGroup() const { return m_bufferGroup; }
+void CalibrationModel::setBufferGroup(const QString &bufferGroup) { m_bufferGroup = bufferGroup; }
+float CalibrationModel::resolution() const { return m_resolution; }
+void CalibrationModel::setResolution(float resolution) { m_resolution = resolution; }
+QString CalibrationModel::iseType() const { return m_iseType; }
+void CalibrationModel::setIseType(const QString &iseType) { m_iseType = iseType; }
+int CalibrationModel::significantDigits() const { return m_significantDigits; }
+void CalibrationModel::setSignificantDigits(int significantDigits) { m_significantDigits = significantDigits; }
+QString CalibrationModel::directMeasureUnit() const { return m_directMeasureUnit; }
+void CalibrationModel::setDirectMeasureUnit(const QString &directMeasureUnit) { m_directMeasureUnit = directMeasureUnit; }
+int CalibrationModel::methodId() const { return m_methodId; }
+void CalibrationModel::setMethodId(int methodId) { m_methodId = methodId; }
+double CalibrationModel::avgSlope() const { return m_avgSlope; }
+void CalibrationModel::setAvgSlope(double avgSlope) { m_avgSlope = avgSlope; }
+float CalibrationModel::avgOffset() const { return m_avgOffset; }
+void CalibrationModel::setAvgOffset(float avgOffset) { m_avgOffset = avgOffset; }
+int CalibrationModel::calNo() const { return m_calNo; }
+void CalibrationModel::setCalNo(int calNo) { m_calNo = calNo; }
+QString CalibrationModel::sampleId() const { return m_sampleId; }
+void CalibrationModel::setSampleId(const QString &sampleId) { m_sampleId = sampleId; }
+int CalibrationModel::stirSpeed() const { return m_stirSpeed; }
+void CalibrationModel::setStirSpeed(int stirSpeed) { m_stirSpeed = stirSpeed; }
+bool CalibrationModel::isCalibrationRunning() const { return m_isCalibrationRunning; }
+void CalibrationModel::setIsCalibrationRunning(bool isCalibrationRunning) { m_isCalibrationRunning = isCalibrationRunning; }
+QDateTime CalibrationModel::mcreatedAt() const { return m_mcreatedAt; }
+void CalibrationModel::setMcreatedAt(const QDateTime &mcreatedAt) { m_mcreatedAt = mcreatedAt; }
+QDateTime CalibrationModel::mupdatedAt() const { return m_mupdatedAt; }
+void CalibrationModel::setMupdatedAt(const QDateTime &mupdatedAt) { m_mupdatedAt = mupdatedAt; }
+bool CalibrationModel::stability() const { return m_stability; }
+void CalibrationModel::setStability(bool stability) { m_stability = stability; }

@@ -1,0 +1,119 @@
+// One entry of the titrant standardisation log: one row of standardisationLogTable,
+// held as six owned sub-records, the run's averages and its cycles.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QString>
+#include <QVariant>
+
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
+#include "electrodesetupmodel.h"
+#include "methodmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationmodel.h"
+
+class StandardisationLogModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ id WRITE setId NOTIFY valueChanged)
+    Q_PROPERTY(MethodModel *methodModel READ methodModel WRITE setMethodModel NOTIFY valueChanged)
+    Q_PROPERTY(ElectrodeSetupModel *electrodeSetupModel READ electrodeSetupModel WRITE setElectrodeSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(CalibrationModel *calibrationModel READ calibrationModel WRITE setCalibrationModel NOTIFY valueChanged)
+    Q_PROPERTY(CalibrationCycleModel *calibrationCycleModel READ calibrationCycleModel WRITE setCalibrationCycleModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrantSetupModel *titrantSetupModel READ titrantSetupModel WRITE setTitrantSetupModel NOTIFY valueChanged)
+    Q_PROPERTY(TitrationModel *titrationModel READ titrationModel WRITE setTitrationModel NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime createdAt READ createdAt WRITE setCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime updatedAt READ updatedAt WRITE setUpdatedAt NOTIFY valueChanged)
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY valueChanged)
+    Q_PROPERTY(QString AvgConc READ AvgConc WRITE setAvgConc NOTIFY valueChanged)
+    Q_PROPERTY(QString RSD READ RSD WRITE setRSD NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationCycleModel> titrationcycles READ titrationcycles NOTIFY valueChanged)
+    Q_PROPERTY(float temperature READ temperature WRITE setTemperature NOTIFY valueChanged)
+    Q_PROPERTY(int temp_unit READ temp_unit WRITE setTemp_unit NOTIFY valueChanged)
+    Q_PROPERTY(double avgSlope READ avgSlope WRITE setAvgSlope NOTIFY valueChanged)
+    Q_PROPERTY(float offset READ offset WRITE setOffset NOTIFY valueChanged)
+    Q_PROPERTY(bool isitemSelected READ isitemSelected WRITE setIsitemSelected NOTIFY valueChanged)
+
+public:
+    // Id of the row the constructor looks for; without it the table is created when missing.
+    static constexpr int sentinelId = 300001;
+
+    // Creates the six sub-records (each runs its own table work), then
+    // creates standardisationLogTable on the default connection when the
+    // sentinel row is not found.
+    explicit StandardisationLogModel(QObject *parent = nullptr);
+    // Deletes whatever six sub-records the record holds; never its cycles.
+    ~StandardisationLogModel() override;
+
+    void createLogTable();
+
+    int id() const;
+    void setId(int id);
+    // Sub-record setters take over the new object and do not delete the old one.
+    MethodModel *methodModel() const;
+    void setMethodModel(MethodModel *methodModel);
+    ElectrodeSetupModel *electrodeSetupModel() const;
+    void setElectrodeSetupModel(ElectrodeSetupModel *electrodeSetupModel);
+    CalibrationModel *calibrationModel() const;
+    void setCalibrationModel(CalibrationModel *calibrationModel);
+    CalibrationCycleModel *calibrationCycleModel() const;
+    void setCalibrationCycleModel(CalibrationCycleModel *calibrationCycleModel);
+    TitrantSetupModel *titrantSetupModel() const;
+    void setTitrantSetupModel(TitrantSetupModel *titrantSetupModel);
+    TitrationModel *titrationModel() const;
+    void setTitrationModel(TitrationModel *titrationModel);
+    QDateTime createdAt() const;
+    void setCreatedAt(const QDateTime &createdAt);
+    QDateTime updatedAt() const;
+    void setUpdatedAt(const QDateTime &updatedAt);
+    int count() const;
+    void setCount(int count);
+    QString AvgConc() const;
+    void setAvgConc(const QString &AvgConc);
+    QString RSD() const;
+    void setRSD(const QString &RSD);
+    // A view over the record's own list: a list set later shows through it.
+    QQmlListProperty<TitrationCycleModel> titrationcycles();
+    void setTitrationcycles(const QList<TitrationCycleModel *> &titrationcycles);
+    float temperature() const;
+    void setTemperature(float temperature);
+    int temp_unit() const;
+    void setTemp_unit(int temp_unit);
+    double avgSlope() const;
+    void setAvgSlope(double avgSlope);
+    float offset() const;
+    void setOffset(float offset);
+    bool isitemSelected() const;
+    // The only setter that emits valueChanged.
+    void setIsitemSelected(bool isitemSelected);
+
+signals:
+    void valueChanged();
+    // Raised by the instrument's saving when the log is nearly full; etype is the log's code.
+    void notificationSignal(QVariant etype);
+
+private:
+    int m_id = sentinelId;
+    MethodModel *m_methodModel = nullptr;
+    ElectrodeSetupModel *m_electrodeSetupModel = nullptr;
+    CalibrationModel *m_calibrationModel = nullptr;
+    CalibrationCycleModel *m_calibrationCycleModel = nullptr;
+    TitrantSetupModel *m_titrantSetupModel = nullptr;
+    TitrationModel *m_titrationModel = nullptr;
+    QDateTime m_createdAt;
+    QDateTime m_updatedAt;
+    int m_count = 0;
+    QString m_AvgConc;
+    QString m_RSD;
+    QList<TitrationCycleModel *> m_titrationcycles;
+    float m_temperature = 0.0f;
+    int m_temp_unit = 0;
+    double m_avgSlope = 0.0;
+    float m_offset = 0.0f;
+    bool m_isitemSelected = false;
+};

@@ -1,0 +1,271 @@
+// One titration or standardisation run, its table and its cycle lists.
+#include "titrationmodel.h"
+
+#include "columnvalues.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace {
+
+// Reading rules of the MKA input: a missing key or a value of another JSON
+// type gives 0, an empty text, or a null date-time or time.
+float jsonNumber(const QJsonObject &object, const char *key)
+{
+    return static_cast<float>(object.value(QLatin1String(key)).toDouble(0.0));
+}
+
+// A whole number only; a number with a fraction gives 0 as well.
+int jsonWholeNumber(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (number != static_cast<double>(static_cast<qint64>(number)) || number > 2147483647.0 || number < -2147483648.0)
+        return 0;
+    return static_cast<int>(number);
+}
+
+QString jsonText(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+QDateTime jsonDateTime(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? QDateTime::fromString(value.toString(), Qt::ISODate) : QDateTime();
+}
+
+QTime jsonTime(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? QTime::fromString(value.toString(), QStringLiteral("hh:mm:ss")) : QTime();
+}
+
+// Splits at every separator, keeps empty pieces and drops the last piece.
+QStringList inputPieces(const QString &text, const QString &separator)
+{
+    QStringList pieces = text.split(separator, Qt::KeepEmptyParts);
+    pieces.removeLast();
+    return pieces;
+}
+
+QJsonObject inputObject(const QString &piece)
+{
+    return QJsonDocument::fromJson(piece.toUtf8()).object();
+}
+
+} // namespace
+
+TitrationModel::TitrationModel()
+    : QObject(nullptr)
+{
+    createTitrationTable();
+}
+
+void TitrationModel::createTitrationTable()
+{
+    QSqlQuery query;
+    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS titrationTable(id integer primary key AUTOINCREMENT,"
+                              "titrationType varchar(30),titrationDateTime varchar(30),methodName varchar(30),"
+                              "titrantName varchar(30),titrantPercentage float,sensorName varchar(30),"
+                              "cycleno integer,methodId integer,mcreatedAt DATETIME,mupdatedAt DATETIME )"));
+
+    QSqlQuery select;
+    if (!select.exec(QStringLiteral("SELECT * FROM titrationTable")) || !select.next())
+        return;
+    m_titrationType = ColumnValues::toText(select.value(1));
+    m_titrationDateTime = ColumnValues::toText(select.value(2));
+    m_methodName = ColumnValues::toText(select.value(3));
+    m_titrantName = ColumnValues::toText(select.value(4));
+    m_titrantPercentage = ColumnValues::toFloat(select.value(5));
+    m_sensorName = ColumnValues::toText(select.value(6));
+    m_cycleno = ColumnValues::toInt(select.value(7));
+    m_methodId = ColumnValues::toInt(select.value(8));
+    m_mcreatedAt = ColumnValues::toDateTime(select.value(9));
+    m_mupdatedAt = ColumnValues::toDateTime(select.value(10));
+}
+
+TitrationCycleModel *TitrationModel::currentTitrationCycle()
+{
+    TitrationCycleModel *cycle = nullptr;
+    if (!m_titrationCycles.isEmpty() && m_titrationCycles.size() == m_cycleno) {
+        cycle = m_titrationCycles.at(m_cycleno - 1);
+    } else {
+        cycle = new TitrationCycleModel();
+        cycle->setCycleNo(m_cycleno);
+        m_titrationCycles.append(cycle);
+    }
+    cycle->setSampleAmountValue(m_sampleAmountValue);
+    cycle->setReagentAmountValue(m_reagentAmountValue);
+    cycle->setStandAmountValue(m_standAmountValue);
+    cycle->setTemperature(m_temperature);
+    return cycle;
+}
+
+void TitrationModel::updateTitrationCompletion(float calCon, float veqp)
+{
+    TitrationCycleModel *cycle = currentTitrationCycle();
+    cycle->addTitrationCompletion(calCon, veqp);
+}
+
+void TitrationModel::updateTitrationCompletion(const std::array<double, 3> &calconarray,
+                                               const std::array<double, 3> &veqparray)
+{
+    TitrationCycleModel *cycle = currentTitrationCycle();
+    cycle->addTitrationCompletion(calconarray, veqparray);
+}
+
+void TitrationModel::updateEndPointValues(float epValue1, float epValue2)
+{
+    TitrationCycleModel *cycle = currentTitrationCycle();
+    cycle->setEpValue1(epValue1);
+    cycle->setEpValue2(epValue2);
+}
+
+void TitrationModel::setDirectMeasureData()
+{
+    if (m_cycleno <= m_titrationCycles.size())
+        return;
+    auto *cycle = new TitrationCycleModel();
+    cycle->setCycleNo(m_cycleno);
+    m_titrationCycles.append(cycle);
+}
+
+TitrationCycleModel *TitrationModel::titrationCycle(int idx)
+{
+    if (idx < 0 || idx >= m_titrationCycles.size())
+        return nullptr;
+    return m_titrationCycles.at(idx);
+}
+
+int TitrationModel::titrationCyclesCount()
+{
+    return m_titrationCycles.size();
+}
+
+void TitrationModel::stopCycle()
+{
+    if (!m_titrationCycles.isEmpty())
+        m_titrationCycles.removeLast();
+}
+
+void TitrationModel::insertCycleImage(QImage image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    currentTitrationCycle()->setCycleImage(bytes);
+}
+
+QDateTime TitrationModel::getLastBlankInput(QString blankTitrationType)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("Select mcreatedAt from titrationTable where titrationType = :blankTitrationType "
+                                 "order by datetime(mcreatedAt) DESC"));
+    query.bindValue(QStringLiteral(":blankTitrationType"), blankTitrationType);
+    if (!query.exec() || !query.next())
+        return QDateTime();
+    return ColumnValues::toDateTime(query.value(0));
+}
+
+void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray)
+{
+    QList<MKATitrationCycleModel *> cycles;
+    for (const QString &piece : inputPieces(mkaCycleArray, QStringLiteral("|"))) {
+        const QJsonObject object = inputObject(piece);
+        auto *cycle = new MKATitrationCycleModel();
+        cycle->setAvgCalconc(jsonNumber(object, "avgCalconc"));
+        cycle->setAvgPrecision(jsonNumber(object, "avgPrecision"));
+        cycle->setAvgVolume(jsonNumber(object, "avgVolume"));
+        cycle->setAvgmVvalue(jsonNumber(object, "avgmVvalue"));
+        cycle->setCycleno(jsonWholeNumber(object, "cycleno"));
+        cycle->setInclAvg(jsonWholeNumber(object, "inclAvg"));
+        cycle->setLastRunTime(jsonText(object, "lastRunTime"));
+        cycle->setMcreatedAt(jsonDateTime(object, "mcreatedAt"));
+        cycle->setMupdatedAt(jsonDateTime(object, "mupdatedAt"));
+        cycle->setRunningDuration(jsonTime(object, "runningDuration"));
+        cycle->setSampleAmountValue(jsonNumber(object, "sampleAmountValue"));
+        cycle->setSlope(jsonNumber(object, "slope"));
+        cycle->setSpikeRecovery(jsonNumber(object, "spikeRecovery"));
+        cycle->setTemperature(jsonNumber(object, "temperature"));
+        cycles.append(cycle);
+    }
+    m_mkaTitrationCycles = cycles;
+
+    QList<MKAadditionModel *> additions;
+    for (const QString &piece : inputPieces(mkaAdditionArray, QStringLiteral(" | "))) {
+        const QJsonObject object = inputObject(piece);
+        auto *addition = new MKAadditionModel();
+        addition->setAdditionNo(jsonWholeNumber(object, "additionNo"));
+        addition->setCycleno(jsonWholeNumber(object, "cycleno"));
+        addition->setVolume(jsonNumber(object, "volume"));
+        addition->setMVvalue(jsonNumber(object, "mVvalue"));
+        addition->setCalConc(jsonNumber(object, "calConc"));
+        addition->setPrecision(jsonNumber(object, "precision"));
+        addition->setMcreatedAt(jsonDateTime(object, "mcreatedAt"));
+        addition->setMupdatedAt(jsonDateTime(object, "mupdatedAt"));
+        addition->setDrift(jsonNumber(object, "drift"));
+        addition->setSlope(jsonNumber(object, "slope"));
+        addition->setE0(jsonNumber(object, "E0"));
+        additions.append(addition);
+    }
+    m_mkaAdditionCycles = additions;
+    m_mkaaddcycles = additions;
+    emit valueChanged();
+}
+
+int TitrationModel::id() const { return m_id; }
+void TitrationModel::setId(int id) { m_id = id; }
+QString TitrationModel::titrationType() const { return m_titrationType; }
+void TitrationModel::setTitrationType(const QString &titrationType) { m_titrationType = titrationType; }
+QString TitrationModel::titrationDateTime() const { return m_titrationDateTime; }
+void TitrationModel::setTitrationDateTime(const QString &titrationDateTime) { m_titrationDateTime = titrationDateTime; }
+QString TitrationModel::methodName() const { return m_methodName; }
+void TitrationModel::setMethodName(const QString &methodName) { m_methodName = methodName; }
+QString TitrationModel::titrantName() const { return m_titrantName; }
+void TitrationModel::setTitrantName(const QString &titrantName) { m_titrantName = titrantName; }
+float TitrationModel::titrantPercentage() const { return m_titrantPercentage; }
+void TitrationModel::setTitrantPercentage(float titrantPercentage) { m_titrantPercentage = titrantPercentage; }
+QString TitrationModel::sensorName() const { return m_sensorName; }
+void TitrationModel::setSensorName(const QString &sensorName) { m_sensorName = sensorName; }
+int TitrationModel::cycleno() const { return m_cycleno; }
+void TitrationModel::setCycleno(int cycleno) { m_cycleno = cycleno; }
+int TitrationModel::methodId() const { return m_methodId; }
+void TitrationModel::setMethodId(int methodId) { m_methodId = methodId; }
+QString TitrationModel::electrodeType() const { return m_electrodeType; }
+void TitrationModel::setElectrodeType(const QString &electrodeType) { m_electrodeType = electrodeType; }
+QList<TitrationCycleModel *> TitrationModel::titrationCycles() const { return m_titrationCycles; }
+void TitrationModel::setTitrationCycles(const QList<TitrationCycleModel *> &titrationCycles) { m_titrationCycles = titrationCycles; }
+
+QQmlListProperty<MKATitrationCycleModel> TitrationModel::mkaTitrationCycles()
+{
+    return QQmlListProperty<MKATitrationCycleModel>(this, &m_mkaTitrationCycles);
+}
+
+void TitrationModel::setMkaTitrationCycles(const QList<MKATitrationCycleModel *> &mkaTitrationCycles) { m_mkaTitrationCycles = mkaTitrationCycles; }
+QList<MKAadditionModel *> TitrationModel::mkaAdditionCycles() const { return m_mkaAdditionCycles; }
+void TitrationModel::setMkaAdditionCycles(const QList<MKAadditionModel *> &mkaAdditionCycles) { m_mkaAdditionCycles = mkaAdditionCycles; }
+
+QQmlListProperty<MKAadditionModel> TitrationModel::mkaaddcycles()
+{
+    return QQmlListProperty<MKAadditionModel>(this, &m_mkaaddcycles);
+}
+
+QDateTime TitrationModel::mcreatedAt() const { return m_mcreatedAt; }
+void TitrationModel::setMcreatedAt(const QDateTime &mcreatedAt) { m_mcreatedAt = mcreatedAt; }
+QDateTime TitrationModel::mupdatedAt() const { return m_mupdatedAt; }
+void TitrationModel::setMupdatedAt(const QDateTime &mupdatedAt) { m_mupdatedAt = mupdatedAt; }
+float TitrationModel::sampleAmountValue() const { return m_sampleAmountValue; }
+void TitrationModel::setSampleAmountValue(float sampleAmountValue) { m_sampleAmountValue = sampleAmountValue; }
+float TitrationModel::reagentAmountValue() const { return m_reagentAmountValue; }
+void TitrationModel::setReagentAmountValue(float reagentAmountValue) { m_reagentAmountValue = reagentAmountValue; }
+float TitrationModel::standAmountValue() const { return m_standAmountValue; }
+void TitrationModel::setStandAmountValue(float standAmountValue) { m_standAmountValue = standAmountValue; }
+float TitrationModel::temperature() const { return m_temperature; }
+void TitrationModel::setTemperature(float temperature) { m_temperature = temperature; }

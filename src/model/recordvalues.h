@@ -1,0 +1,24 @@
+// Conversions between record fields and the instrument's table columns (numbers kept as text, pseudo-random ids).
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace RecordValues {
+
+// General format with at most six significant digits: 7.0 -> "7", 0.02 -> "0.02", 1234567 -> "1.23457e+06".
+QString numberText(double value);
+
+// A stored number, read whole whether the column holds a number or a text (exponent included).
+float toFloat(const QVariant &value);
+
+// A stored integer; a text such as "2.7" is read as a number and truncated toward zero.
+int toInt(const QVariant &value);
+
+// Next number of the standard pseudo-random generator, which the program never seeds.
+int nextRandom();
+
+// Whether a version text is one the method and settings tables need no change for ("1.1" to "1.6", exact).
+bool isMigratableVersion(const QString &version);
+
+} // namespace RecordValues

@@ -1,0 +1,148 @@
+// Lenient reading of history-file columns by position, on the values the
+// SQLite driver actually hands out; and the display rows' start values.
+#include "columnvalues.h"
+#include "dynamiclist.h"
+#include "points.h"
+#include "scopeddefaultdatabase.h"
+
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestRecordHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void numbers_data();
+    void numbers();
+    void texts_data();
+    void texts();
+    void timesAndBytesFromDatabase();
+    void displayRows();
+};
+
+void TestRecordHelpers::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestRecordHelpers::numbers_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("asInt");
+    QTest::addColumn<float>("asFloat");
+    QTest::addColumn<double>("asDouble");
+
+    QTest::newRow("NULL") << QVariant() << 0 << 0.0f << 0.0;
+    QTest::newRow("integer") << QVariant(qlonglong(42)) << 42 << 42.0f << 42.0;
+    QTest::newRow("real") << QVariant(2.5) << 2 << 2.5f << 2.5;
+    QTest::newRow("whole number text") << QVariant(QStringLiteral("7")) << 7 << 7.0f << 7.0;
+    QTest::newRow("fraction text") << QVariant(QStringLiteral("2.7")) << 0 << 2.7f << 2.7;
+    // Read whole, exponent included: not the mantissa alone.
+    QTest::newRow("exponent text") << QVariant(QStringLiteral("2.5e-05")) << 0 << 2.5e-05f << 2.5e-05;
+    QTest::newRow("large exponent text") << QVariant(QStringLiteral("1.23457e+06")) << 0 << 1.23457e+06f << 1.23457e+06;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 0 << 0.0f << 0.0;
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << 0 << 0.0f << 0.0;
+}
+
+void TestRecordHelpers::numbers()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, asInt);
+    QFETCH(float, asFloat);
+    QFETCH(double, asDouble);
+
+    QCOMPARE(ColumnValues::toInt(value), asInt);
+    QCOMPARE(ColumnValues::toFloat(value), asFloat);
+    QCOMPARE(ColumnValues::toDouble(value), asDouble);
+}
+
+void TestRecordHelpers::texts_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QDateTime>("dateTime");
+
+    QTest::newRow("NULL") << QVariant() << "" << "" << QTime() << QDateTime();
+    QTest::newRow("duration with fraction") << QVariant(QStringLiteral("00:03:12.500")) << "00:03:12.500" << "00:03:12"
+                                            << QTime(0, 3, 12, 500) << QDateTime();
+    QTest::newRow("duration without fraction") << QVariant(QStringLiteral("00:01:05")) << "00:01:05" << "00:01:05"
+                                               << QTime(0, 1, 5) << QDateTime();
+    QTest::newRow("not a time") << QVariant(QStringLiteral("1:5")) << "1:5" << "1:5" << QTime() << QDateTime();
+    QTest::newRow("ISO date-time") << QVariant(QStringLiteral("2019-07-12T15:45:00.250")) << "2019-07-12T15:45:00.250"
+                                   << "2019-07-12T15:45:00" << QTime()
+                                   << QDateTime(QDate(2019, 7, 12), QTime(15, 45, 0, 250));
+    QTest::newRow("other date form") << QVariant(QStringLiteral("07/12/2019 | 03:45 PM")) << "07/12/2019 | 03:45 PM"
+                                     << "07/12/2019 | 03:45 PM" << QTime() << QDateTime();
+    QTest::newRow("number") << QVariant(12.5) << "12.5" << "12" << QTime() << QDateTime();
+}
+
+void TestRecordHelpers::texts()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QFETCH(QString, duration);
+    QFETCH(QTime, time);
+    QFETCH(QDateTime, dateTime);
+
+    QCOMPARE(ColumnValues::toText(value), text);
+    QVERIFY(!ColumnValues::toText(value).isNull());
+    QCOMPARE(ColumnValues::durationText(value), duration);
+    QCOMPARE(ColumnValues::toTime(value), time);
+    QCOMPARE(ColumnValues::toDateTime(value), dateTime);
+}
+
+// Values written the way the titrator writes them come back as text or
+// numbers from the driver; the readers take either.
+void TestRecordHelpers::timesAndBytesFromDatabase()
+{
+    ScopedDefaultDatabase db;
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE t(amount varchar(30), duration varchar(10), created DATETIME, "
+                                   "image BLOB, count integer)")));
+    QSqlQuery insert(db.database());
+    insert.prepare(QStringLiteral("INSERT INTO t VALUES(:amount, :duration, :created, :image, :count)"));
+    insert.bindValue(QStringLiteral(":amount"), 2.5e-05f);
+    insert.bindValue(QStringLiteral(":duration"), QTime(0, 1, 5, 250));
+    insert.bindValue(QStringLiteral(":created"), QDateTime(QDate(2019, 7, 12), QTime(15, 45)));
+    insert.bindValue(QStringLiteral(":image"), QByteArray("\x89PNG\r\n", 6));
+    insert.bindValue(QStringLiteral(":count"), 3);
+    QVERIFY(insert.exec());
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO t VALUES(NULL, NULL, NULL, NULL, NULL)")));
+
+    QSqlQuery rows(db.database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT * FROM t")));
+    QVERIFY(rows.next());
+    QCOMPARE(ColumnValues::toFloat(rows.value(0)), 2.5e-05f);
+    QCOMPARE(ColumnValues::toTime(rows.value(1)), QTime(0, 1, 5, 250));
+    QCOMPARE(ColumnValues::durationText(rows.value(1)), QStringLiteral("00:01:05"));
+    QCOMPARE(ColumnValues::toDateTime(rows.value(2)), QDateTime(QDate(2019, 7, 12), QTime(15, 45)));
+    QCOMPARE(ColumnValues::toBytes(rows.value(3)), QByteArray("\x89PNG\r\n", 6));
+    QCOMPARE(ColumnValues::toInt(rows.value(4)), 3);
+
+    QVERIFY(rows.next());
+    QCOMPARE(ColumnValues::toFloat(rows.value(0)), 0.0f);
+    QVERIFY(ColumnValues::toTime(rows.value(1)).isNull());
+    QCOMPARE(ColumnValues::durationText(rows.value(1)), QStringLiteral(""));
+    QVERIFY(ColumnValues::toDateTime(rows.value(2)).isNull());
+    QVERIFY(ColumnValues::toBytes(rows.value(3)).isEmpty());
+    QCOMPARE(ColumnValues::toInt(rows.value(4)), 0);
+}
+
+void TestRecordHelpers::displayRows()
+{
+    DynamicList row;
+    QVERIFY(row.heading().isEmpty() && row.dataValue().isEmpty() && row.unit().isEmpty());
+    row.setHeading(QStringLiteral("Electrode"));
+    QCOMPARE(row.heading(), QStringLiteral("Electrode"));
+    QVERIFY(row.dataValue().isEmpty() && row.unit().isEmpty());
+
+    Points point;
+    QVERIFY(point.cycleImage().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRecordHelpers)
+#include "tst_recordhelpers.moc"
