@@ -2,8 +2,26 @@
 #include "appcontext.h"
 
 #include "appsetupmodel.h"
+#include "calibrationcyclemodel.h"
+#include "calibrationlogmodel.h"
+#include "datamanager.h"
+#include "dynamiclist.h"
+#include "historyfilemodel.h"
+#include "ipaddressmodel.h"
 #include "languageselector.h"
 #include "localdatabase.h"
+#include "loginfo.h"
+#include "measurementlogmodel.h"
+#include "methodmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "points.h"
+#include "setupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titratormanager.h"
+#include "titratormodel.h"
 
 #include <QDebug>
 #include <QQmlApplicationEngine>
@@ -31,39 +49,64 @@ bool AppContext::openLocalDatabase()
     return LocalDatabase::open();
 }
 
-QObject *AppContext::placeholder(const char *name)
-{
-    auto *object = new QObject;
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
 void AppContext::createAndPublish(QQmlContext *context)
 {
     m_appSetup = new AppSetupModel;
     context->setContextProperty(QStringLiteral("appSetup"), m_appSetup);
+    auto *titratorModel = new TitratorModel;
+    context->setContextProperty(QStringLiteral("titratormodel"), titratorModel);
+    auto *historyFileModel = new HistoryFileModel;
+    context->setContextProperty(QStringLiteral("historyFileModel"), historyFileModel);
 
-    context->setContextProperty(QStringLiteral("titratormodel"), placeholder("titratormodel"));
-    context->setContextProperty(QStringLiteral("historyFileModel"), placeholder("historyFileModel"));
+    registerRecordType<LogInfo>();
+    registerRecordType<MethodModel>();
+    registerRecordType<DynamicList>();
 
-    context->setContextProperty(QStringLiteral("loginfo"), placeholder("loginfo"));
+    auto *logInfo = new LogInfo;
+    context->setContextProperty(QStringLiteral("loginfo"), logInfo);
 
+    registerRecordType<TitrationLogModel>();
+    registerRecordType<TitrationCycleModel>();
+    registerRecordType<StandardisationLogModel>();
+    registerRecordType<CalibrationLogModel>();
+    registerRecordType<CalibrationCycleModel>();
+    registerRecordType<MeasurementLogModel>();
+    registerRecordType<Points>();
+    registerRecordType<SetupModel>();
+    registerRecordType<MKATitrationCycleModel>();
+    registerRecordType<MKAadditionModel>();
     registerRecordType<AppSetupModel>();
+    registerRecordType<TitratorModel>();
+    registerRecordType<HistoryFileModel>();
+    registerRecordType<IPAddressModel>();
 
-    context->setContextProperty(QStringLiteral("dm"), placeholder("dm"));
-    context->setContextProperty(QStringLiteral("titrationLogModel"), placeholder("titrationLogModel"));
-    context->setContextProperty(QStringLiteral("titrationCycleModel"), placeholder("titrationCycleModel"));
-    context->setContextProperty(QStringLiteral("standardisationLogModel"), placeholder("standardisationLogModel"));
-    context->setContextProperty(QStringLiteral("calibrationLogModel"), placeholder("calibrationLogModel"));
-    context->setContextProperty(QStringLiteral("calibrationCycleModel"), placeholder("calibrationCycleModel"));
-    context->setContextProperty(QStringLiteral("measurementLogModel"), placeholder("measurementLogModel"));
-    context->setContextProperty(QStringLiteral("setup"), placeholder("setup"));
-    context->setContextProperty(QStringLiteral("reportController"), placeholder("reportController"));
-
+    // The data service creates the titrator registry, which starts the first
+    // discovery pass; the log records then create their tables in the file the
+    // default connection points at, the local database.
+    m_dataManager = new DataManager;
+    auto *titrationLog = new TitrationLogModel;
+    auto *titrationCycle = new TitrationCycleModel;
+    auto *standardisationLog = new StandardisationLogModel;
+    auto *calibrationLog = new CalibrationLogModel;
+    auto *calibrationCycle = new CalibrationCycleModel;
+    auto *measurementLog = new MeasurementLogModel;
+    auto *setup = new SetupModel;
     m_languageSelector = new LanguageSelector;
+    TitratorManager *registry = TitratorManager::tmPtr();
+    auto *ipModel = new IPAddressModel;
+
+    context->setContextProperty(QStringLiteral("dm"), m_dataManager);
+    context->setContextProperty(QStringLiteral("titrationLogModel"), titrationLog);
+    context->setContextProperty(QStringLiteral("titrationCycleModel"), titrationCycle);
+    context->setContextProperty(QStringLiteral("standardisationLogModel"), standardisationLog);
+    context->setContextProperty(QStringLiteral("calibrationLogModel"), calibrationLog);
+    context->setContextProperty(QStringLiteral("calibrationCycleModel"), calibrationCycle);
+    context->setContextProperty(QStringLiteral("measurementLogModel"), measurementLog);
+    context->setContextProperty(QStringLiteral("setup"), setup);
+    context->setContextProperty(QStringLiteral("reportController"), m_dataManager->reportController());
     context->setContextProperty(QStringLiteral("ls"), m_languageSelector);
-    context->setContextProperty(QStringLiteral("titratorManager"), placeholder("titratorManager"));
-    context->setContextProperty(QStringLiteral("ipModel"), placeholder("ipModel"));
+    context->setContextProperty(QStringLiteral("titratorManager"), registry);
+    context->setContextProperty(QStringLiteral("ipModel"), ipModel);
 }
 
 bool AppContext::connectToWindow(QQmlApplicationEngine &engine)
@@ -73,5 +116,8 @@ bool AppContext::connectToWindow(QQmlApplicationEngine &engine)
         qCritical() << "The main window could not be created; see the QML errors above.";
         return false;
     }
+    // Stored manual addresses reach the registry once the interface exists.
+    m_dataManager->getAllIPAddressList();
+    QObject::connect(m_dataManager, SIGNAL(errorPopup()), roots.first(), SLOT(erropopup()));
     return true;
 }

@@ -7,6 +7,7 @@
 class QQmlApplicationEngine;
 class QQmlContext;
 class AppSetupModel;
+class DataManager;
 class LanguageSelector;
 
 class AppContext
@@ -31,9 +32,10 @@ public:
     AppSetupModel *appSetup() const { return m_appSetup; }
     LanguageSelector *languageSelector() const { return m_languageSelector; }
 
-private:
-    QObject *placeholder(const char *name);
+    DataManager *dataManager() const { return m_dataManager; }
 
+private:
     AppSetupModel *m_appSetup = nullptr;
     LanguageSelector *m_languageSelector = nullptr;
+    DataManager *m_dataManager = nullptr;
 };

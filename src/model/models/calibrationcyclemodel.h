@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
+
 class CalibrationCycleModel : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,14 @@ public:
 
     // Runs the CREATE statement of calibrationCycleTable on the default connection.
     void createCalibrationCycleTable();
+
+    // The clock the point's insert stamps it with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // A missing table needs nothing; "1.1" to "1.3" drop calibrationCycleTable,
+    // "1.4" to "1.6" keep it; any other version fails when the table exists.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -70,7 +80,16 @@ public:
 signals:
     void valueChanged();
 
+public slots:
+    // Inserts the point, stamped now, as a row of calibration run id, its
+    // numbers in the text columns in general format with six significant
+    // digits; id becomes the new row's id, or stays as it was when the insert fails.
+    void setcalibrationCycleValues(int id);
+    // Stores the slope and writes it to the point's row.
+    void updateSlopeValue(float val);
+
 private:
+    const Clock *m_clock = nullptr;
     int m_id = 10001;
     QString m_timestamp;
     QString m_temperatureMode;

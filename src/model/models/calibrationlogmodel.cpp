@@ -1,9 +1,20 @@
 // One entry of the electrode calibration log and its table.
 #include "calibrationlogmodel.h"
 
+#include "logrowwriter.h"
 #include "logtableschema.h"
+#include "systemclock.h"
 
 #include <QSqlQuery>
+
+namespace {
+
+const QString logTable = QStringLiteral("calibrationLogTable");
+
+// Notification code of the calibration log.
+constexpr int notificationCode = 8;
+
+} // namespace
 
 CalibrationLogModel::CalibrationLogModel(QObject *parent)
     : QObject(parent)
@@ -19,6 +30,51 @@ void CalibrationLogModel::createLogTable()
 {
     QSqlQuery query;
     query.exec(LogTableSchema::createStatement(QStringLiteral("calibrationLogTable"), LogTableSchema::calibrationLog()));
+}
+
+void CalibrationLogModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+QDateTime CalibrationLogModel::now() const
+{
+    return (m_clock ? m_clock : SystemClock::instance())->now();
+}
+
+void CalibrationLogModel::saveLogValues(bool isDataLogNotifOn, CalibrationModel *dmCalibrationModel)
+{
+    using namespace LogRowWriter;
+
+    if (!dmCalibrationModel)
+        return;
+
+    const QVector<LogTableSchema::Column> columns = LogTableSchema::calibrationLog();
+    QSqlQuery insert;
+    insert.prepare(insertStatement(logTable, columns));
+    m_calibrationModel = dmCalibrationModel;
+
+    // A calibration log row names no method or electrode setup.
+    for (int position = 1; position <= 16; ++position)
+        bind(insert, columns.at(position).name, QVariant(QVariant::String));
+    bindCalibration(insert, m_calibrationModel);
+    bindCalibrationCycle(insert, m_calibrationCycleModel);
+    bind(insert, "logCreatedAt", now());
+    bind(insert, "logUpdatedAt", now());
+
+    const int insertedId = executeInsert(insert);
+    if (insertedId <= 0)
+        return;
+    m_calId = m_calibrationModel->id();
+    m_id = insertedId;
+
+    if (isDataLogNotifOn && rowCount(logTable) > 95)
+        emit notificationSignal(QVariant(notificationCode));
+}
+
+void CalibrationLogModel::deleteRow(int id)
+{
+    LogRowWriter::execWith(QStringLiteral("DELETE FROM calibrationLogTable WHERE id=:ID"), QStringLiteral(":ID"), id);
 }
 
 int CalibrationLogModel::id() const { return m_id; }

@@ -12,6 +12,8 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 
+class Clock;
+
 class CalibrationLogModel : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     explicit CalibrationLogModel(QObject *parent = nullptr);
 
     void createLogTable();
+
+    // The clock the saves stamp their rows with; the machine's clock unless set.
+    void setClock(const Clock *clock);
 
     int id() const;
     void setId(int id);
@@ -66,10 +71,24 @@ public:
 signals:
     // Declared for the interface's bindings; no setter emits it.
     void valueChanged();
-    // Raised by the instrument's saving when the log is nearly full; etype is the log's code.
+    // Raised by saving when the log is nearly full; etype holds the log's code, 8.
     void notificationSignal(QVariant etype);
 
+public slots:
+    // Makes the given calibration the record's calibration (the one held
+    // before is dropped, not deleted; the given one stays the caller's) and
+    // inserts it with the record's calibration point as a new row; the method
+    // and electrode columns stay NULL. After a successful insert, raises
+    // notificationSignal(8) when the log holds more than 95 rows and the flag
+    // is on. The log is never rotated. A null calibration changes nothing.
+    void saveLogValues(bool isDataLogNotifOn, CalibrationModel *dmCalibrationModel);
+    // Deletes the row with this id only; the calibration it copies stays.
+    void deleteRow(int id);
+
 private:
+    QDateTime now() const;
+
+    const Clock *m_clock = nullptr;
     int m_id = sentinelId;
     CalibrationModel *m_calibrationModel = nullptr;
     CalibrationCycleModel *m_calibrationCycleModel = nullptr;

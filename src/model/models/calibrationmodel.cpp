@@ -3,7 +3,10 @@
 
 #include "calibrationcyclemodel.h"
 #include "columnvalues.h"
+#include "logrowwriter.h"
 #include "recordvalues.h"
+#include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QSqlQuery>
 
@@ -33,6 +36,77 @@ void CalibrationModel::createCalibrationTable()
     }
 
     point.createCalibrationCycleTable();
+}
+
+void CalibrationModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+void CalibrationModel::setCalibrationValues(const QList<CalibrationCycleModel *> &points)
+{
+    const QString resolutionText = LogRowWriter::numberText(m_resolution);
+    const QString significantDigitsText = QString::number(m_significantDigits);
+    const QString calNoText = QString::number(m_calNo);
+    const QString stirSpeedText = QString::number(m_stirSpeed);
+
+    const Clock *clock = m_clock ? m_clock : SystemClock::instance();
+    m_mcreatedAt = clock->now();
+    m_mupdatedAt = clock->now();
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO calibrationTable (electrodeSetupId, electrodeName, electrodeType, bufferGroup, resolution, "
+        "iseType, significantDigits, directMeasureUnit, methodId, calNo, sampleId, stirSpeed, mcreatedAt, mupdatedAt, "
+        "avgSlope)VALUES(:electrodeSetupId, :electrodeName, :electrodeType, :bufferGroup, :resolution, :iseType, "
+        ":significantDigits, :directMeasureUnit, :methodId, :calNo, :sampleId, :stirSpeed, :mcreatedAt, :mupdatedAt, "
+        ":avgSlope)"));
+    query.bindValue(QStringLiteral(":electrodeSetupId"), m_electrodeSetupId);
+    query.bindValue(QStringLiteral(":electrodeName"), m_electrodeName);
+    query.bindValue(QStringLiteral(":electrodeType"), m_electrodeType);
+    query.bindValue(QStringLiteral(":bufferGroup"), m_bufferGroup);
+    query.bindValue(QStringLiteral(":resolution"), resolutionText);
+    query.bindValue(QStringLiteral(":iseType"), m_iseType);
+    query.bindValue(QStringLiteral(":significantDigits"), significantDigitsText);
+    query.bindValue(QStringLiteral(":directMeasureUnit"), m_directMeasureUnit);
+    query.bindValue(QStringLiteral(":methodId"), m_methodId);
+    query.bindValue(QStringLiteral(":calNo"), calNoText);
+    query.bindValue(QStringLiteral(":sampleId"), m_sampleId);
+    query.bindValue(QStringLiteral(":stirSpeed"), stirSpeedText);
+    query.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
+    query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":avgSlope"), m_avgSlope);
+    const int insertedId = LogRowWriter::executeInsert(query);
+    if (insertedId <= 0)
+        return;
+
+    m_id = insertedId;
+    for (CalibrationCycleModel *point : points)
+        point->setcalibrationCycleValues(m_id);
+}
+
+void CalibrationModel::updateAvgSlopeValue(float val)
+{
+    m_avgSlope = static_cast<double>(val);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE calibrationTable SET avgSlope=:slope_value WHERE id=:id_value"));
+    query.bindValue(QStringLiteral(":slope_value"), m_avgSlope);
+    query.bindValue(QStringLiteral(":id_value"), m_id);
+    query.exec();
+}
+
+bool CalibrationModel::migrate(QString version)
+{
+    if (TableMigration::isOneOf(version, { "1.4", "1.5", "1.6" }))
+        return true;
+    if (TableMigration::isOneOf(version, { "1.1", "1.2", "1.3" }))
+        return dropTable_migration();
+    return false;
+}
+
+bool CalibrationModel::dropTable_migration()
+{
+    return TableMigration::dropTable(QStringLiteral("calibrationTable"));
 }
 
 int CalibrationModel::id() const { return m_id; }

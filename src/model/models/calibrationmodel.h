@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+class CalibrationCycleModel;
+class Clock;
 
 class CalibrationModel : public QObject
 {
@@ -31,6 +35,18 @@ public:
     // Creates calibrationTable and calibrationCycleTable on the default
     // connection when missing, and takes id and avgSlope from the newest run.
     void createCalibrationTable();
+
+    // The clock the run's insert stamps it with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // Inserts the run, stamped now, as a row of calibrationTable, then each
+    // point in list order under the new run id. A failed insert leaves id as
+    // it was and inserts no point.
+    void setCalibrationValues(const QList<CalibrationCycleModel *> &points);
+
+    // "1.1" to "1.3" drop calibrationTable, "1.4" to "1.6" keep it; any other version fails.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -75,7 +91,12 @@ signals:
     // Declared for the interface's bindings; no setter emits it.
     void valueChanged();
 
+public slots:
+    // Stores the average slope and writes it to the run's row; the caller computes it.
+    void updateAvgSlopeValue(float val);
+
 private:
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     int m_electrodeSetupId = 0;
     QString m_electrodeName = QStringLiteral("");

@@ -3,6 +3,8 @@
 
 #include "columnvalues.h"
 #include "recordvalues.h"
+#include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QSqlQuery>
 
@@ -37,6 +39,29 @@ void DirectMeasureModel::createDirectMeasureTable()
     m_mupdatedAt = QDateTime::currentDateTime();
     m_id = 10000 + RecordValues::nextRandom() % 5001;
     insertRow();
+}
+
+void DirectMeasureModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+void DirectMeasureModel::setDirectMeasureValue()
+{
+    const Clock *clock = m_clock ? m_clock : SystemClock::instance();
+    m_mcreatedAt = clock->now();
+    m_mupdatedAt = clock->now();
+    insertRow();
+}
+
+bool DirectMeasureModel::migrate(QString version)
+{
+    return TableMigration::isOneOf(version, { "1.1", "1.2", "1.3", "1.4", "1.5", "1.6" });
+}
+
+bool DirectMeasureModel::dropTable_migration()
+{
+    return TableMigration::dropTable(QStringLiteral("directMeasureTable"));
 }
 
 void DirectMeasureModel::insertRow()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
+
 class DirectMeasureModel : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,14 @@ class DirectMeasureModel : public QObject
 public:
     // Sets the start values, then creates the table and loads or writes its first row.
     explicit DirectMeasureModel(QObject *parent = nullptr);
+
+    // The clock setDirectMeasureValue() stamps the record with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // "1.1" to "1.6" need no change; any other version fails. The table is never touched.
+    static bool migrate(QString version);
+    // "DROP TABLE directMeasureTable"; whether it succeeded.
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -46,6 +56,9 @@ public slots:
     // record, or, on an empty table, writes the record as the first row under
     // a new id from 10000 to 15000.
     void createDirectMeasureTable();
+    // Stamps the record now and inserts it as a row under its own id; an id
+    // the table already holds makes the insert fail, changing nothing.
+    void setDirectMeasureValue();
 
 signals:
     void valueChanged();
@@ -53,6 +66,7 @@ signals:
 private:
     void insertRow();
 
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     QString m_timestamp;
     float m_voltage = 0.0f;

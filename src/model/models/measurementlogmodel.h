@@ -9,6 +9,8 @@
 #include "measurementmodel.h"
 #include "methodmodel.h"
 
+class Clock;
+
 class MeasurementLogModel : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,14 @@ public:
     explicit MeasurementLogModel(QObject *parent = nullptr);
 
     void createLogTable();
+
+    // The clock the saves stamp their rows with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // Drops measurementLogTable for the versions whose layout differs ("1.1"
+    // to "1.4"); "1.5" and "1.6" need no change; any other version fails.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -56,7 +66,19 @@ signals:
     void logSaved();
     void notificationSignal(QVariant etype);
 
+public slots:
+    // Inserts the logged measurement as a new row stamped with the current
+    // time, then raises notificationSignal(7) when the log holds more than 95
+    // rows and the flag is on, or else logSaved() when the insert succeeded;
+    // keeps the newest 100 rows, removing each older one with its report records.
+    void saveLogValues(bool isDataLogNotifOn);
+    // Deletes the row with this id only.
+    void deleteRow(int id);
+
 private:
+    QDateTime now() const;
+
+    const Clock *m_clock = nullptr;
     int m_id = sentinelId;
     MeasurementModel *m_measurementModel = nullptr;
     MethodModel *m_methodModel = nullptr;

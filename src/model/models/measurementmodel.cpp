@@ -3,6 +3,7 @@
 
 #include "columnvalues.h"
 #include "recordvalues.h"
+#include "systemclock.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -119,6 +120,78 @@ void MeasurementModel::insertDefaultRow()
     query.bindValue(QStringLiteral(":calAvg"), m_calAvg);
     query.bindValue(QStringLiteral(":calDateTime"), m_calDateTime);
     query.exec();
+}
+
+void MeasurementModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+void MeasurementModel::setMeasurementValues(MeasurementModel *measurement)
+{
+    if (!measurement)
+        return;
+
+    m_mupdatedAt = (m_clock ? m_clock : SystemClock::instance())->now();
+
+    // No WHERE clause: the table keeps a single settings row.
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "UPDATE MeasurementTable SET readMode=:readMode, iseType=:iseType, bufferGroup=:bufferGroup, "
+        "resolution=:resolution, stirSpeed=:stirSpeed, sampleId=:sampleId, sampleIdValue=:sampleIdValue, "
+        "significantDigit=:significantDigit,  directMeasurementUnit=:directMeasurementUnit, scaledValue=:scaledValue, "
+        "sensorName=:sensorName, temperature=:temperature, mv=:mv, isAtc=:isAtc, mupdatedAt=:mupdatedAt, "
+        "calLogId=:calLogId, calAvg=:calAvg, calDateTime=:calDateTime"));
+    query.bindValue(QStringLiteral(":readMode"), measurement->readMode());
+    query.bindValue(QStringLiteral(":iseType"), measurement->iseType());
+    query.bindValue(QStringLiteral(":bufferGroup"), measurement->bufferGroup());
+    query.bindValue(QStringLiteral(":resolution"), measurement->resolution());
+    query.bindValue(QStringLiteral(":stirSpeed"), measurement->stirSpeed());
+    query.bindValue(QStringLiteral(":sampleId"), measurement->sampleId());
+    query.bindValue(QStringLiteral(":sampleIdValue"), measurement->sampleIdValue());
+    query.bindValue(QStringLiteral(":significantDigit"), measurement->significantDigits());
+    query.bindValue(QStringLiteral(":directMeasurementUnit"), measurement->directMeasurementUnit());
+    query.bindValue(QStringLiteral(":scaledValue"), measurement->scaledValue());
+    query.bindValue(QStringLiteral(":sensorName"), measurement->sensorName());
+    query.bindValue(QStringLiteral(":temperature"), measurement->temp());
+    query.bindValue(QStringLiteral(":mv"), measurement->mV());
+    query.bindValue(QStringLiteral(":isAtc"), measurement->isATC() ? 1 : 0);
+    query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":calLogId"), measurement->calLogId());
+    query.bindValue(QStringLiteral(":calAvg"), measurement->calAvg());
+    query.bindValue(QStringLiteral(":calDateTime"), measurement->calDateTime());
+    query.exec();
+}
+
+bool MeasurementModel::migrate(QString version)
+{
+    if (version == QLatin1String("1.1")) {
+        const char *const additions[] = {
+            "ALTER TABLE MeasurementTable ADD COLUMN calLogId integer",
+            "ALTER TABLE MeasurementTable ADD COLUMN calAvg float",
+            "ALTER TABLE MeasurementTable ADD COLUMN calDateTime DATETIME",
+        };
+        for (const char *statement : additions) {
+            QSqlQuery alter;
+            if (!alter.exec(QLatin1String(statement)))
+                return false;
+        }
+        // A table of "1.1" needs the purge of "1.2" as well.
+        version = QStringLiteral("1.2");
+    }
+
+    if (version == QLatin1String("1.2")) {
+        // An earlier version could leave several settings rows; the next load writes a fresh one.
+        QSqlQuery count;
+        const int rows = count.exec(QStringLiteral("SELECT count(*) FROM MeasurementTable")) && count.next()
+                             ? count.value(0).toInt()
+                             : 0;
+        if (rows <= 1)
+            return true;
+        QSqlQuery purge;
+        return purge.exec(QStringLiteral("DELETE FROM MeasurementTable"));
+    }
+    return true;
 }
 
 int MeasurementModel::convertFloatResToInt(float resolution)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
+
 class MeasurementModel : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,14 @@ public:
 
     // Number of decimals a resolution stands for: 1 near 0.1, 2 near 0.01, otherwise 3.
     int convertFloatResToInt(float resolution);
+
+    // The clock the settings write stamps this record with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // "1.1" adds the calibration columns (calLogId, calAvg, calDateTime) to
+    // MeasurementTable and then goes on as "1.2", which empties a table of
+    // more than one row; every other version needs no change.
+    static bool migrate(QString version);
 
     int id() const;
     void setId(int id);
@@ -123,10 +133,16 @@ signals:
     void calDateTimeValueChanged();
     void measureMessageChanged();
 
+public slots:
+    // Writes the settings and reading of measurement over the table's row,
+    // stamped with this record's update time; a null measurement changes nothing.
+    void setMeasurementValues(MeasurementModel *measurement);
+
 private:
     void createMeasurementTable();
     void insertDefaultRow();
 
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     int m_sno = 0;
     QString m_readMode = QStringLiteral("");

@@ -1,6 +1,8 @@
 // One addition within a multiple-known-addition cycle and its table.
 #include "mkaadditionmodel.h"
 
+#include "logrowwriter.h"
+
 #include <QSqlQuery>
 
 MKAadditionModel::MKAadditionModel(QObject *parent)
@@ -11,6 +13,28 @@ MKAadditionModel::MKAadditionModel(QObject *parent)
         "CREATE TABLE IF NOT EXISTS mkaAdditionTable(id integer primary key AUTOINCREMENT,additionNo integer,"
         "cycleNo integer,titrationID integer,volume float,mVvalue float,calConc float,precision float,"
         "mcreatedAt DATETIME,mupdatedAt DATETIME,drift float,slope float,E0 float)"));
+}
+
+void MKAadditionModel::setMKAadditionValues(int id)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT into mkaAdditionTable(additionNo, cycleNo, titrationID, volume, mVvalue,calConc, precision, "
+        "mcreatedAt, mupdatedAt, drift, slope, E0)VALUES(:additionNo, :cycleNo, :titrationID, :volume, :mVvalue, "
+        ":calConc, :precision, :mcreatedAt, :mupdatedAt, :drift, :slope, :E0)"));
+    query.bindValue(QStringLiteral(":additionNo"), m_additionNo);
+    query.bindValue(QStringLiteral(":cycleNo"), m_cycleno);
+    query.bindValue(QStringLiteral(":titrationID"), id);
+    query.bindValue(QStringLiteral(":volume"), m_volume);
+    query.bindValue(QStringLiteral(":mVvalue"), m_mVvalue);
+    query.bindValue(QStringLiteral(":calConc"), m_calConc);
+    query.bindValue(QStringLiteral(":precision"), m_precision);
+    query.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
+    query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":drift"), m_drift);
+    query.bindValue(QStringLiteral(":slope"), m_slope);
+    query.bindValue(QStringLiteral(":E0"), m_e0);
+    m_id = LogRowWriter::executeInsert(query);
 }
 
 int MKAadditionModel::id() const { return m_id; }

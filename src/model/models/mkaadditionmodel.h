@@ -56,6 +56,11 @@ signals:
     // Declared for the interface's bindings; the record never emits it.
     void valueChanged();
 
+public slots:
+    // Inserts the addition as a row of run id (the titrationID field stays as
+    // it is); id becomes the new row's id, 0 when the insert fails.
+    void setMKAadditionValues(int id);
+
 private:
     int m_id = 0;
     int m_cycleno = 0;

@@ -1,6 +1,8 @@
 // One cycle of a multiple-known-addition run and its table.
 #include "mkatitrationcyclemodel.h"
 
+#include "logrowwriter.h"
+
 #include <QSqlQuery>
 
 MKATitrationCycleModel::MKATitrationCycleModel(QObject *parent)
@@ -13,6 +15,37 @@ MKATitrationCycleModel::MKATitrationCycleModel(QObject *parent)
         "runningDuration varchar(20),avgmVvalue float,avgPrecision float,spikeRecovery float,slope float,"
         "mcreatedAt DATETIME,mupdatedAt DATETIME,lastRuntime varchar(50),inclAvg int,isSelected bool,"
         "logIndex integer)"));
+}
+
+void MKATitrationCycleModel::setMKATitrationCycleValues(int id, QDateTime createdAt)
+{
+    m_lastRunTime = createdAt.toString(QStringLiteral("MM/dd/yyyy | hh:mm a")).toUpper();
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO mkaTitrationCycleTable (cycleNo, titrationID, avgCalconc, avgVolume, sampleAmountValue, "
+        "temperature, runningDuration, avgmVvalue, avgPrecision, spikeRecovery, slope, mcreatedAt, mupdatedAt, "
+        "lastRuntime, inclAvg, isSelected, logIndex)VALUES(:cycleNo, :titrationID, :avgCalconc, :avgVolume, "
+        ":sampleAmountValue, :temperature, :runningDuration, :avgmVvalue, :avgPrecision, :spikeRecovery, :slope, "
+        ":mcreatedAt, :mupdatedAt, :lastRuntime, :inclAvg, :isSelected, :logIndex)"));
+    query.bindValue(QStringLiteral(":cycleNo"), m_cycleno);
+    query.bindValue(QStringLiteral(":titrationID"), id);
+    query.bindValue(QStringLiteral(":avgCalconc"), m_avgCalconc);
+    query.bindValue(QStringLiteral(":avgVolume"), m_avgVolume);
+    query.bindValue(QStringLiteral(":sampleAmountValue"), m_sampleAmountValue);
+    query.bindValue(QStringLiteral(":temperature"), m_temperature);
+    query.bindValue(QStringLiteral(":runningDuration"), m_runningDuration);
+    query.bindValue(QStringLiteral(":avgmVvalue"), m_avgmVvalue);
+    query.bindValue(QStringLiteral(":avgPrecision"), m_avgPrecision);
+    query.bindValue(QStringLiteral(":spikeRecovery"), m_spikeRecovery);
+    query.bindValue(QStringLiteral(":slope"), m_slope);
+    query.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
+    query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":lastRuntime"), m_lastRunTime);
+    query.bindValue(QStringLiteral(":inclAvg"), m_inclAvg);
+    query.bindValue(QStringLiteral(":isSelected"), m_isSelected);
+    query.bindValue(QStringLiteral(":logIndex"), m_logIndex);
+    m_id = LogRowWriter::executeInsert(query);
 }
 
 int MKATitrationCycleModel::id() const { return m_id; }

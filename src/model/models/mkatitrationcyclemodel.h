@@ -80,6 +80,12 @@ public:
 signals:
     void valueChanged();
 
+public slots:
+    // Inserts the cycle as a row of run id (the titrationID field and the two
+    // times stay as they are), with lastRunTime the run's time createdAt as
+    // "MM/dd/yyyy | hh:mm AM"; id becomes the new row's id, 0 when the insert fails.
+    void setMKATitrationCycleValues(int id, QDateTime createdAt);
+
 private:
     int m_id = 0;
     float m_slope = 0.0f;

@@ -1,9 +1,17 @@
-// Instrument settings record: the one-row setupTable, its load, whole-row save and single-column updates.
+// Instrument settings record: the one-row setupTable, its load, whole-row save and single-column updates,
+// and the instrument's notification checks, maintenance schedule and clock setting.
 #include "setupmodel.h"
 
+#include <QLocale>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
+#include <cstdlib>
+
+#include "desktopprocessrunner.h"
+#include "messageboxpresenter.h"
 #include "recordvalues.h"
+#include "systemclock.h"
 
 namespace {
 
@@ -72,6 +80,7 @@ void SetupModel::createSetupTable()
     m_iseCalibrationDue = RecordValues::toInt(query.value(29));
     m_maintainanceDue = RecordValues::toInt(query.value(30));
     m_maintainanceScheduledAt = query.value(31).toDateTime();
+    getLastCalibrationTime();
 }
 
 bool SetupModel::migrate(QString version)
@@ -82,6 +91,166 @@ bool SetupModel::migrate(QString version)
 bool SetupModel::getTitrationCycleCompleteNotification() const
 {
     return m_titrationCycleCompleteNotification;
+}
+
+void SetupModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+void SetupModel::setProcessRunner(ProcessRunner *runner)
+{
+    m_processRunner = runner;
+}
+
+void SetupModel::setMessagePresenter(MessagePresenter *presenter)
+{
+    m_messagePresenter = presenter;
+}
+
+QDateTime SetupModel::now() const
+{
+    return (m_clock ? m_clock : SystemClock::instance())->now();
+}
+
+void SetupModel::getLastCalibrationTime()
+{
+    struct Kind {
+        const char *electrodeType;
+        QDateTime *time;
+        float *average;
+    };
+    const Kind kinds[] = {
+        { "pH", &m_pHLastCalibrationTime, &m_pHLastCalibrationAvg },
+        { "Redox", &m_redoxLastCalibrationTime, &m_redoxLastCalibrationAvg },
+        { "ISE", &m_iseLastCalibrationTime, &m_iseLastCalibrationAvg },
+    };
+    for (const Kind &kind : kinds) {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT * FROM calibrationTable WHERE electrodeType=:electrodeType "
+                                     "order by datetime(mcreatedAT) DESC"));
+        query.bindValue(QStringLiteral(":electrodeType"), QString::fromLatin1(kind.electrodeType));
+        if (!query.exec() || !query.next())
+            continue;
+        // Field names are looked up without regard to letter case.
+        const QSqlRecord row = query.record();
+        *kind.time = row.value(QStringLiteral("mcreatedAT")).toDateTime();
+        *kind.average = RecordValues::toFloat(row.value(QStringLiteral("avgSlope")));
+    }
+}
+
+// Due in every whole minute in which the time since the calibration is a whole multiple of the interval.
+// An interval of 0 or less means the kind is never due.
+bool SetupModel::isCalibrationDue(const QDateTime &lastCalibration, int intervalHours, const QDateTime &now) const
+{
+    if (!lastCalibration.isValid() || intervalHours <= 0)
+        return false;
+    const qint64 elapsedMinutes = std::llabs(lastCalibration.secsTo(now)) / 60;
+    return elapsedMinutes % (qint64(intervalHours) * 60) == 0;
+}
+
+void SetupModel::calibrationDueNotificationSlot()
+{
+    const QDateTime current = now();
+    if (m_isPhCalibrationNotifOn && isCalibrationDue(m_pHLastCalibrationTime, m_phCalibrationDue, current))
+        emit notificationSignal(1);
+    else if (m_isRedoxCalibrationNotifOn && isCalibrationDue(m_redoxLastCalibrationTime, m_redoxCalibrationDue, current))
+        emit notificationSignal(2);
+    else if (m_isIseCalibrationNotifOn && isCalibrationDue(m_iseLastCalibrationTime, m_iseCalibrationDue, current))
+        emit notificationSignal(3);
+}
+
+void SetupModel::startMaintainanceNotification()
+{
+    if (!m_maintainanceScheduledAt.isValid() || m_maintainanceScheduledAt.date() != now().date())
+        return;
+    updatemaintainanceScheduledAt();
+    emit notificationSignal(9);
+}
+
+void SetupModel::updatemaintainanceScheduledAt()
+{
+    QDateTime scheduled = m_date;
+    QDateTime stored = m_date;
+    // Without a positive interval or a valid start the schedule could never move past now: it stays at the start.
+    if (m_maintainanceDue > 0 && m_date.isValid()) {
+        const QDateTime current = now();
+        while (scheduled < current) {
+            const QDateTime next = scheduled.addMonths(m_maintainanceDue);
+            if (!next.isValid())
+                break;
+            scheduled = next;
+        }
+        stored = scheduled.addMonths(m_maintainanceDue);
+    }
+    m_maintainanceScheduledAt = scheduled;
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE setupTable SET maintainanceScheduledAt=:maintainanceScheduledAt   WHERE id=:oldId"));
+    query.bindValue(QStringLiteral(":oldId"), m_id);
+    query.bindValue(QStringLiteral(":maintainanceScheduledAt"), stored);
+    query.exec();
+}
+
+void SetupModel::updateMaintainanceDue(int hour)
+{
+    updateColumn(QStringLiteral("UPDATE setupTable SET maintainanceDue=:maintainanceDue WHERE id=:oldId"),
+                 QStringLiteral(":maintainanceDue"), hour);
+    m_maintainanceDue = hour;
+    updatemaintainanceScheduledAt();
+}
+
+// The date command gets one argument that this program formats itself, in English month names,
+// so that no text from elsewhere reaches it.
+void SetupModel::setSystemClock(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return;
+    const QLocale c = QLocale::c();
+    const QString text = c.toString(date, QStringLiteral("dd MMM yyyy")) + QLatin1Char(' ')
+        + c.toString(time, QStringLiteral("hh:mm:ss"));
+    ProcessRunner *runner = m_processRunner ? m_processRunner : DesktopProcessRunner::instance();
+    runner->run(QStringLiteral("date"), { QStringLiteral("-s"), text }, clockCommandTimeoutMs);
+}
+
+void SetupModel::setupSysDateTime(QDateTime newDate, QDateTime newTime)
+{
+    if (!newDate.isValid() || !newTime.isValid())
+        return;
+    setSystemClock(newDate.date(), newTime.time());
+}
+
+void SetupModel::setupSysDateTime2(QString sysTime, QDateTime newTime)
+{
+    if (!newTime.isValid())
+        return;
+    // The time of day is read as a time and written again; text that is no time sets nothing.
+    const QString text = sysTime.trimmed();
+    static const char *const formats[] = { "hh:mm:ss", "h:mm:ss", "hh:mm", "h:mm",
+                                           "hh:mm:ss AP", "h:mm:ss AP", "hh:mm AP", "h:mm AP" };
+    for (const char *format : formats) {
+        const QTime time = QLocale::c().toTime(text, QLatin1String(format));
+        if (time.isValid()) {
+            setSystemClock(newTime.date(), time);
+            return;
+        }
+    }
+}
+
+void SetupModel::saveHardwareClock()
+{
+    ProcessRunner *runner = m_processRunner ? m_processRunner : DesktopProcessRunner::instance();
+    runner->run(QStringLiteral("/sbin/hwclock"), { QStringLiteral("-w") }, clockCommandTimeoutMs);
+}
+
+void SetupModel::showError()
+{
+    MessagePresenter *presenter = m_messagePresenter ? m_messagePresenter : MessageBoxPresenter::instance();
+    presenter->showMessage(QStringLiteral("Please Enter Instrument Name"));
+}
+
+void SetupModel::startBeep()
+{
 }
 
 void SetupModel::setSetupValues()

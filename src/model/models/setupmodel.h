@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+class Clock;
+class MessagePresenter;
+class ProcessRunner;
+
 class SetupModel : public QObject
 {
     Q_OBJECT
@@ -59,6 +63,18 @@ public:
     static bool migrate(QString version);
 
     bool getTitrationCycleCompleteNotification() const;
+
+    // Emits the maintenance notification (and moves the schedule on) on the scheduled day.
+    void startMaintainanceNotification();
+
+    // What the record reads the time from, runs the clock commands with and shows messages through.
+    // Defaults: the system clock, the desktop runner (which runs nothing) and the message box presenter.
+    void setClock(const Clock *clock);
+    void setProcessRunner(ProcessRunner *runner);
+    void setMessagePresenter(MessagePresenter *presenter);
+
+    // Longest wait for one clock command.
+    static constexpr int clockCommandTimeoutMs = 30000;
 
     int id() const;
     void setId(int id);
@@ -156,6 +172,23 @@ public slots:
     float getTemperatureOffset();
     void setTemperatureOffset(float temperatureOffset);
 
+    // Newest pH, Redox and ISE calibrations of calibrationTable: their times and average slopes.
+    void getLastCalibrationTime();
+    // Emits notificationSignal 1, 2 or 3 for the first switched-on kind whose calibration is due.
+    void calibrationDueNotificationSlot();
+    // Moves the maintenance schedule past now in steps of maintainanceDue months and stores it.
+    void updatemaintainanceScheduledAt();
+    // Stores a new maintenance interval (in months) and reschedules.
+    void updateMaintainanceDue(int hour);
+    // Sets the system clock to newDate's day and newTime's time of day.
+    void setupSysDateTime(QDateTime newDate, QDateTime newTime);
+    // The same with the time of day as text ("hh:mm:ss" or "hh:mm", 24-hour or with AM/PM).
+    void setupSysDateTime2(QString sysTime, QDateTime newTime);
+    // Copies the system clock into the hardware clock.
+    void saveHardwareClock();
+    void showError();
+    void startBeep();
+
 signals:
     void idChanged();
     void valueChanged();
@@ -165,6 +198,13 @@ signals:
 private:
     void insertRow();
     void updateColumn(const QString &statement, const QString &placeholder, const QVariant &value);
+    QDateTime now() const;
+    bool isCalibrationDue(const QDateTime &lastCalibration, int intervalHours, const QDateTime &now) const;
+    void setSystemClock(const QDate &date, const QTime &time);
+
+    const Clock *m_clock = nullptr;
+    ProcessRunner *m_processRunner = nullptr;
+    MessagePresenter *m_messagePresenter = nullptr;
 
     int m_id = 101;
     QString m_language;

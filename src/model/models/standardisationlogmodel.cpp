@@ -1,9 +1,22 @@
 // One entry of the titrant standardisation log and its table.
 #include "standardisationlogmodel.h"
 
+#include "columnvalues.h"
+#include "logrowwriter.h"
 #include "logtableschema.h"
+#include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QSqlQuery>
+
+namespace {
+
+const QString logTable = QStringLiteral("standardisationLogTable");
+
+// Notification code of the standardisation log.
+constexpr int notificationCode = 5;
+
+} // namespace
 
 StandardisationLogModel::StandardisationLogModel(QObject *parent)
     : QObject(parent)
@@ -40,6 +53,97 @@ void StandardisationLogModel::createLogTable()
     QSqlQuery query;
     query.exec(LogTableSchema::createStatement(QStringLiteral("standardisationLogTable"),
                                                LogTableSchema::standardisationLog()));
+}
+
+void StandardisationLogModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+QDateTime StandardisationLogModel::now() const
+{
+    return (m_clock ? m_clock : SystemClock::instance())->now();
+}
+
+void StandardisationLogModel::saveLogValues(bool isDataLogNotifOn)
+{
+    using namespace LogRowWriter;
+
+    QSqlQuery insert;
+    insert.prepare(insertStatement(logTable, LogTableSchema::standardisationLog()));
+    bindMethod(insert, m_methodModel);
+    bindElectrodeSetup(insert, m_electrodeSetupModel);
+
+    // The calibration in force; its fields other than id, avgSlope and
+    // creation time keep the values the caller gave the sub-record.
+    lookUpCalibration(m_calibrationModel, m_electrodeSetupModel->electrodeType());
+    bindCalibration(insert, m_calibrationModel);
+
+    bindCalibrationCycle(insert, m_calibrationCycleModel);
+    bindTitrantSetup(insert, m_titrantSetupModel);
+    bindTitration(insert, m_titrationModel);
+    bind(insert, "AvgConc", m_AvgConc);
+    bind(insert, "RSD", m_RSD);
+    bind(insert, "logCreatedAt", now());
+    bind(insert, "logUpdatedAt", now());
+    bind(insert, "isitemSelected", m_isitemSelected);
+
+    const int insertedId = executeInsert(insert);
+    if (insertedId > 0)
+        m_id = insertedId;
+
+    // The fill level is reported whether or not the insert succeeded.
+    if (isDataLogNotifOn && rowCount(logTable) > 95)
+        emit notificationSignal(QVariant(notificationCode));
+
+    if (insertedId > 0)
+        removeOldestRows();
+}
+
+void StandardisationLogModel::removeOldestRows()
+{
+    LogRowWriter::keepNewestRows(
+        logTable, QStringLiteral("SELECT id, titration_Id  FROM standardisationLogTable order by id limit 1"),
+        [this](const QSqlQuery &oldest) {
+            const int rowId = ColumnValues::toInt(oldest.value(0));
+            const int titrationId = ColumnValues::toInt(oldest.value(1));
+            deleteRow(rowId);
+            // SQLite matches table names without regard to case.
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationtable WHERE id=:ID"), QStringLiteral(":ID"),
+                                   titrationId);
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationcycletable WHERE titrationId=:ID"),
+                                   QStringLiteral(":ID"), titrationId);
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM reportSetupTable WHERE standardizationId=:id"),
+                                   QStringLiteral(":id"), rowId);
+        });
+}
+
+void StandardisationLogModel::deleteRow(int id)
+{
+    LogRowWriter::execWith(QStringLiteral("DELETE FROM standardisationLogTable WHERE id=:ID"), QStringLiteral(":ID"),
+                           id);
+}
+
+void StandardisationLogModel::updateStandardisationLog()
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE  standardisationLogTable SET AvgConc=:AvgConc , RSD=:rsd WHERE id=:ID"));
+    query.bindValue(QStringLiteral(":AvgConc"), m_AvgConc);
+    query.bindValue(QStringLiteral(":rsd"), m_RSD);
+    query.bindValue(QStringLiteral(":ID"), m_id);
+    query.exec();
+}
+
+bool StandardisationLogModel::migrate(QString version)
+{
+    if (TableMigration::isOneOf(version, { "1.1", "1.2", "1.3", "1.4", "1.5" }))
+        return dropTable_migration();
+    return version == QLatin1String("1.6");
+}
+
+bool StandardisationLogModel::dropTable_migration()
+{
+    return TableMigration::dropTable(logTable);
 }
 
 int StandardisationLogModel::id() const { return m_id; }

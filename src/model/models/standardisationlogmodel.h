@@ -17,6 +17,8 @@
 #include "titrationcyclemodel.h"
 #include "titrationmodel.h"
 
+class Clock;
+
 class StandardisationLogModel : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,14 @@ public:
     ~StandardisationLogModel() override;
 
     void createLogTable();
+
+    // The clock the saves stamp their rows with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // Drops standardisationLogTable for the versions whose layout differs
+    // ("1.1" to "1.5"); "1.6" needs no change; any other version fails.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -94,10 +104,25 @@ public:
 
 signals:
     void valueChanged();
-    // Raised by the instrument's saving when the log is nearly full; etype is the log's code.
+    // Raised by saving when the log is nearly full; etype holds the log's code, 5.
     void notificationSignal(QVariant etype);
 
+public slots:
+    // Inserts the record as a new row with the newest calibration of the
+    // electrode type, raises notificationSignal(5) when the log then holds
+    // more than 95 rows and the flag is on, and keeps the newest 100 rows,
+    // removing each older one with its run, cycles and report records.
+    void saveLogValues(bool isDataLogNotifOn);
+    // Deletes the row with this id only.
+    void deleteRow(int id);
+    // Stores AvgConc and RSD, as the record holds them, into the row of the record's id.
+    void updateStandardisationLog();
+
 private:
+    QDateTime now() const;
+    void removeOldestRows();
+
+    const Clock *m_clock = nullptr;
     int m_id = sentinelId;
     MethodModel *m_methodModel = nullptr;
     ElectrodeSetupModel *m_electrodeSetupModel = nullptr;

@@ -5,7 +5,10 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <cmath>
+
 #include "recordvalues.h"
+#include "systemclock.h"
 
 namespace {
 
@@ -204,15 +207,93 @@ bool TitrantSetupModel::migrate(QString version)
 
 float TitrantSetupModel::titrantConcentrationM() const
 {
-    if (m_titrantConcentration == QLatin1String("mM"))
-        return m_titrantConcentrationValue / 1000.0f;
-    if (m_titrantConcentration == QLatin1String("mg/L")) {
+    float molar = m_titrantConcentrationValue;
+    if (m_titrantConcentration == QLatin1String("mM")) {
+        molar = m_titrantConcentrationValue / 1000.0f;
+    } else if (m_titrantConcentration == QLatin1String("mg/L")) {
         // Without a molecular weight there is no molar concentration to give.
         if (m_titrantMolecularWeight == 0.0f)
             return 0.0f;
-        return m_titrantConcentrationValue / (1000.0f * m_titrantMolecularWeight);
+        molar = m_titrantConcentrationValue / (1000.0f * m_titrantMolecularWeight);
     }
-    return m_titrantConcentrationValue;
+    return std::isfinite(molar) ? molar : 0.0f;
+}
+
+float TitrantSetupModel::calculateTitrantConcentration(float volume, int methodId)
+{
+    const float consumed = volume * m_standReactionRatio;
+    const bool solution = m_standAmount == QLatin1String("Fixed Volume") || m_standAmount == QLatin1String("Variable Volume");
+    // A zero divisor or an unusable number gives no concentration; nothing is stored or written then,
+    // so the method's rows keep their last good value.
+    if (consumed == 0.0f || (!solution && m_standMolecularWeight == 0.0f))
+        return 0.0f;
+
+    float concentration;
+    if (solution) {
+        concentration = (m_standConcentration * m_standAmount_Value) / consumed;
+    } else {
+        const float pureStandard = static_cast<float>(m_standAmount_Value * (m_standardPurity * 0.01) * 1000);
+        concentration = pureStandard / m_standMolecularWeight / consumed;
+    }
+    if (m_resultUnits == QLatin1String("mM"))
+        concentration = concentration * 1000;
+    if (!std::isfinite(concentration))
+        return 0.0f;
+
+    m_titrantConcentrationValue = concentration;
+    updateMethodTable(methodId, concentration);
+    return concentration;
+}
+
+void TitrantSetupModel::updateMethodTable(int methodId, float titrantConcentration)
+{
+    if (!std::isfinite(titrantConcentration))
+        return;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE methodSetupTable SET titrantConcentration=:titantConcentration,  "
+                                 "mupdatedAt=:newmupdatedAt WHERE id=:ID"));
+    query.bindValue(QStringLiteral(":titantConcentration"), titrantConcentration);
+    query.bindValue(QStringLiteral(":newmupdatedAt"), now());
+    query.bindValue(QStringLiteral(":ID"), methodId);
+    query.exec();
+    updateTitrantTable(methodId, titrantConcentration);
+}
+
+void TitrantSetupModel::updateTitrantTable(int methodId, float titrantConcentration)
+{
+    if (!std::isfinite(titrantConcentration))
+        return;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE titrantSetupTable SET titrantConcentration_Value=:titrantConcentrationValue,  "
+                                 "mupdatedAt=:newmupdatedAt WHERE methodId=:methodId"));
+    query.bindValue(QStringLiteral(":titrantConcentrationValue"), titrantConcentration);
+    query.bindValue(QStringLiteral(":newmupdatedAt"), now());
+    query.bindValue(QStringLiteral(":methodId"), methodId);
+    query.exec();
+    updateTitrationTable(methodId, titrantConcentration);
+}
+
+void TitrantSetupModel::updateTitrationTable(int methodId, float titrantConcentration)
+{
+    if (!std::isfinite(titrantConcentration))
+        return;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE titrationSetupTable SET titrantConcentration=:titantConcentration,  "
+                                 "mupdatedAt=:newmupdatedAt WHERE methodId=:methodId"));
+    query.bindValue(QStringLiteral(":titantConcentration"), titrantConcentration);
+    query.bindValue(QStringLiteral(":newmupdatedAt"), now());
+    query.bindValue(QStringLiteral(":methodId"), methodId);
+    query.exec();
+}
+
+void TitrantSetupModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+QDateTime TitrantSetupModel::now() const
+{
+    return (m_clock ? m_clock : SystemClock::instance())->now();
 }
 
 void TitrantSetupModel::setTitrantSetupValues(QString electrodeType)

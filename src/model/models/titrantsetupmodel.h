@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class Clock;
+
 class TitrantSetupModel : public QObject
 {
     Q_OBJECT
@@ -81,8 +83,15 @@ public:
     void uniquify();
     static bool migrate(QString version);
 
-    // The titrant concentration in mol/L.
+    // The titrant concentration in mol/L; 0 when it cannot be worked out (no molecular weight).
     float titrantConcentrationM() const;
+
+    // Write a titrant concentration to the method's titrant row, then to its titration setup row.
+    void updateTitrantTable(int methodId, float titrantConcentration);
+    void updateTitrationTable(int methodId, float titrantConcentration);
+
+    // The clock that stamps the rows' update times; the system clock unless a test hands in another.
+    void setClock(const Clock *clock);
 
     int id() const;
     void setId(int id);
@@ -192,9 +201,14 @@ public:
     void setThreshold(int threshold);
 
 public slots:
+    // Writes a titrant concentration to the method's row of methodSetupTable, then down the chain.
+    void updateMethodTable(int methodId, float titrantConcentration);
     // Inserts or updates the method's row of titrantSetupTable; writes only for a known electrode type.
     void setTitrantSetupValues(QString electrodeType);
     int checkDecimal(float value);
+    // The titrant's concentration from the volume (mL) a standardisation consumed; stored and written
+    // to the method's three rows. 0, with nothing stored or written, when it cannot be worked out.
+    float calculateTitrantConcentration(float volume, int methodId);
     void resetTitrantValues(QString electrodeType);
 
 signals:
@@ -206,7 +220,9 @@ private:
     QVariant columnValue(int column, bool asText) const;
     void deriveFixedStandAmounts();
     void applyDefaults();
+    QDateTime now() const;
 
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     QString m_titrantName = QStringLiteral("NaOH");
     QString m_titrantName_userDefined;

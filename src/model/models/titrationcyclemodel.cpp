@@ -1,7 +1,9 @@
 // One sample cycle of a titration or standardisation run and its table.
 #include "titrationcyclemodel.h"
 
+#include "logrowwriter.h"
 #include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QSqlQuery>
 
@@ -87,6 +89,65 @@ void TitrationCycleModel::createTitrationCycletable()
         "mcreatedAt DATETIME,mupdatedAt DATETIME,lastRunTime varchar(30),sampleAmountValue float,"
         "reagentAmountValue float,standAmountValue float,temperature float,runningDuration varchar(10),"
         "cycleImage BLOB,epValue1 float,epValue2 float,logIndex integer,isSelected bool,displayUnit varchar(30))"));
+}
+
+void TitrationCycleModel::setTitrationCycleValues(int id, QDateTime createdAt)
+{
+    const Clock *clock = m_clock ? m_clock : SystemClock::instance();
+    m_mcreatedAt = clock->now();
+    m_mupdatedAt = clock->now();
+    m_lastRunTime = createdAt.toString(QStringLiteral("MM/dd/yyyy | hh:mm a")).toUpper();
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral(
+        "INSERT INTO titrationCycleTable (cycleNo, sampleId, calcon, calcon2, calcon3, veqp, veqp2, veqp3, initialpH, "
+        "inclInAvg, titrationId, graphPoints, mcreatedAt, mupdatedAt, lastRunTime, sampleAmountValue, "
+        "reagentAmountValue, standAmountValue, temperature, runningDuration, cycleImage, epValue1, epValue2, logIndex, "
+        "isSelected, displayUnit)VALUES(:cycleNo, :sampleId, :calcon, :calcon2, :calcon3, :veqp, :veqp2, :veqp3, "
+        ":initialpH, :inclInAvg, :titrationId, :graphPoints, :mcreatedAt, :mupdatedAt, :lastRunTime, "
+        ":sampleAmountValue, :reagentAmountValue, :standAmountValue, :temperature, :runningDuration, :cycleImage, "
+        ":epValue1, :epValue2, :logIndex, :isSelected, :displayUnit)"));
+    query.bindValue(QStringLiteral(":cycleNo"), m_cycleNo);
+    query.bindValue(QStringLiteral(":sampleId"), m_sampleId);
+    query.bindValue(QStringLiteral(":calcon"), m_calCon);
+    query.bindValue(QStringLiteral(":calcon2"), m_calCon2);
+    query.bindValue(QStringLiteral(":calcon3"), m_calCon3);
+    query.bindValue(QStringLiteral(":veqp"), m_veqp);
+    query.bindValue(QStringLiteral(":veqp2"), m_veqp2);
+    query.bindValue(QStringLiteral(":veqp3"), m_veqp3);
+    query.bindValue(QStringLiteral(":initialpH"), m_initialpH);
+    query.bindValue(QStringLiteral(":inclInAvg"), m_inclInAvg);
+    query.bindValue(QStringLiteral(":titrationId"), id);
+    query.bindValue(QStringLiteral(":graphPoints"), m_graphPoints);
+    query.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
+    query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":lastRunTime"), m_lastRunTime);
+    query.bindValue(QStringLiteral(":sampleAmountValue"), m_sampleAmountValue);
+    query.bindValue(QStringLiteral(":reagentAmountValue"), m_reagentAmountValue);
+    query.bindValue(QStringLiteral(":standAmountValue"), m_standAmountValue);
+    query.bindValue(QStringLiteral(":temperature"), m_temperature);
+    query.bindValue(QStringLiteral(":runningDuration"), m_runningDuration);
+    query.bindValue(QStringLiteral(":cycleImage"), m_cycleImage);
+    query.bindValue(QStringLiteral(":epValue1"), m_epValue1);
+    query.bindValue(QStringLiteral(":epValue2"), m_epValue2);
+    query.bindValue(QStringLiteral(":logIndex"), m_logIndex);
+    query.bindValue(QStringLiteral(":isSelected"), m_isSelected);
+    query.bindValue(QStringLiteral(":displayUnit"), m_displayUnit);
+    m_id = LogRowWriter::executeInsert(query);
+}
+
+bool TitrationCycleModel::migrate(QString version)
+{
+    if (!TableMigration::tableExists(QStringLiteral("titrationCycleTable")))
+        return true;
+    if (TableMigration::isOneOf(version, { "1.1", "1.2", "1.3" }))
+        return dropTable_migration();
+    return TableMigration::isOneOf(version, { "1.4", "1.5", "1.6" });
+}
+
+bool TitrationCycleModel::dropTable_migration()
+{
+    return TableMigration::dropTable(QStringLiteral("titrationCycleTable"));
 }
 
 DirectMeasureModel *TitrationCycleModel::directMeasure(int idx)

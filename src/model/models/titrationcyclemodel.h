@@ -52,7 +52,8 @@ public:
     // Start values only; no database access.
     TitrationCycleModel();
 
-    // The clock completion reads the time of day from; the machine's clock unless set.
+    // The clock completion reads the time of day from and the row insert
+    // stamps the row with; the machine's clock unless set.
     void setClock(const Clock *clock);
 
     // Turns the start time in runningDuration into the cycle's duration (whole
@@ -63,6 +64,11 @@ public:
 
     // Runs the CREATE statement of titrationCycleTable on the default connection.
     void createTitrationCycletable();
+
+    // A missing table needs nothing; "1.1" to "1.3" drop titrationCycleTable,
+    // "1.4" to "1.6" keep it; any other version fails when the table exists.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int cycleNo() const;
     void setCycleNo(int cycleNo);
@@ -134,6 +140,10 @@ public slots:
     void addPoint(float x, float y, float resolution, QString displayUnits);
     DirectMeasureModel *directMeasure(int idx);
     int directMeasuresCount();
+    // Inserts the cycle as a row of run id (the titrationId field stays as it
+    // is), stamped now, with lastRunTime the run's time createdAt as
+    // "MM/dd/yyyy | hh:mm AM"; id becomes the new row's id, 0 when the insert fails.
+    void setTitrationCycleValues(int id, QDateTime createdAt);
 
 signals:
     void cycleNoChanged();

@@ -1,9 +1,22 @@
 // One entry of the titration (or MKA) log and its table.
 #include "titrationlogmodel.h"
 
+#include "columnvalues.h"
+#include "logrowwriter.h"
 #include "logtableschema.h"
+#include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QSqlQuery>
+
+namespace {
+
+const QString logTable = QStringLiteral("titrationLogTable");
+
+// Notification code of the titration log.
+constexpr int notificationCode = 6;
+
+} // namespace
 
 TitrationLogModel::TitrationLogModel(QObject *parent)
     : QObject(parent)
@@ -45,6 +58,130 @@ void TitrationLogModel::createLogTable()
 {
     QSqlQuery query;
     query.exec(LogTableSchema::createStatement(QStringLiteral("titrationLogTable"), LogTableSchema::titrationLog()));
+}
+
+void TitrationLogModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+QDateTime TitrationLogModel::now() const
+{
+    return (m_clock ? m_clock : SystemClock::instance())->now();
+}
+
+void TitrationLogModel::lookUpStandardisation()
+{
+    m_standardisationLogModel->setId(0);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("Select id,AvgConc,RSD,titrantSetup_nominalConc,titrantSetup_nominalConc_Unit,"
+                                 "titrantSetup_resultUnits,logCreatedAt from standardisationLogTable where "
+                                 "titrantSetup_Id = :titrantSetup_Id order by datetime(logCreatedAt) DESC"));
+    query.bindValue(QStringLiteral(":titrantSetup_Id"), m_titrantSetupModel->id());
+    if (!query.exec() || !query.next())
+        return;
+    m_standardisationLogModel->setId(ColumnValues::toInt(query.value(0)));
+    m_standardisationLogModel->setAvgConc(ColumnValues::toText(query.value(1)));
+    m_standardisationLogModel->setRSD(ColumnValues::toText(query.value(2)));
+    m_standardisationLogModel->setCreatedAt(ColumnValues::toDateTime(query.value(6)));
+    TitrantSetupModel *titrant = m_standardisationLogModel->titrantSetupModel();
+    titrant->setNominalConc(ColumnValues::toFloat(query.value(3)));
+    titrant->setNominalConc_Unit(ColumnValues::toText(query.value(4)));
+    titrant->setResultUnits(ColumnValues::toText(query.value(5)));
+}
+
+void TitrationLogModel::saveLogValues(bool isDataLogNotifOn)
+{
+    using namespace LogRowWriter;
+
+    QSqlQuery insert;
+    insert.prepare(insertStatement(logTable, LogTableSchema::titrationLog()));
+    bindMethod(insert, m_methodModel);
+    bindElectrodeSetup(insert, m_electrodeSetupModel);
+
+    lookUpCalibration(m_calibrationModel, m_electrodeSetupModel->electrodeType());
+    bind(insert, "calibration_Id", m_calibrationModel->id());
+    // The row names the calibration in force by its id; its other fields stay NULL.
+    bindCalibrationFieldsNull(insert);
+
+    bindCalibrationCycle(insert, m_calibrationCycleModel);
+    bindTitrantSetup(insert, m_titrantSetupModel);
+    bindTitration(insert, m_titrationModel);
+    bindTitrationSetup(insert, m_titrationSetupModel);
+    bind(insert, "AvgConc", m_AvgConc);
+    bind(insert, "RSD", m_rsd);
+    bind(insert, "logCreatedAt", now());
+    bind(insert, "logUpdatedAt", now());
+    bind(insert, "isitemSelected", m_isitemSelected);
+
+    lookUpStandardisation();
+    bind(insert, "standardizationId", m_standardisationLogModel->id());
+
+    const int insertedId = executeInsert(insert);
+    if (insertedId > 0)
+        m_id = insertedId;
+
+    // The fill level is reported whether or not the insert succeeded.
+    if (isDataLogNotifOn && rowCount(logTable) > 95)
+        emit notificationSignal(QVariant(notificationCode));
+
+    if (insertedId > 0)
+        removeOldestRows();
+}
+
+void TitrationLogModel::removeOldestRows()
+{
+    LogRowWriter::keepNewestRows(
+        logTable, QStringLiteral("SELECT id, titration_Id FROM titrationLogTable order by id limit 1"),
+        [this](const QSqlQuery &oldest) {
+            const int rowId = ColumnValues::toInt(oldest.value(0));
+            const int titrationId = ColumnValues::toInt(oldest.value(1));
+            deleteRow(rowId);
+            // SQLite matches table names without regard to case.
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationtable WHERE id=:ID"), QStringLiteral(":ID"),
+                                   titrationId);
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationcycletable WHERE titrationId=:ID"),
+                                   QStringLiteral(":ID"), titrationId);
+            LogRowWriter::execWith(QStringLiteral("DELETE FROM reportSetupTable WHERE titrationId=:id"),
+                                   QStringLiteral(":id"), rowId);
+        });
+}
+
+void TitrationLogModel::deleteRow(int id)
+{
+    LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationLogTable WHERE id=:ID"), QStringLiteral(":ID"), id);
+}
+
+void TitrationLogModel::updateLog()
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE titrationLogTable SET AvgConc=:AvgConc,  RSD=:RSD WHERE id=:ID"));
+    query.bindValue(QStringLiteral(":AvgConc"), m_AvgConc);
+    query.bindValue(QStringLiteral(":RSD"), m_rsd);
+    query.bindValue(QStringLiteral(":ID"), m_id);
+    query.exec();
+}
+
+void TitrationLogModel::saveBlankConc(float blankConcentration)
+{
+    QSqlQuery query;
+    query.prepare(
+        QStringLiteral("UPDATE titrationLogTable SET titrationSetup_blankConcentration=:blankConc WHERE id=:id"));
+    query.bindValue(QStringLiteral(":blankConc"), blankConcentration);
+    query.bindValue(QStringLiteral(":id"), m_id);
+    query.exec();
+}
+
+bool TitrationLogModel::migrate(QString version)
+{
+    if (TableMigration::isOneOf(version, { "1.1", "1.2", "1.3", "1.4", "1.5" }))
+        return dropTable_migration();
+    return version == QLatin1String("1.6");
+}
+
+bool TitrationLogModel::dropTable_migration()
+{
+    return TableMigration::dropTable(logTable);
 }
 
 int TitrationLogModel::id() const { return m_id; }

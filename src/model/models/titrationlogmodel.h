@@ -21,6 +21,8 @@
 #include "titrationmodel.h"
 #include "titrationsetupmodel.h"
 
+class Clock;
+
 class TitrationLogModel : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,14 @@ public:
     ~TitrationLogModel() override;
 
     void createLogTable();
+
+    // The clock the saves stamp their rows with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // Drops titrationLogTable for the versions whose layout differs ("1.1" to
+    // "1.5"); "1.6" needs no change; any other version fails.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     int id() const;
     void setId(int id);
@@ -108,12 +118,33 @@ public:
     // The only setter that emits valueChanged.
     void setIsitemSelected(bool isitemSelected);
 
+public slots:
+    // Inserts the record as a new row with the calibration and standardisation
+    // in force (the newest of the electrode type and of the titrant), raises
+    // notificationSignal(6) when the log then holds more than 95 rows and the
+    // flag is on, and keeps the newest 100 rows, removing each older run with
+    // its titration run, cycles and report records.
+    void saveLogValues(bool isDataLogNotifOn);
+    // Deletes the row with this id only; its dependants stay.
+    void deleteRow(int id);
+    // Stores AvgConc and rsd, as the record holds them, into the row of the record's id.
+    void updateLog();
+    // Stores the blank concentration into the row of the record's id.
+    void saveBlankConc(float blankConcentration);
+
 signals:
     void valueChanged();
-    // Raised by the instrument's saving when the log is nearly full; etype is the log's code.
+    // Raised by saving when the log is nearly full; etype holds the log's code, 6.
     void notificationSignal(QVariant etype);
 
 private:
+    QDateTime now() const;
+    // Takes the newest standardisation of the titrant into the standardisation
+    // sub-record; its id is 0 without one.
+    void lookUpStandardisation();
+    void removeOldestRows();
+
+    const Clock *m_clock = nullptr;
     int m_id = sentinelId;
     MethodModel *m_methodModel = nullptr;
     ElectrodeSetupModel *m_electrodeSetupModel = nullptr;

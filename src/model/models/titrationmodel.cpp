@@ -2,6 +2,9 @@
 #include "titrationmodel.h"
 
 #include "columnvalues.h"
+#include "logrowwriter.h"
+#include "systemclock.h"
+#include "tablemigration.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -88,6 +91,95 @@ void TitrationModel::createTitrationTable()
     m_methodId = ColumnValues::toInt(select.value(8));
     m_mcreatedAt = ColumnValues::toDateTime(select.value(9));
     m_mupdatedAt = ColumnValues::toDateTime(select.value(10));
+}
+
+void TitrationModel::setClock(const Clock *clock)
+{
+    m_clock = clock;
+}
+
+void TitrationModel::setTitrationValues(bool isChangeFromHome)
+{
+    const Clock *clock = m_clock ? m_clock : SystemClock::instance();
+    m_mcreatedAt = clock->now();
+    m_mupdatedAt = clock->now();
+
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral(
+        "INSERT INTO titrationTable (titrationType, titrationDateTime, methodName, titrantName,  titrantPercentage, "
+        "sensorName, cycleno, methodId, mcreatedAt, mupdatedAt)VALUES(:titrationType, :titrationDateTime, "
+        ":methodName, :titrantName,  :titrantPercentage, :sensorName, :cycleno, :methodId, :mcreatedAt, "
+        ":mupdatedAt)"));
+    insert.bindValue(QStringLiteral(":titrationType"), m_titrationType);
+    insert.bindValue(QStringLiteral(":titrationDateTime"), m_titrationDateTime);
+    insert.bindValue(QStringLiteral(":methodName"), m_methodName);
+    insert.bindValue(QStringLiteral(":titrantName"), m_titrantName);
+    insert.bindValue(QStringLiteral(":titrantPercentage"), m_titrantPercentage);
+    insert.bindValue(QStringLiteral(":sensorName"), m_sensorName);
+    insert.bindValue(QStringLiteral(":cycleno"), m_cycleno);
+    insert.bindValue(QStringLiteral(":methodId"), m_methodId);
+    insert.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
+    insert.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    m_id = LogRowWriter::executeInsert(insert);
+
+    // Cycles saved under a run that was never stored would belong to no run.
+    if (m_id <= 0)
+        return;
+
+    if (m_electrodeType != QLatin1String("ISE-MKA")) {
+        for (TitrationCycleModel *cycle : qAsConst(m_titrationCycles))
+            cycle->setTitrationCycleValues(m_id, m_mcreatedAt);
+    } else {
+        for (MKATitrationCycleModel *cycle : qAsConst(m_mkaTitrationCycles))
+            cycle->setMKATitrationCycleValues(m_id, m_mcreatedAt);
+        for (MKAadditionModel *addition : qAsConst(m_mkaAdditionCycles))
+            addition->setMKAadditionValues(m_id);
+    }
+
+    const QString lastRun = m_mcreatedAt.toString(QStringLiteral("hh:mm a | MM/dd/yyyy")).toUpper();
+    const bool isTitration = m_titrationType == QLatin1String("Titration");
+    QSqlQuery method;
+    method.prepare(isTitration ? QStringLiteral("UPDATE methodSetupTable SET lastTitration=:lastTitration, "
+                                                "mupdatedAt=:newmupdatedAt, isChangeFromHome=:newisChangeFromHome "
+                                                "WHERE id=:ID")
+                               : QStringLiteral("UPDATE methodSetupTable SET lastStandardization=:lastStandardization, "
+                                                "mupdatedAt=:newmupdatedAt, isChangeFromHome=:newisChangeFromHome "
+                                                "WHERE id=:ID"));
+    method.bindValue(isTitration ? QStringLiteral(":lastTitration") : QStringLiteral(":lastStandardization"), lastRun);
+    method.bindValue(QStringLiteral(":newmupdatedAt"), clock->now());
+    method.bindValue(QStringLiteral(":newisChangeFromHome"), isChangeFromHome ? 1 : 0);
+    method.bindValue(QStringLiteral(":ID"), m_methodId);
+    method.exec();
+}
+
+void TitrationModel::updateInculeInAvgCondition(int ID, bool check)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE titrationCycleTable SET inclInAvg = :inclInAvg WHERE id = :ID"));
+    query.bindValue(QStringLiteral(":inclInAvg"), check ? 1 : 0);
+    query.bindValue(QStringLiteral(":ID"), ID);
+    query.exec();
+}
+
+void TitrationModel::updateInculeInAvgConditioninMKA(int ID, bool check)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE mkaTitrationCycleTable SET inclAvg = :inclAvg WHERE id = :ID"));
+    query.bindValue(QStringLiteral(":inclAvg"), check ? 1 : 0);
+    query.bindValue(QStringLiteral(":ID"), ID);
+    query.exec();
+}
+
+bool TitrationModel::migrate(QString version)
+{
+    if (TableMigration::isOneOf(version, { "1.1", "1.2", "1.3" }))
+        return dropTable_migration();
+    return TableMigration::isOneOf(version, { "1.4", "1.5", "1.6" });
+}
+
+bool TitrationModel::dropTable_migration()
+{
+    return TableMigration::dropTable(QStringLiteral("titrationTable"));
 }
 
 TitrationCycleModel *TitrationModel::currentTitrationCycle()

@@ -15,6 +15,8 @@
 #include "mkatitrationcyclemodel.h"
 #include "titrationcyclemodel.h"
 
+class Clock;
+
 class TitrationModel : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,13 @@ public:
     TitrationModel();
 
     void createTitrationTable();
+
+    // The clock the run's save stamps it with; the machine's clock unless set.
+    void setClock(const Clock *clock);
+
+    // "1.1" to "1.3" drop titrationTable, "1.4" to "1.6" keep it; any other version fails.
+    static bool migrate(QString version);
+    static bool dropTable_migration();
 
     // The cycle numbered cycleno: the last listed one when the list has exactly
     // cycleno entries, otherwise a new cycle appended to the list. Either way
@@ -99,10 +108,19 @@ public:
 public slots:
     TitrationCycleModel *titrationCycle(int idx);
     int titrationCyclesCount();
+    // Inserts the run as a row of titrationTable stamped now, then its cycles
+    // (an "ISE-MKA" run its MKA cycles and additions) under the new run id,
+    // and writes the run's time into the method row's last titration (type
+    // "Titration") or last standardisation. A run whose insert fails gets id 0
+    // and saves neither cycles nor the method row.
+    void setTitrationValues(bool isChangeFromHome);
     // Drops the last titration cycle from the list (the cycle is not deleted).
     void stopCycle();
     // Stores the image as the current cycle's PNG.
     void insertCycleImage(QImage image);
+    // Write a cycle row's include-in-average flag (1 or 0); the records in memory stay as they are.
+    void updateInculeInAvgCondition(int ID, bool check);
+    void updateInculeInAvgConditioninMKA(int ID, bool check);
     // Creation time of the newest run of the given type; null when there is none.
     QDateTime getLastBlankInput(QString blankTitrationType);
     // Replaces the MKA cycles and additions from two texts of JSON objects: each
@@ -124,6 +142,7 @@ signals:
     void mkaAdditionCycleCheanged();
 
 private:
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     QString m_titrationType;
     QString m_titrationDateTime;

@@ -1,9 +1,11 @@
-// Titration setup record: table creation, loads by method id, insert-or-update and the setter side effects loaders rely on.
+// Titration setup record: table creation, loads by method id, insert-or-update, setter side effects and result calculations.
 #include "titrationsetupmodel.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+
+#include <cmath>
 
 #include "recordvalues.h"
 
@@ -123,7 +125,8 @@ void TitrationSetupModel::updateTitrationSetupModel(int method_id, QString table
     query.exec();
     if (query.next()) {
         readColumns([&query](int column) { return query.value(column); });
-        m_idFromRow = true;
+        // Only an id of the main table names a row that the single-column writers may touch.
+        m_idFromRow = tableSuffix.isEmpty();
         return;
     }
     applyDefaults();
@@ -148,7 +151,7 @@ bool TitrationSetupModel::loadFromDb(int method_id, QString tableSuffix, bool sa
         const QString name = QLatin1String(titrationColumns[column].name);
         return row.contains(name) ? row.value(name) : QVariant();
     });
-    m_idFromRow = true;
+    m_idFromRow = tableSuffix.isEmpty();
     if (sanitize)
         sanitizeModel();
     return true;
@@ -190,6 +193,83 @@ bool TitrationSetupModel::migrate(QString version)
 bool TitrationSetupModel::isReactionRatioApplied() const
 {
     return m_reactionRatioApplied;
+}
+
+float TitrationSetupModel::applyUnitScalingFactor(float con) const
+{
+    if (m_resultUnits == QLatin1String("mM"))
+        return con * 1000;
+    if (m_resultUnits == QLatin1String("F*Consumption mmol"))
+        return con * m_resultUnitsValue;
+    return con;
+}
+
+float TitrationSetupModel::calculateBlankConcentration(float VtEP, int methodId)
+{
+    Q_UNUSED(methodId)
+    return VtEP * m_titrantConcentration * m_reactionRatio;
+}
+
+float TitrationSetupModel::calculateBackBlankConcentration(float VtEP)
+{
+    return VtEP * m_titrantConcentration * m_titrantReactionRatio;
+}
+
+float TitrationSetupModel::MKAConcentrationUnitScaling(float con) const
+{
+    if (isMolecularWeight())
+        con = con * m_sampleMolecularWeight;
+    return applyUnitScalingFactor(con);
+}
+
+float TitrationSetupModel::calculateConcentration(float veqp) const
+{
+    Q_UNUSED(veqp)
+    return applyUnitScalingFactor(0.0f);
+}
+
+float TitrationSetupModel::calculateBackConcentration(float veqp) const
+{
+    Q_UNUSED(veqp)
+    return applyUnitScalingFactor(0.0f);
+}
+
+bool TitrationSetupModel::isMolecularWeight() const
+{
+    return m_resultUnits.contains(QLatin1String("pp")) || m_resultUnits.contains(QLatin1String("%"))
+        || m_resultUnits.contains(QLatin1String("g/")) || m_resultUnits.contains(QLatin1String("oz/"));
+}
+
+bool TitrationSetupModel::isResultUnitsPerWeight() const
+{
+    return m_resultUnits.contains(QLatin1String("w/w")) || m_resultUnits.contains(QLatin1String("/kg"))
+        || m_resultUnits.contains(QLatin1String("/g")) || m_resultUnits.contains(QLatin1String("/100g"))
+        || m_resultUnits == QLatin1String("TAN") || m_resultUnits == QLatin1String("TBN")
+        || m_resultUnits == QLatin1String("ppm by weight");
+}
+
+bool TitrationSetupModel::isSampleDensity() const
+{
+    if (m_resultUnits.contains(QLatin1String("Consumption"), Qt::CaseInsensitive))
+        return false;
+    if (isResultUnitsPerWeight())
+        return m_sampleAmount.contains(QLatin1String("Volume"));
+    return m_sampleAmount.contains(QLatin1String("Weight"));
+}
+
+bool TitrationSetupModel::isSampleAmountInVolume() const
+{
+    return m_sampleAmount.contains(QLatin1String("Volume"));
+}
+
+float TitrationSetupModel::sampleAmountVolume() const
+{
+    if (isSampleAmountInVolume())
+        return m_sampleAmountValue;
+    if (m_sampleDensity == 0.0f)
+        return 0.0f;
+    const float volume = m_sampleAmountValue / m_sampleDensity;
+    return std::isfinite(volume) ? volume : 0.0f;
 }
 
 void TitrationSetupModel::setTitrationSetupValues(QString electrodeType)

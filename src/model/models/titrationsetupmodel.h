@@ -1,12 +1,17 @@
 // Titration settings of a method: one row of titrationSetupTable (or its "_import" twin) per method.
 #pragma once
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <functional>
+
+// Method ids whose setups the stream input stores (0: an empty entry). Nothing in the program fills it.
+extern int titrationQList[10];
 
 class TitrationSetupModel : public QObject
 {
@@ -89,9 +94,23 @@ public:
     // Writes the blank concentration to every row of this table that belongs to the method.
     void setBlankConcentrationInTitration(int methodId, float blankConcentration);
     static bool migrate(QString version);
+    // Inserts the record as a new row of titrationSetupTable or of its "_import" twin; the database chooses
+    // the id, which the record takes and returns (0 when the insert fails).
+    int saveAsNew(QString tableSuffix);
 
     // Whether the reaction ratio enters the result: false for the consumption units.
     bool isReactionRatioApplied() const;
+
+    // Results of a titration in the method's result unit, and the predicates on that unit.
+    float calculateBackBlankConcentration(float VtEP);
+    float MKAConcentrationUnitScaling(float con) const;
+    float calculateConcentration(float veqp) const;
+    float calculateBackConcentration(float veqp) const;
+    bool isMolecularWeight() const;
+    bool isSampleDensity() const;
+    bool isSampleAmountInVolume() const;
+    // The sample amount as a volume; 0 when a weighed sample has no usable density.
+    float sampleAmountVolume() const;
 
     int id() const;
     void setId(const int &id);
@@ -222,6 +241,10 @@ public slots:
     // Writes the blank concentration to the method's row of methodSetupTable and to this table.
     void updateMethodTable(int methodId, float blankConcentration);
     void resetTitrationValues();
+    float calculateBlankConcentration(float VtEP, int methodId);
+    // Walks every stored setup (as a writer of a setups file would); writes no file.
+    void titrationToFile();
+    void titrationToDb(QVariantList list);
 
 signals:
     void idChanged();
@@ -232,6 +255,8 @@ private:
     QVariant columnValue(int column, bool asText) const;
     void deriveFixedSampleValues();
     void applyDefaults();
+    float applyUnitScalingFactor(float con) const;
+    bool isResultUnitsPerWeight() const;
 
     int m_id = 0;
     QString m_titrantName;
@@ -299,3 +324,8 @@ private:
     // True once the id names a row of titrationSetupTable (loaded, saved or given by the owner), not a drawn one.
     bool m_idFromRow = false;
 };
+
+// One setup in the stream form: 52 fields, no header.
+QDataStream &operator<<(QDataStream &stream, const TitrationSetupModel &setup);
+// A count and that many setups; stores those of the methods in titrationQList. The record is not changed.
+QDataStream &operator>>(QDataStream &stream, TitrationSetupModel &setup);

@@ -1,0 +1,6 @@
+// About popup (placeholder): carries the origin that its openers write.
+import QtQuick 2.7
+
+Item {
+    property string fromscreen: ""
+}

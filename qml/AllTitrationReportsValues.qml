@@ -1,0 +1,5 @@
+// Report row builders (placeholder until it is built).
+import QtQuick 2.7
+
+Item {
+}

@@ -1,0 +1,5 @@
+// Printer error popup (placeholder until it is built).
+import QtQuick 2.7
+
+Item {
+}

@@ -1,0 +1,7 @@
+// Export popup (placeholder): the dialog frame with its default title and close cross.
+import QtQuick 2.7
+import "Background"
+
+PopupBackground {
+    id: exportDataLogPopUp
+}

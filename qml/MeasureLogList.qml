@@ -1,0 +1,5 @@
+// Measurement log table (placeholder until it is built).
+import QtQuick 2.7
+
+Item {
+}

@@ -1,0 +1,5 @@
+// Method table (placeholder until it is built).
+import QtQuick 2.7
+
+Item {
+}

@@ -1,0 +1,14 @@
+// The desktop program's process runner: the instrument's commands are never run on this machine.
+#pragma once
+
+#include "processrunner.h"
+
+class DesktopProcessRunner : public ProcessRunner
+{
+public:
+    // Refuses every command: nothing is started, and the refusal is noted in the debug stream.
+    Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
+
+    // One shared instance for the whole program; never deleted.
+    static ProcessRunner *instance();
+};

@@ -1,0 +1,453 @@
+// The log data service the interface calls "dm": opens a history file, loads its six log kinds
+// one row per timer tick, and serves searches, detail panes, curve tables and cycle images.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QSqlQuery>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include "calibrationcyclemodel.h"
+#include "calibrationlogmodel.h"
+#include "dynamiclist.h"
+#include "ipaddressmodel.h"
+#include "loginfo.h"
+#include "measurementlogmodel.h"
+#include "methodmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "points.h"
+#include "reportcontroller.h"
+#include "setupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titratormodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+
+class TitratorManager;
+class RemovableStorage; // exports
+class ProcessRunner;    // exports
+
+class DataManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> titrationLogList READ titrationLogList NOTIFY titrationListChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> standLogList READ standLogList NOTIFY standListChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogList NOTIFY methodListChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibrationLogList READ calibrationLogList NOTIFY calListChanged)
+    Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> electrodeList READ electrodeList NOTIFY listChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
+    Q_PROPERTY(QString mfgSerialNumber READ mfgSerialNumber WRITE setMfgSerialNumber NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
+    Q_PROPERTY(QString titratorName READ titratorName WRITE setTitratorName NOTIFY valueChanged)
+    Q_PROPERTY(QString dbNameLanthor READ dbNameLanthor WRITE setDbNameLanthor NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime titrationCreatedAt READ titrationCreatedAt WRITE setTitrationCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime standCreatedAt READ standCreatedAt WRITE setStandCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime calCreatedAt READ calCreatedAt WRITE setCalCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime measureCreatedAt READ measureCreatedAt WRITE setMeasureCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime methodCreatedAt READ methodCreatedAt WRITE setMethodCreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(int dbFileNumber READ dbFileNumber WRITE setDbFileNumber NOTIFY valueChanged)
+    Q_PROPERTY(int searchCount READ searchCount WRITE setSearchCount NOTIFY valueChanged)
+    Q_PROPERTY(int dataCount READ dataCount WRITE setDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int standDataCount READ standDataCount WRITE setStandDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int methodDataCount READ methodDataCount WRITE setMethodDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int measureDataCount READ measureDataCount WRITE setMeasureDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int calDataCount READ calDataCount WRITE setCalDataCount NOTIFY valueChanged)
+    Q_PROPERTY(float avgSlope READ avgSlope WRITE setAvgSlope NOTIFY valueChanged)
+    Q_PROPERTY(int calCycleNo READ calCycleNo WRITE setCalCycleNo NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementLogModel> measurementLogList READ measurementLogList NOTIFY measureListChanged)
+    Q_PROPERTY(ReportController *reportController READ reportController WRITE setReportController NOTIFY valueChanged)
+    Q_PROPERTY(int reportFormat READ reportFormat WRITE setReportFormat NOTIFY valueChanged)
+    Q_PROPERTY(bool timerValue READ timerValue WRITE settimerValue NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
+    Q_PROPERTY(int titratorCount READ titratorCount WRITE setTitratorCount NOTIFY valueChanged)
+    Q_PROPERTY(int ipCount READ ipCount WRITE setIpCount NOTIFY valueChanged)
+    Q_PROPERTY(int tCount READ tCount WRITE setTCount NOTIFY valueChanged)
+    Q_PROPERTY(int sCount READ sCount WRITE setSCount NOTIFY valueChanged)
+    Q_PROPERTY(int metCount READ metCount WRITE setMetCount NOTIFY valueChanged)
+    Q_PROPERTY(int cCount READ cCount WRITE setCCount NOTIFY valueChanged)
+    Q_PROPERTY(int meaCount READ meaCount WRITE setMeaCount NOTIFY valueChanged)
+    Q_PROPERTY(QString softwareVersion READ softwareVersion WRITE setSoftwareVersion NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> mkaLogList READ mkaLogList NOTIFY mkaListChanged)
+    Q_PROPERTY(int mkaCount READ mkaCount WRITE setMkaCount NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionLists READ mkaAdditionLists NOTIFY listChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
+
+public:
+    explicit DataManager(QObject *parent = nullptr);
+    // Drops only its own members; the records, rows and helper objects live on with the interface.
+    ~DataManager() override;
+
+    QQmlListProperty<TitrationLogModel> titrationLogList();
+    QQmlListProperty<StandardisationLogModel> standLogList();
+    QQmlListProperty<MethodModel> methodLogList();
+    QQmlListProperty<CalibrationLogModel> calibrationLogList();
+    QQmlListProperty<MeasurementLogModel> measurementLogList();
+    QQmlListProperty<TitrationLogModel> mkaLogList();
+    QQmlListProperty<Points> points();
+    QQmlListProperty<DynamicList> electrodeList();
+    QQmlListProperty<DynamicList> titrationList();
+    QQmlListProperty<DynamicList> titrantList();
+    QQmlListProperty<MKAadditionModel> mkaAdditionLists();
+    QQmlListProperty<TitratorModel> titratorlist();
+    QQmlListProperty<IPAddressModel> ipLists();
+
+    void setPoints(const QList<Points *> &points);
+    void setElectrodeList(const QList<DynamicList *> &electrodeList);
+    void setTitrationList(const QList<DynamicList *> &titrationList);
+    void setTitrantList(const QList<DynamicList *> &titrantList);
+    void setMkaAdditionLists(const QList<MKAadditionModel *> &mkaAdditionLists);
+    void setIpLists(const QList<IPAddressModel *> &ipLists);
+    QList<IPAddressModel *> ipList() const;
+
+    QString mfgSerialNumber() const;
+    void setMfgSerialNumber(const QString &mfgSerialNumber);
+    QString titratorName() const;
+    void setTitratorName(const QString &titratorName);
+    QString dbNameLanthor() const;
+    void setDbNameLanthor(const QString &dbNameLanthor);
+    QDateTime titrationCreatedAt() const;
+    void setTitrationCreatedAt(const QDateTime &titrationCreatedAt);
+    QDateTime standCreatedAt() const;
+    void setStandCreatedAt(const QDateTime &standCreatedAt);
+    QDateTime calCreatedAt() const;
+    void setCalCreatedAt(const QDateTime &calCreatedAt);
+    QDateTime measureCreatedAt() const;
+    void setMeasureCreatedAt(const QDateTime &measureCreatedAt);
+    QDateTime methodCreatedAt() const;
+    void setMethodCreatedAt(const QDateTime &methodCreatedAt);
+    int dbFileNumber() const;
+    void setDbFileNumber(int dbFileNumber);
+    int searchCount() const;
+    void setSearchCount(int searchCount);
+    int dataCount() const;
+    void setDataCount(int dataCount);
+    int standDataCount() const;
+    void setStandDataCount(int standDataCount);
+    int methodDataCount() const;
+    void setMethodDataCount(int methodDataCount);
+    int measureDataCount() const;
+    void setMeasureDataCount(int measureDataCount);
+    int calDataCount() const;
+    void setCalDataCount(int calDataCount);
+    float avgSlope() const;
+    void setAvgSlope(float avgSlope);
+    int calCycleNo() const;
+    void setCalCycleNo(int calCycleNo);
+    ReportController *reportController() const;
+    void setReportController(ReportController *reportController);
+    int reportFormat() const;
+    void setReportFormat(int reportFormat);
+    bool timerValue() const;
+    void settimerValue(bool timerValue);
+    int titratorCount() const;
+    void setTitratorCount(int titratorCount);
+    int ipCount() const;
+    void setIpCount(int ipCount);
+    int tCount() const;
+    void setTCount(int tCount);
+    int sCount() const;
+    void setSCount(int sCount);
+    int metCount() const;
+    void setMetCount(int metCount);
+    int cCount() const;
+    void setCCount(int cCount);
+    int meaCount() const;
+    void setMeaCount(int meaCount);
+    QString softwareVersion() const;
+    void setSoftwareVersion(const QString &softwareVersion);
+    int mkaCount() const;
+    void setMkaCount(int mkaCount);
+    int currentIndex() const;
+    void setCurrentIndex(int currentIndex);
+
+    SetupModel *setupModel() const;
+    void setSetupModel(SetupModel *setupModel);
+
+    // Flushes file buffers of a removable volume; an instrument-side operation.
+    void syncFun();
+
+signals:
+    void valueChanged();
+    void pointsChanged();
+    void errorPopup();
+    void titratorListUpdated();
+    void newDatabaseAdded();
+    void newDatabaseNotAdded();
+    void nonewIPFound();
+    void fetchCompleted();
+    void finished();
+    void onready();
+    void listChanged();
+    void titrationUpdated();
+    void standUpdated();
+    void mkaUpdated();
+    void calUpdated();
+    void measureUpdated();
+    void methodUpdated();
+    void titrationListChanged();
+    void standListChanged();
+    void mkaListChanged();
+    void calListChanged();
+    void measureListChanged();
+    void methodListChanged();
+
+public slots:
+    // History file switch and load scheduling.
+    void getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
+                             int cCount, int meaCount, int metCount);
+    void showTitrationSignal();
+    void showStandardizationSignal();
+    void showMKATitrationSignal();
+    void showCalibrationSignal();
+    void showMeasureSignal();
+    void showMethodSignal();
+    void getTitrationLogListFromDb(int titrationCount);
+    void getStandardizationLogListFromDb(int standCount);
+    void getCalibrationLogListFromDb(int calCount);
+    void getMeasurementLogListFromDb(int measureCount);
+    void getMethodLogListFromDb(int methodCount);
+
+    // Loaders, one tick each.
+    void executeTitrationFetchProcess();
+    void executeMkaFetchProcess();
+    void executeStandardizationFetchProcess();
+    void executeMethodFetchProcess();
+    void executeCalibrationFetchProcess();
+    void executeMeasureFetchProcess();
+
+    // Search and reset.
+    void searchText(QString string);
+    void mkaSearch(QString string);
+    void methodSearch(QString string);
+    void calibrationSearch(QString string);
+    void measurementSearch(QString string);
+    void searchFieldText(QString string);
+    void resetTitrationLog();
+    void resetMKALog();
+    void resetMethodLog();
+    void resetStandardizationLog();
+    void resetCalibrationLog();
+    void resetMeasurementLog();
+    void resetParameters();
+    void resetAll();
+    void resetPoints();
+
+    // Curves, cycle tables, MKA additions and cycle images.
+    void cycleTabularData(QString points);
+    void getGraphPoints(QString pointvalues);
+    void getTitrationCycleFromDb(int ID);
+    void additionTabularData(int cycleNo, int titrationID);
+    QString cycleImageByteArray(QByteArray byteArray);
+
+    // Settings snapshot and removable-volume commands.
+    void getSetupModelFilled();
+    void mountUsb();
+    void unmountUsb();
+
+    // Parameter detail panes.
+    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime);
+    void gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,
+                           QString unitJson, QString createdTime, QString updatedTime);
+    void gettitrantList(QString titrantObj, QString titrantJSONobj, QString unitJson,
+                        QString electrodeType, QString createdTime, QString updatedTime);
+
+    // CSV export of measurement, calibration and method logs.
+    void exportDataLogs(int log_index, int exportby_index, bool isCustom, QString from_date, QString to_date);
+    void exportMeasureCSV();
+    void exportCalibrationCSV();
+    void exportMethodCSV();
+    void exportMeasureinRange(QString first, QString last);
+    void exportCalibrationinRange(QString first, QString last);
+    void exportMethodinRange(QString first, QString last);
+    void exportMeasureinDateRange(QString from, QString to);
+    void exportCalibrationinDateRange(QString from, QString to);
+    void exportMethodinDateRange(QString from, QString to);
+    void exportMeasureinDays(QString from, QString to);
+    void exportCalibrationinDays(QString from, QString to);
+    void exportMethodinDays(QString from, QString to);
+
+    // Titration and standardisation report selection.
+    void startTitrationReportsPrinting(QSqlQuery *query);
+    void startStandardizationReportPrinting(QSqlQuery *query);
+    void exportTitrationCSV();
+    void exportStandardCSV();
+    void exportTitrationinRange(QString first, QString last);
+    void exportStandardinRange(QString first, QString last);
+    void exportTitrationinDateRange(QString from, QString to);
+    void exportStandardinDateRange(QString from, QString to);
+    void exportTitrationinDays(QString from, QString to);
+    void exportStandardinDays(QString from, QString to);
+
+    // Titrator list and manual addresses (defined in datamanagertitrators.cpp).
+    void getTitratorListFromDB();
+    void updateTitratorStatus(QString serial, bool isOnline);
+    void updateDatabaseLogFiles(QString serial);
+    void settitratorList(QString type, QString name, QString serial, QString version,
+                         QString connectStatus, QString ipAddress, QString datagramRequestType);
+    void displayStatusNotConnected();
+    void displayIndexStatus(QString index);
+    void checkIsConnected(QString serialNo);
+    void showTitratorVersion();
+    void getIpAddressList();
+    void deleteIPAddress(QString indexValue);
+    bool checkDuplicateIPAddress(QString ipAddress);
+    void getAllIPAddressList();
+
+private:
+    // A row filter of one log kind while a search is active; empty when none is.
+    using LogFilter = std::function<bool(QObject *)>;
+
+    // Whether a history file may be opened: an existing file inside the history folder.
+    static bool isOpenableHistoryFile(const QString &path);
+
+    // Shared step of every loader tick: builds one record from the next row, or stops the
+    // kind's timer and returns false when there is none.
+    template<typename Record>
+    bool loadTick(QTimer &timer, QSqlQuery &rowQuery, int &iterationCount, int &remainingCount,
+                  QList<Record *> &visible, QList<Record *> &unfiltered, const LogFilter &filter,
+                  const std::function<Record *()> &build, void (DataManager::*updated)(),
+                  void (DataManager::*listSignal)());
+
+    // Per-kind row builders, called by the ticks with the row query standing on a row.
+    TitrationLogModel *buildTitrationLog();
+    TitrationLogModel *buildMkaLog();
+    StandardisationLogModel *buildStandardisationLog();
+    MethodModel *buildMethodLog();
+    CalibrationLogModel *buildCalibrationLog();
+    MeasurementLogModel *buildMeasurementLog();
+
+    // Reads the history file's setupTable for the starters: the last or the first row.
+    void readTemperatureSettings(const QString &statement, bool lastRow, bool withInput);
+    // Runs a count query; keeps the old value when it yields no row.
+    static void readCount(const QString &statement, int &count);
+
+    // Empties every kind's lists and announces each change.
+    void clearLogLists();
+
+
+    TitratorManager *m_titratorManager = nullptr;
+    ReportController *m_reportController = nullptr;
+    SetupModel *m_setupModel = nullptr;
+    LogInfo *m_logInfo = nullptr;
+
+    QList<TitrationLogModel *> m_titrationLogList;
+    QList<TitrationLogModel *> m_TemptitrationLogList;
+    QList<StandardisationLogModel *> m_standLogList;
+    QList<StandardisationLogModel *> m_TempstandLogList;
+    QList<TitrationLogModel *> m_mkaLogList;
+    QList<TitrationLogModel *> m_TempMkaLogList;
+    QList<CalibrationLogModel *> m_calibrationLogList;
+    QList<CalibrationLogModel *> m_TempcalibrationLogList;
+    QList<MeasurementLogModel *> m_measurementLogList;
+    QList<MeasurementLogModel *> m_TempmeasurementLogList;
+    QList<MethodModel *> m_methodLogList;
+    QList<MethodModel *> m_TempmethodLogList;
+
+    // Active searches, one per kind; applied to every row loaded while they last.
+    LogFilter m_titrationFilter;
+    LogFilter m_standFilter;
+    LogFilter m_mkaFilter;
+    LogFilter m_calFilter;
+    LogFilter m_measureFilter;
+    LogFilter m_methodFilter;
+
+    QList<Points *> m_points;
+    QList<DynamicList *> m_electrodeList;
+    QList<DynamicList *> m_titrationList;
+    QList<DynamicList *> m_titrantList;
+    QList<MKAadditionModel *> m_mkaAdditionLists;
+
+    QList<TitrationCycleModel *> m_titrationcyclelists;
+    QList<MKATitrationCycleModel *> m_mkacyclelist;
+    QList<CalibrationCycleModel *> m_calCycle_lists;
+    QList<TitrationCycleModel *> m_titrationCycle;
+
+    // Owned members that are also children, so their state can be inspected from outside.
+    QTimer m_titrationTimer {this};
+    QTimer m_standTimer {this};
+    QTimer m_mkaTimer {this};
+    QTimer m_methodTimer {this};
+    QTimer m_calTimer {this};
+    QTimer m_measureTimer {this};
+
+    QSqlQuery titrationquery;
+    QSqlQuery standquery;
+    QSqlQuery mkaquery;
+    QSqlQuery calquery;
+    QSqlQuery measurequery;
+    QSqlQuery methodquery;
+
+    int titrationIterationCount = 0;
+    int standIterationCount = 0;
+    int mkaIterationCount = 0;
+    int calIterationCount = 0;
+    int measureIterationCount = 0;
+    int methodIterationCount = 0;
+    int count_titration = 0;
+    int count_standardization = 0;
+    int count_mkaTitration = 0;
+    int count_calibration = 0;
+    int count_measure = 0;
+    int count_methods = 0;
+    int logItemCount = 0;
+    int standLogItemCount = 0;
+    int mkaLogItemCount = 0;
+
+    int tempFormatIndex = 0;
+    float tempInput = 0.0f;
+
+    QString m_mfgSerialNumber;
+    QString m_titratorName;
+    QString m_dbNameLanthor;
+    QDateTime m_titrationCreatedAt;
+    QDateTime m_standCreatedAt;
+    QDateTime m_calCreatedAt;
+    QDateTime m_measureCreatedAt;
+    QDateTime m_methodCreatedAt;
+    int m_dbFileNumber = 0;
+    int m_searchCount = 0;
+    int m_dataCount = 0;
+    int m_standDataCount = 0;
+    int m_methodDataCount = 0;
+    int m_measureDataCount = 0;
+    int m_calDataCount = 0;
+    float m_avgSlope = 0.0f;
+    int m_calCycleNo = 0;
+    int m_reportFormat = 0;
+    bool m_timerValue = false;
+    int m_tCount = 0;
+    int m_sCount = 0;
+    int m_metCount = 0;
+    int m_cCount = 0;
+    int m_meaCount = 0;
+    int m_mkaCount = 0;
+    int m_currentIndex = -1;
+
+    // ---- Titrators, manual addresses and history files (datamanagertitrators.cpp) ----
+    QList<TitratorModel *> m_titratorlist;
+    QList<IPAddressModel *> m_ipLists;
+    int m_titratorCount = 0;
+    int m_ipCount = 0;
+    QString m_titratorVersion;
+    // ---- end of titrators, manual addresses and history files ----
+
+    // ---- Exports and removable-volume commands (datamanagerexports.cpp) ----
+public:
+    // Where the CSV exports go and what runs the volume commands. Without a call the
+    // program's own are used: the USB stick mount point and the runner that starts nothing.
+    void setRemovableStorage(const RemovableStorage *storage);
+    void setProcessRunner(ProcessRunner *runner);
+
+private:
+    const RemovableStorage *m_removableStorage = nullptr;
+    ProcessRunner *m_processRunner = nullptr;
+    // ---- end of exports and removable-volume commands ----
+};

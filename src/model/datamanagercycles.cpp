@@ -1,0 +1,75 @@
+// Curve point tables, MKA addition tables, the cycles of one run and cycle images, served on
+// demand for the cycle the user opens.
+#include "datamanager.h"
+
+#include "columnvalues.h"
+#include "curvepointstext.h"
+#include "cycleimage.h"
+#include "logrowmapper.h"
+
+using namespace ColumnValues;
+
+void DataManager::cycleTabularData(QString points)
+{
+    QList<Points *> rows;
+    for (const QPointF &point : CurvePointsText::parse(points)) {
+        auto *row = new Points;
+        row->setPointx(static_cast<float>(point.x()));
+        row->setPointy(static_cast<float>(point.y()));
+        rows.append(row);
+    }
+    m_points = rows;
+    emit pointsChanged();
+}
+
+void DataManager::getGraphPoints(QString pointvalues)
+{
+    // Reads the curve and keeps nothing.
+    CurvePointsText::parse(pointvalues);
+}
+
+QString DataManager::cycleImageByteArray(QByteArray byteArray)
+{
+    return CycleImage::dataUrl(byteArray);
+}
+
+void DataManager::additionTabularData(int cycleNo, int titrationID)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM mkaAdditionTable WHERE cycleNo = :cycleNo AND titrationID = :titrationID"));
+    query.bindValue(QStringLiteral(":cycleNo"), cycleNo);
+    query.bindValue(QStringLiteral(":titrationID"), titrationID);
+    query.exec();
+
+    QList<MKAadditionModel *> additions;
+    while (query.next()) {
+        auto *addition = new MKAadditionModel;
+        addition->setAdditionNo(toInt(query.value(QStringLiteral("additionNo"))));
+        addition->setVolume(toFloat(query.value(QStringLiteral("volume"))));
+        addition->setMVvalue(toFloat(query.value(QStringLiteral("mVvalue"))));
+        addition->setCalConc(toFloat(query.value(QStringLiteral("calConc"))));
+        addition->setPrecision(toFloat(query.value(QStringLiteral("precision"))));
+        additions.append(addition);
+    }
+    m_mkaAdditionLists = additions;
+    emit listChanged();
+}
+
+void DataManager::getTitrationCycleFromDb(int ID)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
+    query.bindValue(QStringLiteral(":id"), ID);
+    query.exec();
+
+    QList<TitrationCycleModel *> cycles;
+    while (query.next()) {
+        auto *cycle = new TitrationCycleModel;
+        LogRowMapper::readTitrationCycleHead(query, cycle);
+        cycle->setCycleImage(toBytes(query.value(21)));
+        cycle->setRunningDurationinString(durationText(query.value(20)));
+        cycle->setSampleAmountValue(toFloat(query.value(16)));
+        cycles.append(cycle);
+    }
+    m_titrationCycle = cycles;
+}

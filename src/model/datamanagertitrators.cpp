@@ -1,0 +1,217 @@
+// The data service's titrator list, manual addresses and registration of
+// downloaded history files. Every statement here runs on the local database's
+// own connection, so the default connection keeps showing the opened set.
+#include "datamanager.h"
+
+#include "historyfilemodel.h"
+#include "localdatabase.h"
+#include "titratoraddress.h"
+#include "titratordevice.h"
+#include "titratormanager.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString connectedText = QStringLiteral("Connected");
+const QString notConnectedText = QStringLiteral("Not Connected");
+
+} // namespace
+
+void DataManager::getTitratorListFromDB()
+{
+    QList<TitratorModel *> rows;
+    QSqlQuery query(LocalDatabase::database());
+    if (query.exec(QStringLiteral("SELECT * FROM titratorTable"))) {
+        while (query.next()) {
+            auto *row = new TitratorModel;
+            row->setId(query.value(QStringLiteral("id")).toInt());
+            row->setType(query.value(QStringLiteral("type")).toString());
+            row->setName(query.value(QStringLiteral("name")).toString());
+            row->setIpAddress(query.value(QStringLiteral("ipAddress")).toString());
+            row->setSerial(query.value(QStringLiteral("serial")).toString());
+            row->setModel(query.value(QStringLiteral("model")).toString());
+            row->setMcreatedAt(query.value(QStringLiteral("mcreatedAt")).toDateTime());
+            row->setMupdatedAt(query.value(QStringLiteral("mupdatedAt")).toDateTime());
+            row->setConnectionStatus(query.value(QStringLiteral("connectionStatus")).toString());
+            row->setSoftwareVersion(query.value(QStringLiteral("softwareVersion")).toString());
+            row->setDBVersion(query.value(QStringLiteral("dBVersion")).toString());
+            rows.append(row);
+        }
+    }
+
+    // Replaced rows are kept: a view may still hold them until it rebinds.
+    m_titratorlist = rows;
+    m_titratorCount = rows.size();
+    showTitratorVersion();
+
+    emit listChanged();
+    emit valueChanged();
+    emit titratorListUpdated();
+}
+
+void DataManager::updateTitratorStatus(QString serial, bool isOnline)
+{
+    // A titrator whose information was never accepted reports an empty serial,
+    // and the registry holds no device to fill a row from.
+    if (serial.isEmpty() || !m_titratorManager)
+        return;
+    TitratorDevice *device = m_titratorManager->getTitrator(serial);
+    if (!device)
+        return;
+
+    TitratorModel *row = nullptr;
+    for (TitratorModel *listed : qAsConst(m_titratorlist)) {
+        if (listed->serial() == serial)
+            row = listed;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool isNew = !row;
+    if (isNew)
+        row = new TitratorModel;
+
+    row->setType(device->type());
+    row->setName(device->titratorName());
+    row->setSoftwareVersion(device->softwareVersion());
+    row->setDBVersion(device->dBVersion());
+    row->setIpAddress(device->ip());
+    row->setModel(device->model());
+    qDebug().noquote() << QStringLiteral("Update Titrator: ") + device->titratorName()
+                              + QStringLiteral(" Type: ") + device->type()
+                              + QStringLiteral(" SW Ver: ") + device->softwareVersion()
+                              + QStringLiteral(" DB Ver: ") + device->dBVersion()
+                              + QStringLiteral(" ip: ") + device->ip();
+    row->setConnectionStatus(isOnline ? connectedText : notConnectedText);
+
+    if (isNew) {
+        row->setMcreatedAt(now);
+        row->setSerial(serial);
+        row->setTitratorSetupValues(QStringLiteral("REFRESH"));
+        m_titratorlist.append(row);
+    } else {
+        row->save();
+    }
+    emit listChanged();
+}
+
+void DataManager::updateDatabaseLogFiles(QString serial)
+{
+    HistoryFileModel record;
+    TitratorDevice *device = m_titratorManager ? m_titratorManager->getTitrator(serial) : nullptr;
+    if (!device)
+        return;
+    if (record.addHistoryFile(serial, device->latestDbFileName()))
+        emit newDatabaseAdded();
+    else
+        emit newDatabaseNotAdded();
+}
+
+void DataManager::settitratorList(QString type, QString name, QString serial, QString version,
+                                  QString connectStatus, QString ipAddress,
+                                  QString datagramRequestType)
+{
+    Q_UNUSED(datagramRequestType)
+    for (TitratorModel *listed : qAsConst(m_titratorlist)) {
+        if (listed->serial() == serial) {
+            listed->setConnectionStatus(connectedText);
+            emit listChanged();
+            return;
+        }
+    }
+    auto *row = new TitratorModel;
+    row->setType(type);
+    row->setName(name);
+    row->setSerial(serial);
+    row->setSoftwareVersion(version);
+    row->setConnectionStatus(connectStatus);
+    row->setIpAddress(ipAddress);
+    row->setMcreatedAt(QDateTime::currentDateTime());
+    m_titratorlist.append(row);
+    emit listChanged();
+}
+
+void DataManager::displayStatusNotConnected()
+{
+    for (TitratorModel *row : qAsConst(m_titratorlist))
+        row->setConnectionStatus(notConnectedText);
+    emit listChanged();
+}
+
+void DataManager::displayIndexStatus(QString index)
+{
+    const int position = index.toInt();
+    if (position < 0 || position >= m_titratorlist.size())
+        return;
+    m_titratorlist.at(position)->setConnectionStatus(connectedText);
+    emit listChanged();
+}
+
+void DataManager::checkIsConnected(QString serialNo)
+{
+    Q_UNUSED(serialNo)
+}
+
+void DataManager::showTitratorVersion()
+{
+    if (!m_titratorlist.isEmpty())
+        m_titratorVersion = m_titratorlist.last()->softwareVersion();
+}
+
+void DataManager::getIpAddressList()
+{
+    QList<IPAddressModel *> rows;
+    QSqlQuery query(LocalDatabase::database());
+    if (query.exec(QStringLiteral("SELECT * FROM ipAddressTable"))) {
+        while (query.next()) {
+            auto *row = new IPAddressModel;
+            row->setId(query.value(QStringLiteral("id")).toInt());
+            row->setIpAddress(query.value(QStringLiteral("ipAddress")).toString());
+            rows.append(row);
+        }
+    }
+    m_ipLists = rows;
+    emit listChanged();
+}
+
+void DataManager::deleteIPAddress(QString indexValue)
+{
+    QSqlQuery query(LocalDatabase::database());
+    query.prepare(QStringLiteral("DELETE FROM ipAddressTable WHERE ipAddress = :indexValue"));
+    query.bindValue(QStringLiteral(":indexValue"), indexValue);
+    query.exec();
+    getIpAddressList();
+}
+
+bool DataManager::checkDuplicateIPAddress(QString ipAddress)
+{
+    for (const IPAddressModel *row : qAsConst(m_ipLists)) {
+        if (row->ipAddress() == ipAddress)
+            return true;
+    }
+    return false;
+}
+
+void DataManager::getAllIPAddressList()
+{
+    QStringList addresses;
+    QSqlQuery query(LocalDatabase::database());
+    if (query.exec(QStringLiteral("Select ipAddress from ipAddressTable"))) {
+        while (query.next())
+            addresses.append(query.value(0).toString());
+    }
+    m_ipCount = addresses.size();
+
+    // Stored as typed; the registry gets the plain decimal form, since a part
+    // with a leading zero would otherwise be read as octal.
+    for (const QString &typed : qAsConst(addresses)) {
+        const QString address = TitratorAddress::normalised(typed);
+        if (address.isEmpty()) {
+            qDebug() << "Skipping the stored address" << typed << ": not a dotted-decimal IPv4 address";
+            continue;
+        }
+        if (m_titratorManager)
+            m_titratorManager->addIP(address);
+    }
+}

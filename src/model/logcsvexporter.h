@@ -1,0 +1,42 @@
+// CSV export of the calibration, measurement and method logs of the open history file
+// into "LanThor_Export/ExportedCSV/<kind>" below the removable volume's root.
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+
+class RemovableStorage;
+
+class LogCsvExporter
+{
+public:
+    enum class Kind { Measurement, Calibration, Method };
+    enum class Outcome {
+        NoRows,  // the selection holds no row: nothing written, no folder made
+        Written, // the file holds every selected row
+        Failed,  // no volume, or a folder or the file could not be made or written
+    };
+
+    explicit LogCsvExporter(const RemovableStorage &storage);
+
+    // Every row, newest first.
+    Outcome exportAll(Kind kind) const;
+    // The first-th to the last-th newest rows, counted from 1.
+    Outcome exportRange(Kind kind, const QString &first, const QString &last) const;
+    // The rows created on the days from .. to ("yyyy-MM-dd"); other texts select nothing.
+    Outcome exportDateRange(Kind kind, const QString &from, const QString &to) const;
+    // The rows created in the last 10, 30 or 60 days; other numbers select nothing.
+    Outcome exportLastDays(Kind kind, const QString &days) const;
+
+    // The kind's folder below the volume's root, e.g. "LanThor_Export/ExportedCSV/Measure".
+    static QString folderOf(Kind kind);
+
+private:
+    // Writes the rows of an executed query; the query must not have been stepped yet.
+    Outcome write(QSqlQuery &query, Kind kind, const QString &fileName) const;
+    // Makes the kind's folder under the volume's root, refusing any step that leads out of it;
+    // returns its canonical path or an empty text.
+    QString makeFolder(Kind kind) const;
+
+    const RemovableStorage &m_storage;
+};

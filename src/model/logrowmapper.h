@@ -1,0 +1,60 @@
+// Reading of log rows by column position, shared by the titration, MKA, standardisation and
+// calibration loaders: the log tables keep the same column order for what they have in common.
+#pragma once
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+class CalibrationCycleModel;
+class CalibrationModel;
+class ElectrodeSetupModel;
+class MethodModel;
+class TitrantSetupModel;
+class TitrationCycleModel;
+class TitrationModel;
+class TitrationSetupModel;
+
+namespace LogRowMapper {
+
+// Positions 1-5: the method in force for the run.
+void readMethod(const QSqlQuery &row, MethodModel *method);
+
+// Positions 6-16: the electrode setup. The type (8) is set before the ISE type (11),
+// which together decide the electrode index.
+void readElectrodeSetup(const QSqlQuery &row, ElectrodeSetupModel *electrode);
+
+// Positions 17-29, and with withDates also 30-31 (created and updated): the calibration.
+void readCalibration(const QSqlQuery &row, CalibrationModel *calibration, bool withDates);
+
+// Positions 32-39: the calibration cycle.
+void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle);
+
+// Positions 40-82: the titrant setup. The technique (50) resets the number of end points
+// before that number (51) is set.
+void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant);
+
+// Positions 83-93: the titration run.
+void readTitration(const QSqlQuery &row, TitrationModel *titration);
+
+// Positions 94-137 of titrationLogTable: the titration setup, setters in column order.
+void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup);
+
+// Columns 1-15 of a titrationCycleTable row (cycleNo to lastRunTime).
+void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle);
+
+// What the history file knows of the calibration a titration or standardisation ran with.
+struct CalibrationFigures
+{
+    // logCreatedAt of the oldest calibrationLogTable row of the calibration; null without one.
+    QDateTime date;
+    // avgSlope of calibrationTable; 0 without a row.
+    double avgSlope = 0.0;
+    // Mean offset of the calibration's cycles, oldest first, leaving out the newest when
+    // there are two or more; 0 without cycles.
+    float offset = 0.0f;
+};
+
+// Runs the three look-ups on the default connection; a failed query counts as no rows.
+CalibrationFigures calibrationFigures(int calibrationId);
+
+} // namespace LogRowMapper

@@ -1,0 +1,102 @@
+// One row of historyFileTable: a downloaded titrator database that the
+// program registered, with the numbers of logs it holds.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class Clock;
+
+class HistoryFileModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ id WRITE setId NOTIFY valueChanged)
+    Q_PROPERTY(QString serialNo READ serialNo WRITE setSerialNo NOTIFY valueChanged)
+    Q_PROPERTY(QString historyFileName READ historyFileName WRITE setHistoryFileName NOTIFY valueChanged)
+    Q_PROPERTY(QString titratorName READ titratorName WRITE setTitratorName NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime startTime READ startTime WRITE setStartTime NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime endTime READ endTime WRITE setEndTime NOTIFY valueChanged)
+    Q_PROPERTY(int titrationCount READ titrationCount WRITE setTitrationCount NOTIFY valueChanged)
+    Q_PROPERTY(int standCount READ standCount WRITE setStandCount NOTIFY valueChanged)
+    Q_PROPERTY(int calCount READ calCount WRITE setCalCount NOTIFY valueChanged)
+    Q_PROPERTY(int measureCount READ measureCount WRITE setMeasureCount NOTIFY valueChanged)
+    Q_PROPERTY(int methodCount READ methodCount WRITE setMethodCount NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime mcreatedAt READ mcreatedAt WRITE setMcreatedAt NOTIFY valueChanged)
+    Q_PROPERTY(QDateTime mupdatedAt READ mupdatedAt WRITE setMupdatedAt NOTIFY valueChanged)
+
+public:
+    explicit HistoryFileModel(QObject *parent = nullptr);
+    ~HistoryFileModel() override;
+
+    int id() const { return m_id; }
+    QString serialNo() const { return m_serialNo; }
+    QString historyFileName() const { return m_historyFileName; }
+    QString titratorName() const { return m_titratorName; }
+    QDateTime startTime() const { return m_startTime; }
+    QDateTime endTime() const { return m_endTime; }
+    int titrationCount() const { return m_titrationCount; }
+    int standCount() const { return m_standCount; }
+    int calCount() const { return m_calCount; }
+    int measureCount() const { return m_measureCount; }
+    int methodCount() const { return m_methodCount; }
+    QDateTime mcreatedAt() const { return m_mcreatedAt; }
+    QDateTime mupdatedAt() const { return m_mupdatedAt; }
+
+    // The setters only store.
+    void setId(int id) { m_id = id; }
+    void setSerialNo(const QString &serialNo) { m_serialNo = serialNo; }
+    void setHistoryFileName(const QString &name) { m_historyFileName = name; }
+    void setTitratorName(const QString &name) { m_titratorName = name; }
+    void setStartTime(const QDateTime &at) { m_startTime = at; }
+    void setEndTime(const QDateTime &at) { m_endTime = at; }
+    void setTitrationCount(int count) { m_titrationCount = count; }
+    void setStandCount(int count) { m_standCount = count; }
+    void setCalCount(int count) { m_calCount = count; }
+    void setMeasureCount(int count) { m_measureCount = count; }
+    void setMethodCount(int count) { m_methodCount = count; }
+    void setMcreatedAt(const QDateTime &at) { m_mcreatedAt = at; }
+    void setMupdatedAt(const QDateTime &at) { m_mupdatedAt = at; }
+
+    // The clock the import time is read from; the machine's clock unless set.
+    void setClock(const Clock *clock) { m_clock = clock; }
+
+    // Registers a downloaded file of a titrator. False when the file is
+    // already registered for the serial, is missing or lies outside the
+    // serial's folder, is no titrator database, or the row cannot be stored.
+    bool addHistoryFile(QString serialNo, QString fileName);
+
+signals:
+    void valueChanged();
+    void sendHistoryFiles(QString serialNo, QDateTime startTime, int tCount, int sCount,
+                          int calCount, int meaCount, int mCount, QString fileName,
+                          QString titratorName);
+
+public slots:
+    // Registers the next "History File Set n" of the serial's folder, when
+    // such a file is there.
+    void setHistoryFileValues(QString serialNo);
+
+private:
+    void createTable();
+    QDateTime now() const;
+    bool isRegistered() const;
+    bool readFile(const QString &path);
+    bool insertRow();
+
+    int m_id = 0;
+    QString m_serialNo;
+    QString m_historyFileName;
+    QString m_titratorName;
+    QDateTime m_startTime;
+    QDateTime m_endTime;
+    int m_titrationCount = 0;
+    int m_standCount = 0;
+    int m_calCount = 0;
+    int m_measureCount = 0;
+    int m_methodCount = 0;
+    QDateTime m_mcreatedAt;
+    QDateTime m_mupdatedAt;
+
+    const Clock *m_clock = nullptr;
+};

@@ -1,0 +1,7 @@
+// Export and print requests of the interface.
+#include "reportcontroller.h"
+
+ReportController::ReportController(QObject *parent)
+    : QObject(parent)
+{
+}

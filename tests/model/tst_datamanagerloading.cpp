@@ -1,0 +1,878 @@
+// Data service: history file switch, one-row-per-tick loading of the titration and MKA logs,
+// the row mapping by position, calibration figures, cycles, and searches during loading.
+#include "datamanager.h"
+
+#include "calibrationmodel.h"
+#include "globalenums.h"
+#include "historydatabase.h"
+#include "historyfolder.h"
+#include "localdatabase.h"
+#include "signalrecorder.h"
+#include "titrationmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int loadTimeoutMs = 20000;
+
+template<typename T>
+QList<T *> items(QQmlListProperty<T> property)
+{
+    QList<T *> result;
+    for (int i = 0; i < property.count(&property); ++i)
+        result << property.at(&property, i);
+    return result;
+}
+
+template<typename T>
+QList<int> counts(const QList<T *> &records)
+{
+    QList<int> result;
+    for (T *record : records)
+        result << record->count();
+    return result;
+}
+
+template<typename T>
+QList<int> ids(const QList<T *> &records)
+{
+    QList<int> result;
+    for (T *record : records)
+        result << record->id();
+    return result;
+}
+
+QString newHistoryPath(const QString &serial = QStringLiteral("SN1001"))
+{
+    static int number = 0;
+    const QString folder = HistoryFolder::root() + QLatin1Char('/') + serial;
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/DB_%1").arg(++number);
+}
+
+QString at(int hour)
+{
+    return HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(3600 * hour));
+}
+
+// One titrationLogTable position of the golden row: where it lands and how it is read.
+struct GoldenColumn
+{
+    int position;
+    const char *target;
+    const char *property;
+    char kind; // I int, F float, T text, D date-time
+};
+
+const GoldenColumn goldenColumns[] = {
+{0, "log", "id", 'I'},
+{1, "methodModel", "id", 'I'},
+{2, "methodModel", "methodName", 'T'},
+{3, "methodModel", "methodPassword", 'T'},
+{4, "methodModel", "mcreatedAt", 'D'},
+{5, "methodModel", "mupdatedAt", 'D'},
+{6, "electrodeSetupModel", "id", 'I'},
+{7, "electrodeSetupModel", "electrodeName", 'T'},
+{8, "electrodeSetupModel", "electrodeType", 'T'},
+{9, "electrodeSetupModel", "bufferGroup", 'T'},
+{10, "electrodeSetupModel", "resolution", 'F'},
+{11, "electrodeSetupModel", "iseType", 'T'},
+{12, "electrodeSetupModel", "significantDigits", 'I'},
+{13, "electrodeSetupModel", "directMeasureUnit", 'T'},
+{14, "electrodeSetupModel", "methodId", 'I'},
+{15, "electrodeSetupModel", "mcreatedAt", 'D'},
+{16, "electrodeSetupModel", "mupdatedAt", 'D'},
+{17, "calibrationModel", "id", 'I'},
+{18, "calibrationModel", "electrodeSetupId", 'I'},
+{19, "calibrationModel", "electrodeName", 'T'},
+{20, "calibrationModel", "electrodeType", 'T'},
+{21, "calibrationModel", "bufferGroup", 'T'},
+{22, "calibrationModel", "resolution", 'F'},
+{23, "calibrationModel", "iseType", 'T'},
+{24, "calibrationModel", "significantDigits", 'I'},
+{25, "calibrationModel", "directMeasureUnit", 'T'},
+{26, "calibrationModel", "methodId", 'I'},
+{27, "calibrationModel", "calNo", 'I'},
+{28, "calibrationModel", "sampleId", 'T'},
+{29, "calibrationModel", "stirSpeed", 'I'},
+{32, "calibrationCycleModel", "id", 'I'},
+{33, "calibrationCycleModel", "timestamp", 'T'},
+{34, "calibrationCycleModel", "voltage", 'F'},
+{35, "calibrationCycleModel", "volume", 'F'},
+{36, "calibrationCycleModel", "slope", 'F'},
+{37, "calibrationCycleModel", "calValue", 'F'},
+{38, "calibrationCycleModel", "mcreatedAt", 'D'},
+{39, "calibrationCycleModel", "mupdatedAt", 'D'},
+{40, "titrantSetupModel", "id", 'I'},
+{41, "titrantSetupModel", "titrantName", 'T'},
+{42, "titrantSetupModel", "titrantName_userDefined", 'T'},
+{43, "titrantSetupModel", "titrantID", 'T'},
+{44, "titrantSetupModel", "concInputMode", 'T'},
+{45, "titrantSetupModel", "concInputMode_manualEntry", 'F'},
+{46, "titrantSetupModel", "concInputMode_Unit", 'T'},
+{47, "titrantSetupModel", "nominalConc", 'F'},
+{48, "titrantSetupModel", "nominalConc_Unit", 'T'},
+{49, "titrantSetupModel", "titerRatio", 'F'},
+{50, "titrantSetupModel", "standTechnique", 'T'},
+{51, "titrantSetupModel", "noOfEndPoints", 'I'},
+{52, "titrantSetupModel", "endPointsValues", 'F'},
+{53, "titrantSetupModel", "endPointsValueSecond", 'F'},
+{54, "titrantSetupModel", "endPoint_Unit", 'T'},
+{55, "titrantSetupModel", "resultUnits", 'T'},
+{56, "titrantSetupModel", "standReactionRatio", 'F'},
+{57, "titrantSetupModel", "standardName", 'T'},
+{58, "titrantSetupModel", "standardName_userDefined", 'T'},
+{59, "titrantSetupModel", "standAmount", 'T'},
+{60, "titrantSetupModel", "standAmount_Value", 'F'},
+{61, "titrantSetupModel", "standAmount_Unit", 'T'},
+{62, "titrantSetupModel", "standMolecularWeight", 'F'},
+{63, "titrantSetupModel", "standardPurity", 'F'},
+{64, "titrantSetupModel", "standConcentration", 'F'},
+{65, "titrantSetupModel", "preDoseTitrantVolume", 'F'},
+{66, "titrantSetupModel", "maxTotalVolume", 'F'},
+{67, "titrantSetupModel", "standProcessControl", 'T'},
+{68, "titrantSetupModel", "preStirDuration", 'F'},
+{69, "titrantSetupModel", "stirSpeed", 'T'},
+{70, "titrantSetupModel", "titrantConcentration", 'T'},
+{71, "titrantSetupModel", "titrantConcentrationValue", 'F'},
+{72, "titrantSetupModel", "titrantMolecularWeight", 'F'},
+{73, "titrantSetupModel", "methodId", 'I'},
+{74, "titrantSetupModel", "mcreatedAt", 'D'},
+{75, "titrantSetupModel", "mupdatedAt", 'D'},
+{76, "titrantSetupModel", "standMolecularWeight_Unit", 'T'},
+{77, "titrantSetupModel", "standardPurity_Unit", 'T'},
+{78, "titrantSetupModel", "standConcentration_Unit", 'T'},
+{79, "titrantSetupModel", "preDoseTitrantVolume_Unit", 'T'},
+{80, "titrantSetupModel", "maxTotalVolume_Unit", 'T'},
+{81, "titrantSetupModel", "preStirDuration_Unit", 'T'},
+{82, "titrantSetupModel", "titrantMolecularWeight_Unit", 'T'},
+{83, "titrationModel", "id", 'I'},
+{84, "titrationModel", "titrationType", 'T'},
+{85, "titrationModel", "titrationDateTime", 'T'},
+{86, "titrationModel", "methodName", 'T'},
+{87, "titrationModel", "titrantName", 'T'},
+{88, "titrationModel", "titrantPercentage", 'F'},
+{89, "titrationModel", "sensorName", 'T'},
+{90, "titrationModel", "cycleno", 'I'},
+{91, "titrationModel", "methodId", 'I'},
+{92, "titrationModel", "mcreatedAt", 'D'},
+{93, "titrationModel", "mupdatedAt", 'D'},
+{94, "titrationSetupModel", "id", 'I'},
+{95, "titrationSetupModel", "titrantName", 'T'},
+{96, "titrationSetupModel", "titrationTechnique", 'T'},
+{97, "titrationSetupModel", "noOfEndPoints", 'I'},
+{98, "titrationSetupModel", "endPointValues", 'F'},
+{99, "titrationSetupModel", "endPointValues_Second", 'F'},
+{100, "titrationSetupModel", "endPointValues_Third", 'F'},
+{101, "titrationSetupModel", "displayUnits", 'T'},
+{102, "titrationSetupModel", "titrationType", 'T'},
+{103, "titrationSetupModel", "blankRequired", 'T'},
+{104, "titrationSetupModel", "blankRequiredValue", 'F'},
+{105, "titrationSetupModel", "resultUnits", 'T'},
+{106, "titrationSetupModel", "resultUnitsValue", 'F'},
+{107, "titrationSetupModel", "reactionRatio", 'F'},
+{108, "titrationSetupModel", "reagentAmount", 'T'},
+{109, "titrationSetupModel", "reagentAmountValue", 'F'},
+{110, "titrationSetupModel", "reagentMolecularWeight", 'F'},
+{111, "titrationSetupModel", "reagentPurity", 'F'},
+{112, "titrationSetupModel", "reagentWeight", 'F'},
+{113, "titrationSetupModel", "reagentVolume", 'F'},
+{114, "titrationSetupModel", "reagentConcentration", 'F'},
+{115, "titrationSetupModel", "sampleMolecularWeight", 'F'},
+{116, "titrationSetupModel", "sampleDensity", 'F'},
+{117, "titrationSetupModel", "preDoseTitrantVolume", 'F'},
+{118, "titrationSetupModel", "maxTotalTitrantVolume", 'F'},
+{119, "titrationSetupModel", "titrationProcessControl", 'T'},
+{120, "titrationSetupModel", "preStirDuration", 'F'},
+{121, "titrationSetupModel", "stirSpeed", 'T'},
+{122, "titrationSetupModel", "sampleID", 'T'},
+{123, "titrationSetupModel", "sampleIDValue", 'T'},
+{124, "titrationSetupModel", "sampleAmount", 'T'},
+{125, "titrationSetupModel", "sampleAmountValue", 'F'},
+{126, "titrationSetupModel", "reagentReactionRatio", 'F'},
+{127, "titrationSetupModel", "titrantReactionRatio", 'F'},
+{128, "titrationSetupModel", "iseType", 'T'},
+{129, "titrationSetupModel", "totalSolutionVolume", 'F'},
+{130, "titrationSetupModel", "mkaProcessControl", 'T'},
+{131, "titrationSetupModel", "mkaProcessControlConstant", 'F'},
+{132, "titrationSetupModel", "mkaProcessControlMeasurement", 'F'},
+{133, "titrationSetupModel", "mkaProcessControlPrecision", 'F'},
+{134, "titrationSetupModel", "methodId", 'I'},
+{135, "titrationSetupModel", "mcreatedAt", 'D'},
+{136, "titrationSetupModel", "mupdatedAt", 'D'},
+{137, "titrationSetupModel", "blankConcentration", 'F'},
+{138, "log", "AvgConc", 'T'},
+{139, "log", "rsd", 'T'},
+{140, "log", "createdAt", 'D'},
+{141, "log", "updatedAt", 'D'},
+};
+
+// Texts that make the setters' side effects visible; every other text is "c" + position.
+QVariant goldenValue(int position, char kind)
+{
+    switch (position) {
+    case 8: return QStringLiteral("ISE-Titration");
+    case 11: return QStringLiteral("Calcium (Ca2+)");
+    case 13: return QStringLiteral("ppb");
+    case 50: return QStringLiteral("Equivalence Pt.");
+    case 96: return QStringLiteral("Inflection Pt.");
+    case 102: return QStringLiteral("Direct Titration");
+    case 105: return QStringLiteral("Consumption mmol");
+    case 124: return QStringLiteral("Fixed Volume");
+    default: break;
+    }
+    switch (kind) {
+    case 'I': return 1000 + position;
+    case 'F': return position + 0.25;
+    case 'D': return HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * position));
+    default: return QStringLiteral("c%1").arg(position);
+    }
+}
+
+QObject *goldenTarget(TitrationLogModel *log, const QByteArray &target)
+{
+    if (target == "log") return log;
+    if (target == "methodModel") return log->methodModel();
+    if (target == "electrodeSetupModel") return log->electrodeSetupModel();
+    if (target == "calibrationModel") return log->calibrationModel();
+    if (target == "calibrationCycleModel") return log->calibrationCycleModel();
+    if (target == "titrantSetupModel") return log->titrantSetupModel();
+    if (target == "titrationModel") return log->titrationModel();
+    if (target == "titrationSetupModel") return log->titrationSetupModel();
+    return nullptr;
+}
+
+// Fields that are plain getters rather than properties.
+QVariant plainField(QObject *object, const QByteArray &property)
+{
+    if (auto *calibration = qobject_cast<CalibrationModel *>(object)) {
+        if (property == "electrodeSetupId") return calibration->electrodeSetupId();
+        if (property == "bufferGroup") return calibration->bufferGroup();
+        if (property == "methodId") return calibration->methodId();
+        if (property == "sampleId") return calibration->sampleId();
+    }
+    if (auto *cycle = qobject_cast<CalibrationCycleModel *>(object)) {
+        if (property == "id") return cycle->id();
+    }
+    if (auto *titration = qobject_cast<TitrationModel *>(object)) {
+        if (property == "methodId") return titration->methodId();
+    }
+    return QVariant();
+}
+
+} // namespace
+
+class TestDataManagerLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void construction();
+    void loadsKindsNewestFirst();
+    void loadsEveryKindOfAGeneratedFile();
+    void goldenRowMapping_data();
+    void goldenRowMapping();
+    void setterOrderEffects();
+    void calibrationFigures_data();
+    void calibrationFigures();
+    void calibrationDateIsTheOldestLogEntry();
+    void titrationCycles();
+    void mkaCycles();
+    void secondSwitchWhileLoading();
+    void refusedOrBrokenFiles_data();
+    void refusedOrBrokenFiles();
+    void searchWhileLoadingKeepsEveryRow();
+    void wrapperStartsAfresh();
+
+private:
+    // Opens the file and waits until all six kinds have ended.
+    void load(DataManager &dm, const QString &path);
+    TitrationLogModel *goldenRecord();
+
+    std::unique_ptr<DataManager> m_goldenManager;
+};
+
+void TestDataManagerLoading::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(LocalDatabase::open());
+}
+
+void TestDataManagerLoading::load(DataManager &dm, const QString &path)
+{
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+}
+
+void TestDataManagerLoading::construction()
+{
+    DataManager dm;
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QVERIFY(items(dm.mkaLogList()).isEmpty());
+    QVERIFY(items(dm.standLogList()).isEmpty());
+    QVERIFY(items(dm.calibrationLogList()).isEmpty());
+    QVERIFY(items(dm.measurementLogList()).isEmpty());
+    QVERIFY(items(dm.methodLogList()).isEmpty());
+    QCOMPARE(dm.currentIndex(), -1);
+    QCOMPARE(dm.timerValue(), false);
+    QVERIFY(dm.reportController());
+    const QList<QTimer *> timers = dm.findChildren<QTimer *>();
+    QCOMPARE(timers.size(), 6);
+    for (QTimer *timer : timers) {
+        QCOMPARE(timer->interval(), 10);
+        QVERIFY(!timer->isActive());
+        QVERIFY(!timer->isSingleShot());
+    }
+
+    dm.setSoftwareVersion(QStringLiteral("V9"));
+    QCOMPARE(dm.softwareVersion(), QStringLiteral("V0.1.1"));
+
+    SignalRecorder recorder(&dm);
+    dm.setCurrentIndex(2);
+    dm.setCurrentIndex(2);
+    dm.setDataCount(5);
+    QCOMPARE(recorder.names(), QStringList({QStringLiteral("valueChanged"), QStringLiteral("valueChanged")}));
+    QCOMPARE(dm.dataCount(), 5);
+
+    // The forward was connected first, so a listener connected later hears it first.
+    recorder.clear();
+    emit dm.onready();
+    QCOMPARE(recorder.names(), QStringList({QStringLiteral("fetchCompleted"), QStringLiteral("onready")}));
+}
+
+void TestDataManagerLoading::loadsKindsNewestFirst()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.addSetupRow() > 0);
+        // Written out of time order, to show that the time stamps decide.
+        QVERIFY(db.addTitrationLog({{"id", 1}, {"electrodeSetup_Type", "Redox"}, {"logCreatedAt", at(2)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 2}, {"electrodeSetup_Type", "ISE-MKA"}, {"logCreatedAt", at(1)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 3}, {"electrodeSetup_Type", "pH"}, {"logCreatedAt", at(5)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 4}, {"electrodeSetup_Type", QVariant(QVariant::String)}, {"logCreatedAt", at(6)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 5}, {"electrodeSetup_Type", "ISE-MKA"}, {"logCreatedAt", at(4)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 6}, {"electrodeSetup_Type", "ISE-Titration"}, {"logCreatedAt", at(3)}}) > 0);
+    }
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(path, 7, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QCOMPARE(dm.dbNameLanthor(), path);
+    QCOMPARE(dm.dbFileNumber(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+
+    const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
+    QCOMPARE(ids(titrations), QList<int>({3, 6, 1}));
+    QCOMPARE(counts(titrations), QList<int>({3, 2, 1}));
+    const QList<TitrationLogModel *> mka = items(dm.mkaLogList());
+    QCOMPARE(ids(mka), QList<int>({5, 2}));
+    QCOMPARE(counts(mka), QList<int>({2, 1}));
+
+    // Per kind: the switch announces the emptied list, then each row its two signals.
+    QStringList titrationSignals;
+    QStringList mkaSignals;
+    for (const QString &name : recorder.names()) {
+        if (name.startsWith(QLatin1String("titration")))
+            titrationSignals << name;
+        if (name.startsWith(QLatin1String("mka")))
+            mkaSignals << name;
+    }
+    QCOMPARE(titrationSignals, QStringList({"titrationListChanged", "titrationUpdated", "titrationListChanged",
+                                            "titrationUpdated", "titrationListChanged", "titrationUpdated",
+                                            "titrationListChanged"}));
+    QCOMPARE(mkaSignals, QStringList({"mkaListChanged", "mkaUpdated", "mkaListChanged", "mkaUpdated", "mkaListChanged"}));
+
+    // The measurement kind ends with its own sequence; every kind ends exactly once.
+    const QStringList names = recorder.names();
+    const int forward = names.indexOf(QStringLiteral("fetchCompleted"));
+    QVERIFY(forward >= 3);
+    QCOMPARE(names.mid(forward - 3, 5), QStringList({"listChanged", "valueChanged", "finished", "fetchCompleted", "onready"}));
+    for (QTimer *timer : dm.findChildren<QTimer *>())
+        QVERIFY(!timer->isActive());
+    QCOMPARE(recorder.count(QStringLiteral("finished")), 6);
+    QCOMPARE(recorder.count(QStringLiteral("titrationUpdated")), 3);
+}
+
+void TestDataManagerLoading::loadsEveryKindOfAGeneratedFile()
+{
+    const QString path = newHistoryPath();
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 4;
+    contents.mkaLogs = 2;
+    contents.standardisationLogs = 3;
+    contents.calibrationLogs = 6;
+    contents.measurementLogs = 5;
+    contents.methods = 3;
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
+        // The reserved default method is stored too, and left out by the loader.
+        QVERIFY(db.addMethod({{"id", 99999}}) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({4, 3, 2, 1}));
+    QCOMPARE(counts(items(dm.mkaLogList())), QList<int>({2, 1}));
+    QCOMPARE(counts(items(dm.standLogList())), QList<int>({3, 2, 1}));
+    QCOMPARE(counts(items(dm.calibrationLogList())), QList<int>({6, 5, 4, 3, 2, 1}));
+    QCOMPARE(counts(items(dm.measurementLogList())), QList<int>({5, 4, 3, 2, 1}));
+    QCOMPARE(counts(items(dm.methodLogList())), QList<int>({3, 2, 1}));
+    QVERIFY(!ids(items(dm.methodLogList())).contains(99999));
+
+    // Every titration entry carries its cycles with curve and image; every entry found
+    // the calibration of its electrode type.
+    for (TitrationLogModel *log : items(dm.titrationLogList())) {
+        const QList<TitrationCycleModel *> cycles = items(log->titrationcycles());
+        QCOMPARE(cycles.size(), 3);
+        QVERIFY(!cycles.first()->graphPoints().isEmpty());
+        QVERIFY(!cycles.first()->cycleImage().isEmpty());
+        QVERIFY(log->calibrationModel()->id() > 0);
+        QVERIFY(log->calibrationModel()->mcreatedAt().isValid());
+        QCOMPARE(log->avgSlope(), 98.5);
+    }
+    for (TitrationLogModel *log : items(dm.mkaLogList()))
+        QCOMPARE(items(log->mkacycles()).size(), 3);
+}
+
+TitrationLogModel *TestDataManagerLoading::goldenRecord()
+{
+    if (m_goldenManager) {
+        const QList<TitrationLogModel *> logs = items(m_goldenManager->titrationLogList());
+        return logs.size() == 1 ? logs.first() : nullptr;
+    }
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        if (!db.createSchema())
+            return nullptr;
+        db.addSetupRow({{"temperatureFormat_Index", "1"}, {"temperatureInput", 21.5}});
+        QVariantMap row;
+        QStringList columnNames;
+        {
+            QSqlQuery info(db.database());
+            info.exec(QStringLiteral("PRAGMA table_info(titrationLogTable)"));
+            while (info.next())
+                columnNames << info.value(1).toString();
+        }
+        if (columnNames.size() != 144)
+            return nullptr;
+        for (const GoldenColumn &column : goldenColumns)
+            row.insert(columnNames.at(column.position), goldenValue(column.position, column.kind));
+        // Positions that are not read hold values of their own.
+        row.insert(columnNames.at(30), HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 30)));
+        row.insert(columnNames.at(31), HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 31)));
+        row.insert(columnNames.at(142), 1142);
+        row.insert(columnNames.at(143), 1);
+        if (db.insertRow(QStringLiteral("titrationLogTable"), row) < 0)
+            return nullptr;
+    }
+    m_goldenManager = std::make_unique<DataManager>();
+    load(*m_goldenManager, path);
+    const QList<TitrationLogModel *> logs = items(m_goldenManager->titrationLogList());
+    return logs.size() == 1 ? logs.first() : nullptr;
+}
+
+void TestDataManagerLoading::goldenRowMapping_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    for (const GoldenColumn &column : goldenColumns) {
+        QVariant expected = goldenValue(column.position, column.kind);
+        if (column.kind == 'D')
+            expected = QDateTime::fromString(expected.toString(), Qt::ISODateWithMs);
+        QTest::addRow("%d %s.%s", column.position, column.target, column.property)
+            << QByteArray(column.target) << QByteArray(column.property) << expected;
+    }
+}
+
+void TestDataManagerLoading::goldenRowMapping()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+
+    TitrationLogModel *log = goldenRecord();
+    QVERIFY(log);
+    QObject *object = goldenTarget(log, target);
+    QVERIFY(object);
+    QVariant actual = object->property(property.constData());
+    if (!actual.isValid())
+        actual = plainField(object, property);
+    QVERIFY2(actual.isValid(), "no such field");
+
+    if (expected.type() == QVariant::Double)
+        QCOMPARE(actual.toFloat(), expected.toFloat());
+    else if (expected.type() == QVariant::Int)
+        QCOMPARE(actual.toInt(), expected.toInt());
+    else if (expected.type() == QVariant::DateTime)
+        QCOMPARE(actual.toDateTime(), expected.toDateTime());
+    else
+        QCOMPARE(actual.toString(), expected.toString());
+}
+
+void TestDataManagerLoading::setterOrderEffects()
+{
+    TitrationLogModel *log = goldenRecord();
+    QVERIFY(log);
+    // The ISE type after the electrode type: a divalent ion's index.
+    QCOMPARE(log->electrodeSetupModel()->electrodeIndex(), ElectrodeIndex::ISE_DIVALENT);
+    QCOMPARE(log->electrodeSetupModel()->directMeasureUnitIndex(), DirectMeasureUnitIndex::PPB);
+    // The techniques reset the number of end points before it is read.
+    QCOMPARE(log->titrantSetupModel()->noOfEndPoints(), 1051);
+    QCOMPARE(log->titrationSetupModel()->noOfEndPoints(), 1097);
+    // The sample amount kind decides where its value goes.
+    QCOMPARE(log->titrationSetupModel()->fixedSampleVolumeValue(), 125.25f);
+    QCOMPARE(log->titrationSetupModel()->fixedSampleWeightValue(), 1.0f);
+    QCOMPARE(log->titrationSetupModel()->reagentWeightType(), QStringLiteral("Fixed Weight"));
+    QCOMPARE(log->titrationSetupModel()->isReactionRatioApplied(), false);
+    // Values from the settings, and positions that are not read.
+    QCOMPARE(log->temperature(), 21.5f);
+    QCOMPARE(log->temp_unit(), 1);
+    QVERIFY(!log->calibrationModel()->mcreatedAt().isValid());
+    QVERIFY(log->calibrationModel()->mupdatedAt() != QDateTime::fromString(at(0), Qt::ISODateWithMs).addSecs(60 * 31));
+    QCOMPARE(log->isitemSelected(), false);
+    QCOMPARE(log->avgSlope(), 0.0);
+    QCOMPARE(log->offset(), 0.0f);
+    QCOMPARE(log->count(), 1);
+}
+
+void TestDataManagerLoading::calibrationFigures_data()
+{
+    QTest::addColumn<QList<double>>("offsets");
+    QTest::addColumn<bool>("slopeRow");
+    QTest::addColumn<float>("expectedOffset");
+    QTest::addColumn<double>("expectedSlope");
+
+    QTest::newRow("no calibration rows") << QList<double>() << false << 0.0f << 0.0;
+    QTest::newRow("one cycle") << QList<double>({5.0}) << true << 5.0f << 97.25;
+    QTest::newRow("two cycles: the older") << QList<double>({2.0, 4.0}) << true << 2.0f << 97.25;
+    QTest::newRow("three cycles: newest left out") << QList<double>({2.0, 4.0, 9.0}) << true << 3.0f << 97.25;
+}
+
+void TestDataManagerLoading::calibrationFigures()
+{
+    QFETCH(QList<double>, offsets);
+    QFETCH(bool, slopeRow);
+    QFETCH(float, expectedOffset);
+    QFETCH(double, expectedSlope);
+
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        const int calibrationId = 41;
+        if (slopeRow)
+            QVERIFY(db.insertRow(QStringLiteral("calibrationTable"), {{"id", calibrationId}, {"avgSlope", 97.25}}) > 0);
+        // Written newest first: the cycles' time stamps give their order.
+        for (int i = offsets.size() - 1; i >= 0; --i)
+            QVERIFY(db.addCalibrationCycle(calibrationId, i + 1, {{"offset", offsets.at(i)}, {"mcreatedAt", at(i)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"calibration_Id", calibrationId}}) > 0);
+        QVERIFY(db.addTitrationLog({{"calibration_Id", calibrationId}, {"electrodeSetup_Type", "ISE-MKA"}}) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
+    QCOMPARE(titrations.size(), 1);
+    QCOMPARE(titrations.first()->offset(), expectedOffset);
+    QCOMPARE(titrations.first()->avgSlope(), expectedSlope);
+
+    // MKA entries look up no calibration.
+    const QList<TitrationLogModel *> mka = items(dm.mkaLogList());
+    QCOMPARE(mka.size(), 1);
+    QCOMPARE(mka.first()->offset(), 0.0f);
+    QCOMPARE(mka.first()->avgSlope(), 0.0);
+    QCOMPARE(mka.first()->calibrationModel()->id(), 41);
+}
+
+void TestDataManagerLoading::calibrationDateIsTheOldestLogEntry()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.insertRow(QStringLiteral("calibrationLogTable"), {{"calibration_Id", 7}, {"logCreatedAt", at(30)}}) > 0);
+        QVERIFY(db.insertRow(QStringLiteral("calibrationLogTable"), {{"calibration_Id", 7}, {"logCreatedAt", at(20)}}) > 0);
+        QVERIFY(db.insertRow(QStringLiteral("calibrationLogTable"), {{"calibration_Id", 8}, {"logCreatedAt", at(10)}}) > 0);
+        QVERIFY(db.addTitrationLog({{"calibration_Id", 7}}) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
+    QCOMPARE(titrations.size(), 1);
+    QCOMPARE(titrations.first()->calibrationModel()->mcreatedAt(), QDateTime::fromString(at(20), Qt::ISODateWithMs));
+}
+
+void TestDataManagerLoading::titrationCycles()
+{
+    const QString path = newHistoryPath();
+    int runId = 0;
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.addTitrationLog({{"electrodeSetup_Type", "Redox"}, {"logCreatedAt", at(3)}}, 0) > 0);
+        QVERIFY(db.addTitrationLog({{"electrodeSetup_Type", "Redox"}, {"logCreatedAt", at(2)}}, 0) > 0);
+        QVERIFY(db.addTitrationLog({{"electrodeSetup_Type", "pH"}, {"logCreatedAt", at(1)}, {"titration_Id", 500}}, 0) > 0);
+        runId = 500;
+        // Stored out of cycle order; amounts as the titrator writes them, as text.
+        QVERIFY(db.addTitrationCycle(runId, 3, {{"sampleAmountValue", "0.25"}}) > 0);
+        QVERIFY(db.addTitrationCycle(runId, 1, {{"sampleAmountValue", "2.5e-05"}, {"reagentAmountValue", "1.5e-3"},
+                                               {"standAmountValue", "0.2042"}, {"epValue1", "7.1"}, {"epValue2", "9.3"},
+                                               {"runningDuration", "00:01:05.250"}}) > 0);
+        QVERIFY(db.addTitrationCycle(runId, 2, {{"runningDuration", "00:01:05"}, {"sampleAmountValue", QVariant(QVariant::String)}}) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
+    QCOMPARE(titrations.size(), 3);
+    QVERIFY(items(titrations.at(0)->titrationcycles()).isEmpty());
+    const QList<TitrationCycleModel *> cycles = items(titrations.at(2)->titrationcycles());
+    QCOMPARE(cycles.size(), 3);
+    QCOMPARE(cycles.at(0)->cycleNo(), 1);
+    QCOMPARE(cycles.at(1)->cycleNo(), 2);
+    QCOMPARE(cycles.at(2)->cycleNo(), 3);
+
+    QCOMPARE(cycles.at(0)->sampleAmountValue(), 2.5e-05f);
+    QCOMPARE(cycles.at(0)->reagentAmountValue(), 1.5e-3f);
+    QCOMPARE(cycles.at(0)->standAmountValue(), 0.2042f);
+    QCOMPARE(cycles.at(0)->epValue1(), 7.1f);
+    QCOMPARE(cycles.at(0)->epValue2(), 9.3f);
+    QCOMPARE(cycles.at(0)->runningDuration(), QTime(0, 1, 5, 250));
+    QCOMPARE(cycles.at(0)->runningDurationinString(), QStringLiteral("00:01:05"));
+    QCOMPARE(cycles.at(1)->runningDuration(), QTime(0, 1, 5));
+    QCOMPARE(cycles.at(1)->runningDurationinString(), QStringLiteral("00:01:05"));
+    QCOMPARE(cycles.at(1)->sampleAmountValue(), 0.0f);
+    QCOMPARE(cycles.at(2)->sampleAmountValue(), 0.25f);
+    QVERIFY(!cycles.at(0)->cycleImage().isEmpty());
+    QVERIFY(cycles.at(0)->graphPoints().startsWith(QLatin1String("(0.000|")));
+    for (TitrationCycleModel *cycle : cycles) {
+        QCOMPARE(cycle->electrodeType(), QStringLiteral("pH"));
+        // The third entry loaded.
+        QCOMPARE(cycle->logIndex(), 2);
+    }
+}
+
+void TestDataManagerLoading::mkaCycles()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.addTitrationLog({{"electrodeSetup_Type", "ISE-MKA"}, {"logCreatedAt", at(5)}, {"titration_Id", 71}}, 0) > 0);
+        QVERIFY(db.addTitrationLog({{"electrodeSetup_Type", "ISE-MKA"}, {"logCreatedAt", at(4)}, {"titration_Id", 72}}, 0) > 0);
+        QVERIFY(db.addMkaCycle(72, 2, {{"runningDuration", "00:05:40.250"}}, 0) > 0);
+        QVERIFY(db.addMkaCycle(72, 1, {{"sampleAmountValue", "2.5e-05"}, {"avgCalconc", 12.5}}, 0) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    const QList<TitrationLogModel *> mka = items(dm.mkaLogList());
+    QCOMPARE(mka.size(), 2);
+    QVERIFY(items(mka.at(0)->mkacycles()).isEmpty());
+    const QList<MKATitrationCycleModel *> cycles = items(mka.at(1)->mkacycles());
+    QCOMPARE(cycles.size(), 2);
+    QCOMPARE(cycles.at(0)->cycleno(), 1);
+    QCOMPARE(cycles.at(0)->sampleAmountValue(), 2.5e-05f);
+    QCOMPARE(cycles.at(0)->avgCalconc(), 12.5f);
+    QCOMPARE(cycles.at(1)->cycleno(), 2);
+    QCOMPARE(cycles.at(1)->runningDuration(), QTime(0, 5, 40, 250));
+    QCOMPARE(cycles.at(1)->runningDurationString(), QStringLiteral("00:05:40"));
+    for (MKATitrationCycleModel *cycle : cycles) {
+        QCOMPARE(cycle->electrodeType(), QStringLiteral("ISE-MKA"));
+        QCOMPARE(cycle->isSelected(), false);
+        QCOMPARE(cycle->logIndex(), 1);
+        QCOMPARE(cycle->titrationID(), 72);
+    }
+}
+
+void TestDataManagerLoading::secondSwitchWhileLoading()
+{
+    const QString first = newHistoryPath();
+    const QString second = newHistoryPath(QStringLiteral("SN2002"));
+    {
+        HistoryDatabase db(first);
+        HistoryDatabase::Contents contents;
+        contents.titrationLogs = 6;
+        contents.mkaLogs = 2;
+        contents.calibrationLogs = 2;
+        contents.cyclesPerLog = 1;
+        QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
+    }
+    {
+        HistoryDatabase db(second);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.addTitrationLog({{"id", 900}}, 1) > 0);
+        QVERIFY(db.addTitrationLog({{"id", 901}}, 1) > 0);
+    }
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(first, 1, QString(), 0, 0, 0, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("titrationUpdated")) >= 2
+                                 && recorder.count(QStringLiteral("calUpdated")) >= 1,
+                             loadTimeoutMs);
+    QVERIFY(recorder.count(QStringLiteral("finished")) < 6);
+
+    recorder.clear();
+    dm.getConnectionFromDb(second, 2, QString(), 0, 0, 0, 0, 0);
+    // From the switch on, nothing of the first file shows, and each kind said so.
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QVERIFY(items(dm.mkaLogList()).isEmpty());
+    QVERIFY(items(dm.calibrationLogList()).isEmpty());
+    for (const QString &name : {"titrationListChanged", "standListChanged", "mkaListChanged", "calListChanged",
+                                "measureListChanged", "methodListChanged"})
+        QCOMPARE(recorder.count(name), 1);
+    QCOMPARE(QSqlDatabase::database().databaseName(), second);
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({901, 900}));
+    QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({2, 1}));
+    QVERIFY(items(dm.mkaLogList()).isEmpty());
+    QVERIFY(items(dm.calibrationLogList()).isEmpty());
+    QCOMPARE(recorder.count(QStringLiteral("calUpdated")), 0);
+
+    // A reset brings back this file's rows only.
+    dm.resetCalibrationLog();
+    QVERIFY(items(dm.calibrationLogList()).isEmpty());
+
+    // Titrator and address work leaves the default connection on the open file.
+    dm.getIpAddressList();
+    dm.getTitratorListFromDB();
+    QCOMPARE(QSqlDatabase::database().databaseName(), second);
+}
+
+void TestDataManagerLoading::refusedOrBrokenFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << QStringLiteral("text");
+    QTest::newRow("missing file") << QStringLiteral("missing");
+    QTest::newRow("outside the history folder") << QStringLiteral("outside");
+    QTest::newRow("escaping with ..") << QStringLiteral("dotdot");
+    QTest::newRow("empty name") << QStringLiteral("empty");
+}
+
+void TestDataManagerLoading::refusedOrBrokenFiles()
+{
+    QFETCH(QString, kind);
+
+    const QString previous = newHistoryPath();
+    {
+        HistoryDatabase db(previous);
+        HistoryDatabase::Contents contents;
+        contents.titrationLogs = 2;
+        contents.methods = 1;
+        QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
+    }
+    QTemporaryDir outsideDir;
+    QString path;
+    if (kind == QLatin1String("text")) {
+        path = newHistoryPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html>not a database</html>\n");
+    } else if (kind == QLatin1String("missing")) {
+        path = newHistoryPath() + QStringLiteral("_missing");
+    } else if (kind == QLatin1String("outside")) {
+        path = outsideDir.filePath(QStringLiteral("DB_1"));
+        HistoryDatabase db(path);
+        QVERIFY(db.generate(HistoryDatabase::Contents()));
+    } else if (kind == QLatin1String("dotdot")) {
+        const QString target = outsideDir.filePath(QStringLiteral("DB_2"));
+        {
+            HistoryDatabase db(target);
+            QVERIFY(db.generate(HistoryDatabase::Contents()));
+        }
+        path = HistoryFolder::root() + QStringLiteral("/SN1001/../../../../../../../../../..") + target;
+    }
+
+    DataManager dm;
+    load(dm, previous);
+    QCOMPARE(items(dm.titrationLogList()).size(), 2);
+
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0);
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QVERIFY(items(dm.methodLogList()).isEmpty());
+    QCOMPARE(recorder.count(QStringLiteral("onready")), 1);
+
+    if (kind == QLatin1String("text")) {
+        QCOMPARE(QSqlDatabase::database().databaseName(), path);
+    } else {
+        // Refused: nothing was opened or created.
+        QCOMPARE(QSqlDatabase::database().databaseName(), previous);
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFile::exists(path));
+    }
+}
+
+void TestDataManagerLoading::searchWhileLoadingKeepsEveryRow()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        for (int i = 1; i <= 6; ++i) {
+            const QString method = i % 2 ? QStringLiteral("Acid value") : QStringLiteral("Base number");
+            QVERIFY(db.addTitrationLog({{"id", i}, {"methodName", method}, {"logCreatedAt", at(i)}}, 0) > 0);
+        }
+    }
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(path, 1, QString(), 0, 0, 0, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("titrationUpdated")) >= 1, loadTimeoutMs);
+    QVERIFY(recorder.count(QStringLiteral("titrationUpdated")) < 6);
+
+    dm.searchText(QStringLiteral("acid"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({5, 3, 1}));
+    QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({5, 3, 1}));
+
+    // A second search starts from every loaded row, and the reset restores load order.
+    dm.searchText(QStringLiteral("BASE"));
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({6, 4, 2}));
+    QCOMPARE(dm.searchCount(), 3);
+    dm.resetTitrationLog();
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({6, 5, 4, 3, 2, 1}));
+    QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({6, 5, 4, 3, 2, 1}));
+}
+
+void TestDataManagerLoading::wrapperStartsAfresh()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(db.addTitrationLog({{"id", i}, {"logCreatedAt", at(i)}}, 1) > 0);
+    }
+    DataManager dm;
+    load(dm, path);
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
+
+    SignalRecorder recorder(&dm);
+    dm.getTitrationLogListFromDb(3);
+    QCOMPARE(dm.tCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 1, loadTimeoutMs);
+    QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
+    QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
+    const QList<TitrationCycleModel *> cycles = items(items(dm.titrationLogList()).first()->titrationcycles());
+    QCOMPARE(cycles.size(), 1);
+    QCOMPARE(cycles.first()->logIndex(), 0);
+}
+
+QTEST_MAIN(TestDataManagerLoading)
+#include "tst_datamanagerloading.moc"

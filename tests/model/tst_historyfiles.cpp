@@ -1,0 +1,399 @@
+// Registration of downloaded titrator databases and the history file sets
+// listed and deleted for a titrator.
+#include "fakeclock.h"
+#include "historyfilefixture.h"
+#include "historyfilemodel.h"
+#include "historyfolder.h"
+#include "localdatabase.h"
+#include "loginfo.h"
+#include "scopeddefaultdatabase.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+const QString serialA = QStringLiteral("K450-A1");
+const QString serialB = QStringLiteral("K450-B2");
+
+HistoryFileFixture::Content typicalContent()
+{
+    HistoryFileFixture::Content content;
+    content.titrationLogs = 3;
+    content.mkaLogs = 1;
+    content.standardisationLogs = 2;
+    content.calibrationLogs = 1;
+    content.measurementLogs = 5;
+    content.methodIds = {99999, 1, 2, 3, 4};
+    content.instrumentName = QStringLiteral("Lab bench");
+    return content;
+}
+
+} // namespace
+
+class HistoryFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void registrationCountsLogs();
+    void registrationLeavesFileAndDefaultConnection();
+    void sameFileRegisteredOnce();
+    void refusedFilesRecordNothing_data();
+    void refusedFilesRecordNothing();
+    void failedInsertIsNotAdded();
+
+    void setsListedNewestFirst();
+    void deletingSetsSignalsAfterLast();
+    void undeletableFileKeepsItsRow();
+    void deletionRemovesOnlyRegisteredFilesInFolder_data();
+    void deletionRemovesOnlyRegisteredFilesInFolder();
+    void deletingTheOpenSetClosesItFirst();
+
+private:
+    static int historyRows();
+    static QList<QSqlRecord> historyRowsOf(const QString &serial);
+    static QString registeredFixture(const QString &serial, qint64 seconds,
+                                     const HistoryFileFixture::Content &content = typicalContent());
+    FakeClock m_clock { QDateTime(QDate(2024, 6, 1), QTime(12, 30, 15)) };
+};
+
+void HistoryFilesTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(LocalDatabase::open());
+}
+
+void HistoryFilesTest::init()
+{
+    QSqlQuery query(LocalDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS historyFileTable")));
+    QDir(HistoryFolder::root()).removeRecursively();
+}
+
+int HistoryFilesTest::historyRows()
+{
+    QSqlQuery query(LocalDatabase::database());
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM historyFileTable")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+QList<QSqlRecord> HistoryFilesTest::historyRowsOf(const QString &serial)
+{
+    QList<QSqlRecord> rows;
+    QSqlQuery query(LocalDatabase::database());
+    query.prepare(QStringLiteral("SELECT * FROM historyFileTable WHERE serialNo = :serial ORDER BY id"));
+    query.bindValue(QStringLiteral(":serial"), serial);
+    if (query.exec()) {
+        while (query.next())
+            rows << query.record();
+    }
+    return rows;
+}
+
+QString HistoryFilesTest::registeredFixture(const QString &serial, qint64 seconds,
+                                            const HistoryFileFixture::Content &content)
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, seconds);
+    if (!HistoryFileFixture::write(path, content))
+        return QString();
+    HistoryFileModel record;
+    return record.addHistoryFile(serial, path) ? path : QString();
+}
+
+void HistoryFilesTest::registrationCountsLogs()
+{
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+
+    HistoryFileModel record;
+    record.setClock(&m_clock);
+    QVERIFY(record.addHistoryFile(serialA, path));
+
+    const QList<QSqlRecord> rows = historyRowsOf(serialA);
+    QCOMPARE(rows.size(), 1);
+    const QSqlRecord row = rows.first();
+    QCOMPARE(row.value(QStringLiteral("titrationCount")).toInt(), 3);
+    QCOMPARE(row.value(QStringLiteral("standCount")).toInt(), 2);
+    QCOMPARE(row.value(QStringLiteral("calCount")).toInt(), 1);
+    QCOMPARE(row.value(QStringLiteral("measureCount")).toInt(), 5);
+    QCOMPARE(row.value(QStringLiteral("methodCount")).toInt(), 4);
+    QCOMPARE(row.value(QStringLiteral("historyFileName")).toString(), path);
+    QCOMPARE(row.value(QStringLiteral("titratorName")).toString(), QStringLiteral("Lab bench"));
+    // The import time, not the titrator database's modification time.
+    QCOMPARE(row.value(QStringLiteral("startTime")).toDateTime(), m_clock.now());
+    QCOMPARE(row.value(QStringLiteral("mcreatedAt")).toDateTime(), m_clock.now());
+    QVERIFY(row.value(QStringLiteral("endTime")).isNull());
+    QVERIFY(row.value(QStringLiteral("mupdatedAt")).isNull());
+
+    // Empty tables count 0, and a file without a settings row has no name.
+    HistoryFileFixture::Content empty;
+    empty.instrumentName = QString();
+    const QString emptyPath = HistoryFileFixture::downloadPath(serialA, 1700000100);
+    QVERIFY(HistoryFileFixture::write(emptyPath, empty));
+    HistoryFileModel second;
+    QVERIFY(second.addHistoryFile(serialA, emptyPath));
+    const QSqlRecord emptyRow = historyRowsOf(serialA).last();
+    for (const char *column : {"titrationCount", "standCount", "calCount", "measureCount", "methodCount"})
+        QCOMPARE(emptyRow.value(QLatin1String(column)).toInt(), 0);
+    QVERIFY(emptyRow.value(QStringLiteral("titratorName")).isNull());
+}
+
+void HistoryFilesTest::registrationLeavesFileAndDefaultConnection()
+{
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+    const QByteArray digest = HistoryFileFixture::digestOf(path);
+
+    ScopedDefaultDatabase shown;
+    QVERIFY(shown.exec(QStringLiteral("CREATE TABLE marker(id integer)")));
+    const QString shownName = QSqlDatabase::database().databaseName();
+    const QStringList shownSchema = HistoryFileFixture::schemaOf(shown.fileName());
+    QStringList connections = QSqlDatabase::connectionNames();
+    connections.sort();
+
+    HistoryFileModel record;
+    QVERIFY(record.addHistoryFile(serialA, path));
+
+    QCOMPARE(HistoryFileFixture::digestOf(path), digest);
+    QCOMPARE(QSqlDatabase::database().databaseName(), shownName);
+    QVERIFY(QSqlDatabase::database().isOpen());
+    QCOMPARE(HistoryFileFixture::schemaOf(shown.fileName()), shownSchema);
+    // The inspection connection is gone again.
+    QStringList after = QSqlDatabase::connectionNames();
+    after.sort();
+    QCOMPARE(after, connections);
+}
+
+void HistoryFilesTest::sameFileRegisteredOnce()
+{
+    const QString first = registeredFixture(serialA, 1700000000);
+    QVERIFY(!first.isEmpty());
+
+    HistoryFileModel again;
+    QVERIFY(!again.addHistoryFile(serialA, first));
+    QCOMPARE(historyRows(), 1);
+
+    // A changed modification time names a new file: a new set.
+    const QString changed = registeredFixture(serialA, 1700000500);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(historyRowsOf(serialA).size(), 2);
+}
+
+void HistoryFilesTest::refusedFilesRecordNothing_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QByteArray>("body");
+
+    const QByteArray html("<!DOCTYPE html><html><body><h1>404 Not Found</h1></body></html>\n");
+    QTest::newRow("html body") << serialA << QStringLiteral("K450-A1/DB_1") << html;
+    QTest::newRow("empty file") << serialA << QStringLiteral("K450-A1/DB_2") << QByteArray();
+    QTest::newRow("database without log tables") << serialA << QStringLiteral("K450-A1/DB_3") << QByteArray("sqlite-no-logs");
+    QTest::newRow("missing file") << serialA << QStringLiteral("K450-A1/DB_4") << QByteArray("missing");
+    QTest::newRow("other titrator's folder") << serialA << QStringLiteral("K450-B2/DB_5") << QByteArray("database");
+    QTest::newRow("outside the folders") << serialA << QStringLiteral("../DB_6") << QByteArray("database");
+    QTest::newRow("serial that is no folder name") << QStringLiteral("../K450-A1") << QStringLiteral("K450-A1/DB_7") << QByteArray("database");
+}
+
+void HistoryFilesTest::refusedFilesRecordNothing()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, relativePath);
+    QFETCH(QByteArray, body);
+
+    const QString path = QDir::cleanPath(HistoryFolder::root() + QLatin1Char('/') + relativePath);
+    if (body == "database") {
+        QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+    } else if (body == "sqlite-no-logs") {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nologs"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE setupTable(instrumentName varchar(30))")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO setupTable VALUES('Lab bench')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("nologs"));
+    } else if (body != "missing") {
+        QVERIFY(HistoryFileFixture::writeBytes(path, body));
+    }
+
+    HistoryFileModel record;
+    QVERIFY(!record.addHistoryFile(serial, path));
+    QCOMPARE(historyRows(), 0);
+}
+
+void HistoryFilesTest::failedInsertIsNotAdded()
+{
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+
+    HistoryFileModel record;
+    // The registration test runs; the insert is turned down by the database.
+    QSqlQuery query(LocalDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER refuseRows BEFORE INSERT ON historyFileTable BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    QVERIFY(!record.addHistoryFile(serialA, path));
+    QCOMPARE(historyRows(), 0);
+}
+
+void HistoryFilesTest::setsListedNewestFirst()
+{
+    HistoryFileFixture::Content unnamed = typicalContent();
+    unnamed.instrumentName = QString();
+    const QString oldest = registeredFixture(serialA, 1700000000);
+    const QString middle = registeredFixture(serialA, 1700000100, unnamed);
+    QVERIFY(!registeredFixture(serialB, 1700000150).isEmpty());
+    const QString newest = registeredFixture(serialA, 1700000200);
+    QVERIFY(!oldest.isEmpty() && !middle.isEmpty() && !newest.isEmpty());
+
+    LogInfo info;
+    QSignalSpy changed(&info, &LogInfo::valueChanged);
+    info.getTitratorDBFiles(serialA);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(info.dbCount(), 3);
+    QCOMPARE(info.sets().size(), 3);
+    QCOMPARE(info.sets().at(0)->lanthorDBName(), newest);
+    QCOMPARE(info.sets().at(1)->lanthorDBName(), middle);
+    QCOMPARE(info.sets().at(2)->lanthorDBName(), oldest);
+    QCOMPARE(info.sets().at(1)->titratorName(), QString());
+    QCOMPARE(info.sets().at(0)->titratorName(), QStringLiteral("Lab bench"));
+    QCOMPARE(info.sets().at(0)->titrationCount(), 3);
+    QCOMPARE(info.sets().at(0)->methodCount(), 4);
+    QVERIFY(info.sets().at(0)->importedDateTime1().isValid());
+
+    info.getTitratorDBFiles(QStringLiteral("K450-none"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(info.dbCount(), 0);
+    QVERIFY(info.sets().isEmpty());
+}
+
+void HistoryFilesTest::deletingSetsSignalsAfterLast()
+{
+    const QString first = registeredFixture(serialA, 1700000000);
+    const QString second = registeredFixture(serialA, 1700000100);
+    const QString kept = registeredFixture(serialA, 1700000200);
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && !kept.isEmpty());
+
+    LogInfo info;
+    QSignalSpy deleted(&info, &LogInfo::deleteFile);
+    info.setDBArrayLength(2);
+    QVERIFY(info.deleteHistoryFiles(first, serialA, 0));
+    QCOMPARE(deleted.count(), 0);
+    QVERIFY(info.deleteHistoryFiles(second, serialA, 1));
+    QCOMPARE(deleted.count(), 1);
+
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(!QFile::exists(second));
+    QVERIFY(QFile::exists(kept));
+    const QList<QSqlRecord> rows = historyRowsOf(serialA);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(QStringLiteral("historyFileName")).toString(), kept);
+
+    // The unchanged database downloaded again is new data once more.
+    QCOMPARE(registeredFixture(serialA, 1700000000), first);
+}
+
+void HistoryFilesTest::undeletableFileKeepsItsRow()
+{
+    const QString path = registeredFixture(serialA, 1700000000);
+    QVERIFY(!path.isEmpty());
+    // A non-empty folder in the file's place cannot be removed as a file.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+
+    LogInfo info;
+    QSignalSpy deleted(&info, &LogInfo::deleteFile);
+    info.setDBArrayLength(1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot delete the history file")));
+    QVERIFY(!info.deleteHistoryFiles(path, serialA, 0));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(historyRowsOf(serialA).size(), 1);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void HistoryFilesTest::deletionRemovesOnlyRegisteredFilesInFolder_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::addColumn<bool>("fileStays");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("path without a row") << QStringLiteral("unregistered") << true << 1 << false;
+    QTest::newRow("other titrator's serial") << QStringLiteral("wrong serial") << true << 1 << false;
+    QTest::newRow("row naming a file outside the folder") << QStringLiteral("outside") << true << 0 << true;
+    QTest::newRow("row whose file is already gone") << QStringLiteral("missing") << false << 0 << true;
+}
+
+void HistoryFilesTest::deletionRemovesOnlyRegisteredFilesInFolder()
+{
+    QFETCH(QString, case_);
+    QFETCH(bool, fileStays);
+    QFETCH(int, rowsLeft);
+    QFETCH(bool, result);
+
+    const QString registered = registeredFixture(serialA, 1700000000);
+    QVERIFY(!registered.isEmpty());
+    QString target = registered;
+    QString serial = serialA;
+
+    if (case_ == QLatin1String("unregistered")) {
+        target = HistoryFileFixture::downloadPath(serialA, 1700000999);
+        QVERIFY(HistoryFileFixture::writeBytes(target, "not registered"));
+    } else if (case_ == QLatin1String("wrong serial")) {
+        serial = serialB;
+    } else if (case_ == QLatin1String("outside")) {
+        // A row that names a file of somebody else's.
+        target = QFileInfo(LocalDatabase::path()).absolutePath() + QStringLiteral("/foreign.txt");
+        QVERIFY(HistoryFileFixture::writeBytes(target, "keep me"));
+        QSqlQuery query(LocalDatabase::database());
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM historyFileTable")));
+        query.prepare(QStringLiteral("INSERT INTO historyFileTable(serialNo, historyFileName) VALUES(:s, :h)"));
+        query.bindValue(QStringLiteral(":s"), serialA);
+        query.bindValue(QStringLiteral(":h"), target);
+        QVERIFY(query.exec());
+    } else if (case_ == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(registered));
+    }
+
+    LogInfo info;
+    info.setDBArrayLength(5);
+    QCOMPARE(info.deleteHistoryFiles(target, serial, 0), result);
+    QCOMPARE(QFile::exists(target), fileStays);
+    QCOMPARE(historyRows(), rowsLeft);
+    if (case_ != QLatin1String("missing") && case_ != QLatin1String("outside"))
+        QVERIFY(QFile::exists(registered));
+    QFile::remove(QFileInfo(LocalDatabase::path()).absolutePath() + QStringLiteral("/foreign.txt"));
+}
+
+void HistoryFilesTest::deletingTheOpenSetClosesItFirst()
+{
+    const QString path = registeredFixture(serialA, 1700000000);
+    QVERIFY(!path.isEmpty());
+    {
+        QSqlDatabase shown = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        shown.setDatabaseName(path);
+        QVERIFY(shown.open());
+    }
+
+    LogInfo info;
+    info.setDBArrayLength(1);
+    QVERIFY(info.deleteHistoryFiles(path, serialA, 0));
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(historyRows(), 0);
+    QVERIFY(LocalDatabase::pointDefaultAtLocal());
+}
+
+QTEST_GUILESS_MAIN(HistoryFilesTest)
+#include "tst_historyfiles.moc"

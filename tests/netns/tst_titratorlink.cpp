@@ -1,0 +1,339 @@
+// The titrator link end to end with the program's own settings: the fake
+// titrator sits in a child namespace behind a veth link at 169.254.6.6 (and a
+// second titrator at 169.254.6.7), this test in a namespace of its own at
+// 169.254.6.1.
+#include "faketitratorprocess.h"
+#include "titratordevice.h"
+#include "titratormanager.h"
+#include "titratornet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TitratorLinkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void discoveryFindsTheSecondTitrator();
+    void refreshCompleteFollowsTheLastCall();
+    void downloadStoresTheServedFile();
+    void downloadRefused_data();
+    void downloadRefused();
+    void failureModes_data();
+    void failureModes();
+
+private:
+    QJsonObject fixedTitrator() const;
+    QJsonObject secondTitrator(bool answersDiscovery) const;
+    static bool ready(const TitratorManager &manager, const QString &serial);
+    static QByteArray readFile(const QString &path);
+
+    FakeTitratorProcess m_fake;
+    QTemporaryDir m_work;
+    QString m_served;
+    QString m_page;
+    QString m_dbFolder;
+};
+
+static const QString FixedSerial = QStringLiteral("K450-0001");
+static const QString SecondSerial = QStringLiteral("K450-0002");
+// The name "Sun, 07 Mar 2021 09:05:08 GMT" gives the stored copy.
+static const QString StoredName = QStringLiteral("DB_1615107908");
+
+void TitratorLinkTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<TitratorDevice *>();
+    QString error;
+    QVERIFY2(TitratorNet::isolate(true, &error), qPrintable(error));
+    QVERIFY(m_work.isValid());
+
+    QByteArray content(300 * 1024, Qt::Uninitialized);
+    for (char &c : content)
+        c = char(QRandomGenerator::global()->bounded(256));
+    m_served = m_work.filePath(QStringLiteral("LanthorDB"));
+    m_page = m_work.filePath(QStringLiteral("page.html"));
+    for (const auto &file : {qMakePair(m_served, content),
+                             qMakePair(m_page, QByteArray("<!DOCTYPE html><html><body>K450</body></html>"))}) {
+        QFile out(file.first);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.second);
+    }
+    m_dbFolder = TitratorLinkSettings().dbFolder;
+    QVERIFY(m_dbFolder.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+
+    m_fake.setTitrators({fixedTitrator(), secondTitrator(true)});
+    QVERIFY2(m_fake.start(FakeTitratorProcess::Placement::ChildNamespace, &error), qPrintable(error));
+}
+
+void TitratorLinkTest::init()
+{
+    m_fake.setTitrators({fixedTitrator(), secondTitrator(true)});
+    m_fake.clearLog();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+}
+
+void TitratorLinkTest::cleanupTestCase()
+{
+    m_fake.stop();
+}
+
+QJsonObject TitratorLinkTest::fixedTitrator() const
+{
+    return FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), FixedSerial, m_served);
+}
+
+QJsonObject TitratorLinkTest::secondTitrator(bool answersDiscovery) const
+{
+    QJsonObject titrator = FakeTitratorProcess::titrator(TitratorNet::discoveredAddress(), SecondSerial, m_served);
+    titrator.insert("discoveryAnswer", answersDiscovery ? "info" : "none");
+    return titrator;
+}
+
+bool TitratorLinkTest::ready(const TitratorManager &manager, const QString &serial)
+{
+    const TitratorDevice *device = manager.getTitrator(serial);
+    return device && device->online();
+}
+
+QByteArray TitratorLinkTest::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TitratorLinkTest::discoveryFindsTheSecondTitrator()
+{
+    m_fake.setTitrators({fixedTitrator(), secondTitrator(false)});
+    TitratorManager manager;
+    // The fixed titrator is asked for its information as the registry is made.
+    QTRY_COMPARE(m_fake.requests("GET", "/info.json", TitratorNet::fixedAddress()).size(), 1);
+    QTRY_VERIFY(ready(manager, FixedSerial));
+    QTRY_COMPARE(m_fake.datagrams().size(), 1);
+    QCOMPARE(manager.devices().size(), 1);
+
+    m_fake.setTitrators({fixedTitrator(), secondTitrator(true)});
+    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    manager.refresh();
+    QTRY_VERIFY(ready(manager, SecondSerial));
+    TitratorDevice *second = manager.getTitrator(SecondSerial);
+    QCOMPARE(second->ip(), TitratorNet::discoveredAddress());
+    QCOMPARE(second->titratorName(), QStringLiteral("Bench K450-0002"));
+    QVERIFY(status.contains(QVariantList({SecondSerial, true})));
+
+    const QByteArray expected = R"({"IPAddress":"169.254.6.1","Type":"ZelkaZoth PC Host","datagramType":"discover"})";
+    const auto datagrams = m_fake.datagrams();
+    QCOMPARE(datagrams.size(), 2);
+    for (const QJsonObject &datagram : datagrams) {
+        QCOMPARE(QByteArray::fromBase64(datagram.value("data").toString().toLatin1()), expected);
+        QCOMPARE(datagram.value("from").toString(), TitratorNet::programAddress());
+        QCOMPARE(datagram.value("to").toString(), TitratorNet::broadcastAddress());
+        QCOMPARE(datagram.value("toPort").toInt(), 4646);
+    }
+
+    // A third pass: the second titrator's answer is a duplicate, and the
+    // program's own datagram, received back, adds nothing either.
+    status.clear();
+    manager.refresh();
+    QTRY_COMPARE(m_fake.datagrams().size(), 3);
+    QTRY_VERIFY(status.contains(QVariantList({SecondSerial, true})));
+    QCOMPARE(manager.devices(), (QList<TitratorDevice *>{manager.getTitrator(FixedSerial), second}));
+}
+
+void TitratorLinkTest::refreshCompleteFollowsTheLastCall()
+{
+    TitratorManager manager;
+    QSignalSpy complete(&manager, &TitratorManager::refreshComplete);
+    QVERIFY(complete.wait(3000));
+    complete.clear();
+
+    QElapsedTimer sinceLastCall;
+    manager.refresh();
+    QTimer::singleShot(400, &manager, [&] {
+        manager.refresh();
+        sinceLastCall.start();
+    });
+    QVERIFY(complete.wait(5000));
+    // Had the first call's timer not been restarted, the signal would have
+    // come 600 ms after the second call.
+    QCOMPARE(complete.count(), 1);
+    QVERIFY2(sinceLastCall.elapsed() >= 950 && sinceLastCall.elapsed() < 1800,
+             qPrintable(QString::number(sinceLastCall.elapsed())));
+}
+
+void TitratorLinkTest::downloadStoresTheServedFile()
+{
+    TitratorManager manager;
+    QTRY_VERIFY(ready(manager, FixedSerial));
+    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
+    manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+    QVERIFY(downloaded.wait(10000));
+    QCOMPARE(downloaded.count(), 1);
+    QCOMPARE(downloaded.first().at(0).toString(), FixedSerial);
+
+    const QString expected = m_dbFolder + "/" + FixedSerial + "/" + StoredName;
+    QCOMPARE(manager.getTitrator(FixedSerial)->latestDbFileName(), expected);
+    QCOMPARE(readFile(expected), readFile(m_served));
+    QCOMPARE(m_fake.requests("GET", "/LanthorDB", TitratorNet::fixedAddress()).size(), 1);
+}
+
+void TitratorLinkTest::downloadRefused_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("incompatible");
+    QTest::newRow("trailing zero") << FixedSerial << "1.70" << true;
+    QTest::newRow("leading space") << FixedSerial << " 1.7" << true;
+    QTest::newRow("later version") << FixedSerial << "1.8" << true;
+    QTest::newRow("no version") << FixedSerial << "" << true;
+    QTest::newRow("unknown serial") << "K450-9999" << "1.7" << false;
+    QTest::newRow("unknown serial, other version") << "K450-9999" << "1.8" << false;
+    QTest::newRow("empty serial") << "" << "1.7" << false;
+}
+
+void TitratorLinkTest::downloadRefused()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, version);
+    QFETCH(bool, incompatible);
+
+    TitratorManager manager;
+    QTRY_VERIFY(ready(manager, FixedSerial));
+    QSignalSpy refused(&manager, &TitratorManager::incompatibleDBVersion);
+    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
+    manager.downloadDatabase(serial, version);
+    QCOMPARE(refused.count(), incompatible ? 1 : 0);
+
+    // A good download after it: the titrator's requests go out in order, so
+    // by its end any request of the refused one would have been logged.
+    manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+    QVERIFY(downloaded.wait(10000));
+    QCOMPARE(downloaded.count(), 1);
+    QCOMPARE(m_fake.requests("GET", "/LanthorDB").size(), 1);
+    QCOMPARE(refused.count(), incompatible ? 1 : 0);
+}
+
+void TitratorLinkTest::failureModes_data()
+{
+    QTest::addColumn<QJsonObject>("change");
+    QTest::addColumn<QString>("claimedSerial");
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("outcome");
+
+    const auto info = [](const QJsonObject &changes) {
+        QJsonObject object = FakeTitratorProcess::info(FixedSerial);
+        for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+            object.insert(it.key(), it.value());
+        return QJsonObject{{"info", object}};
+    };
+
+    // Refused before any download: the titrator is never listed by serial.
+    QTest::newRow("wrong model, letter case") << info({{"model", "zelka zoth K450"}}) << FixedSerial << ""
+                                              << "unlisted";
+    QTest::newRow("information not JSON") << QJsonObject{{"infoBody", "<html>K450</html>"}} << FixedSerial
+                                          << "" << "unlisted";
+    QTest::newRow("information not found") << QJsonObject{{"infoStatus", 404}} << FixedSerial << ""
+                                           << "unlisted";
+    QTest::newRow("hostile serial") << info({{"serial", "../x"}}) << "../x" << "" << "unlisted";
+
+    // Listed, but the download fails: no file, the titrator goes offline once.
+    QTest::newRow("database redirect")
+        << QJsonObject{{"databaseStatus", 302}, {"location", "http://169.254.6.6/elsewhere"}} << FixedSerial
+        << "" << "failed";
+    QTest::newRow("database not found") << QJsonObject{{"databaseStatus", 404}} << FixedSerial << ""
+                                        << "failed";
+    QTest::newRow("database later than the time-out") << QJsonObject{{"databaseDelayMs", 4000}}
+                                                      << FixedSerial << "" << "failed";
+    QTest::newRow("no Last-Modified") << QJsonObject{{"lastModified", ""}} << FixedSerial << "" << "failed";
+    QTest::newRow("target path is a folder") << QJsonObject() << FixedSerial << FixedSerial + "/" + StoredName
+                                             << "failed";
+
+    // Stored as served: what the file holds is judged when it is registered.
+    QTest::newRow("HTML body") << QJsonObject{{"database", m_page}, {"databaseContentType", "text/html"}}
+                               << FixedSerial << "" << "stored";
+    // About three seconds in all, never a second without bytes.
+    QTest::newRow("slow body that keeps arriving")
+        << QJsonObject{{"databaseChunkBytes", 16 * 1024}, {"databaseChunkIntervalMs", 150}} << FixedSerial << ""
+        << "stored";
+}
+
+void TitratorLinkTest::failureModes()
+{
+    QFETCH(QJsonObject, change);
+    QFETCH(QString, claimedSerial);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, outcome);
+
+    QJsonObject titrator = fixedTitrator();
+    for (auto it = change.constBegin(); it != change.constEnd(); ++it)
+        titrator.insert(it.key(), it.value());
+    m_fake.setTitrators({titrator, secondTitrator(false)});
+    if (!obstacle.isEmpty())
+        QVERIFY(QDir(m_dbFolder).mkpath(obstacle));
+
+    TitratorManager manager;
+    TitratorDevice *fixed = manager.devices().first();
+    QSignalSpy accessError(fixed, &TitratorDevice::titratorAccessError);
+    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
+
+    if (outcome == QLatin1String("unlisted")) {
+        QTRY_VERIFY(!accessError.isEmpty());
+        manager.downloadDatabase(claimedSerial, QStringLiteral("1.7"));
+        // The information chain ends with the HEAD, when there is one.
+        if (!change.contains("infoStatus"))
+            QTRY_VERIFY(fixed->online());
+        QCOMPARE(manager.getTitrator(claimedSerial), nullptr);
+        QVERIFY(manager.titrators().isEmpty());
+        QCOMPARE(fixed->serial(), QString());
+        QVERIFY(status.isEmpty());
+        QVERIFY(downloaded.isEmpty());
+        QVERIFY(m_fake.requests("GET", "/LanthorDB").isEmpty());
+        // Nothing was made for the serial, inside DBFolder or beside it.
+        const QDir data(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        QCOMPARE(data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+
+    QTRY_VERIFY(ready(manager, claimedSerial));
+    status.clear();
+    manager.downloadDatabase(claimedSerial, QStringLiteral("1.7"));
+    const QString target = m_dbFolder + "/" + claimedSerial + "/" + StoredName;
+
+    if (outcome == QLatin1String("stored")) {
+        QVERIFY(downloaded.wait(15000));
+        QCOMPARE(downloaded.first().at(0).toString(), claimedSerial);
+        QCOMPARE(readFile(target), readFile(titrator.value("database").toString()));
+        QCOMPARE(manager.getTitrator(claimedSerial)->latestDbFileName(), target);
+        return;
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 15000);
+    QCOMPARE(status.first(), QVariantList({claimedSerial, false}));
+    // Back to normal: the next pass brings the titrator online again, and by
+    // then the failed download has ended exactly once.
+    m_fake.setTitrators({fixedTitrator(), secondTitrator(false)});
+    manager.refresh();
+    QTRY_COMPARE(status.size(), 2);
+    QCOMPARE(status.last(), QVariantList({claimedSerial, true}));
+    QVERIFY(downloaded.isEmpty());
+    QVERIFY(m_fake.requests("GET", "/elsewhere").isEmpty());
+    const QDir folder(m_dbFolder + "/" + claimedSerial);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QFileInfo(target).isDir(), !obstacle.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TitratorLinkTest)
+#include "tst_titratorlink.moc"

@@ -1,0 +1,96 @@
+// Test fixture: builds a realistic titrator history database from the hand-written schema
+// files: logs of every kind with their cycles, curves and PNG cycle images, MKA cycles and
+// additions, calibrations, methods with their setup rows, settings and report records.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class HistoryDatabase
+{
+public:
+    // How many entries generate() writes; every titration, MKA and standardisation entry
+    // gets cyclesPerLog cycles, every calibration three points. Calibrations cycle through
+    // the electrode types pH, Redox, ISE-Titration and ISE-MKA.
+    struct Contents
+    {
+        int titrationLogs = 0;
+        int mkaLogs = 0;
+        int standardisationLogs = 0;
+        int calibrationLogs = 0;
+        int measurementLogs = 0;
+        int methods = 0;
+        int cyclesPerLog = 3;
+        int additionsPerMkaCycle = 3;
+        bool cycleImages = true;
+        bool reports = true;
+    };
+
+    // The schema files every generated database is created from, in this order.
+    static QStringList schemaFiles();
+
+    // Opens (creating) the file on a connection of its own; the default connection is untouched.
+    explicit HistoryDatabase(const QString &path);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    bool isOpen() const;
+    QSqlDatabase database() const;
+    // The last failed statement and its error; empty when everything succeeded.
+    QString lastError() const;
+
+    // Runs every CREATE statement of the schema files.
+    bool createSchema();
+
+    // createSchema(), a settings row and the contents.
+    bool generate(const Contents &contents);
+
+    // Entries of one kind are written oldest first: the n-th (from 0) an add function writes
+    // is stamped firstEntryAt() + n hours unless its values give a time.
+    static QDateTime firstEntryAt();
+    // A time as the titrator stores it: "yyyy-MM-ddTHH:mm:ss.zzz".
+    static QString timeText(const QDateTime &time);
+
+    // Inserts one row; columns not given get realistic values from their name and type.
+    // Returns the new row id, or -1 when the insert failed.
+    int insertRow(const QString &table, const QVariantMap &values);
+
+    int addSetupRow(const QVariantMap &values = {});
+    // A method row with its electrode, titrant and titration setup rows.
+    int addMethod(const QVariantMap &values = {});
+    // calibrationTable row, one calibrationLogTable row and `points` calibrationCycleTable rows.
+    int addCalibration(const QString &electrodeType, const QVariantMap &values = {}, int points = 3);
+    // titrationLogTable row (and its titrationTable row) with `cycles` titrationCycleTable rows.
+    // An "ISE-MKA" electrode type gets MKA cycles with additions instead.
+    int addTitrationLog(const QVariantMap &values = {}, int cycles = 3);
+    int addStandardisationLog(const QVariantMap &values = {}, int cycles = 3);
+    int addMeasurementLog(const QVariantMap &values = {});
+    int addTitrationCycle(int titrationId, int cycleNo, const QVariantMap &values = {});
+    int addMkaCycle(int titrationId, int cycleNo, const QVariantMap &values = {}, int additions = 3);
+    int addMkaAddition(int titrationId, int cycleNo, int additionNo, const QVariantMap &values = {});
+    int addCalibrationCycle(int calibrationId, int cycleNo, const QVariantMap &values = {});
+
+    // A small PNG picture of a titration curve; the same variant gives the same bytes.
+    static QByteArray curveImage(int variant);
+    // A curve points text of `count` points, "(x|y)" joined by ",".
+    static QString curvePoints(int count, int variant);
+
+private:
+    QVariant generatedValue(const QString &table, const QString &column, const QString &type, int serial) const;
+    QStringList columnsOf(const QString &table);
+    QDateTime nextTime(const QString &kind);
+
+    QString m_connection;
+    QString m_error;
+    bool m_cycleImages = true;
+    int m_serial = 0;
+    QVariantMap m_calibrationByType;
+    QMap<QString, int> m_entriesWritten;
+    QMap<QString, QStringList> m_columns;
+};

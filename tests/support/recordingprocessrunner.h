@@ -1,0 +1,22 @@
+// A process runner for tests: records every program and argument list it is handed and runs nothing.
+#pragma once
+
+#include <QList>
+
+#include "processrunner.h"
+
+class RecordingProcessRunner : public ProcessRunner
+{
+public:
+    struct Call {
+        QString program;
+        QStringList arguments;
+        int timeoutMs = 0;
+    };
+
+    Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
+
+    QList<Call> calls;
+    // What every call answers; by default a program that ran and ended with exit code 0.
+    Result answer { true, true, 0, QByteArray() };
+};

@@ -1,0 +1,292 @@
+// HTTP requests of the titrator fetcher against the fake titrator on loopback:
+// queued requests, time-outs, answer checks and the stored database file.
+#include "faketitratorprocess.h"
+#include "titratorfetcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+class TitratorFetcherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void queuedRequestsKeepTheirOwnReplies();
+    void requestEnds_data();
+    void requestEnds();
+    void writeFailureKeepsTheEarlierCopy();
+    void informationAnswers_data();
+    void informationAnswers();
+    void addressThatIsNotIPv4SendsNothing_data();
+    void addressThatIsNotIPv4SendsNothing();
+
+private:
+    static constexpr int Timeout = 1000;
+    static QByteArray randomBytes(int size);
+    static QByteArray readAll(const QString &path);
+    std::unique_ptr<TitratorFetcher> makeFetcher(const QString &ip = QStringLiteral("127.0.0.1"));
+    QJsonObject titrator() const;
+
+    FakeTitratorProcess m_fake;
+    QTemporaryDir m_work;
+    QString m_served;
+    QByteArray m_content;
+};
+
+QByteArray TitratorFetcherTest::randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+QByteArray TitratorFetcherTest::readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TitratorFetcherTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    m_served = m_work.filePath(QStringLiteral("served.db"));
+    m_content = randomBytes(256 * 1024);
+    QFile file(m_served);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_content);
+    file.close();
+    QString error;
+    QVERIFY2(m_fake.start(FakeTitratorProcess::Placement::Loopback, &error), qPrintable(error));
+}
+
+void TitratorFetcherTest::init()
+{
+    m_fake.setTitrators({titrator()});
+    m_fake.clearLog();
+    QDir(m_work.filePath(QStringLiteral("out"))).removeRecursively();
+}
+
+QJsonObject TitratorFetcherTest::titrator() const
+{
+    return FakeTitratorProcess::titrator(QStringLiteral("127.0.0.1"), QStringLiteral("K450-001"), m_served);
+}
+
+std::unique_ptr<TitratorFetcher> TitratorFetcherTest::makeFetcher(const QString &ip)
+{
+    return std::make_unique<TitratorFetcher>(ip, Timeout, m_fake.httpPort());
+}
+
+void TitratorFetcherTest::queuedRequestsKeepTheirOwnReplies()
+{
+    // The information answer comes late; the download asked for meanwhile
+    // must wait for its own reply and not be finished with the other's.
+    QJsonObject slowInfo = titrator();
+    slowInfo.insert("infoDelayMs", Timeout / 5);
+    m_fake.setTitrators({slowInfo});
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+
+    QStringList ends;
+    QByteArray infoSeen;
+    QString fileSeen;
+    fetcher->fetchInfo([&](bool ok) {
+        ends << QStringLiteral("info:%1").arg(ok);
+        infoSeen = fetcher->data();
+    });
+    fetcher->fetchDatabase(out, [&](bool ok) {
+        ends << QStringLiteral("database:%1").arg(ok);
+        fileSeen = fetcher->databaseFile();
+    });
+    fetcher->fetchDatabaseTime([&](bool ok) { ends << QStringLiteral("time:%1").arg(ok); });
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 10000);
+    QCOMPARE(ends, QStringList({"info:1", "database:1", "time:1"}));
+    QCOMPARE(QJsonDocument::fromJson(infoSeen).object(), FakeTitratorProcess::info("K450-001"));
+    QCOMPARE(fileSeen, out.filePath(QStringLiteral("DB_1615107908")));
+    QFile stored(fileSeen);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), m_content);
+    QCOMPARE(fetcher->lastModified(), QDateTime(QDate(2021, 3, 7), QTime(9, 5, 8), Qt::UTC));
+    QVERIFY(fetcher->isIdle());
+}
+
+void TitratorFetcherTest::requestEnds_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QJsonObject>("change");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("information later than the limit")
+        << "info" << QJsonObject{{"infoDelayMs", 3 * Timeout}} << false;
+    QTest::newRow("database headers later than the limit")
+        << "database" << QJsonObject{{"databaseDelayMs", 3 * Timeout}} << false;
+    QTest::newRow("database body pausing longer than the limit")
+        << "database"
+        << QJsonObject{{"databaseChunkBytes", 64 * 1024}, {"databaseChunkIntervalMs", 3 * Timeout}}
+        << false;
+    // 32 pieces a tenth of the limit apart: the whole transfer takes about
+    // three times the limit, but no pause reaches it.
+    QTest::newRow("database body arriving steadily for longer than the limit")
+        << "database"
+        << QJsonObject{{"databaseChunkBytes", 8 * 1024}, {"databaseChunkIntervalMs", Timeout / 10}}
+        << true;
+    QTest::newRow("database body cut short")
+        << "database" << QJsonObject{{"databaseCutAfterBytes", 100 * 1024}} << false;
+}
+
+void TitratorFetcherTest::requestEnds()
+{
+    QFETCH(QString, request);
+    QFETCH(QJsonObject, change);
+    QFETCH(bool, succeeds);
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    // A good copy from an earlier download is never left half overwritten.
+    const QString target = out.filePath(QStringLiteral("DB_1615107908"));
+    {
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier copy");
+    }
+
+    QJsonObject slow = titrator();
+    for (auto it = change.constBegin(); it != change.constEnd(); ++it)
+        slow.insert(it.key(), it.value());
+    m_fake.setTitrators({slow});
+
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    if (request == QLatin1String("info"))
+        fetcher->fetchInfo();
+    else
+        fetcher->fetchDatabase(out);
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.at(0).at(0).toBool(), succeeds);
+
+    // The next request gets its own answer, and the abandoned one adds no
+    // second end.
+    m_fake.setTitrators({titrator()});
+    fetcher->fetchDatabaseTime();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.at(1).at(0).toBool(), true);
+
+    if (request == QLatin1String("database")) {
+        QFile stored(target);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), succeeds ? m_content : QByteArray("earlier copy"));
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1615107908"});
+    }
+}
+
+void TitratorFetcherTest::writeFailureKeepsTheEarlierCopy()
+{
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString target = out.filePath(QStringLiteral("DB_1615107908"));
+    {
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier copy");
+    }
+
+    // A full disk, as far as this process can tell: writes past 64 KiB fail.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchDatabase(out);
+    const bool ended = finished.wait(5000);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(ended);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(fetcher->databaseFile(), QString());
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1615107908"});
+    QCOMPARE(readAll(target), QByteArray("earlier copy"));
+}
+
+void TitratorFetcherTest::informationAnswers_data()
+{
+    QTest::addColumn<QJsonObject>("change");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray earlier = QJsonDocument(FakeTitratorProcess::info("K450-001")).toJson(QJsonDocument::Compact);
+    const QString atLimit(int(TitratorFetcher::InfoSizeLimit), QLatin1Char('x'));
+    QTest::newRow("not found") << QJsonObject{{"infoStatus", 404}} << false << earlier;
+    QTest::newRow("server error") << QJsonObject{{"infoStatus", 500}} << false << earlier;
+    QTest::newRow("redirect")
+        << QJsonObject{{"infoStatus", 302}, {"location", "http://127.0.0.1/elsewhere.json"}} << false
+        << earlier;
+    QTest::newRow("larger than the limit") << QJsonObject{{"infoBody", atLimit + "x"}} << false << earlier;
+    QTest::newRow("at the limit") << QJsonObject{{"infoBody", atLimit}} << true << atLimit.toLatin1();
+    QTest::newRow("empty") << QJsonObject{{"infoBody", ""}} << true << QByteArray();
+}
+
+void TitratorFetcherTest::informationAnswers()
+{
+    QFETCH(QJsonObject, change);
+    QFETCH(bool, succeeds);
+    QFETCH(QByteArray, data);
+
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchInfo();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.at(0).at(0).toBool());
+
+    QJsonObject answer = titrator();
+    for (auto it = change.constBegin(); it != change.constEnd(); ++it)
+        answer.insert(it.key(), it.value());
+    m_fake.setTitrators({answer});
+    fetcher->fetchInfo();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(1).at(0).toBool(), succeeds);
+    QCOMPARE(fetcher->data(), data);
+    QVERIFY(m_fake.requests("GET", "/elsewhere.json").isEmpty());
+}
+
+void TitratorFetcherTest::addressThatIsNotIPv4SendsNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("three parts") << "127.0.1";
+    QTest::newRow("path inside") << "127.0.0.1/x";
+    QTest::newRow("host name") << "localhost";
+    QTest::newRow("port inside") << "127.0.0.1:80";
+}
+
+void TitratorFetcherTest::addressThatIsNotIPv4SendsNothing()
+{
+    QFETCH(QString, address);
+    auto fetcher = makeFetcher(address);
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchInfo();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(m_fake.log().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TitratorFetcherTest)
+#include "tst_titratorfetcher.moc"

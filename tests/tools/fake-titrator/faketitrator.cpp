@@ -1,0 +1,264 @@
+// The fake titrator's HTTP server, discovery answers and request log.
+#include "faketitrator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+QString plainAddress(const QHostAddress &address)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+FakeTitrator::FakeTitrator(const QString &configPath, const QString &logPath, QObject *parent)
+    : QObject(parent)
+    , m_configPath(configPath)
+    , m_log(new QFile(logPath, this))
+    , m_http(new QTcpServer(this))
+{
+    m_log->open(QIODevice::WriteOnly | QIODevice::Append);
+    connect(m_http, &QTcpServer::newConnection, this, &FakeTitrator::acceptConnection);
+}
+
+bool FakeTitrator::listen(const QHostAddress &address, quint16 httpPort, quint16 udpPort)
+{
+    if (!m_http->listen(address, httpPort))
+        return false;
+    if (udpPort == 0)
+        return true;
+    m_udp = new QUdpSocket(this);
+    if (!m_udp->bind(address, udpPort, QAbstractSocket::ShareAddress))
+        return false;
+    m_udpPort = udpPort;
+    connect(m_udp, &QUdpSocket::readyRead, this, &FakeTitrator::readDatagrams);
+    return true;
+}
+
+quint16 FakeTitrator::httpPort() const
+{
+    return m_http->serverPort();
+}
+
+quint16 FakeTitrator::udpPort() const
+{
+    return m_udpPort;
+}
+
+QJsonObject FakeTitrator::config() const
+{
+    QFile file(m_configPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QJsonObject FakeTitrator::titratorFor(const QHostAddress &local) const
+{
+    const QJsonArray titrators = config().value(QStringLiteral("titrators")).toArray();
+    const QString address = plainAddress(local);
+    for (const QJsonValue &value : titrators) {
+        const QString owned = value.toObject().value(QStringLiteral("address")).toString();
+        if (owned == address || owned == QLatin1String("*"))
+            return value.toObject();
+    }
+    return QJsonObject();
+}
+
+void FakeTitrator::log(const QJsonObject &entry)
+{
+    m_log->write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+    m_log->flush();
+}
+
+void FakeTitrator::readDatagrams()
+{
+    while (m_udp->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_udp->receiveDatagram();
+        log({{"event", "datagram"},
+             {"from", plainAddress(datagram.senderAddress())},
+             {"fromPort", datagram.senderPort()},
+             {"to", plainAddress(datagram.destinationAddress())},
+             {"toPort", datagram.destinationPort()},
+             {"data", QString::fromLatin1(datagram.data().toBase64())}});
+
+        const QJsonArray titrators = config().value(QStringLiteral("titrators")).toArray();
+        for (const QJsonValue &value : titrators) {
+            const QJsonObject titrator = value.toObject();
+            const QString answer = titrator.value(QStringLiteral("discoveryAnswer")).toString();
+            if (answer.isEmpty() || answer == QLatin1String("none"))
+                continue;
+            const QByteArray payload = answer == QLatin1String("info")
+                ? QJsonDocument(titrator.value(QStringLiteral("info")).toObject())
+                      .toJson(QJsonDocument::Compact)
+                : answer.toUtf8();
+            const QHostAddress from(titrator.value(QStringLiteral("address")).toString());
+            // Titrators answer to the discovery port of the sender, from their own address.
+            QUdpSocket socket;
+            socket.bind(from, 0);
+            socket.writeDatagram(payload, datagram.senderAddress(), m_udpPort);
+            log({{"event", "answer"},
+                 {"from", from.toString()},
+                 {"to", plainAddress(datagram.senderAddress())},
+                 {"toPort", m_udpPort},
+                 {"data", QString::fromLatin1(payload.toBase64())}});
+        }
+    }
+}
+
+void FakeTitrator::acceptConnection()
+{
+    while (QTcpSocket *socket = m_http->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+    }
+}
+
+void FakeTitrator::readRequest(QTcpSocket *socket)
+{
+    if (socket->property("answering").toBool()) {
+        socket->readAll();
+        return;
+    }
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0) {
+        socket->setProperty("buffer", buffer);
+        return;
+    }
+    socket->setProperty("answering", true);
+    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    const QByteArray method = requestLine.value(0);
+    const QString path = QString::fromLatin1(requestLine.value(1));
+    const QString local = plainAddress(socket->localAddress());
+    log({{"event", "request"},
+         {"method", QString::fromLatin1(method)},
+         {"path", path},
+         {"local", local}});
+
+    const Response response = respond(titratorFor(socket->localAddress()), method, path);
+    if (response.delayMs <= 0) {
+        send(socket, method, path, response);
+        return;
+    }
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(response.delayMs, this, [this, guarded, method, path, response] {
+        if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
+            send(guarded, method, path, response);
+    });
+}
+
+FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const QByteArray &method,
+                                             const QString &path) const
+{
+    Response response;
+    response.location = titrator.value(QStringLiteral("location")).toString();
+    if (titrator.isEmpty()) {
+        // No titrator owns this address.
+    } else if (path == QLatin1String("/info.json") && method == "GET") {
+        response.status = titrator.value(QStringLiteral("infoStatus")).toInt(200);
+        response.delayMs = titrator.value(QStringLiteral("infoDelayMs")).toInt();
+        response.contentType = "application/json";
+        response.body = titrator.contains(QStringLiteral("infoBody"))
+            ? titrator.value(QStringLiteral("infoBody")).toString().toUtf8()
+            : QJsonDocument(titrator.value(QStringLiteral("info")).toObject())
+                  .toJson(QJsonDocument::Compact);
+        return response;
+    } else if (path == QLatin1String("/LanthorDB") && (method == "GET" || method == "HEAD")) {
+        QFile file(titrator.value(QStringLiteral("database")).toString());
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        response.lastModified = titrator.value(QStringLiteral("lastModified")).toString();
+        response.contentType = titrator.value(QStringLiteral("databaseContentType"))
+                                   .toString(QStringLiteral("application/octet-stream"))
+                                   .toLatin1();
+        if (method == "HEAD") {
+            response.status = titrator.value(QStringLiteral("headStatus")).toInt(200);
+            response.contentLength = content.size();
+            return response;
+        }
+        response.status = titrator.value(QStringLiteral("databaseStatus")).toInt(200);
+        response.delayMs = titrator.value(QStringLiteral("databaseDelayMs")).toInt();
+        response.chunkBytes = titrator.value(QStringLiteral("databaseChunkBytes")).toInt();
+        response.chunkIntervalMs = titrator.value(QStringLiteral("databaseChunkIntervalMs")).toInt();
+        response.cutAfterBytes = titrator.value(QStringLiteral("databaseCutAfterBytes")).toInt(-1);
+        response.body = content;
+        return response;
+    }
+    response.status = 404;
+    response.contentType = "text/html";
+    response.body = "<html><body>Not Found</body></html>";
+    return response;
+}
+
+void FakeTitrator::send(QTcpSocket *socket, const QByteArray &method, const QString &path,
+                        const Response &response)
+{
+    const qint64 length = response.contentLength >= 0 ? response.contentLength : response.body.size();
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+        + reasonPhrase(response.status) + "\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (!response.lastModified.isEmpty())
+        head += "Last-Modified: " + response.lastModified.toLatin1() + "\r\n";
+    if (response.status >= 300 && response.status < 400 && !response.location.isEmpty())
+        head += "Location: " + response.location.toLatin1() + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+
+    QByteArray body = method == "HEAD" ? QByteArray() : response.body;
+    if (response.cutAfterBytes >= 0)
+        body.truncate(response.cutAfterBytes);
+    const QJsonObject done{{"event", "answered"},
+                           {"method", QString::fromLatin1(method)},
+                           {"path", path},
+                           {"local", plainAddress(socket->localAddress())},
+                           {"status", response.status},
+                           {"bytes", body.size()}};
+    if (response.chunkBytes > 0 && !body.isEmpty()) {
+        sendChunks(socket, body, 0, response.chunkBytes, response.chunkIntervalMs, done);
+        return;
+    }
+    socket->write(body);
+    log(done);
+    socket->disconnectFromHost();
+}
+
+void FakeTitrator::sendChunks(QTcpSocket *socket, const QByteArray &body, int offset, int chunkBytes,
+                              int intervalMs, const QJsonObject &done)
+{
+    socket->write(body.mid(offset, chunkBytes));
+    const int next = offset + chunkBytes;
+    if (next >= body.size()) {
+        log(done);
+        socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(intervalMs, this, [=] {
+        if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
+            sendChunks(guarded, body, next, chunkBytes, intervalMs, done);
+    });
+}

@@ -1,0 +1,174 @@
+// The titrator registry: accepts devices from discovery and from addresses,
+// keeps them by serial, refreshes them and guards the database download.
+#include "titratormanager.h"
+
+#include "titratoraddress.h"
+#include "titratordevice.h"
+#include "titratordiscovery.h"
+
+TitratorManager *TitratorManager::tmPtr()
+{
+    static TitratorManager *const instance = new TitratorManager(nullptr);
+    return instance;
+}
+
+TitratorManager::TitratorManager(QObject *parent)
+    : TitratorManager(TitratorLinkSettings(), parent)
+{
+}
+
+TitratorManager::TitratorManager(const TitratorLinkSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{
+    // The fixed link-local titrator asks for its "info.json" at once.
+    addTitrator(new TitratorDevice(m_settings.fixedAddress, QByteArray(), m_settings));
+    m_discovery = new TitratorDiscovery(m_settings, this);
+    m_refreshTimer.setSingleShot(true);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &TitratorManager::refreshComplete);
+    connect(m_discovery, &TitratorDiscovery::ipFound, this, &TitratorManager::addIP);
+    connect(m_discovery, &TitratorDiscovery::titratorFound, this, &TitratorManager::addTitrator);
+    refresh();
+}
+
+// The program's registry lives for the whole run; a registry made with other
+// settings takes its devices with it.
+TitratorManager::~TitratorManager()
+{
+    qDeleteAll(m_moveCandidates);
+    qDeleteAll(m_titratorList);
+}
+
+TitratorDevice *TitratorManager::getTitrator(const QString &serial) const
+{
+    return m_titrators.value(serial, nullptr);
+}
+
+QList<TitratorDevice *> TitratorManager::titrators() const
+{
+    return m_titrators.values();
+}
+
+bool TitratorManager::isCompatibleDbVersion(const QString &version)
+{
+    return version == QLatin1String("1.7");
+}
+
+void TitratorManager::refresh()
+{
+    const QList<TitratorDevice *> devices = m_titratorList;
+    for (TitratorDevice *device : devices)
+        device->update();
+    m_discovery->discover();
+    m_refreshTimer.start(m_settings.refreshTimeMs);
+}
+
+TitratorDevice *TitratorManager::deviceAt(const QString &ip) const
+{
+    for (TitratorDevice *device : m_titratorList) {
+        if (device->ip() == ip)
+            return device;
+    }
+    return nullptr;
+}
+
+void TitratorManager::addIP(QString ipAddress)
+{
+    const QString address = TitratorAddress::normalised(ipAddress);
+    if (address.isEmpty() || deviceAt(address))
+        return;
+    addTitrator(new TitratorDevice(address, QByteArray(), m_settings));
+}
+
+void TitratorManager::addTitrator(TitratorDevice *newTitrator)
+{
+    if (!newTitrator)
+        return;
+    const QString serial = newTitrator->serial();
+
+    if (serial.isEmpty() && deviceAt(newTitrator->ip())) {
+        // Nothing new about an address already listed.
+        newTitrator->deleteLater();
+        return;
+    }
+
+    if (!serial.isEmpty() && m_titrators.contains(serial)) {
+        TitratorDevice *known = m_titrators.value(serial);
+        if (newTitrator->ip() != known->ip()) {
+            confirmMove(known, newTitrator);
+            return;
+        }
+        known->updateFrom(newTitrator);
+        newTitrator->deleteLater();
+        emit titratorStatusUpdated(serial, true);
+        return;
+    }
+
+    m_titratorList.append(newTitrator);
+    if (!serial.isEmpty())
+        m_titrators.insert(serial, newTitrator);
+    connect(newTitrator, &TitratorDevice::serialAdded, this, &TitratorManager::titratorSerialAdded);
+    connect(newTitrator, &TitratorDevice::titratorConnectionStatusChange, this,
+            &TitratorManager::handleTitratorStatusUpdate);
+    connect(newTitrator, &TitratorDevice::titratorDbDownloaded, this,
+            &TitratorManager::handleTitratorDBDownloaded);
+    newTitrator->update();
+}
+
+void TitratorManager::confirmMove(TitratorDevice *known, TitratorDevice *candidate)
+{
+    for (TitratorDevice *pending : qAsConst(m_moveCandidates)) {
+        if (pending->serial() == candidate->serial() && pending->ip() == candidate->ip()) {
+            candidate->deleteLater();
+            return;
+        }
+    }
+    m_moveCandidates.append(candidate);
+    const QString serial = candidate->serial();
+    connect(candidate, &TitratorDevice::serialConfirmed, this,
+            [this, known, candidate, serial](bool confirmed) {
+                m_moveCandidates.removeOne(candidate);
+                candidate->deleteLater();
+                if (!confirmed || m_titrators.value(serial) != known)
+                    return;
+                known->updateFrom(candidate);
+                emit titratorStatusUpdated(serial, true);
+            });
+    candidate->confirmSerial();
+}
+
+void TitratorManager::titratorSerialAdded(QString serial)
+{
+    auto *device = qobject_cast<TitratorDevice *>(sender());
+    if (!device || m_titrators.contains(serial))
+        return;
+    m_titrators.insert(serial, device);
+}
+
+void TitratorManager::handleTitratorStatusUpdate(QString serialNumber, bool deviceOnline)
+{
+    // A device whose information was never accepted has no serial to report under.
+    if (!m_titrators.contains(serialNumber))
+        return;
+    emit titratorStatusUpdated(serialNumber, deviceOnline);
+}
+
+void TitratorManager::handleTitratorDBDownloaded()
+{
+    auto *device = qobject_cast<TitratorDevice *>(sender());
+    if (!device || device->serial().isEmpty() || m_titrators.value(device->serial()) != device)
+        return;
+    emit titratorDatabaseDownloaded(device->serial());
+}
+
+void TitratorManager::downloadDatabase(QString serial, QString dbVersion)
+{
+    TitratorDevice *device = getTitrator(serial);
+    if (!device)
+        return;
+    if (!isCompatibleDbVersion(dbVersion)) {
+        emit incompatibleDBVersion();
+        return;
+    }
+    device->downloadDatabase();
+}

@@ -1,0 +1,67 @@
+// The one registry of titrators of a run: discovery, the devices by serial,
+// refreshes, and the guarded database download.
+#pragma once
+
+#include "titratorlinksettings.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class TitratorDevice;
+class TitratorDiscovery;
+
+class TitratorManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The program's registry, created on the first call and kept for the run.
+    static TitratorManager *tmPtr();
+
+    explicit TitratorManager(QObject *parent = nullptr);
+    explicit TitratorManager(const TitratorLinkSettings &settings, QObject *parent = nullptr);
+    ~TitratorManager() override;
+
+    // The device of this serial, or null (an empty serial is never known).
+    TitratorDevice *getTitrator(const QString &serial) const;
+    // The devices that have a serial, in serial order.
+    QList<TitratorDevice *> titrators() const;
+    // Every device accepted, in order of acceptance, with or without serial.
+    QList<TitratorDevice *> devices() const { return m_titratorList; }
+
+    static bool isCompatibleDbVersion(const QString &version);
+
+signals:
+    void titratorStatusUpdated(QString serialNumber, bool isReady);
+    void titratorDatabaseDownloaded(QString serialNumber);
+    void refreshComplete();
+    void titratorNotFound();
+    void incompatibleDBVersion();
+
+public slots:
+    void refresh();
+    void handleTitratorDBDownloaded();
+    void handleTitratorStatusUpdate(QString serialNumber, bool deviceOnline);
+    void downloadDatabase(QString serial, QString dbVersion);
+    void addTitrator(TitratorDevice *newTitrator);
+    void addIP(QString ipAddress);
+
+private slots:
+    void titratorSerialAdded(QString serial);
+
+private:
+    TitratorDevice *deviceAt(const QString &ip) const;
+    // A known serial reported from another address moves there only once
+    // that address's own "info.json" names the same serial.
+    void confirmMove(TitratorDevice *known, TitratorDevice *candidate);
+
+    TitratorLinkSettings m_settings;
+    QTimer m_refreshTimer;
+    TitratorDiscovery *m_discovery = nullptr;
+    QList<TitratorDevice *> m_titratorList;
+    QMap<QString, TitratorDevice *> m_titrators;
+    QList<TitratorDevice *> m_moveCandidates;
+};
