@@ -175,7 +175,7 @@ void SetupModel::updatemaintainanceScheduledAt()
     // Without a positive interval or a valid start the schedule could never move past now: it stays at the start.
     if (m_maintainanceDue > 0 && m_date.isValid()) {
         const QDateTime current = now();
-        while (scheduled < current) {
+        while (current.isValid() && scheduled < current) {
             const QDateTime next = scheduled.addMonths(m_maintainanceDue);
             if (!next.isValid())
                 break;
