@@ -16,6 +16,9 @@ bool createAllTables(const QSqlDatabase &db)
                                    + SchemaFile::statements(QStringLiteral("history_schema.sql"));
     if (statements.isEmpty())
         return false;
+    // Each statement of a test commits on its own; waiting for the disk every time only slows the tests.
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     for (const QString &statement : statements) {
         QSqlQuery query(db);
         if (!query.exec(statement)) {

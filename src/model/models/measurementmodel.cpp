@@ -67,8 +67,9 @@ void MeasurementModel::createMeasurementTableAndLoadModel()
         if ((m_readMode == QLatin1String("pH") || m_readMode == QLatin1String("Redox")) && !m_iseType.isEmpty())
             m_iseType = QStringLiteral("");
     } else {
-        m_mcreatedAt = QDateTime::currentDateTime();
-        m_mupdatedAt = QDateTime::currentDateTime();
+        const Clock *clock = m_clock ? m_clock : SystemClock::instance();
+        m_mcreatedAt = clock->now();
+        m_mupdatedAt = clock->now();
         m_id = 10000 + RecordValues::nextRandom() % 5001;
         insertDefaultRow();
     }

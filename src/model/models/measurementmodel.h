@@ -52,7 +52,8 @@ public:
     // Number of decimals a resolution stands for: 1 near 0.1, 2 near 0.01, otherwise 3.
     int convertFloatResToInt(float resolution);
 
-    // The clock the settings write stamps this record with; the machine's clock unless set.
+    // The clock the first settings row and the settings write are stamped
+    // with; the machine's clock unless set.
     void setClock(const Clock *clock);
 
     // "1.1" adds the calibration columns (calLogId, calAvg, calDateTime) to
