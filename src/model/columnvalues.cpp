@@ -40,6 +40,21 @@ float toFloat(const QVariant &value)
     return static_cast<float>(toDouble(value));
 }
 
+int toTruncatedInt(const QVariant &value)
+{
+    const double number = toDouble(value);
+    if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
+        return 0;
+    return static_cast<int>(std::trunc(number));
+}
+
+bool toBool(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    return value.toBool();
+}
+
 QString toText(const QVariant &value)
 {
     if (value.isNull())

@@ -20,6 +20,14 @@ float toFloat(const QVariant &value);
 // A double-precision number, read the same way as toFloat.
 double toDouble(const QVariant &value);
 
+// A number read whole and cut toward zero: "2.9" gives 2, "-2.9" gives -2. NULL, a
+// non-number or a value outside the int range gives 0.
+int toTruncatedInt(const QVariant &value);
+
+// A flag: NULL, 0, the empty text, "0" and "false" (in any letter case) give false,
+// anything else true, so both 1 and the text "true" count as set.
+bool toBool(const QVariant &value);
+
 // The value as text; NULL gives the empty text.
 QString toText(const QVariant &value);
 

@@ -53,16 +53,8 @@ TitrationLogModel *DataManager::buildTitrationLog()
     cycles.exec();
     while (cycles.next()) {
         auto *cycle = new TitrationCycleModel;
-        LogRowMapper::readTitrationCycleHead(cycles, cycle);
-        cycle->setSampleAmountValue(toFloat(cycles.value(16)));
-        cycle->setReagentAmountValue(toFloat(cycles.value(17)));
-        cycle->setStandAmountValue(toFloat(cycles.value(18)));
-        cycle->setTemperature(toFloat(cycles.value(19)));
+        LogRowMapper::readTitrationCycle(cycles, cycle);
         cycle->setRunningDuration(toTime(cycles.value(20)));
-        cycle->setRunningDurationinString(durationText(cycles.value(20)));
-        cycle->setCycleImage(toBytes(cycles.value(21)));
-        cycle->setEpValue1(toFloat(cycles.value(22)));
-        cycle->setEpValue2(toFloat(cycles.value(23)));
         cycle->setElectrodeType(electrodeType);
         cycle->setLogIndex(logItemCount - 1);
         m_titrationcyclelists.append(cycle);

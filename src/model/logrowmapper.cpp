@@ -72,51 +72,51 @@ void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle)
     cycle->setMupdatedAt(toDateTime(row.value(39)));
 }
 
-void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant)
+void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int first)
 {
-    titrant->setId(toInt(row.value(40)));
-    titrant->setTitrantName(toText(row.value(41)));
-    titrant->setTitrantName_userDefined(toText(row.value(42)));
-    titrant->setTitrantID(toText(row.value(43)));
-    titrant->setConcInputMode(toText(row.value(44)));
-    titrant->setConcInputMode_manualEntry(toFloat(row.value(45)));
-    titrant->setConcInputMode_Unit(toText(row.value(46)));
-    titrant->setNominalConc(toFloat(row.value(47)));
-    titrant->setNominalConc_Unit(toText(row.value(48)));
-    titrant->setTiterRatio(toFloat(row.value(49)));
-    titrant->setStandTechnique(toText(row.value(50)));
-    titrant->setNoOfEndPoints(toInt(row.value(51)));
-    titrant->setEndPointsValues(toFloat(row.value(52)));
-    titrant->setEndPointsValueSecond(toFloat(row.value(53)));
-    titrant->setEndPoint_Unit(toText(row.value(54)));
-    titrant->setResultUnits(toText(row.value(55)));
-    titrant->setStandReactionRatio(toFloat(row.value(56)));
-    titrant->setStandardName(toText(row.value(57)));
-    titrant->setStandardName_userDefined(toText(row.value(58)));
-    titrant->setStandAmount(toText(row.value(59)));
-    titrant->setStandAmount_Value(toFloat(row.value(60)));
-    titrant->setStandAmount_Unit(toText(row.value(61)));
-    titrant->setStandMolecularWeight(toFloat(row.value(62)));
-    titrant->setStandardPurity(toFloat(row.value(63)));
-    titrant->setStandConcentration(toFloat(row.value(64)));
-    titrant->setPreDoseTitrantVolume(toFloat(row.value(65)));
-    titrant->setMaxTotalVolume(toFloat(row.value(66)));
-    titrant->setStandProcessControl(toText(row.value(67)));
-    titrant->setPreStirDuration(toFloat(row.value(68)));
-    titrant->setStirSpeed(toText(row.value(69)));
-    titrant->setTitrantConcentration(toText(row.value(70)));
-    titrant->setTitrantConcentrationValue(toFloat(row.value(71)));
-    titrant->setTitrantMolecularWeight(toFloat(row.value(72)));
-    titrant->setMethodId(toInt(row.value(73)));
-    titrant->setMcreatedAt(toDateTime(row.value(74)));
-    titrant->setMupdatedAt(toDateTime(row.value(75)));
-    titrant->setStandMolecularWeight_Unit(toText(row.value(76)));
-    titrant->setStandardPurity_Unit(toText(row.value(77)));
-    titrant->setStandConcentration_Unit(toText(row.value(78)));
-    titrant->setPreDoseTitrantVolume_Unit(toText(row.value(79)));
-    titrant->setMaxTotalVolume_Unit(toText(row.value(80)));
-    titrant->setPreStirDuration_Unit(toText(row.value(81)));
-    titrant->setTitrantMolecularWeight_Unit(toText(row.value(82)));
+    titrant->setId(toInt(row.value(first)));
+    titrant->setTitrantName(toText(row.value(first + 1)));
+    titrant->setTitrantName_userDefined(toText(row.value(first + 2)));
+    titrant->setTitrantID(toText(row.value(first + 3)));
+    titrant->setConcInputMode(toText(row.value(first + 4)));
+    titrant->setConcInputMode_manualEntry(toFloat(row.value(first + 5)));
+    titrant->setConcInputMode_Unit(toText(row.value(first + 6)));
+    titrant->setNominalConc(toFloat(row.value(first + 7)));
+    titrant->setNominalConc_Unit(toText(row.value(first + 8)));
+    titrant->setTiterRatio(toFloat(row.value(first + 9)));
+    titrant->setStandTechnique(toText(row.value(first + 10)));
+    titrant->setNoOfEndPoints(toInt(row.value(first + 11)));
+    titrant->setEndPointsValues(toFloat(row.value(first + 12)));
+    titrant->setEndPointsValueSecond(toFloat(row.value(first + 13)));
+    titrant->setEndPoint_Unit(toText(row.value(first + 14)));
+    titrant->setResultUnits(toText(row.value(first + 15)));
+    titrant->setStandReactionRatio(toFloat(row.value(first + 16)));
+    titrant->setStandardName(toText(row.value(first + 17)));
+    titrant->setStandardName_userDefined(toText(row.value(first + 18)));
+    titrant->setStandAmount(toText(row.value(first + 19)));
+    titrant->setStandAmount_Value(toFloat(row.value(first + 20)));
+    titrant->setStandAmount_Unit(toText(row.value(first + 21)));
+    titrant->setStandMolecularWeight(toFloat(row.value(first + 22)));
+    titrant->setStandardPurity(toFloat(row.value(first + 23)));
+    titrant->setStandConcentration(toFloat(row.value(first + 24)));
+    titrant->setPreDoseTitrantVolume(toFloat(row.value(first + 25)));
+    titrant->setMaxTotalVolume(toFloat(row.value(first + 26)));
+    titrant->setStandProcessControl(toText(row.value(first + 27)));
+    titrant->setPreStirDuration(toFloat(row.value(first + 28)));
+    titrant->setStirSpeed(toText(row.value(first + 29)));
+    titrant->setTitrantConcentration(toText(row.value(first + 30)));
+    titrant->setTitrantConcentrationValue(toFloat(row.value(first + 31)));
+    titrant->setTitrantMolecularWeight(toFloat(row.value(first + 32)));
+    titrant->setMethodId(toInt(row.value(first + 33)));
+    titrant->setMcreatedAt(toDateTime(row.value(first + 34)));
+    titrant->setMupdatedAt(toDateTime(row.value(first + 35)));
+    titrant->setStandMolecularWeight_Unit(toText(row.value(first + 36)));
+    titrant->setStandardPurity_Unit(toText(row.value(first + 37)));
+    titrant->setStandConcentration_Unit(toText(row.value(first + 38)));
+    titrant->setPreDoseTitrantVolume_Unit(toText(row.value(first + 39)));
+    titrant->setMaxTotalVolume_Unit(toText(row.value(first + 40)));
+    titrant->setPreStirDuration_Unit(toText(row.value(first + 41)));
+    titrant->setTitrantMolecularWeight_Unit(toText(row.value(first + 42)));
 }
 
 void readTitration(const QSqlQuery &row, TitrationModel *titration)
@@ -134,51 +134,57 @@ void readTitration(const QSqlQuery &row, TitrationModel *titration)
     titration->setMupdatedAt(toDateTime(row.value(93)));
 }
 
+void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first, EndPointCount endPoints)
+{
+    setup->setId(toInt(row.value(first)));
+    setup->setTitrantName(toText(row.value(first + 1)));
+    setup->setTitrationTechnique(toText(row.value(first + 2)));
+    setup->setNoOfEndPoints(endPoints == EndPointCount::Truncated ? toTruncatedInt(row.value(first + 3))
+                                                                  : toInt(row.value(first + 3)));
+    setup->setEndPointValues(toFloat(row.value(first + 4)));
+    setup->setEndPointValues_Second(toFloat(row.value(first + 5)));
+    setup->setEndPointValues_Third(toFloat(row.value(first + 6)));
+    setup->setDisplayUnits(toText(row.value(first + 7)));
+    setup->setTitrationType(toText(row.value(first + 8)));
+    setup->setBlankRequired(toText(row.value(first + 9)));
+    setup->setBlankRequiredValue(toFloat(row.value(first + 10)));
+    setup->setResultUnits(toText(row.value(first + 11)));
+    setup->setResultUnitsValue(toFloat(row.value(first + 12)));
+    setup->setReactionRatio(toFloat(row.value(first + 13)));
+    setup->setReagentAmount(toText(row.value(first + 14)));
+    setup->setReagentAmountValue(toFloat(row.value(first + 15)));
+    setup->setReagentMolecularWeight(toFloat(row.value(first + 16)));
+    setup->setReagentPurity(toFloat(row.value(first + 17)));
+    setup->setReagentWeight(toFloat(row.value(first + 18)));
+    setup->setReagentVolume(toFloat(row.value(first + 19)));
+    setup->setReagentConcentration(toFloat(row.value(first + 20)));
+    setup->setSampleMolecularWeight(toFloat(row.value(first + 21)));
+    setup->setSampleDensity(toFloat(row.value(first + 22)));
+    setup->setPreDoseTitrantVolume(toFloat(row.value(first + 23)));
+    setup->setMaxTotalTitrantVolume(toFloat(row.value(first + 24)));
+    setup->setTitrationProcessControl(toText(row.value(first + 25)));
+    setup->setPreStirDuration(toFloat(row.value(first + 26)));
+    setup->setStirSpeed(toText(row.value(first + 27)));
+    setup->setSampleID(toText(row.value(first + 28)));
+    setup->setSampleIDValue(toText(row.value(first + 29)));
+    setup->setSampleAmount(toText(row.value(first + 30)));
+    setup->setSampleAmountValue(toFloat(row.value(first + 31)));
+    setup->setReagentReactionRatio(toFloat(row.value(first + 32)));
+    setup->setTitrantReactionRatio(toFloat(row.value(first + 33)));
+    setup->setIseType(toText(row.value(first + 34)));
+    setup->setTotalSolutionVolume(toFloat(row.value(first + 35)));
+    setup->setMkaProcessControl(toText(row.value(first + 36)));
+    setup->setMkaProcessControlConstant(toFloat(row.value(first + 37)));
+    setup->setMkaProcessControlMeasurement(toFloat(row.value(first + 38)));
+    setup->setMkaProcessControlPrecision(toFloat(row.value(first + 39)));
+    setup->setMethodId(toInt(row.value(first + 40)));
+    setup->setMcreatedAt(toDateTime(row.value(first + 41)));
+    setup->setMupdatedAt(toDateTime(row.value(first + 42)));
+}
+
 void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup)
 {
-    setup->setId(toInt(row.value(94)));
-    setup->setTitrantName(toText(row.value(95)));
-    setup->setTitrationTechnique(toText(row.value(96)));
-    setup->setNoOfEndPoints(toInt(row.value(97)));
-    setup->setEndPointValues(toFloat(row.value(98)));
-    setup->setEndPointValues_Second(toFloat(row.value(99)));
-    setup->setEndPointValues_Third(toFloat(row.value(100)));
-    setup->setDisplayUnits(toText(row.value(101)));
-    setup->setTitrationType(toText(row.value(102)));
-    setup->setBlankRequired(toText(row.value(103)));
-    setup->setBlankRequiredValue(toFloat(row.value(104)));
-    setup->setResultUnits(toText(row.value(105)));
-    setup->setResultUnitsValue(toFloat(row.value(106)));
-    setup->setReactionRatio(toFloat(row.value(107)));
-    setup->setReagentAmount(toText(row.value(108)));
-    setup->setReagentAmountValue(toFloat(row.value(109)));
-    setup->setReagentMolecularWeight(toFloat(row.value(110)));
-    setup->setReagentPurity(toFloat(row.value(111)));
-    setup->setReagentWeight(toFloat(row.value(112)));
-    setup->setReagentVolume(toFloat(row.value(113)));
-    setup->setReagentConcentration(toFloat(row.value(114)));
-    setup->setSampleMolecularWeight(toFloat(row.value(115)));
-    setup->setSampleDensity(toFloat(row.value(116)));
-    setup->setPreDoseTitrantVolume(toFloat(row.value(117)));
-    setup->setMaxTotalTitrantVolume(toFloat(row.value(118)));
-    setup->setTitrationProcessControl(toText(row.value(119)));
-    setup->setPreStirDuration(toFloat(row.value(120)));
-    setup->setStirSpeed(toText(row.value(121)));
-    setup->setSampleID(toText(row.value(122)));
-    setup->setSampleIDValue(toText(row.value(123)));
-    setup->setSampleAmount(toText(row.value(124)));
-    setup->setSampleAmountValue(toFloat(row.value(125)));
-    setup->setReagentReactionRatio(toFloat(row.value(126)));
-    setup->setTitrantReactionRatio(toFloat(row.value(127)));
-    setup->setIseType(toText(row.value(128)));
-    setup->setTotalSolutionVolume(toFloat(row.value(129)));
-    setup->setMkaProcessControl(toText(row.value(130)));
-    setup->setMkaProcessControlConstant(toFloat(row.value(131)));
-    setup->setMkaProcessControlMeasurement(toFloat(row.value(132)));
-    setup->setMkaProcessControlPrecision(toFloat(row.value(133)));
-    setup->setMethodId(toInt(row.value(134)));
-    setup->setMcreatedAt(toDateTime(row.value(135)));
-    setup->setMupdatedAt(toDateTime(row.value(136)));
+    readTitrationSetupColumns(row, setup, 94, EndPointCount::Whole);
     setup->setBlankConcentration(toFloat(row.value(137)));
 }
 
@@ -199,6 +205,19 @@ void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle)
     cycle->setMcreatedAt(toDateTime(row.value(13)));
     cycle->setMupdatedAt(toDateTime(row.value(14)));
     cycle->setLastRunTime(toText(row.value(15)));
+}
+
+void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle)
+{
+    readTitrationCycleHead(row, cycle);
+    cycle->setSampleAmountValue(toFloat(row.value(16)));
+    cycle->setReagentAmountValue(toFloat(row.value(17)));
+    cycle->setStandAmountValue(toFloat(row.value(18)));
+    cycle->setTemperature(toFloat(row.value(19)));
+    cycle->setRunningDurationinString(durationText(row.value(20)));
+    cycle->setCycleImage(toBytes(row.value(21)));
+    cycle->setEpValue1(toFloat(row.value(22)));
+    cycle->setEpValue2(toFloat(row.value(23)));
 }
 
 CalibrationFigures calibrationFigures(int calibrationId)

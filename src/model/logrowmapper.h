@@ -1,5 +1,7 @@
 // Reading of log rows by column position, shared by the titration, MKA, standardisation and
 // calibration loaders: the log tables keep the same column order for what they have in common.
+// The method loader reads the titrant and titration setup tables with the same code, since
+// those tables hold the log's runs of setup columns from their own first position.
 #pragma once
 
 #include <QDateTime>
@@ -29,18 +31,32 @@ void readCalibration(const QSqlQuery &row, CalibrationModel *calibration, bool w
 // Positions 32-39: the calibration cycle.
 void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle);
 
-// Positions 40-82: the titrant setup. The technique (50) resets the number of end points
-// before that number (51) is set.
-void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant);
+// Positions 40-82 of a log row: the titrant setup. A titrantSetupTable row holds the same
+// 43 columns from position 0. The technique (first + 10) resets the number of end points
+// before that number (first + 11) is set.
+void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int first = 40);
 
 // Positions 83-93: the titration run.
 void readTitration(const QSqlQuery &row, TitrationModel *titration);
+
+// How the stored number of end points becomes a whole number: the log keeps it as a whole
+// number; a method's setup row may hold a decimal text, which is cut toward zero.
+enum class EndPointCount { Whole, Truncated };
+
+// The 43 titration setup columns from id to mupdatedAt, starting at position `first`
+// (94 in titrationLogTable, 0 in titrationSetupTable), setters in column order.
+void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first, EndPointCount endPoints);
 
 // Positions 94-137 of titrationLogTable: the titration setup, setters in column order.
 void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup);
 
 // Columns 1-15 of a titrationCycleTable row (cycleNo to lastRunTime).
 void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle);
+
+// Columns 1-23 of a titrationCycleTable row: the head, the amounts, temperature, the
+// running duration as text without its fraction, the image and the end point values.
+// The duration as a time of day is left to the caller.
+void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle);
 
 // What the history file knows of the calibration a titration or standardisation ran with.
 struct CalibrationFigures

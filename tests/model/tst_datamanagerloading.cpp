@@ -6,7 +6,9 @@
 #include "globalenums.h"
 #include "historydatabase.h"
 #include "historyfolder.h"
+#include "listitems.h"
 #include "localdatabase.h"
+#include "logrowgolden.h"
 #include "signalrecorder.h"
 #include "titrationmodel.h"
 
@@ -24,249 +26,25 @@ namespace {
 
 constexpr int loadTimeoutMs = 20000;
 
-template<typename T>
-QList<T *> items(QQmlListProperty<T> property)
-{
-    QList<T *> result;
-    for (int i = 0; i < property.count(&property); ++i)
-        result << property.at(&property, i);
-    return result;
-}
-
-template<typename T>
-QList<int> counts(const QList<T *> &records)
-{
-    QList<int> result;
-    for (T *record : records)
-        result << record->count();
-    return result;
-}
-
-template<typename T>
-QList<int> ids(const QList<T *> &records)
-{
-    QList<int> result;
-    for (T *record : records)
-        result << record->id();
-    return result;
-}
-
 QString newHistoryPath(const QString &serial = QStringLiteral("SN1001"))
 {
-    static int number = 0;
-    const QString folder = HistoryFolder::root() + QLatin1Char('/') + serial;
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/DB_%1").arg(++number);
+    return HistoryDatabase::newHistoryPath(serial);
 }
 
 QString at(int hour)
 {
-    return HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(3600 * hour));
+    return HistoryDatabase::hoursAfterFirstEntry(hour);
 }
 
-// One titrationLogTable position of the golden row: where it lands and how it is read.
-struct GoldenColumn
+// The golden titrationLogTable row: the shared log columns, the titration setup and the
+// log's own tail.
+QList<LogRowGolden::Column> titrationLogColumns()
 {
-    int position;
-    const char *target;
-    const char *property;
-    char kind; // I int, F float, T text, D date-time
-};
-
-const GoldenColumn goldenColumns[] = {
-{0, "log", "id", 'I'},
-{1, "methodModel", "id", 'I'},
-{2, "methodModel", "methodName", 'T'},
-{3, "methodModel", "methodPassword", 'T'},
-{4, "methodModel", "mcreatedAt", 'D'},
-{5, "methodModel", "mupdatedAt", 'D'},
-{6, "electrodeSetupModel", "id", 'I'},
-{7, "electrodeSetupModel", "electrodeName", 'T'},
-{8, "electrodeSetupModel", "electrodeType", 'T'},
-{9, "electrodeSetupModel", "bufferGroup", 'T'},
-{10, "electrodeSetupModel", "resolution", 'F'},
-{11, "electrodeSetupModel", "iseType", 'T'},
-{12, "electrodeSetupModel", "significantDigits", 'I'},
-{13, "electrodeSetupModel", "directMeasureUnit", 'T'},
-{14, "electrodeSetupModel", "methodId", 'I'},
-{15, "electrodeSetupModel", "mcreatedAt", 'D'},
-{16, "electrodeSetupModel", "mupdatedAt", 'D'},
-{17, "calibrationModel", "id", 'I'},
-{18, "calibrationModel", "electrodeSetupId", 'I'},
-{19, "calibrationModel", "electrodeName", 'T'},
-{20, "calibrationModel", "electrodeType", 'T'},
-{21, "calibrationModel", "bufferGroup", 'T'},
-{22, "calibrationModel", "resolution", 'F'},
-{23, "calibrationModel", "iseType", 'T'},
-{24, "calibrationModel", "significantDigits", 'I'},
-{25, "calibrationModel", "directMeasureUnit", 'T'},
-{26, "calibrationModel", "methodId", 'I'},
-{27, "calibrationModel", "calNo", 'I'},
-{28, "calibrationModel", "sampleId", 'T'},
-{29, "calibrationModel", "stirSpeed", 'I'},
-{32, "calibrationCycleModel", "id", 'I'},
-{33, "calibrationCycleModel", "timestamp", 'T'},
-{34, "calibrationCycleModel", "voltage", 'F'},
-{35, "calibrationCycleModel", "volume", 'F'},
-{36, "calibrationCycleModel", "slope", 'F'},
-{37, "calibrationCycleModel", "calValue", 'F'},
-{38, "calibrationCycleModel", "mcreatedAt", 'D'},
-{39, "calibrationCycleModel", "mupdatedAt", 'D'},
-{40, "titrantSetupModel", "id", 'I'},
-{41, "titrantSetupModel", "titrantName", 'T'},
-{42, "titrantSetupModel", "titrantName_userDefined", 'T'},
-{43, "titrantSetupModel", "titrantID", 'T'},
-{44, "titrantSetupModel", "concInputMode", 'T'},
-{45, "titrantSetupModel", "concInputMode_manualEntry", 'F'},
-{46, "titrantSetupModel", "concInputMode_Unit", 'T'},
-{47, "titrantSetupModel", "nominalConc", 'F'},
-{48, "titrantSetupModel", "nominalConc_Unit", 'T'},
-{49, "titrantSetupModel", "titerRatio", 'F'},
-{50, "titrantSetupModel", "standTechnique", 'T'},
-{51, "titrantSetupModel", "noOfEndPoints", 'I'},
-{52, "titrantSetupModel", "endPointsValues", 'F'},
-{53, "titrantSetupModel", "endPointsValueSecond", 'F'},
-{54, "titrantSetupModel", "endPoint_Unit", 'T'},
-{55, "titrantSetupModel", "resultUnits", 'T'},
-{56, "titrantSetupModel", "standReactionRatio", 'F'},
-{57, "titrantSetupModel", "standardName", 'T'},
-{58, "titrantSetupModel", "standardName_userDefined", 'T'},
-{59, "titrantSetupModel", "standAmount", 'T'},
-{60, "titrantSetupModel", "standAmount_Value", 'F'},
-{61, "titrantSetupModel", "standAmount_Unit", 'T'},
-{62, "titrantSetupModel", "standMolecularWeight", 'F'},
-{63, "titrantSetupModel", "standardPurity", 'F'},
-{64, "titrantSetupModel", "standConcentration", 'F'},
-{65, "titrantSetupModel", "preDoseTitrantVolume", 'F'},
-{66, "titrantSetupModel", "maxTotalVolume", 'F'},
-{67, "titrantSetupModel", "standProcessControl", 'T'},
-{68, "titrantSetupModel", "preStirDuration", 'F'},
-{69, "titrantSetupModel", "stirSpeed", 'T'},
-{70, "titrantSetupModel", "titrantConcentration", 'T'},
-{71, "titrantSetupModel", "titrantConcentrationValue", 'F'},
-{72, "titrantSetupModel", "titrantMolecularWeight", 'F'},
-{73, "titrantSetupModel", "methodId", 'I'},
-{74, "titrantSetupModel", "mcreatedAt", 'D'},
-{75, "titrantSetupModel", "mupdatedAt", 'D'},
-{76, "titrantSetupModel", "standMolecularWeight_Unit", 'T'},
-{77, "titrantSetupModel", "standardPurity_Unit", 'T'},
-{78, "titrantSetupModel", "standConcentration_Unit", 'T'},
-{79, "titrantSetupModel", "preDoseTitrantVolume_Unit", 'T'},
-{80, "titrantSetupModel", "maxTotalVolume_Unit", 'T'},
-{81, "titrantSetupModel", "preStirDuration_Unit", 'T'},
-{82, "titrantSetupModel", "titrantMolecularWeight_Unit", 'T'},
-{83, "titrationModel", "id", 'I'},
-{84, "titrationModel", "titrationType", 'T'},
-{85, "titrationModel", "titrationDateTime", 'T'},
-{86, "titrationModel", "methodName", 'T'},
-{87, "titrationModel", "titrantName", 'T'},
-{88, "titrationModel", "titrantPercentage", 'F'},
-{89, "titrationModel", "sensorName", 'T'},
-{90, "titrationModel", "cycleno", 'I'},
-{91, "titrationModel", "methodId", 'I'},
-{92, "titrationModel", "mcreatedAt", 'D'},
-{93, "titrationModel", "mupdatedAt", 'D'},
-{94, "titrationSetupModel", "id", 'I'},
-{95, "titrationSetupModel", "titrantName", 'T'},
-{96, "titrationSetupModel", "titrationTechnique", 'T'},
-{97, "titrationSetupModel", "noOfEndPoints", 'I'},
-{98, "titrationSetupModel", "endPointValues", 'F'},
-{99, "titrationSetupModel", "endPointValues_Second", 'F'},
-{100, "titrationSetupModel", "endPointValues_Third", 'F'},
-{101, "titrationSetupModel", "displayUnits", 'T'},
-{102, "titrationSetupModel", "titrationType", 'T'},
-{103, "titrationSetupModel", "blankRequired", 'T'},
-{104, "titrationSetupModel", "blankRequiredValue", 'F'},
-{105, "titrationSetupModel", "resultUnits", 'T'},
-{106, "titrationSetupModel", "resultUnitsValue", 'F'},
-{107, "titrationSetupModel", "reactionRatio", 'F'},
-{108, "titrationSetupModel", "reagentAmount", 'T'},
-{109, "titrationSetupModel", "reagentAmountValue", 'F'},
-{110, "titrationSetupModel", "reagentMolecularWeight", 'F'},
-{111, "titrationSetupModel", "reagentPurity", 'F'},
-{112, "titrationSetupModel", "reagentWeight", 'F'},
-{113, "titrationSetupModel", "reagentVolume", 'F'},
-{114, "titrationSetupModel", "reagentConcentration", 'F'},
-{115, "titrationSetupModel", "sampleMolecularWeight", 'F'},
-{116, "titrationSetupModel", "sampleDensity", 'F'},
-{117, "titrationSetupModel", "preDoseTitrantVolume", 'F'},
-{118, "titrationSetupModel", "maxTotalTitrantVolume", 'F'},
-{119, "titrationSetupModel", "titrationProcessControl", 'T'},
-{120, "titrationSetupModel", "preStirDuration", 'F'},
-{121, "titrationSetupModel", "stirSpeed", 'T'},
-{122, "titrationSetupModel", "sampleID", 'T'},
-{123, "titrationSetupModel", "sampleIDValue", 'T'},
-{124, "titrationSetupModel", "sampleAmount", 'T'},
-{125, "titrationSetupModel", "sampleAmountValue", 'F'},
-{126, "titrationSetupModel", "reagentReactionRatio", 'F'},
-{127, "titrationSetupModel", "titrantReactionRatio", 'F'},
-{128, "titrationSetupModel", "iseType", 'T'},
-{129, "titrationSetupModel", "totalSolutionVolume", 'F'},
-{130, "titrationSetupModel", "mkaProcessControl", 'T'},
-{131, "titrationSetupModel", "mkaProcessControlConstant", 'F'},
-{132, "titrationSetupModel", "mkaProcessControlMeasurement", 'F'},
-{133, "titrationSetupModel", "mkaProcessControlPrecision", 'F'},
-{134, "titrationSetupModel", "methodId", 'I'},
-{135, "titrationSetupModel", "mcreatedAt", 'D'},
-{136, "titrationSetupModel", "mupdatedAt", 'D'},
-{137, "titrationSetupModel", "blankConcentration", 'F'},
-{138, "log", "AvgConc", 'T'},
-{139, "log", "rsd", 'T'},
-{140, "log", "createdAt", 'D'},
-{141, "log", "updatedAt", 'D'},
-};
-
-// Texts that make the setters' side effects visible; every other text is "c" + position.
-QVariant goldenValue(int position, char kind)
-{
-    switch (position) {
-    case 8: return QStringLiteral("ISE-Titration");
-    case 11: return QStringLiteral("Calcium (Ca2+)");
-    case 13: return QStringLiteral("ppb");
-    case 50: return QStringLiteral("Equivalence Pt.");
-    case 96: return QStringLiteral("Inflection Pt.");
-    case 102: return QStringLiteral("Direct Titration");
-    case 105: return QStringLiteral("Consumption mmol");
-    case 124: return QStringLiteral("Fixed Volume");
-    default: break;
-    }
-    switch (kind) {
-    case 'I': return 1000 + position;
-    case 'F': return position + 0.25;
-    case 'D': return HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * position));
-    default: return QStringLiteral("c%1").arg(position);
-    }
-}
-
-QObject *goldenTarget(TitrationLogModel *log, const QByteArray &target)
-{
-    if (target == "log") return log;
-    if (target == "methodModel") return log->methodModel();
-    if (target == "electrodeSetupModel") return log->electrodeSetupModel();
-    if (target == "calibrationModel") return log->calibrationModel();
-    if (target == "calibrationCycleModel") return log->calibrationCycleModel();
-    if (target == "titrantSetupModel") return log->titrantSetupModel();
-    if (target == "titrationModel") return log->titrationModel();
-    if (target == "titrationSetupModel") return log->titrationSetupModel();
-    return nullptr;
-}
-
-// Fields that are plain getters rather than properties.
-QVariant plainField(QObject *object, const QByteArray &property)
-{
-    if (auto *calibration = qobject_cast<CalibrationModel *>(object)) {
-        if (property == "electrodeSetupId") return calibration->electrodeSetupId();
-        if (property == "bufferGroup") return calibration->bufferGroup();
-        if (property == "methodId") return calibration->methodId();
-        if (property == "sampleId") return calibration->sampleId();
-    }
-    if (auto *cycle = qobject_cast<CalibrationCycleModel *>(object)) {
-        if (property == "id") return cycle->id();
-    }
-    if (auto *titration = qobject_cast<TitrationModel *>(object)) {
-        if (property == "methodId") return titration->methodId();
-    }
-    return QVariant();
+    return LogRowGolden::sharedLogColumns() + LogRowGolden::titrationSetupLogColumns()
+           + QList<LogRowGolden::Column>({{138, "log", "AvgConc", 'T'},
+                                          {139, "log", "rsd", 'T'},
+                                          {140, "log", "createdAt", 'D'},
+                                          {141, "log", "updatedAt", 'D'}});
 }
 
 } // namespace
@@ -459,24 +237,13 @@ TitrationLogModel *TestDataManagerLoading::goldenRecord()
         if (!db.createSchema())
             return nullptr;
         db.addSetupRow({{"temperatureFormat_Index", "1"}, {"temperatureInput", 21.5}});
-        QVariantMap row;
-        QStringList columnNames;
-        {
-            QSqlQuery info(db.database());
-            info.exec(QStringLiteral("PRAGMA table_info(titrationLogTable)"));
-            while (info.next())
-                columnNames << info.value(1).toString();
-        }
-        if (columnNames.size() != 144)
-            return nullptr;
-        for (const GoldenColumn &column : goldenColumns)
-            row.insert(columnNames.at(column.position), goldenValue(column.position, column.kind));
         // Positions that are not read hold values of their own.
-        row.insert(columnNames.at(30), HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 30)));
-        row.insert(columnNames.at(31), HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 31)));
-        row.insert(columnNames.at(142), 1142);
-        row.insert(columnNames.at(143), 1);
-        if (db.insertRow(QStringLiteral("titrationLogTable"), row) < 0)
+        const QVariantMap unread = {
+            {"calibration_CreatedAt", HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 30))},
+            {"calibration_UpdatedAt", HistoryDatabase::timeText(HistoryDatabase::firstEntryAt().addSecs(60 * 31))},
+            {"standardizationId", 1142},
+            {"isitemSelected", 1}};
+        if (LogRowGolden::insertRow(db, QStringLiteral("titrationLogTable"), titrationLogColumns(), unread) < 0)
             return nullptr;
     }
     m_goldenManager = std::make_unique<DataManager>();
@@ -490,12 +257,9 @@ void TestDataManagerLoading::goldenRowMapping_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("expected");
-    for (const GoldenColumn &column : goldenColumns) {
-        QVariant expected = goldenValue(column.position, column.kind);
-        if (column.kind == 'D')
-            expected = QDateTime::fromString(expected.toString(), Qt::ISODateWithMs);
-        QTest::addRow("%d %s.%s", column.position, column.target, column.property)
-            << QByteArray(column.target) << QByteArray(column.property) << expected;
+    for (const LogRowGolden::Column &column : titrationLogColumns()) {
+        QTest::addRow("%d %s.%s", column.position, column.target.constData(), column.property.constData())
+            << column.target << column.property << LogRowGolden::expectedValue(column);
     }
 }
 
@@ -507,21 +271,12 @@ void TestDataManagerLoading::goldenRowMapping()
 
     TitrationLogModel *log = goldenRecord();
     QVERIFY(log);
-    QObject *object = goldenTarget(log, target);
+    QObject *object = LogRowGolden::targetOf(log, target);
     QVERIFY(object);
-    QVariant actual = object->property(property.constData());
-    if (!actual.isValid())
-        actual = plainField(object, property);
+    const QVariant actual = LogRowGolden::fieldOf(object, property);
     QVERIFY2(actual.isValid(), "no such field");
-
-    if (expected.type() == QVariant::Double)
-        QCOMPARE(actual.toFloat(), expected.toFloat());
-    else if (expected.type() == QVariant::Int)
-        QCOMPARE(actual.toInt(), expected.toInt());
-    else if (expected.type() == QVariant::DateTime)
-        QCOMPARE(actual.toDateTime(), expected.toDateTime());
-    else
-        QCOMPARE(actual.toString(), expected.toString());
+    const QString difference = LogRowGolden::mismatch(actual, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestDataManagerLoading::setterOrderEffects()
@@ -832,8 +587,9 @@ void TestDataManagerLoading::searchWhileLoadingKeepsEveryRow()
     }
     DataManager dm;
     SignalRecorder recorder(&dm);
+    QSignalSpy firstRow(&dm, &DataManager::titrationUpdated);
     dm.getConnectionFromDb(path, 1, QString(), 0, 0, 0, 0, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("titrationUpdated")) >= 1, loadTimeoutMs);
+    QVERIFY(firstRow.wait(loadTimeoutMs));
     QVERIFY(recorder.count(QStringLiteral("titrationUpdated")) < 6);
 
     dm.searchText(QStringLiteral("acid"));

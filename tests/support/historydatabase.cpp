@@ -1,10 +1,12 @@
 // Test fixture: realistic titrator history databases built from the schema files.
 #include "historydatabase.h"
 
+#include "historyfolder.h"
 #include "schemafile.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QSqlError>
@@ -111,6 +113,19 @@ QDateTime HistoryDatabase::firstEntryAt()
 QString HistoryDatabase::timeText(const QDateTime &time)
 {
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+QString HistoryDatabase::hoursAfterFirstEntry(int hours)
+{
+    return timeText(firstEntryAt().addSecs(3600 * hours));
+}
+
+QString HistoryDatabase::newHistoryPath(const QString &serial)
+{
+    static int number = 0;
+    const QString folder = HistoryFolder::root() + QLatin1Char('/') + serial;
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/DB_%1").arg(++number);
 }
 
 QDateTime HistoryDatabase::nextTime(const QString &kind)

@@ -56,6 +56,12 @@ public:
     static QDateTime firstEntryAt();
     // A time as the titrator stores it: "yyyy-MM-ddTHH:mm:ss.zzz".
     static QString timeText(const QDateTime &time);
+    // timeText() of firstEntryAt() + `hours` hours.
+    static QString hoursAfterFirstEntry(int hours);
+
+    // A new file name in the program's history folder, in the folder of `serial`, which
+    // is created; each call gives another name.
+    static QString newHistoryPath(const QString &serial = QStringLiteral("SN1001"));
 
     // Inserts one row; columns not given get realistic values from their name and type.
     // Returns the new row id, or -1 when the insert failed.

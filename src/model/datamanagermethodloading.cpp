@@ -1,0 +1,87 @@
+// Method loading: one methodSetupTable row per tick into a MethodModel, its electrode,
+// titration and titrant setups filled from the setup rows that name the method.
+#include "datamanager.h"
+
+#include "columnvalues.h"
+#include "logrowmapper.h"
+
+using namespace ColumnValues;
+
+namespace {
+
+// Positions 0-11 of a methodSetupTable row; only the positions are relied on.
+void readMethodRow(const QSqlQuery &row, MethodModel *method)
+{
+    method->setId(toInt(row.value(0)));
+    method->setMethodName(toText(row.value(1)));
+    method->setMethodPassword(toText(row.value(2)));
+    method->setLastTitration(toText(row.value(3)));
+    method->setLastCalibration(toText(row.value(4)));
+    method->setLastStandardization(toText(row.value(5)));
+    method->setTitrantConcentration(toFloat(row.value(6)));
+    method->setBlankConcentration(toFloat(row.value(7)));
+    method->setSampleConcentration(toFloat(row.value(8)));
+    method->setMcreatedAt(toDateTime(row.value(9)));
+    method->setMupdatedAt(toDateTime(row.value(10)));
+    method->setIsChangeFromHome(toBool(row.value(11)));
+}
+
+// An electrodeSetupTable row: unlike the log tables it keeps methodId before the
+// measuring unit. The type (2) is set before the ISE type (5).
+void readElectrodeSetupRow(const QSqlQuery &row, ElectrodeSetupModel *electrode)
+{
+    electrode->setId(toInt(row.value(0)));
+    electrode->setElectrodeName(toText(row.value(1)));
+    electrode->setElectrodeType(toText(row.value(2)));
+    electrode->setBufferGroup(toText(row.value(3)));
+    electrode->setResolution(toFloat(row.value(4)));
+    electrode->setIseType(toText(row.value(5)));
+    electrode->setSignificantDigits(toInt(row.value(6)));
+    electrode->setMethodId(toInt(row.value(7)));
+    electrode->setDirectMeasureUnit(toText(row.value(8)));
+    electrode->setMcreatedAt(toDateTime(row.value(9)));
+    electrode->setMupdatedAt(toDateTime(row.value(10)));
+}
+
+// Positions 0-44 of a titrationSetupTable row; the later columns are not read.
+void readTitrationSetupRow(const QSqlQuery &row, TitrationSetupModel *setup)
+{
+    LogRowMapper::readTitrationSetupColumns(row, setup, 0, LogRowMapper::EndPointCount::Truncated);
+    setup->setTitrantConcentration(toFloat(row.value(43)));
+    setup->setBlankConcentration(toFloat(row.value(44)));
+}
+
+// Runs one setup query for the method and applies every row it yields in turn, so with
+// several rows the last one (the oldest) remains; without a row the defaults stay.
+template<typename Setup>
+void applySetupRows(const QString &statement, int methodId, Setup *setup,
+                    void (*read)(const QSqlQuery &, Setup *))
+{
+    QSqlQuery query;
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), methodId);
+    query.exec();
+    while (query.next())
+        read(query, setup);
+}
+
+void readTitrantSetupRow(const QSqlQuery &row, TitrantSetupModel *titrant)
+{
+    LogRowMapper::readTitrantSetup(row, titrant, 0);
+}
+
+} // namespace
+
+MethodModel *DataManager::buildMethodLog()
+{
+    auto *method = new MethodModel;
+    readMethodRow(methodquery, method);
+
+    applySetupRows(QStringLiteral("SELECT * FROM electrodeSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
+                   method->id(), method->electrodeSetupModel(), &readElectrodeSetupRow);
+    applySetupRows(QStringLiteral("SELECT * FROM titrationSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
+                   method->id(), method->titrationSetupModel(), &readTitrationSetupRow);
+    applySetupRows(QStringLiteral("SELECT * FROM titrantSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
+                   method->id(), method->titrantSetupModel(), &readTitrantSetupRow);
+    return method;
+}
