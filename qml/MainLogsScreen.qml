@@ -1,21 +1,809 @@
-// History file sets screen (placeholder): carries the properties that the home
-// screen writes when it opens a titrator.
+// History file sets screen: one titrator and the sets imported from it, newest
+// first; Import downloads a new set, a row click opens a set in the data log
+// browser, Delete removes the ticked sets through the confirmation popup.
 import QtQuick 2.7
+import QtQuick.Controls 2.0
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
 
 Rectangle {
     id: mainlog
 
+    // Written by the home screen when it opens a titrator.
     property var serialNo
     property string databaseVersion: ""
     property bool isconnectStatus: false
     property var ipAddress
+    // Paths of the ticked sets, in the order they were ticked.
     property var insertArray: []
-    property bool noDisplay: false
-    property bool mainListscroll: false
-    property bool logsarrowImage: false
-    property string titratorName: ""
+    property bool isChecked: false
+    property bool isImportCompleted: false
+    property bool isDBVersionIncompatible: false
+    property bool isDataLogLoad: false
+    property int count: 0
+
+    property alias noDisplay: nodisplay.visible
+    property alias mainListscroll: mainListScroll.visible
+    property alias modelName: listView.model
+    property alias logsarrowImage: logsarrowdownimage.visible
+    property alias titratorName: label1.text
 
     width: 1366
     height: 703
     color: "#f6f7f7"
+
+    function insertIntoArray(dBName) {
+        var selection = insertArray.slice()
+        if (isChecked === true) {
+            selection.push(dBName)
+        } else {
+            var position = selection.indexOf(dBName)
+            if (position >= 0)
+                selection.splice(position, 1)
+        }
+        insertArray = selection
+    }
+
+    function getWord(name) {
+        return name.split(" ")[1]
+    }
+
+    function setTitrationConnectionStatus() {
+        titratorImage.source = isconnectStatus === true ? "./assets/Lanthor_Titrator_OK.png"
+                                                        : "./assets/Lanthor_Titrator_NotConnected.png"
+    }
+
+    // Called by the home screen once it has written the values of an opening; a
+    // return from another screen or popup leaves the image as it is.
+    function titratorOpened() {
+        setTitrationConnectionStatus()
+    }
+
+    function setSpinner(on) {
+        spinnerscreen.visible = on
+    }
+
+    function rereadList() {
+        loginfo.getTitratorDBFiles(serialNo)
+    }
+
+    function showNoSetsPanel() {
+        noDisplay = loginfo.titratorInfo.length === 0
+    }
+
+    function startImport() {
+        isDBVersionIncompatible = false
+        isImportCompleted = false
+        setSpinner(true)
+        titratorManager.downloadDatabase(serialNo, databaseVersion)
+        importTimeout.start()
+    }
+
+    // The file name of a set: the last part of its path.
+    function fileNameOf(path) {
+        var text = String(path)
+        return text.substring(text.lastIndexOf("/") + 1)
+    }
+
+    function importedOn(dateTime) {
+        return qsTr("History Imported on ") + ls.translatedText + Qt.formatDateTime(dateTime, Qt.DefaultLocaleShortDate)
+    }
+
+    function openSet(set) {
+        dataLog.titratorName = set.titratorName
+        dataLog.connectionStatus = isconnectStatus
+        dataLog.dbFileName = importedOn(set.importedDateTime1)
+        isDataLogLoad = false
+        dm.getConnectionFromDb(set.lanthorDBName, 0, serialNo, set.titrationCount, set.standCount,
+                               set.calCount, set.measureCount, set.methodCount)
+        dataLog.visible = true
+    }
+
+    function deleteSelected() {
+        mainlog.visible = false
+        if (insertArray.length === 0 || loginfo.titratorInfo.length === 0) {
+            warningPopup.display(qsTr("Warning"), qsTr("Please select atleast one history file to delete"))
+            mainlog.visible = true
+        } else {
+            deletePopUp.dbArray = insertArray.slice()
+            deletePopUp.serialNo = serialNo
+            deletePopUp.visible = true
+        }
+    }
+
+    function chooseSetting(entry) {
+        mainlog.visible = false
+        if (entry === "Add IP") {
+            ipAddresspopup.fromscreen = "Logs"
+            ipAddresspopup.visible = true
+        } else {
+            languageSettingScreen.isFromSetting = true
+            languageSettingScreen.isFromScreen = "Logs"
+            languageSettingScreen.visible = true
+        }
+        settingmenuRect.visible = false
+    }
+
+    // Every refill of the list builds unticked rows, so the selection starts over.
+    Connections {
+        target: loginfo
+
+        function onValueChanged() {
+            insertArray = []
+        }
+    }
+
+    Connections {
+        target: titratorManager
+
+        function onIncompatibleDBVersion() {
+            isImportCompleted = false
+            isDBVersionIncompatible = true
+        }
+
+        function onTitratorDatabaseDownloaded(serialNumber) {
+            if (serialNumber !== serialNo)
+                return
+            isImportCompleted = true
+            importTimeout.stop()
+            titratorImage.source = "./assets/Lanthor_Titrator_OK.png"
+            titratormodel.setConnectionStatus(serialNo, "Connected")
+            titratormodel.serial = serialNo
+            rereadList()
+            setSpinner(false)
+            showNoSetsPanel()
+            mainlog.visible = true
+        }
+    }
+
+    Connections {
+        target: dm
+
+        function onNewDatabaseAdded() {
+            rereadList()
+            showNoSetsPanel()
+            setSpinner(false)
+        }
+
+        function onNewDatabaseNotAdded() {
+            warningPopup.display(qsTr("Import"), qsTr("No new data available"))
+        }
+    }
+
+    Timer {
+        id: importTimeout
+        objectName: "importTimeout"
+        interval: 6000
+        repeat: false
+        onTriggered: {
+            // A large database may still be arriving: its end, or its failure,
+            // decides, not the clock.
+            if (!isDBVersionIncompatible && titratorManager.isDownloading(serialNo)) {
+                importTimeout.start()
+                return
+            }
+            if (isDBVersionIncompatible === true) {
+                setSpinner(false)
+                warningPopup.display(qsTr("Warning"), qsTr("History File Version is Incompatible"))
+            } else {
+                titratorImage.source = "./assets/Lanthor_Titrator_NotConnected.png"
+                titratormodel.setConnectionStatus(serialNo, "Not Connected")
+                warningPopup.display(qsTr("Warning"), qsTr("Titrator is Not Connected"))
+            }
+            showNoSetsPanel()
+            setSpinner(false)
+            mainlog.visible = true
+        }
+    }
+
+    // Started by nothing; kept with the screen's other states.
+    Timer {
+        id: nextScreenTimer
+        interval: 1000
+        repeat: false
+        onTriggered: {
+            setSpinner(!isDataLogLoad)
+            dataLog.visible = isDataLogLoad
+        }
+    }
+
+    FontLoader {
+        id: robotoRegular
+        source: "./assets/Fonts/roboto.regular.ttf"
+    }
+
+    FontLoader {
+        id: robotoMedium
+        source: "./assets/Fonts/roboto.medium.ttf"
+    }
+
+    FontLoader {
+        id: robotoLight
+        source: "./assets/Fonts/roboto.light.ttf"
+    }
+
+    Rectangle {
+        id: menuBar
+        width: 1366
+        height: 27
+        color: "#344550"
+
+        Text {
+            id: home
+            objectName: "homeItem"
+            x: 27
+            y: 5
+            width: 25
+            height: 12
+            text: qsTr("Home") + ls.translatedText
+            color: "#ffffff"
+            font.family: robotoRegular.name
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    mainlog.visible = false
+                    homeScreen.visible = true
+                }
+            }
+        }
+
+        Text {
+            id: logs
+            x: 90
+            y: 5
+            width: 25
+            height: 12
+            text: qsTr("Logs") + ls.translatedText
+            color: logsarrowdownimage.visible ? "#ffffff" : "#8f8f8f"
+            font.family: robotoRegular.name
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Rectangle {
+            id: settingsBlock
+            objectName: "settingsBlock"
+            x: 148
+            width: 96
+            height: 27
+            color: "#344550"
+
+            Text {
+                id: settings
+                x: 3
+                y: 5
+                width: 45
+                height: 13
+                text: qsTr("Settings") + ls.translatedText
+                color: "#ffffff"
+                font.family: robotoRegular.name
+                font.pixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Image {
+                x: 70
+                y: 7
+                width: 25
+                height: 14
+                source: "./assets/Images/Events_Down_Chevron.png"
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: settingmenuRect.visible = settingmenuRect.visible === false
+            }
+        }
+
+        Text {
+            id: about
+            objectName: "aboutItem"
+            x: 270
+            y: 5
+            width: 45
+            height: 13
+            text: qsTr("About") + ls.translatedText
+            color: "#ffffff"
+            font.family: robotoRegular.name
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    aboutScreen.fromscreen = "Logs"
+                    aboutScreen.visible = true
+                }
+            }
+        }
+
+        Text {
+            id: help
+            x: 335
+            y: 5
+            width: 45
+            height: 13
+            text: qsTr("Help") + ls.translatedText
+            color: "#8f8f8f"
+            font.family: robotoRegular.name
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Image {
+        id: logsarrowdownimage
+        x: 86
+        y: 27
+        source: "assets/menudownarrow.png"
+    }
+
+    Text {
+        id: label
+        x: 29
+        y: 81
+        width: 81
+        height: 38
+        text: qsTr("Logs") + ls.translatedText
+        color: "#1f2d36"
+        font.family: robotoLight.name
+        font.pixelSize: 35
+    }
+
+    Image {
+        id: titratorImage
+        objectName: "titratorImage"
+        x: 680
+        y: 45
+        width: 79
+        height: 79
+        source: "./assets/Lanthor_Titrator_NotConnected.png"
+    }
+
+    Text {
+        id: label1
+        objectName: "titratorNameLabel"
+        x: 659
+        y: 131
+        width: 122
+        height: 16
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        font.family: robotoRegular.name
+        font.pixelSize: 19
+    }
+
+    Rectangle {
+        id: roundRect
+        x: 26
+        y: 166
+        width: 160
+        height: 32
+        radius: 6
+        color: "#8f8f8f"
+
+        Rectangle {
+            id: button
+            width: parent.width
+            height: 6
+            anchors.bottom: parent.bottom
+            color: "#8f8f8f"
+
+            Text {
+                // At (52, 175) in the window.
+                x: 26
+                y: -17
+                text: qsTr("Historical File Sets") + ls.translatedText
+                color: "#ffffff"
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+                renderType: Text.NativeRendering
+            }
+        }
+    }
+
+    Rectangle {
+        id: refreshBtn
+        objectName: "importBtn"
+        x: 1206
+        y: 147
+        width: 140
+        height: 40
+        radius: 6
+        color: "#eceeee"
+
+        Image {
+            id: importImg
+            x: 4
+            y: 4
+            width: 34
+            height: 34
+            source: "./assets/NavBar_ExportReport_NotSelected.png"
+        }
+
+        Text {
+            id: refreshLable
+            x: 51
+            y: 9
+            width: 55
+            height: 22
+            text: qsTr("Import") + ls.translatedText
+            color: "#344550"
+            font.family: robotoMedium.name
+            font.pixelSize: 19
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: refreshBtn.color = "#d4d6d6"
+            onExited: refreshBtn.color = "#eceeee"
+            onClicked: startImport()
+        }
+    }
+
+    Rectangle {
+        id: deleteBtn
+        objectName: "deleteBtn"
+        x: 1060
+        y: 147
+        width: 140
+        height: 40
+        radius: 6
+        color: "#eceeee"
+
+        Image {
+            id: deleteImg
+            x: 4
+            y: 4
+            width: 32
+            height: 32
+            source: "./assets/Icons_Buttons/Button_Icon_DeleteTrash.png"
+        }
+
+        Text {
+            id: deleteLabel
+            x: 51
+            y: 9
+            width: 55
+            height: 22
+            text: qsTr("Delete") + ls.translatedText
+            color: "#344550"
+            font.family: robotoMedium.name
+            font.pixelSize: 19
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: deleteBtn.color = "#d4d6d6"
+            onExited: deleteBtn.color = "#eceeee"
+            onClicked: deleteSelected()
+        }
+    }
+
+    ScrollView {
+        id: mainListScroll
+        objectName: "mainListScroll"
+        x: 0
+        y: 198
+        width: 1366
+        height: 472
+
+        ListView {
+            id: listView
+            objectName: "setList"
+            clip: true
+            model: loginfo.titratorInfo
+            delegate: component123
+
+            // The pointer below the tab; its lower half shows above the first row,
+            // whose delegates lie at z 1.
+            Rectangle {
+                id: indicator
+                parent: listView.contentItem
+                x: 90
+                y: -12
+                z: 2
+                width: 24
+                height: 24
+                rotation: 45
+                color: "#8f8f8f"
+            }
+        }
+    }
+
+    Component {
+        id: component123
+
+        Rectangle {
+            id: mainlistviewRect
+
+            property int indexValue: index
+
+            width: 1366
+            height: 160
+            color: "#ECEEEE"
+
+            Rectangle {
+                y: 156
+                width: 1366
+                height: 4
+                color: "#f6f7f7"
+            }
+
+            CheckBox {
+                id: checkBox
+                objectName: "checkBox"
+                x: 14
+                y: 67
+                width: 26
+                height: 26
+                checked: false
+                style: CheckBoxStyle {
+                    indicator: Rectangle {
+                        implicitWidth: 26
+                        implicitHeight: 26
+                        radius: 5
+                        border.width: 4
+                        border.color: "#2EA2EC"
+                        color: control.checked ? "#2EA2EC" : "#fff"
+
+                        Image {
+                            id: checkImage
+                            anchors.fill: parent
+                            visible: control.checked
+                            source: "../assets/Images/Button_Icon_Checkmark_White.png"
+                        }
+                    }
+                }
+                onCheckedChanged: {
+                    mainlog.isChecked = checked === true
+                    mainlog.insertIntoArray(modelData.lanthorDBName)
+                }
+            }
+
+            // The name and the file name come from the titrator's database.
+            Text {
+                id: dbName
+                objectName: "importedText"
+                x: 50
+                y: 20
+                width: 166
+                height: 22
+                text: mainlog.importedOn(modelData.importedDateTime1)
+                textFormat: Text.PlainText
+                font.family: robotoMedium.name
+                font.weight: Font.Medium
+                font.pixelSize: 21
+            }
+
+            Text {
+                objectName: "setNameText"
+                x: 50
+                y: 43
+                width: 405
+                height: 19
+                text: qsTr("Titrator Name: ") + ls.translatedText + modelData.titratorName
+                textFormat: Text.PlainText
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                objectName: "fileNameText"
+                x: 50
+                y: 56
+                width: 405
+                height: 19
+                text: qsTr("Filename: ") + ls.translatedText + mainlog.fileNameOf(modelData.lanthorDBName)
+                textFormat: Text.PlainText
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: tCount
+                objectName: "titrationCountText"
+                x: 50
+                y: 70
+                width: 405
+                height: 19
+                text: qsTr("Titrations: ") + ls.translatedText + modelData.titrationCount
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: sCount
+                objectName: "standCountText"
+                x: 50
+                y: 84
+                width: 405
+                height: 19
+                text: qsTr("Standardizations: ") + ls.translatedText + modelData.standCount
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: cCount
+                objectName: "calCountText"
+                x: 50
+                y: 98
+                width: 405
+                height: 19
+                text: qsTr("Calibrations: ") + ls.translatedText + modelData.calCount
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: mCount
+                objectName: "measureCountText"
+                x: 50
+                y: 112
+                width: 405
+                height: 19
+                text: qsTr("Measurements: ") + ls.translatedText + modelData.measureCount
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: metCount
+                objectName: "methodCountText"
+                x: 50
+                y: 126
+                width: 405
+                height: 19
+                text: qsTr("Methods: ") + ls.translatedText + modelData.methodCount
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+
+            Image {
+                x: 1317
+                y: 65
+                width: 18
+                height: 30
+                source: "./assets/QX_ForwardChevron.png"
+            }
+
+            MouseArea {
+                objectName: "rowArea"
+                x: 50
+                width: 1316
+                height: 160
+                hoverEnabled: true
+                onEntered: mainlistviewRect.color = "#c7d9e4"
+                onExited: mainlistviewRect.color = "#ECEEEE"
+                onClicked: mainlog.openSet(modelData)
+            }
+
+            // Started by nothing; kept with the row's other states.
+            Timer {
+                id: spinnerTimer
+                interval: 1000
+                repeat: false
+                onTriggered: dm.getConnectionFromDb(modelData.lanthorDBName, 0, mainlog.serialNo,
+                                                    modelData.titrationCount, modelData.standCount,
+                                                    modelData.calCount, modelData.measureCount,
+                                                    modelData.methodCount)
+            }
+
+            Timer {
+                id: spinnerTimer2
+                interval: 1000
+                repeat: false
+                onTriggered: {
+                    mainlog.setSpinner(false)
+                    dataLog.visible = true
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: nodisplay
+        objectName: "nodisplay"
+        x: 0
+        y: 198
+        width: 1366
+        height: 472
+        color: "#f6f7f7"
+        visible: false
+
+        Text {
+            id: text1
+            x: 231
+            y: 162
+            width: 904
+            height: 40
+            text: qsTr("There are no logs to display. Please click Import Button to get logs") + ls.translatedText
+            color: "#8F8F8F"
+            font.family: robotoMedium.name
+            font.pixelSize: 30
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    AnimatedImage {
+        id: spinnerscreen
+        objectName: "spinner"
+        x: 989
+        y: 142
+        width: 50
+        height: 50
+        source: "./assets/Images/Spin.gif"
+        visible: false
+    }
+
+    // While the spinner turns no click reaches the screen.
+    MouseArea {
+        id: mouse1
+        objectName: "inputBlocker"
+        anchors.fill: parent
+        visible: spinnerscreen.visible === true
+    }
+
+    Rectangle {
+        id: settingmenuRect
+        objectName: "settingsMenu"
+        x: 148
+        y: 27
+        width: 96
+        height: 60
+        color: "#344550"
+        visible: false
+
+        ListView {
+            id: settingMenuList
+            objectName: "settingMenuList"
+            anchors.fill: parent
+            interactive: false
+            model: ListModel {
+                ListElement { entry: "Add IP" }
+                ListElement { entry: "Set Language" }
+            }
+            delegate: Rectangle {
+                objectName: "settingEntry" + index
+                width: settingMenuList.width
+                height: 28
+                color: "#344550"
+                clip: true
+
+                Text {
+                    id: modelName
+                    x: 3
+                    width: parent.width - 3
+                    height: parent.height
+                    text: entry
+                    color: "#ffffff"
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: robotoRegular.name
+                    font.pixelSize: 12
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: mainlog.chooseSetting(modelName.text)
+                }
+            }
+        }
+    }
 }

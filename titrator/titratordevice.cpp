@@ -78,6 +78,7 @@ void TitratorDevice::requestDbAccessTime()
 
 void TitratorDevice::downloadDatabase()
 {
+    ++m_downloadsPending;
     const QString folder = preparedFolder();
     if (folder.isEmpty()) {
         handleDatabase(false);
@@ -129,6 +130,8 @@ void TitratorDevice::handleDbAccessTime(bool success)
 
 void TitratorDevice::handleDatabase(bool success)
 {
+    if (m_downloadsPending > 0)
+        --m_downloadsPending;
     if (!success) {
         emit titratorAccessError();
         setOnline(false);

@@ -36,6 +36,8 @@ public:
     QDateTime dbModTime() const { return m_dbModTime; }
     bool online() const { return m_online; }
     bool newDatabase() const { return m_newDatabase; }
+    // A database download was asked for and has not ended yet.
+    bool isDownloading() const { return m_downloadsPending > 0; }
     QString errorString() const { return m_errorString; }
 
     void setIp(const QString &ip) { m_ip = ip; }
@@ -113,5 +115,6 @@ private:
     QString m_errorString;
     QString m_latestDbFileName;
     bool m_busy = false;
+    int m_downloadsPending = 0;
     QString m_dBVersion;
 };

@@ -54,6 +54,12 @@ bool TitratorManager::isCompatibleDbVersion(const QString &version)
     return version == QLatin1String("1.7");
 }
 
+bool TitratorManager::isDownloading(const QString &serial) const
+{
+    const TitratorDevice *device = getTitrator(serial);
+    return device && device->isDownloading();
+}
+
 void TitratorManager::refresh()
 {
     const QList<TitratorDevice *> devices = m_titratorList;

@@ -34,6 +34,10 @@ public:
 
     static bool isCompatibleDbVersion(const QString &version);
 
+    // Whether a download of this titrator's database is still under way: a
+    // large database may take longer than the interface's import time-out.
+    Q_INVOKABLE bool isDownloading(const QString &serial) const;
+
 signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);

@@ -126,5 +126,131 @@
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Serial No: </source>
+        <translation>Seriennr.: </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Titratorname: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Connection Status: </source>
+        <translation>Verbindungsstatus: </translation>
+    </message>
+    <message>
+        <source>No titrator connected to the network</source>
+        <translation>Kein Titrator mit dem Netzwerk verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>MainLogsScreen</name>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Historical File Sets</source>
+        <translation>Verlaufsdateisätze</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>There are no logs to display. Please click Import Button to get logs</source>
+        <translation>Keine Protokolle vorhanden. Bitte auf „Importieren“ klicken, um Protokolle abzurufen</translation>
+    </message>
+    <message>
+        <source>History Imported on </source>
+        <translation>Verlauf importiert am </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Titratorname: </translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Dateiname: </translation>
+    </message>
+    <message>
+        <source>Titrations: </source>
+        <translation>Titrationen: </translation>
+    </message>
+    <message>
+        <source>Standardizations: </source>
+        <translation>Titerbestimmungen: </translation>
+    </message>
+    <message>
+        <source>Calibrations: </source>
+        <translation>Kalibrierungen: </translation>
+    </message>
+    <message>
+        <source>Measurements: </source>
+        <translation>Messungen: </translation>
+    </message>
+    <message>
+        <source>Methods: </source>
+        <translation>Methoden: </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please select atleast one history file to delete</source>
+        <translation>Bitte mindestens eine Verlaufsdatei zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>History File Version is Incompatible</source>
+        <translation>Version der Verlaufsdatei ist nicht kompatibel</translation>
+    </message>
+    <message>
+        <source>Titrator is Not Connected</source>
+        <translation>Titrator ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>No new data available</source>
+        <translation>Keine neuen Daten verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPopup</name>
+    <message>
+        <source>Are you sure you want to delete selected history file(s)?</source>
+        <translation>Ausgewählte Verlaufsdatei(en) wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 </TS>

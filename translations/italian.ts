@@ -126,5 +126,131 @@
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>Serial No: </source>
+        <translation>N. di serie: </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Nome titolatore: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versione: </translation>
+    </message>
+    <message>
+        <source>Connection Status: </source>
+        <translation>Stato connessione: </translation>
+    </message>
+    <message>
+        <source>No titrator connected to the network</source>
+        <translation>Nessun titolatore connesso alla rete</translation>
+    </message>
+</context>
+<context>
+    <name>MainLogsScreen</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registri</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Historical File Sets</source>
+        <translation>Set di file storici</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>There are no logs to display. Please click Import Button to get logs</source>
+        <translation>Nessun registro da visualizzare. Fare clic sul pulsante Importa per ottenere i registri</translation>
+    </message>
+    <message>
+        <source>History Imported on </source>
+        <translation>Cronologia importata il </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Nome titolatore: </translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Nome file: </translation>
+    </message>
+    <message>
+        <source>Titrations: </source>
+        <translation>Titolazioni: </translation>
+    </message>
+    <message>
+        <source>Standardizations: </source>
+        <translation>Standardizzazioni: </translation>
+    </message>
+    <message>
+        <source>Calibrations: </source>
+        <translation>Calibrazioni: </translation>
+    </message>
+    <message>
+        <source>Measurements: </source>
+        <translation>Misure: </translation>
+    </message>
+    <message>
+        <source>Methods: </source>
+        <translation>Metodi: </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Please select atleast one history file to delete</source>
+        <translation>Selezionare almeno un file storico da eliminare</translation>
+    </message>
+    <message>
+        <source>History File Version is Incompatible</source>
+        <translation>Versione del file storico non compatibile</translation>
+    </message>
+    <message>
+        <source>Titrator is Not Connected</source>
+        <translation>Il titolatore non è connesso</translation>
+    </message>
+    <message>
+        <source>No new data available</source>
+        <translation>Nessun nuovo dato disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPopup</name>
+    <message>
+        <source>Are you sure you want to delete selected history file(s)?</source>
+        <translation>Eliminare i file storici selezionati?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

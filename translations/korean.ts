@@ -126,5 +126,131 @@
         <source>Refresh</source>
         <translation>새로 고침</translation>
     </message>
+    <message>
+        <source>Serial No: </source>
+        <translation>일련 번호: </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>적정기 이름: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>버전: </translation>
+    </message>
+    <message>
+        <source>Connection Status: </source>
+        <translation>연결 상태: </translation>
+    </message>
+    <message>
+        <source>No titrator connected to the network</source>
+        <translation>네트워크에 연결된 적정기가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MainLogsScreen</name>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Historical File Sets</source>
+        <translation>기록 파일 세트</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>There are no logs to display. Please click Import Button to get logs</source>
+        <translation>표시할 로그가 없습니다. 가져오기 버튼을 눌러 로그를 가져오십시오</translation>
+    </message>
+    <message>
+        <source>History Imported on </source>
+        <translation>기록 가져온 날짜 </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>적정기 이름: </translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>파일 이름: </translation>
+    </message>
+    <message>
+        <source>Titrations: </source>
+        <translation>적정: </translation>
+    </message>
+    <message>
+        <source>Standardizations: </source>
+        <translation>표준화: </translation>
+    </message>
+    <message>
+        <source>Calibrations: </source>
+        <translation>교정: </translation>
+    </message>
+    <message>
+        <source>Measurements: </source>
+        <translation>측정: </translation>
+    </message>
+    <message>
+        <source>Methods: </source>
+        <translation>방법: </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Please select atleast one history file to delete</source>
+        <translation>삭제할 기록 파일을 하나 이상 선택하십시오</translation>
+    </message>
+    <message>
+        <source>History File Version is Incompatible</source>
+        <translation>기록 파일 버전이 호환되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Titrator is Not Connected</source>
+        <translation>적정기가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>No new data available</source>
+        <translation>새 데이터가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPopup</name>
+    <message>
+        <source>Are you sure you want to delete selected history file(s)?</source>
+        <translation>선택한 기록 파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 </TS>

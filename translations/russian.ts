@@ -126,5 +126,131 @@
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
+    <message>
+        <source>Serial No: </source>
+        <translation>Серийный №: </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Имя титратора: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Версия: </translation>
+    </message>
+    <message>
+        <source>Connection Status: </source>
+        <translation>Состояние подключения: </translation>
+    </message>
+    <message>
+        <source>No titrator connected to the network</source>
+        <translation>Нет титраторов, подключённых к сети</translation>
+    </message>
+</context>
+<context>
+    <name>MainLogsScreen</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Historical File Sets</source>
+        <translation>Наборы файлов истории</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>There are no logs to display. Please click Import Button to get logs</source>
+        <translation>Нет журналов для отображения. Нажмите кнопку «Импорт», чтобы получить журналы</translation>
+    </message>
+    <message>
+        <source>History Imported on </source>
+        <translation>История импортирована </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Имя титратора: </translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Имя файла: </translation>
+    </message>
+    <message>
+        <source>Titrations: </source>
+        <translation>Титрования: </translation>
+    </message>
+    <message>
+        <source>Standardizations: </source>
+        <translation>Стандартизации: </translation>
+    </message>
+    <message>
+        <source>Calibrations: </source>
+        <translation>Калибровки: </translation>
+    </message>
+    <message>
+        <source>Measurements: </source>
+        <translation>Измерения: </translation>
+    </message>
+    <message>
+        <source>Methods: </source>
+        <translation>Методы: </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please select atleast one history file to delete</source>
+        <translation>Выберите хотя бы один файл истории для удаления</translation>
+    </message>
+    <message>
+        <source>History File Version is Incompatible</source>
+        <translation>Версия файла истории несовместима</translation>
+    </message>
+    <message>
+        <source>Titrator is Not Connected</source>
+        <translation>Титратор не подключён</translation>
+    </message>
+    <message>
+        <source>No new data available</source>
+        <translation>Новых данных нет</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPopup</name>
+    <message>
+        <source>Are you sure you want to delete selected history file(s)?</source>
+        <translation>Удалить выбранные файлы истории?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 </TS>

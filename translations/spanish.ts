@@ -126,5 +126,131 @@
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Serial No: </source>
+        <translation>N.º de serie: </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Nombre del titulador: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versión: </translation>
+    </message>
+    <message>
+        <source>Connection Status: </source>
+        <translation>Estado de conexión: </translation>
+    </message>
+    <message>
+        <source>No titrator connected to the network</source>
+        <translation>Ningún titulador conectado a la red</translation>
+    </message>
+</context>
+<context>
+    <name>MainLogsScreen</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Historical File Sets</source>
+        <translation>Conjuntos de archivos históricos</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>There are no logs to display. Please click Import Button to get logs</source>
+        <translation>No hay registros para mostrar. Haga clic en el botón Importar para obtener registros</translation>
+    </message>
+    <message>
+        <source>History Imported on </source>
+        <translation>Historial importado el </translation>
+    </message>
+    <message>
+        <source>Titrator Name: </source>
+        <translation>Nombre del titulador: </translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Nombre de archivo: </translation>
+    </message>
+    <message>
+        <source>Titrations: </source>
+        <translation>Titulaciones: </translation>
+    </message>
+    <message>
+        <source>Standardizations: </source>
+        <translation>Estandarizaciones: </translation>
+    </message>
+    <message>
+        <source>Calibrations: </source>
+        <translation>Calibraciones: </translation>
+    </message>
+    <message>
+        <source>Measurements: </source>
+        <translation>Mediciones: </translation>
+    </message>
+    <message>
+        <source>Methods: </source>
+        <translation>Métodos: </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Please select atleast one history file to delete</source>
+        <translation>Seleccione al menos un archivo histórico para eliminar</translation>
+    </message>
+    <message>
+        <source>History File Version is Incompatible</source>
+        <translation>La versión del archivo histórico no es compatible</translation>
+    </message>
+    <message>
+        <source>Titrator is Not Connected</source>
+        <translation>El titulador no está conectado</translation>
+    </message>
+    <message>
+        <source>No new data available</source>
+        <translation>No hay datos nuevos disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPopup</name>
+    <message>
+        <source>Are you sure you want to delete selected history file(s)?</source>
+        <translation>¿Seguro que desea eliminar los archivos históricos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

@@ -296,6 +296,7 @@ void TitratorLinkTest::failureModes()
         if (!change.contains("infoStatus"))
             QTRY_VERIFY(fixed->online());
         QCOMPARE(manager.getTitrator(claimedSerial), nullptr);
+        QVERIFY(!manager.isDownloading(claimedSerial));
         QVERIFY(manager.titrators().isEmpty());
         QCOMPARE(fixed->serial(), QString());
         QVERIFY(status.isEmpty());
@@ -310,10 +311,12 @@ void TitratorLinkTest::failureModes()
     QTRY_VERIFY(ready(manager, claimedSerial));
     status.clear();
     manager.downloadDatabase(claimedSerial, QStringLiteral("1.7"));
+    QVERIFY(manager.isDownloading(claimedSerial));
     const QString target = m_dbFolder + "/" + claimedSerial + "/" + StoredName;
 
     if (outcome == QLatin1String("stored")) {
         QVERIFY(downloaded.wait(15000));
+        QVERIFY(!manager.isDownloading(claimedSerial));
         QCOMPARE(downloaded.first().at(0).toString(), claimedSerial);
         QCOMPARE(readFile(target), readFile(titrator.value("database").toString()));
         QCOMPARE(manager.getTitrator(claimedSerial)->latestDbFileName(), target);
@@ -322,6 +325,7 @@ void TitratorLinkTest::failureModes()
 
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 15000);
     QCOMPARE(status.first(), QVariantList({claimedSerial, false}));
+    QVERIFY(!manager.isDownloading(claimedSerial));
     // Back to normal: the next pass brings the titrator online again, and by
     // then the failed download has ended exactly once.
     m_fake.setTitrators({fixedTitrator(), secondTitrator(false)});

@@ -1,10 +1,10 @@
 // Qt Quick tests of the interface shell: main window, popup layer, language
 // screens, popups and scrollbar, with fakes of the context objects.
-#include "languageselector.h"
+#include "qmlfakecontext.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QStandardPaths>
+#include <QTextStream>
 #include <QtQuickTest>
 
 // Records what the language screens store instead of writing the local database.
@@ -64,30 +64,26 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QStandardPaths::setTestModeEnabled(true); }
+    void applicationAvailable() { QmlFakeContext::prepareApplication(); }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(engine));
-        context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(engine));
-        // Objects the shell's documents do not call; the window only needs them to exist.
-        for (const char *name : {"titratormodel", "historyFileModel", "loginfo", "dm", "titrationLogModel",
-                                 "titrationCycleModel", "standardisationLogModel", "calibrationLogModel",
-                                 "calibrationCycleModel", "measurementLogModel", "setup", "reportController",
-                                 "titratorManager", "ipModel"}) {
-            auto *object = new QObject(engine);
-            object->setObjectName(QString::fromLatin1(name));
-            context->setContextProperty(QString::fromLatin1(name), object);
-        }
+        (new QmlFakeContext(engine))->publish();
+        engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(engine));
     }
 };
 
-// The shell's test documents lie in a folder of their own beside other areas' ones.
-static const char shellQmlDir[] = QUICK_TEST_SOURCE_DIR "/shell";
-#undef QUICK_TEST_SOURCE_DIR
-#define QUICK_TEST_SOURCE_DIR shellQmlDir
-
-QUICK_TEST_MAIN_WITH_SETUP(shellqml, Setup)
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    // The shell's test documents lie in a folder of their own beside other areas' ones.
+    const int failures = quick_test_main_with_setup(argc, argv, "shellqml", QUICK_TEST_SOURCE_DIR "/shell", &setup);
+    if (failures == 0 && QmlFakeContext::totalWarnings() > 0) {
+        QTextStream(stderr) << "FAIL: " << QmlFakeContext::totalWarnings() << " QML warning(s), see above\n";
+        return 1;
+    }
+    return failures;
+}
 
 #include "tst_shellqml.moc"

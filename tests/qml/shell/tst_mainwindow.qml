@@ -147,16 +147,23 @@ TestCase {
     function test_frameCross(data) {
         var popup = item(data.popup)
         var addresses = item("ipAddresspopup")
-        addresses.visible = true
         for (var i = 0; i < data.alsoHidden.length; ++i)
             item(data.alsoHidden[i]).visible = true
         window.showPopup(popup)
         mouseClick(item("frameCross", popup))
         compare(popup.visible, false)
-        compare(addresses.visible, false)
         for (i = 0; i < data.alsoHidden.length; ++i)
             compare(item(data.alsoHidden[i]).visible, false)
         compare(item("popupFrame").visible, false)
+        verify(window.currentPopup === popup)
+
+        // An open address popup is closed as well. It lies above the dialogs
+        // and would take a real click itself, so the cross's handler runs directly.
+        addresses.visible = true
+        window.showPopup(popup)
+        popup.crossClicked()
+        compare(addresses.visible, false)
+        compare(popup.visible, false)
         verify(window.currentPopup === popup)
     }
 

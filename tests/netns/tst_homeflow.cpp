@@ -1,0 +1,261 @@
+// End to end with a fake titrator behind the link: the real main window with the
+// real logic objects, driven by mouse clicks. The titrator shows on the home
+// screen, its history file sets screen opens, Import adds a set with the served
+// database's counts, an address is entered in the address popup, and the set
+// opens. Any QML warning fails the test. Pictures of the screens are written to
+// the build folder's "screenshots" for a look by eye.
+#include "appcontext.h"
+#include "appsetupmodel.h"
+#include "datamanager.h"
+#include "faketitratorprocess.h"
+#include "historyfilefixture.h"
+#include "localdatabase.h"
+#include "titratornet.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString serial = QStringLiteral("K450-HOME");
+
+QStringList recordedWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        recordedWarnings.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class HomeFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void titratorShowsOnHomeScreen();
+    void rowOpensTheSetsScreen();
+    void importAddsTheServedSet();
+    void addressPopupStoresAnAddress();
+    void setOpens();
+
+private:
+    QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
+    // Rows are no QObject children of their list: they are reached through it.
+    QQuickItem *row(const QString &listName, int index, QObject *parent = nullptr) const;
+    bool isVisible(const QString &objectName) const;
+    void click(QQuickItem *target);
+    void screenshot(const QString &name);
+
+    QTemporaryDir m_root;
+    FakeTitratorProcess m_fake;
+    QString m_served;
+    QQmlApplicationEngine *m_engine = nullptr;
+    AppContext *m_context = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
+
+void HomeFlowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QString error;
+    QVERIFY2(TitratorNet::isolate(true, &error), qPrintable(error));
+    QVERIFY(m_root.isValid());
+
+    HistoryFileFixture::Content content;
+    content.titrationLogs = 4;
+    content.mkaLogs = 1;
+    content.standardisationLogs = 2;
+    content.calibrationLogs = 3;
+    content.measurementLogs = 1;
+    content.methodIds = {99999, 7, 8};
+    content.instrumentName = QStringLiteral("Bench by the window");
+    m_served = m_root.filePath(QStringLiteral("LanthorDB"));
+    QVERIFY(HistoryFileFixture::write(m_served, content));
+
+    // At the fixed link-local address, which the registry probes as it is created.
+    m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});
+    QVERIFY2(m_fake.start(FakeTitratorProcess::Placement::ChildNamespace, &error), qPrintable(error));
+
+    // A language was chosen in an earlier run: the home screen comes first.
+    QVERIFY(AppContext::openLocalDatabase());
+    {
+        AppSetupModel record;
+        record.setIsLanguageSet(true);
+        record.setSetupValues();
+    }
+
+    previousHandler = qInstallMessageHandler(recordWarnings);
+    m_engine = new QQmlApplicationEngine;
+    m_context = new AppContext;
+    m_context->createAndPublish(m_engine->rootContext());
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(m_context->connectToWindow(*m_engine));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(isVisible(QStringLiteral("homeScreen")));
+}
+
+void HomeFlowTest::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    m_fake.stop();
+}
+
+void HomeFlowTest::cleanup()
+{
+    QVERIFY2(recordedWarnings.isEmpty(), qPrintable(recordedWarnings.join(QLatin1Char('\n'))));
+}
+
+QQuickItem *HomeFlowTest::item(const QString &objectName, QObject *parent) const
+{
+    return (parent ? parent : m_window)->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *HomeFlowTest::row(const QString &listName, int index, QObject *parent) const
+{
+    QQuickItem *list = item(listName, parent);
+    QQuickItem *delegate = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
+    return delegate;
+}
+
+bool HomeFlowTest::isVisible(const QString &objectName) const
+{
+    QQuickItem *target = item(objectName);
+    return target && target->isVisible();
+}
+
+void HomeFlowTest::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void HomeFlowTest::screenshot(const QString &name)
+{
+    const QString folder = QStringLiteral(ZZ_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    // What the platform shows of the window, as a user would see it.
+    QTest::qWait(0);
+    const QImage picture = m_window->screen()->grabWindow(m_window->winId()).toImage();
+    QVERIFY2(!picture.isNull(), "no picture of the window");
+    QVERIFY2(picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(folder));
+}
+
+void HomeFlowTest::titratorShowsOnHomeScreen()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("titratorList"), 0), 15000);
+    QQuickItem *first = row(QStringLiteral("titratorList"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("serialText"), first)->property("text").toString(), serial, 15000);
+    // The first pass ends a second after it starts; the status may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("spinner")), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("statusText"), row(QStringLiteral("titratorList"), 0))
+                                  ->property("text").toString(),
+                              QStringLiteral("Connection Status: Connected"), 15000);
+    first = row(QStringLiteral("titratorList"), 0);
+    QCOMPARE(item(QStringLiteral("nameText"), first)->property("text").toString(),
+             QStringLiteral("Titrator Name: Bench ") + serial);
+    QCOMPARE(item(QStringLiteral("versionText"), first)->property("text").toString(), QStringLiteral("Version: 2.4.1"));
+    QVERIFY(!isVisible(QStringLiteral("nodisplay")));
+    screenshot(QStringLiteral("home"));
+}
+
+void HomeFlowTest::rowOpensTheSetsScreen()
+{
+    click(item(QStringLiteral("rowArea"), row(QStringLiteral("titratorList"), 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("mainLogsScreen")), 5000);
+    QObject *logs = item(QStringLiteral("mainLogsScreen"));
+    QCOMPARE(logs->property("serialNo").toString(), serial);
+    QCOMPARE(logs->property("isconnectStatus").toBool(), true);
+    QCOMPARE(logs->property("databaseVersion").toString(), QStringLiteral("1.7"));
+    QCOMPARE(logs->property("noDisplay").toBool(), true);
+    QTRY_VERIFY(!isVisible(QStringLiteral("inputBlocker")));
+}
+
+void HomeFlowTest::importAddsTheServedSet()
+{
+    QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
+    click(item(QStringLiteral("importBtn"), logs));
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("setList"), 0), 15000);
+    QTRY_VERIFY(!item(QStringLiteral("spinner"), logs)->isVisible());
+    QQuickItem *set = row(QStringLiteral("setList"), 0);
+    const QList<QPair<QString, QString>> expected {
+        {QStringLiteral("setNameText"), QStringLiteral("Titrator Name: Bench by the window")},
+        {QStringLiteral("fileNameText"), QStringLiteral("Filename: DB_1615107908")},
+        {QStringLiteral("titrationCountText"), QStringLiteral("Titrations: 4")},
+        {QStringLiteral("standCountText"), QStringLiteral("Standardizations: 2")},
+        {QStringLiteral("calCountText"), QStringLiteral("Calibrations: 3")},
+        {QStringLiteral("measureCountText"), QStringLiteral("Measurements: 1")},
+        {QStringLiteral("methodCountText"), QStringLiteral("Methods: 2")},
+    };
+    for (const auto &text : expected)
+        QCOMPARE(item(text.first, set)->property("text").toString(), text.second);
+    QCOMPARE(item(QStringLiteral("setList"))->property("count").toInt(), 1);
+    QVERIFY(!logs->property("noDisplay").toBool());
+    QVERIFY(!isVisible(QStringLiteral("warningPopup")));
+    QVERIFY(item(QStringLiteral("titratorImage"), logs)->property("source").toString().endsWith(
+        QStringLiteral("Lanthor_Titrator_OK.png")));
+    screenshot(QStringLiteral("sets"));
+}
+
+void HomeFlowTest::addressPopupStoresAnAddress()
+{
+    QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
+    click(item(QStringLiteral("settingsBlock"), logs));
+    QTRY_VERIFY(row(QStringLiteral("settingMenuList"), 0, logs));
+    click(row(QStringLiteral("settingMenuList"), 0, logs));
+    QVERIFY(isVisible(QStringLiteral("ipAddresspopup")));
+    QVERIFY(!logs->isVisible());
+
+    // On the titrators' link, where nobody answers.
+    click(item(QStringLiteral("addressField")));
+    for (const char key : QByteArrayLiteral("169.254.6.9"))
+        QTest::keyClick(m_window, key);
+    click(item(QStringLiteral("addButton")));
+    QTRY_VERIFY(row(QStringLiteral("addressList"), 0));
+    QCOMPARE(item(QStringLiteral("addressText"), row(QStringLiteral("addressList"), 0))->property("text").toString(),
+             QStringLiteral("169.254.6.9"));
+    QVERIFY(!isVisible(QStringLiteral("errorMessage")));
+    screenshot(QStringLiteral("addresses"));
+
+    click(item(QStringLiteral("doneButton")));
+    QVERIFY(!isVisible(QStringLiteral("ipAddresspopup")));
+    QVERIFY(logs->isVisible());
+}
+
+void HomeFlowTest::setOpens()
+{
+    QQuickItem *set = row(QStringLiteral("setList"), 0);
+    QVERIFY(set);
+    click(item(QStringLiteral("rowArea"), set));
+    QVERIFY(isVisible(QStringLiteral("dataLog")));
+    QObject *dataLog = item(QStringLiteral("dataLog"));
+    QCOMPARE(dataLog->property("titratorName").toString(), QStringLiteral("Bench by the window"));
+    QVERIFY(dataLog->property("dbFileName").toString().startsWith(QStringLiteral("History Imported on ")));
+    QCOMPARE(dataLog->property("connectionStatus").toBool(), true);
+    QVERIFY2(m_context->dataManager()->dbNameLanthor().endsWith(QStringLiteral("/DBFolder/K450-HOME/DB_1615107908")),
+             qPrintable(m_context->dataManager()->dbNameLanthor()));
+}
+
+QTEST_MAIN(HomeFlowTest)
+#include "tst_homeflow.moc"

@@ -1,0 +1,322 @@
+// The history file sets screen: import outcomes, ticking sets, Delete, opening
+// a set, the titrator image at an opening, and the menu bar.
+import QtQuick 2.7
+import QtTest 1.2
+
+TestCase {
+    id: testCase
+    name: "MainLogsScreen"
+    when: windowShown
+    visible: true
+    width: 1366
+    height: 704
+
+    readonly property string serial: "K450-5"
+    readonly property string okImage: "Lanthor_Titrator_OK.png"
+    readonly property string notConnectedImage: "Lanthor_Titrator_NotConnected.png"
+    property var host
+    property var logs
+
+    Component {
+        id: hostComponent
+        HomeHost {}
+    }
+
+    function init() {
+        dm.reset()
+        titratorManager.reset()
+        loginfo.reset()
+        titratormodel.reset()
+        host = createTemporaryObject(hostComponent, testCase, { homeVisible: false })
+        verify(host)
+        logs = host.mainLogsScreen
+    }
+
+    function cleanup() {
+        // Catalogues stay installed for the run: back to English.
+        ls.updateLanguage("English")
+        var warnings = qmlWarnings.take()
+        verify(warnings.length === 0, warnings.join("\n"))
+    }
+
+    function item(name, parent) {
+        var found = findChild(parent === undefined ? logs : parent, name)
+        verify(found, name)
+        return found
+    }
+
+    function addSets(names) {
+        for (var i = 0; i < names.length; ++i)
+            loginfo.addSet(serial, "/data/DBFolder/" + serial + "/" + names[i], "Bench " + i,
+                           new Date(2021, 2, 7 + i, 9, 5), i + 1, i + 2, i + 3, i + 4, i + 5)
+    }
+
+    // What the home screen does when it opens the titrator.
+    function open(connected, dbVersion) {
+        loginfo.getTitratorDBFiles(serial)
+        logs.noDisplay = loginfo.titratorInfo.length === 0
+        logs.isconnectStatus = connected
+        logs.titratorName = "Bench"
+        logs.ipAddress = "169.254.6.6"
+        logs.serialNo = serial
+        logs.mainListscroll = true
+        logs.logsarrowImage = true
+        logs.databaseVersion = dbVersion === undefined ? "1.7" : dbVersion
+        logs.titratorOpened()
+        logs.visible = true
+        loginfo.clearCalls()
+    }
+
+    function row(index) {
+        var list = item("setList")
+        tryVerify(function() { return list.itemAtIndex(index) !== null }, 2000, "row " + index)
+        return list.itemAtIndex(index)
+    }
+
+    function imageShows(name) {
+        return item("titratorImage").source.toString().indexOf(name) >= 0
+    }
+
+    function fireImportTimeout() {
+        var timer = item("importTimeout")
+        verify(timer.running)
+        timer.stop()
+        timer.triggered()
+    }
+
+    function test_importOutcomes_data() {
+        return [
+            { tag: "new set", known: true, version: "1.7", end: "arrives", recorded: true,
+              warning: [], image: okImage, stored: [serial + "|Connected"], rows: 1 },
+            { tag: "no new data", known: true, version: "1.7", end: "arrives", recorded: false,
+              warning: [["Import", "No new data available"]], image: okImage, stored: [serial + "|Connected"], rows: 0 },
+            { tag: "incompatible version", known: true, version: "1.6", end: "timeout",
+              warning: [["Warning", "History File Version is Incompatible"]], image: okImage, stored: [], rows: 0 },
+            { tag: "unknown in this run", known: false, version: "1.7", end: "timeout",
+              warning: [["Warning", "Titrator is Not Connected"]], image: notConnectedImage,
+              stored: [serial + "|Not Connected"], rows: 0 },
+            { tag: "failed download or write", known: true, version: "1.7", end: "fails",
+              warning: [["Warning", "Titrator is Not Connected"]], image: notConnectedImage,
+              stored: [serial + "|Not Connected"], rows: 0 }
+        ]
+    }
+
+    function test_importOutcomes(data) {
+        if (data.known)
+            titratorManager.setKnown([serial])
+        open(true, data.version)
+        compare(logs.noDisplay, true)
+
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads, [serial + "|" + data.version])
+        compare(item("spinner").visible, true)
+        compare(item("inputBlocker").visible, true)
+        compare(logs.isDBVersionIncompatible, data.version !== "1.7" && data.known)
+
+        if (data.end === "arrives") {
+            // The screen's handler runs first, then the data service records the set.
+            titratorManager.finishDownload(serial)
+            compare(item("importTimeout").running, false)
+            compare(logs.isImportCompleted, true)
+            compare(titratormodel.serial, serial)
+            if (data.recorded) {
+                addSets(["DB_1615107908"])
+                dm.newDatabaseAdded()
+            } else {
+                dm.newDatabaseNotAdded()
+            }
+            compare(loginfo.calls, data.recorded ? ["getTitratorDBFiles:" + serial, "getTitratorDBFiles:" + serial]
+                                                 : ["getTitratorDBFiles:" + serial])
+        } else {
+            if (data.end === "fails")
+                titratorManager.failDownload(serial)
+            fireImportTimeout()
+            compare(loginfo.calls, [])
+        }
+
+        compare(host.warningPopup.shown, data.warning)
+        compare(item("spinner").visible, false)
+        compare(item("inputBlocker").visible, false)
+        verify(imageShows(data.image))
+        compare(titratormodel.storedStatuses, data.stored)
+        compare(logs.visible, true)
+        compare(item("setList").count, data.rows)
+        compare(logs.noDisplay, data.rows === 0)
+        if (data.rows > 0) {
+            compare(item("titrationCountText", row(0)).text, "Titrations: 1")
+            compare(item("methodCountText", row(0)).text, "Methods: 5")
+        }
+    }
+
+    // A large database still arriving at the time-out is waited for.
+    function test_importTimeoutWaitsForArrivingDownload() {
+        titratorManager.setKnown([serial])
+        open(true)
+        mouseClick(item("importBtn"))
+        fireImportTimeout()
+        compare(host.warningPopup.shown, [])
+        compare(titratormodel.storedStatuses, [])
+        compare(item("spinner").visible, true)
+        compare(item("importTimeout").running, true)
+
+        titratorManager.finishDownload(serial)
+        addSets(["DB_1615107908"])
+        dm.newDatabaseAdded()
+        compare(item("importTimeout").running, false)
+        compare(host.warningPopup.shown, [])
+        compare(titratormodel.storedStatuses, [serial + "|Connected"])
+        compare(item("setList").count, 1)
+    }
+
+    function test_otherTitratorsDownloadIsIgnored() {
+        titratorManager.setKnown([serial, "K450-6"])
+        open(false)
+        mouseClick(item("importBtn"))
+        titratorManager.finishDownload("K450-6")
+        compare(logs.isImportCompleted, false)
+        compare(item("importTimeout").running, true)
+        verify(imageShows(notConnectedImage))
+    }
+
+    function test_tickAndUntick() {
+        addSets(["DB_A", "DB_B", "DB_C"])
+        open(true)
+        var path = function(name) { return "/data/DBFolder/" + serial + "/" + name }
+        // Newest first: C, B, A.
+        compare(item("fileNameText", row(0)).text, "Filename: DB_C")
+        mouseClick(item("checkBox", row(2)))
+        mouseClick(item("checkBox", row(1)))
+        mouseClick(item("checkBox", row(0)))
+        compare(logs.insertArray, [path("DB_A"), path("DB_B"), path("DB_C")])
+        mouseClick(item("checkBox", row(1)))
+        compare(logs.insertArray, [path("DB_A"), path("DB_C")])
+
+        mouseClick(item("deleteBtn"))
+        compare(host.deletePopUp.dbArray, [path("DB_A"), path("DB_C")])
+        compare(host.deletePopUp.serialNo, serial)
+        compare(host.deletePopUp.visible, true)
+        compare(logs.visible, false)
+        compare(host.warningPopup.shown, [])
+    }
+
+    function test_rereadEmptiesSelection() {
+        addSets(["DB_A", "DB_B"])
+        open(true)
+        mouseClick(item("checkBox", row(0)))
+        compare(logs.insertArray.length, 1)
+        loginfo.getTitratorDBFiles(serial)
+        compare(logs.insertArray, [])
+        compare(item("checkBox", row(0)).checked, false)
+    }
+
+    function test_deleteWithoutSelection_data() {
+        return [ { tag: "sets, none ticked", sets: ["DB_A"] }, { tag: "no sets", sets: [] } ]
+    }
+
+    function test_deleteWithoutSelection(data) {
+        addSets(data.sets)
+        open(true)
+        mouseClick(item("deleteBtn"))
+        compare(host.warningPopup.shown, [["Warning", "Please select atleast one history file to delete"]])
+        compare(logs.visible, true)
+        compare(host.deletePopUp.visible, false)
+        compare(loginfo.calls, [])
+    }
+
+    function test_openSet() {
+        addSets(["DB_A", "DB_1615107908"])
+        open(true)
+        var newest = row(0)
+        var expectedHeading = "History Imported on " + Qt.formatDateTime(new Date(2021, 2, 8, 9, 5), Qt.DefaultLocaleShortDate)
+        compare(item("importedText", newest).text, expectedHeading)
+        mouseClick(item("rowArea", newest))
+        compare(host.dataLog.visible, true)
+        compare(logs.visible, true)
+        compare(host.dataLog.titratorName, "Bench 1")
+        compare(host.dataLog.connectionStatus, true)
+        compare(host.dataLog.dbFileName, expectedHeading)
+        compare(dm.calls, ["getConnectionFromDb:/data/DBFolder/" + serial + "/DB_1615107908|0|" + serial + "|2|3|4|5|6"])
+        compare(item("spinner").visible, false)
+    }
+
+    // Names and file names come from the titrator's database.
+    function test_setTextsArePlain() {
+        loginfo.addSet(serial, "/data/DB_<b>1", "<i>Lab</i>", new Date(2021, 2, 7), 0, 0, 0, 0, 0)
+        open(true)
+        var first = row(0)
+        compare(item("setNameText", first).text, "Titrator Name: <i>Lab</i>")
+        compare(item("setNameText", first).textFormat, Text.PlainText)
+        compare(item("fileNameText", first).text, "Filename: DB_<b>1")
+        compare(item("fileNameText", first).textFormat, Text.PlainText)
+        compare(item("titratorNameLabel").textFormat, Text.PlainText)
+    }
+
+    function test_imageAtOpening_data() {
+        return [ { tag: "connected", connected: true, image: okImage },
+                 { tag: "not connected", connected: false, image: notConnectedImage } ]
+    }
+
+    function test_imageAtOpening(data) {
+        // The opposite image first, left by an import; the opening decides.
+        item("titratorImage").source = data.connected ? "qrc:/assets/" + notConnectedImage : "qrc:/assets/" + okImage
+        open(data.connected)
+        verify(imageShows(data.image))
+        // Returning from a popup does not change it.
+        logs.visible = false
+        item("titratorImage").source = "qrc:/assets/" + okImage
+        logs.visible = true
+        verify(imageShows(okImage))
+    }
+
+    // Texts with the language suffix follow at once, warnings are translated when
+    // shown, and the settings entries keep their plain texts.
+    function test_languageChange() {
+        addSets(["DB_A"])
+        open(true)
+        ls.updateLanguage("Deutsch")
+        var texts = []
+        var pending = [logs]
+        while (pending.length > 0) {
+            var current = pending.shift()
+            if (typeof current.text === "string")
+                texts.push(current.text)
+            for (var i = 0; i < current.children.length; ++i)
+                pending.push(current.children[i])
+        }
+        var expected = ["Verlaufsdateisätze", "Importieren", "Löschen", "Titrationen: 1", "Add IP"]
+        for (i = 0; i < expected.length; ++i)
+            verify(texts.indexOf(expected[i]) >= 0, expected[i] + " in " + texts.join(", "))
+        compare(item("fileNameText", row(0)).text, "Dateiname: DB_A")
+        mouseClick(item("deleteBtn"))
+        compare(host.warningPopup.shown, [["Warnung", "Bitte mindestens eine Verlaufsdatei zum Löschen auswählen"]])
+        compare(findChild(host.deletePopUp, "yesBtn").children[0].text, "Ja")
+    }
+
+    function test_menuBar_data() {
+        return [
+            { tag: "Home", control: "homeItem", logsVisible: false },
+            { tag: "About", control: "aboutItem", logsVisible: true },
+            { tag: "Add IP", control: "settingEntry0", logsVisible: false },
+            { tag: "Set Language", control: "settingEntry1", logsVisible: false }
+        ]
+    }
+
+    function test_menuBar(data) {
+        open(true)
+        if (data.control.indexOf("settingEntry") === 0)
+            mouseClick(item("settingsBlock"))
+        mouseClick(item(data.control))
+        compare(logs.visible, data.logsVisible)
+        compare(host.homeScreen.visible, data.tag === "Home")
+        compare(host.aboutScreen.visible, data.tag === "About")
+        compare(host.ipAddresspopup.visible, data.tag === "Add IP")
+        compare(host.languageSettingScreen.visible, data.tag === "Set Language")
+        if (data.tag === "About")
+            compare(host.aboutScreen.fromscreen, "Logs")
+        if (data.tag === "Add IP")
+            compare(host.ipAddresspopup.fromscreen, "Logs")
+        if (data.tag === "Set Language")
+            compare(host.languageSettingScreen.isFromScreen, "Logs")
+        compare(item("settingsMenu").visible, false)
+    }
+}

@@ -1,0 +1,85 @@
+// Context of the Qt Quick tests of the interface documents.
+#include "qmlfakecontext.h"
+
+#include "fakeaddressrecord.h"
+#include "ipaddressmodel.h"
+#include "loginfo.h"
+#include "titratormodel.h"
+#include "fakedatamanager.h"
+#include "fakeloginfo.h"
+#include "faketitratormanager.h"
+#include "faketitratorrecord.h"
+#include "languageselector.h"
+#include "localdatabase.h"
+#include "urlrecorder.h"
+
+#include <QDesktopServices>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QStandardPaths>
+#include <QtQml>
+
+namespace {
+
+int warningsOfTheRun = 0;
+UrlRecorder *browser = nullptr;
+
+} // namespace
+
+QmlFakeContext::QmlFakeContext(QQmlEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+    connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            m_warnings.append(warning.toString());
+        warningsOfTheRun += warnings.size();
+    });
+}
+
+void QmlFakeContext::prepareApplication()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LocalDatabase::open();
+    // The fakes' lists hold the program's own row records, as the real objects' do.
+    qmlRegisterAnonymousType<TitratorModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<IPAddressModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<LogInfo>("ZelkaZothTest", 1);
+    browser = new UrlRecorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "open");
+}
+
+void QmlFakeContext::publish()
+{
+    QQmlContext *context = m_engine->rootContext();
+    auto *dataManager = new FakeDataManager(m_engine);
+    context->setContextProperty(QStringLiteral("dm"), dataManager);
+    context->setContextProperty(QStringLiteral("titratorManager"), new FakeTitratorManager(m_engine));
+    context->setContextProperty(QStringLiteral("loginfo"), new FakeLogInfo(m_engine));
+    context->setContextProperty(QStringLiteral("titratormodel"), new FakeTitratorRecord(m_engine));
+    context->setContextProperty(QStringLiteral("ipModel"), new FakeAddressRecord(dataManager, m_engine));
+    context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine));
+    context->setContextProperty(QStringLiteral("urlRecorder"), browser);
+    context->setContextProperty(QStringLiteral("qmlWarnings"), this);
+    for (const char *name : {"historyFileModel", "titrationLogModel", "titrationCycleModel",
+                             "standardisationLogModel", "calibrationLogModel", "calibrationCycleModel",
+                             "measurementLogModel", "setup", "reportController"}) {
+        auto *object = new QObject(m_engine);
+        object->setObjectName(QString::fromLatin1(name));
+        context->setContextProperty(QString::fromLatin1(name), object);
+    }
+}
+
+QStringList QmlFakeContext::take()
+{
+    const QStringList warnings = m_warnings;
+    m_warnings.clear();
+    return warnings;
+}
+
+int QmlFakeContext::totalWarnings()
+{
+    return warningsOfTheRun;
+}
