@@ -7,6 +7,7 @@
 
 #include "electrodesetupmodel.h"
 #include "methodmodel.h"
+#include "recordprobe.h"
 #include "recordsnapshot.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
@@ -76,6 +77,22 @@ QVariantMap titrationRow(int methodId, int id = 5151)
     };
 }
 
+// The CREATE text SQLite keeps for a table ("IF NOT EXISTS" is not kept), blanks and column order included.
+QString storedCreateText(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QString expectedCreateText(const QString &table)
+{
+    return SchemaFile::createStatement(schemaFile, table).replace(QStringLiteral("IF NOT EXISTS "), QString());
+}
+
 bool createTables(const ScopedDefaultDatabase &database, const QStringList &tables)
 {
     for (const QString &table : tables) {
@@ -102,6 +119,8 @@ private slots:
     void interfaceKeys();
     void setterSignals_data();
     void setterSignals();
+    void onlyListedSettersSignal_data();
+    void onlyListedSettersSignal();
     void techniqueResetsEndPoints();
     void titrationDerivedFields();
     void reactionRatioFlag_data();
@@ -110,6 +129,8 @@ private slots:
     void titrantLoad_data();
     void titrantLoad();
     void titrantLoadFromLegacyTable();
+    void titrantFixedAmounts_data();
+    void titrantFixedAmounts();
     void titrationLoad_data();
     void titrationLoad();
     void electrodeLoad_data();
@@ -164,6 +185,7 @@ void TestMethodRecords::tablesOnEmptyDatabase()
     for (const QString &table : tables) {
         const QStringList columns = SchemaFile::tableInfo(database.database(), table);
         QCOMPARE(columns, SchemaFile::expectedTableInfo(schemaFile, table));
+        QCOMPARE(storedCreateText(database.database(), table), expectedCreateText(table));
         QCOMPARE(SchemaFile::rowCount(database.database(), table), 0);
         schemaBefore << columns;
     }
@@ -369,6 +391,59 @@ void TestMethodRecords::setterSignals()
     QCOMPARE(idSpy.count(), 0);
 }
 
+void TestMethodRecords::onlyListedSettersSignal_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("emitting"); // "property:signal"
+
+    QTest::newRow("method") << "method"
+                            << QStringList { "lastTitration:valueChanged", "lastCalibration:valueChanged",
+                                             "lastStandardization:valueChanged", "isChangeFromHome:valueChanged" };
+    QTest::newRow("electrode") << "electrode"
+                               << QStringList { "electrodeType:valueChanged", "isElectrodeChanged:valueChanged" };
+    QTest::newRow("titrant") << "titrant" << QStringList { "isTitrantChanged:valueChanged" };
+    QTest::newRow("titration") << "titration"
+                               << QStringList { "displayUnits:valueChanged", "blankRequired:valueChanged",
+                                                "reagentAmount:valueChanged", "maxTotalTitrantVolume:valueChanged",
+                                                "isTitrationChanged:valueChanged", "avgConc:valueChanged" };
+    QTest::newRow("setup") << "setup"
+                           << QStringList { "temperatureInput:valueChanged", "temperatureInputAtc:valueChanged",
+                                            "mfgSerialNo:mfgSerialNoChanged",
+                                            "maxTitrantVolumeNotification:valueChanged",
+                                            "titrationCycleCompleteNotification:valueChanged" };
+}
+
+// Every plain property written once through the property system: a binding sees a change only where the
+// record means to signal it, and never through idChanged.
+void TestMethodRecords::onlyListedSettersSignal()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, emitting);
+
+    QHash<QString, QString> expected;
+    for (const QString &pair : emitting)
+        expected.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1));
+
+    ScopedDefaultDatabase database;
+    std::unique_ptr<QObject> record;
+    if (kind == QLatin1String("setup"))
+        record = std::make_unique<SetupModel>();
+    else
+        record = makeRecord(kind);
+
+    QStringList written;
+    for (const QMetaProperty &property : RecordProbe::plainWritableProperties(record.get())) {
+        const QString name = QString::fromLatin1(property.name());
+        written << name;
+        const QStringList emitted = RecordProbe::signalsOnWrite(record.get(), property);
+        const QStringList wanted = expected.contains(name) ? QStringList { expected.value(name) } : QStringList();
+        QVERIFY2(emitted == wanted, qPrintable(name + QStringLiteral(" emitted [") + emitted.join(QLatin1Char(','))
+                                               + QStringLiteral("]")));
+    }
+    for (const QString &name : expected.keys())
+        QVERIFY2(written.contains(name), qPrintable(name + QStringLiteral(" is not a writable property")));
+}
+
 void TestMethodRecords::techniqueResetsEndPoints()
 {
     ScopedDefaultDatabase database;
@@ -516,6 +591,48 @@ void TestMethodRecords::titrantLoadFromLegacyTable()
     QCOMPARE(titrant.standAmount(), QString());
     QCOMPARE(titrant.fixedStandAmountVolume(), 1.0f);
     QVERIFY(!titrant.mcreatedAt().isValid());
+}
+
+void TestMethodRecords::titrantFixedAmounts_data()
+{
+    QTest::addColumn<QString>("standAmount");
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<float>("fixedVolume");
+    QTest::addColumn<float>("fixedWeight");
+
+    for (bool byName : { false, true }) {
+        const char *load = byName ? "by name" : "by position";
+        QTest::addRow("Fixed Volume, %s", load) << "Fixed Volume" << byName << 2.5f << 1.0f;
+        QTest::addRow("Fixed Weight, %s", load) << "Fixed Weight" << byName << 1.0f << 2.5f;
+        QTest::addRow("Variable Volume, %s", load) << "Variable Volume" << byName << 1.0f << 1.0f;
+        QTest::addRow("Variable Weight, %s", load) << "Variable Weight" << byName << 1.0f << 1.0f;
+        QTest::addRow("lower case, %s", load) << "fixed weight" << byName << 1.0f << 1.0f;
+    }
+}
+
+// The fixed amounts have no column: a load derives them from the kind of amount and its value.
+void TestMethodRecords::titrantFixedAmounts()
+{
+    QFETCH(QString, standAmount);
+    QFETCH(bool, byName);
+    QFETCH(float, fixedVolume);
+    QFETCH(float, fixedWeight);
+
+    ScopedDefaultDatabase database;
+    TitrantSetupModel titrant;
+    QVariantMap row = titrantRow(7);
+    row.insert("standAmount", standAmount);
+    QVERIFY(SchemaFile::insertRow(database.database(), "titrantSetupTable", row));
+    titrant.setFixedStandAmountVolume(9.0f);
+    titrant.setFixedStandAmountWeight(9.0f);
+
+    if (byName)
+        QVERIFY(titrant.loadFromDb(7, QString()));
+    else
+        titrant.updateTitrantSetupModel(7);
+    QCOMPARE(titrant.standAmount_Value(), 2.5f);
+    QCOMPARE(titrant.fixedStandAmountVolume(), fixedVolume);
+    QCOMPARE(titrant.fixedStandAmountWeight(), fixedWeight);
 }
 
 void TestMethodRecords::titrationLoad_data()
