@@ -1,4 +1,4 @@
-// Column definitions of the four log tables.
+// Column definitions of the titration, standardisation and calibration log tables.
 #include "logtableschema.h"
 
 #include <QSqlQuery>

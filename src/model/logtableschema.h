@@ -1,5 +1,5 @@
-// Column definitions of the four log tables, in the order the loaders read
-// them by position: the calibration, standardisation and titration logs share
+// Column definitions of the titration, standardisation and calibration log
+// tables, in the order the loaders read them by position: the three logs share
 // their first 40 columns, the standardisation and titration logs their first 94.
 #pragma once
 

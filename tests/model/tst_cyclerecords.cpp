@@ -284,6 +284,13 @@ void TestCycleRecords::newMkaCycleHasNoDuration()
     auto cycles = run.mkaTitrationCycles();
     QVERIFY(cycles.at(&cycles, 0)->runningDuration().isNull());
     delete cycles.at(&cycles, 0);
+
+    // Inserted as it is, the cycle's row holds no duration either.
+    cycle.setMKATitrationCycleValues(1, QDateTime(QDate(2019, 7, 12), QTime(15, 45)));
+    QCOMPARE(cycle.id(), 1);
+    QSqlQuery row(db.database());
+    QVERIFY(row.exec(QStringLiteral("SELECT runningDuration FROM mkaTitrationCycleTable WHERE id = 1")) && row.next());
+    QVERIFY(row.isNull(0));
 }
 
 void TestCycleRecords::currentTitrationCycle()
