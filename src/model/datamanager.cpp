@@ -264,7 +264,8 @@ void DataManager::readTemperatureSettings(const QString &statement, bool lastRow
 void DataManager::readCount(const QString &statement, int &count)
 {
     QSqlQuery query;
-    count = (query.exec(statement) && query.next()) ? query.value(0).toInt() : 0;
+    if (query.exec(statement) && query.next())
+        count = query.value(0).toInt();
 }
 
 void DataManager::showTitrationSignal()
