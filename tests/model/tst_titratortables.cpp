@@ -1,8 +1,11 @@
-// The local tables of titrators and manual addresses: inserts, updates and
-// status writes reach the local database and nothing else.
+// The local tables of titrators, manual addresses and history files: their
+// layout, and inserts, updates and status writes that reach the local
+// database and nothing else.
 #include "historyfilefixture.h"
+#include "historyfilemodel.h"
 #include "ipaddressmodel.h"
 #include "localdatabase.h"
+#include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 #include "titratormodel.h"
 
@@ -21,6 +24,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void recordsCreateTheirTables_data();
+    void recordsCreateTheirTables();
     void setupValuesInsertsOrMarksConnected_data();
     void setupValuesInsertsOrMarksConnected();
     void saveUpdatesDescriptiveColumnsOnly();
@@ -32,6 +37,7 @@ private slots:
 private:
     static QSqlRecord storedRow(const QString &serial);
     static int rowCount(const QString &table);
+    static QString createText(const QSqlDatabase &db, const QString &table);
     static void storeTitrator(const QString &serial, const QString &status);
 };
 
@@ -64,6 +70,60 @@ int TitratorTablesTest::rowCount(const QString &table)
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+QString TitratorTablesTest::createText(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+void TitratorTablesTest::recordsCreateTheirTables_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char *table : {"titratorTable", "ipAddressTable", "historyFileTable"})
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
+// Existing local databases hold these tables: a record must create exactly
+// the table of the schema file, constraints and declared types included.
+void TitratorTablesTest::recordsCreateTheirTables()
+{
+    QFETCH(QString, table);
+
+    QSqlQuery drop(LocalDatabase::database());
+    QVERIFY(drop.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)));
+    if (table == QLatin1String("titratorTable")) {
+        TitratorModel record;
+    } else if (table == QLatin1String("ipAddressTable")) {
+        IPAddressModel record;
+    } else {
+        HistoryFileModel record;
+    }
+
+    // SQLite keeps the statement text; the schema file's statement run on a
+    // database of its own gives the text to expect.
+    const QString connection = QStringLiteral("local-schema");
+    QString expected;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        const QString statement = SchemaFile::createStatement(QStringLiteral("local_schema.sql"), table);
+        QVERIFY(!statement.isEmpty());
+        QSqlQuery create(db);
+        QVERIFY(create.exec(statement));
+        expected = createText(db, table);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(createText(LocalDatabase::database(), table), expected);
 }
 
 void TitratorTablesTest::storeTitrator(const QString &serial, const QString &status)
