@@ -7,8 +7,6 @@ PopupBackground {
     property alias image1: image1
     property alias button1: button1
 
-    title: qsTr("Export Data Log") + ls.translatedText
-
     Rectangle {
         x: 90
         y: 133

@@ -259,7 +259,7 @@ TestCase {
         compare(appSetup.storedLanguage, "Deutsch")
         var texts = textsOf(home)
         verify(texts.indexOf("Startseite") >= 0, texts.join(", "))
-        verify(texts.indexOf("Aktualisieren") >= 0, texts.join(", "))
+        verify(texts.indexOf("Neu laden") >= 0, texts.join(", "))
         compare(window.title, "ZelkaZothK450")
     }
 }
