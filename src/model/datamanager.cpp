@@ -7,7 +7,6 @@
 #include "titratormanager.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -154,16 +153,6 @@ void DataManager::setCurrentIndex(int currentIndex)
 
 // ---- History file switch -----------------------------------------------------------------
 
-bool DataManager::isOpenableHistoryFile(const QString &path)
-{
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile())
-        return false;
-    const QString root = QFileInfo(HistoryFolder::root()).canonicalFilePath();
-    const QString canonical = file.canonicalFilePath();
-    return !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
-}
-
 void DataManager::clearLogLists()
 {
     m_titrationFilter = m_standFilter = m_mkaFilter = m_calFilter = m_measureFilter = m_methodFilter = nullptr;
@@ -208,7 +197,7 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     titrationIterationCount = standIterationCount = mkaIterationCount = 0;
     calIterationCount = measureIterationCount = methodIterationCount = 0;
 
-    if (!isOpenableHistoryFile(dBName)) {
+    if (!HistoryFolder::holdsFile(dBName)) {
         // Opening a missing file would create it, and a file elsewhere is none of ours:
         // the previous set is closed in the interface and every kind ends empty.
         qDebug() << "Not a history file of this program:" << dBName;

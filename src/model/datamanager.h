@@ -305,9 +305,6 @@ private:
     // A row filter of one log kind while a search is active; empty when none is.
     using LogFilter = std::function<bool(QObject *)>;
 
-    // Whether a history file may be opened: an existing file inside the history folder.
-    static bool isOpenableHistoryFile(const QString &path);
-
     // Shared step of every loader tick: builds one record from the next row, or stops the
     // kind's timer and returns false when there is none.
     template<typename Record>

@@ -13,8 +13,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-
 namespace {
 
 // What an export tells the interface about its outcome.
@@ -255,31 +253,19 @@ void handOverChecked(DataManager &dm, QSqlQuery &query, void (DataManager::*cons
     dm.settimerValue(true);
 }
 
-template<typename Log>
-bool isLoaded(const QList<Log *> &logs, int id)
-{
-    return std::any_of(logs.cbegin(), logs.cend(), [id](const Log *log) { return log->id() == id; });
-}
-
 } // namespace
 
 void DataManager::startTitrationReportsPrinting(QSqlQuery *query)
 {
-    // Each selected row is matched with the loaded logs; no report is made from it here.
-    while (query->next()) {
-        const bool loaded = isLoaded(m_titrationLogList, ColumnValues::toInt(query->value(0)));
-        Q_UNUSED(loaded)
-    }
+    // The selected rows are walked to the end; no report is made from them here.
+    while (query->next()) {}
 }
 
 void DataManager::startStandardizationReportPrinting(QSqlQuery *query)
 {
     // Constructing the settings record adds its tables to the open file when they are missing.
     delete new TitrationSetupModel;
-    while (query->next()) {
-        const bool loaded = isLoaded(m_standLogList, ColumnValues::toInt(query->value(0)));
-        Q_UNUSED(loaded)
-    }
+    while (query->next()) {}
 }
 
 void DataManager::exportTitrationCSV()

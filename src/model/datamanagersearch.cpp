@@ -5,6 +5,7 @@
 
 #include "calibrationmodel.h"
 #include "measurementmodel.h"
+#include "recordvalues.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ namespace {
 bool contains(const QString &field, const QString &upperText)
 {
     return field.toUpper().contains(upperText);
-}
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 bool titrationMatches(const TitrationLogModel *log, const QString &upperText)
@@ -27,8 +23,8 @@ bool titrationMatches(const TitrationLogModel *log, const QString &upperText)
            || contains(log->electrodeSetupModel()->electrodeType(), upperText)
            || contains(log->electrodeSetupModel()->electrodeName(), upperText)
            || contains(titrant->titrantName(), upperText)
-           || contains(numberText(titrant->concInputMode_manualEntry()), upperText)
-           || contains(numberText(titrant->nominalConc()), upperText)
+           || contains(RecordValues::numberText(titrant->concInputMode_manualEntry()), upperText)
+           || contains(RecordValues::numberText(titrant->nominalConc()), upperText)
            || contains(log->titrationSetupModel()->mcreatedAt().toString(), upperText);
 }
 
@@ -190,9 +186,7 @@ void DataManager::resetParameters()
 
 void DataManager::resetAll()
 {
-    m_electrodeList.clear();
-    m_titrationList.clear();
-    m_titrantList.clear();
+    resetParameters();
     m_points.clear();
 }
 

@@ -31,32 +31,14 @@ void readStandardisationLogRow(const QSqlQuery &row, StandardisationLogModel *lo
 
 StandardisationLogModel *DataManager::buildStandardisationLog()
 {
-    m_titrationcyclelists.clear();
     auto *log = new StandardisationLogModel;
     readStandardisationLogRow(standquery, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
-
-    // The calibration date stored in the row gives way to the calibration log's.
-    const LogRowMapper::CalibrationFigures figures =
-        LogRowMapper::calibrationFigures(log->calibrationModel()->id());
-    log->calibrationModel()->setMcreatedAt(figures.date);
-    log->setAvgSlope(figures.avgSlope);
-    log->setOffset(figures.offset);
+    LogRowMapper::applyCalibrationFigures(log);
 
     ++standLogItemCount;
-
-    QSqlQuery cycles;
-    cycles.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
-    cycles.bindValue(QStringLiteral(":id"), log->titrationModel()->id());
-    cycles.exec();
-    while (cycles.next()) {
-        auto *cycle = new TitrationCycleModel;
-        LogRowMapper::readTitrationCycle(cycles, cycle);
-        cycle->setLogIndex(standLogItemCount - 1);
-        cycle->setIsSelected(false);
-        m_titrationcyclelists.append(cycle);
-    }
+    m_titrationcyclelists = LogRowMapper::readTitrationCycles(log->titrationModel()->id(), standLogItemCount - 1);
     log->setTitrationcycles(m_titrationcyclelists);
     return log;
 }

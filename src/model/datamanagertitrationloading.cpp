@@ -32,33 +32,22 @@ void readTitrationLogRow(const QSqlQuery &row, TitrationLogModel *log)
 
 TitrationLogModel *DataManager::buildTitrationLog()
 {
-    m_titrationcyclelists.clear();
     auto *log = new TitrationLogModel;
     readTitrationLogRow(titrationquery, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
-
-    const LogRowMapper::CalibrationFigures figures =
-        LogRowMapper::calibrationFigures(log->calibrationModel()->id());
-    log->calibrationModel()->setMcreatedAt(figures.date);
-    log->setAvgSlope(figures.avgSlope);
-    log->setOffset(figures.offset);
+    LogRowMapper::applyCalibrationFigures(log);
 
     ++logItemCount;
 
+    // Titration cycles also carry the run's electrode type and their duration as a time of day.
     const QString electrodeType = toText(titrationquery.value(8));
-    QSqlQuery cycles;
-    cycles.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
-    cycles.bindValue(QStringLiteral(":id"), log->titrationModel()->id());
-    cycles.exec();
-    while (cycles.next()) {
-        auto *cycle = new TitrationCycleModel;
-        LogRowMapper::readTitrationCycle(cycles, cycle);
-        cycle->setRunningDuration(toTime(cycles.value(20)));
-        cycle->setElectrodeType(electrodeType);
-        cycle->setLogIndex(logItemCount - 1);
-        m_titrationcyclelists.append(cycle);
-    }
+    m_titrationcyclelists = LogRowMapper::readTitrationCycles(
+        log->titrationModel()->id(), logItemCount - 1,
+        [&electrodeType](const QSqlQuery &row, TitrationCycleModel *cycle) {
+            cycle->setRunningDuration(toTime(row.value(20)));
+            cycle->setElectrodeType(electrodeType);
+        });
     log->setTitrationcycles(m_titrationcyclelists);
     return log;
 }

@@ -8,6 +8,21 @@
 
 namespace HistoryFolder {
 
+namespace {
+
+bool isInside(const QString &folder, const QString &filePath)
+{
+    if (folder.isEmpty() || filePath.isEmpty())
+        return false;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalFile = QFileInfo(filePath).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || canonicalFile.isEmpty())
+        return false;
+    return canonicalFile.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
 QString root()
 {
     return TitratorLinkSettings::defaultDbFolder();
@@ -25,14 +40,12 @@ QString folderOf(const QString &serial)
 
 bool holds(const QString &serial, const QString &filePath)
 {
-    const QString folder = folderOf(serial);
-    if (folder.isEmpty() || filePath.isEmpty())
-        return false;
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    const QString canonicalFile = QFileInfo(filePath).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || canonicalFile.isEmpty())
-        return false;
-    return canonicalFile.startsWith(canonicalFolder + QLatin1Char('/'));
+    return isInside(folderOf(serial), filePath);
+}
+
+bool holdsFile(const QString &filePath)
+{
+    return QFileInfo(filePath).isFile() && isInside(root(), filePath);
 }
 
 } // namespace HistoryFolder

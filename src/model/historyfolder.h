@@ -20,4 +20,7 @@ QString folderOf(const QString &serial);
 // links and "..": the canonical path must start with the folder's own.
 bool holds(const QString &serial, const QString &filePath);
 
+// Whether an existing file (not a folder) lies inside root(), after links and "..".
+bool holdsFile(const QString &filePath);
+
 } // namespace HistoryFolder

@@ -220,6 +220,26 @@ void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle)
     cycle->setEpValue2(toFloat(row.value(23)));
 }
 
+QList<TitrationCycleModel *> readTitrationCycles(
+    int titrationId, int logIndex,
+    const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete)
+{
+    QList<TitrationCycleModel *> cycles;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
+    query.bindValue(QStringLiteral(":id"), titrationId);
+    query.exec();
+    while (query.next()) {
+        auto *cycle = new TitrationCycleModel;
+        readTitrationCycle(query, cycle);
+        cycle->setLogIndex(logIndex);
+        if (complete)
+            complete(query, cycle);
+        cycles.append(cycle);
+    }
+    return cycles;
+}
+
 CalibrationFigures calibrationFigures(int calibrationId)
 {
     CalibrationFigures figures;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlQuery>
+
+#include <functional>
 
 class CalibrationCycleModel;
 class CalibrationModel;
@@ -58,6 +61,14 @@ void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle);
 // The duration as a time of day is left to the caller.
 void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle);
 
+// The titrationCycleTable rows of one run in ascending cycleNo, each read with
+// readTitrationCycle, given `logIndex` (the place of its entry in the kind's list) and
+// passed with its row to `complete`, when given, for what the entry's kind adds.
+// A failed query gives no cycles.
+QList<TitrationCycleModel *> readTitrationCycles(
+    int titrationId, int logIndex,
+    const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete = nullptr);
+
 // What the history file knows of the calibration a titration or standardisation ran with.
 struct CalibrationFigures
 {
@@ -72,5 +83,16 @@ struct CalibrationFigures
 
 // Runs the three look-ups on the default connection; a failed query counts as no rows.
 CalibrationFigures calibrationFigures(int calibrationId);
+
+// Gives a titration or standardisation entry the figures of its calibration: the
+// calibration date stored in the row gives way to the calibration log's.
+template<typename RunLog>
+void applyCalibrationFigures(RunLog *log)
+{
+    const CalibrationFigures figures = calibrationFigures(log->calibrationModel()->id());
+    log->calibrationModel()->setMcreatedAt(figures.date);
+    log->setAvgSlope(figures.avgSlope);
+    log->setOffset(figures.offset);
+}
 
 } // namespace LogRowMapper

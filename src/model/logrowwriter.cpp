@@ -6,6 +6,7 @@
 #include "columnvalues.h"
 #include "electrodesetupmodel.h"
 #include "methodmodel.h"
+#include "recordvalues.h"
 #include "titrantsetupmodel.h"
 #include "titrationmodel.h"
 #include "titrationsetupmodel.h"
@@ -15,6 +16,9 @@
 namespace LogRowWriter {
 
 namespace {
+
+// Floating-point values go into the text columns as the records write them.
+using RecordValues::numberText;
 
 QString integerText(int value)
 {
@@ -33,11 +37,6 @@ QString insertStatement(const QString &table, const QVector<LogTableSchema::Colu
     }
     return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", "))
            + QStringLiteral(")VALUES(") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 void bind(QSqlQuery &query, const char *column, const QVariant &value)
@@ -270,6 +269,13 @@ bool execWith(const QString &statement, const QString &placeholder, const QVaria
     query.prepare(statement);
     query.bindValue(placeholder, value);
     return query.exec();
+}
+
+void deleteRun(int titrationId)
+{
+    // SQLite matches table names without regard to case.
+    execWith(QStringLiteral("DELETE FROM titrationtable WHERE id=:ID"), QStringLiteral(":ID"), titrationId);
+    execWith(QStringLiteral("DELETE FROM titrationcycletable WHERE titrationId=:ID"), QStringLiteral(":ID"), titrationId);
 }
 
 } // namespace LogRowWriter

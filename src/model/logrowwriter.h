@@ -26,10 +26,6 @@ namespace LogRowWriter {
 // ")VALUES(" + ":" + each name in the same order + ")".
 QString insertStatement(const QString &table, const QVector<LogTableSchema::Column> &columns);
 
-// A floating-point value as the log tables keep it in their text columns:
-// general notation, six significant digits (1.5 -> "1.5", 20 -> "20", 1234567 -> "1.23457e+06").
-QString numberText(double value);
-
 // Binds one column's placeholder. A null text or date-time is stored as NULL.
 void bind(QSqlQuery &query, const char *column, const QVariant &value);
 
@@ -73,5 +69,9 @@ void keepNewestRows(const QString &table, const QString &selectOldest,
 
 // Runs one statement with a single bound value; whether it succeeded.
 bool execWith(const QString &statement, const QString &placeholder, const QVariant &value);
+
+// Deletes a titration run's titrationTable row and its titrationCycleTable rows, as the
+// titration and standardisation logs do when their entry of the run goes.
+void deleteRun(int titrationId);
 
 } // namespace LogRowWriter

@@ -1,6 +1,8 @@
 // The rows of the three parameter panes.
 #include "parameterpanes.h"
 
+#include "recordvalues.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -26,7 +28,7 @@ QString fieldText(const QJsonObject &record, const QString &key)
 {
     const QJsonValue value = record.value(key);
     if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 6);
+        return RecordValues::numberText(value.toDouble());
     if (value.isString())
         return value.toString();
     return QString();

@@ -53,16 +53,8 @@ void HistoryImportTest::initTestCase()
     QVERIFY2(TitratorNet::isolate(true, &error), qPrintable(error));
     QVERIFY(m_root.isValid());
 
-    HistoryFileFixture::Content content;
-    content.titrationLogs = 4;
-    content.mkaLogs = 1;
-    content.standardisationLogs = 2;
-    content.calibrationLogs = 3;
-    content.measurementLogs = 1;
-    content.methodIds = {99999, 7, 8};
-    content.instrumentName = QStringLiteral("Bench E2E");
     m_served = m_root.filePath(QStringLiteral("LanthorDB"));
-    QVERIFY(HistoryFileFixture::write(m_served, content));
+    QVERIFY(HistoryFileFixture::write(m_served, HistoryFileFixture::servedContent(QStringLiteral("Bench E2E"))));
 
     // Found only by discovery: it answers the broadcast with its information.
     m_fake.setTitrators({servedTitrator(m_served, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"))});

@@ -77,16 +77,8 @@ void HomeFlowTest::initTestCase()
     QVERIFY2(TitratorNet::isolate(true, &error), qPrintable(error));
     QVERIFY(m_root.isValid());
 
-    HistoryFileFixture::Content content;
-    content.titrationLogs = 4;
-    content.mkaLogs = 1;
-    content.standardisationLogs = 2;
-    content.calibrationLogs = 3;
-    content.measurementLogs = 1;
-    content.methodIds = {99999, 7, 8};
-    content.instrumentName = QStringLiteral("Bench by the window");
     m_served = m_root.filePath(QStringLiteral("LanthorDB"));
-    QVERIFY(HistoryFileFixture::write(m_served, content));
+    QVERIFY(HistoryFileFixture::write(m_served, HistoryFileFixture::servedContent(QStringLiteral("Bench by the window"))));
 
     // At the fixed link-local address, which the registry probes as it is created.
     m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});

@@ -230,8 +230,7 @@ int HistoryDatabase::addSetupRow(const QVariantMap &values)
                        {QStringLiteral("temperatureInputAtc"), 24.5},
                        {QStringLiteral("temperatureOffset"), 0.0},
                        {QStringLiteral("currentMethodId"), 99999}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        row.insert(it.key(), it.value());
+    row.insert(values);
     return insertRow(QStringLiteral("setupTable"), row);
 }
 
@@ -245,8 +244,7 @@ int HistoryDatabase::addMethod(const QVariantMap &values)
                           {QStringLiteral("mcreatedAt"), created},
                           {QStringLiteral("mupdatedAt"), created},
                           {QStringLiteral("isChangeFromHome"), 0}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        method.insert(it.key(), it.value());
+    method.insert(values);
     const int id = insertRow(QStringLiteral("methodSetupTable"), method);
     if (id < 0)
         return -1;
@@ -293,8 +291,7 @@ int HistoryDatabase::addCalibration(const QString &electrodeType, const QVariant
                                {QStringLiteral("avgSlope"), 98.5},
                                {QStringLiteral("mcreatedAt"), created},
                                {QStringLiteral("mupdatedAt"), created}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        calibration.insert(it.key(), it.value());
+    calibration.insert(values);
     const int id = insertRow(QStringLiteral("calibrationTable"), calibration);
     if (id < 0)
         return -1;
@@ -323,8 +320,7 @@ int HistoryDatabase::addCalibrationCycle(int calibrationId, int cycleNo, const Q
                          {QStringLiteral("slope"), 98.5},
                          {QStringLiteral("offset"), 1.5 * cycleNo},
                          {QStringLiteral("mcreatedAt"), timeText(firstEntryAt().addSecs(-3600 * 200 + 60 * cycleNo))}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        cycle.insert(it.key(), it.value());
+    cycle.insert(values);
     return insertRow(QStringLiteral("calibrationCycleTable"), cycle);
 }
 
@@ -350,22 +346,28 @@ QVariantMap logDefaults(const QString &electrodeType, int calibrationId, const Q
 
 } // namespace
 
+QVariantMap HistoryDatabase::runLogRow(const QString &titrationType, const QString &electrodeType, const QString &created)
+{
+    const int titrationId = insertRow(QStringLiteral("titrationTable"),
+                                      {{QStringLiteral("titrationType"), titrationType},
+                                       {QStringLiteral("mcreatedAt"), created},
+                                       {QStringLiteral("mupdatedAt"), created}});
+    if (titrationId < 0)
+        return {};
+    QVariantMap row = logDefaults(electrodeType, m_calibrationByType.value(electrodeType, 0).toInt(), created);
+    row.insert(QStringLiteral("titration_Id"), titrationId);
+    row.insert(QStringLiteral("titration_titrationType"), titrationType);
+    return row;
+}
+
 int HistoryDatabase::addTitrationLog(const QVariantMap &values, int cycles)
 {
     const QString type = values.value(QStringLiteral("electrodeSetup_Type"), QStringLiteral("pH")).toString();
     const bool mka = type == QLatin1String("ISE-MKA");
     const QString created = timeText(nextTime(QStringLiteral("titration")));
-
-    const int titrationId = insertRow(QStringLiteral("titrationTable"),
-                                      {{QStringLiteral("titrationType"), QStringLiteral("Titration")},
-                                       {QStringLiteral("mcreatedAt"), created},
-                                       {QStringLiteral("mupdatedAt"), created}});
-    if (titrationId < 0)
+    QVariantMap row = runLogRow(QStringLiteral("Titration"), type, created);
+    if (row.isEmpty())
         return -1;
-
-    QVariantMap row = logDefaults(type, m_calibrationByType.value(type, 0).toInt(), created);
-    row.insert(QStringLiteral("titration_Id"), titrationId);
-    row.insert(QStringLiteral("titration_titrationType"), QStringLiteral("Titration"));
     row.insert(QStringLiteral("titration_cycleno"), cycles);
     row.insert(QStringLiteral("titrationSetup_TitrationTechnique"), QStringLiteral("Equivalence Pt."));
     row.insert(QStringLiteral("titrationSetup_NoOfEndPoints"), QStringLiteral("1"));
@@ -376,8 +378,7 @@ int HistoryDatabase::addTitrationLog(const QVariantMap &values, int cycles)
     row.insert(QStringLiteral("RSD"), QStringLiteral("0.35"));
     row.insert(QStringLiteral("standardizationId"), 0);
     row.insert(QStringLiteral("isitemSelected"), 0);
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        row.insert(it.key(), it.value());
+    row.insert(values);
 
     const int id = insertRow(QStringLiteral("titrationLogTable"), row);
     if (id < 0)
@@ -411,21 +412,14 @@ int HistoryDatabase::addStandardisationLog(const QVariantMap &values, int cycles
 {
     const QString type = values.value(QStringLiteral("electrodeSetup_Type"), QStringLiteral("pH")).toString();
     const QString created = timeText(nextTime(QStringLiteral("standardisation")));
-    const int titrationId = insertRow(QStringLiteral("titrationTable"),
-                                      {{QStringLiteral("titrationType"), QStringLiteral("Standardization")},
-                                       {QStringLiteral("mcreatedAt"), created},
-                                       {QStringLiteral("mupdatedAt"), created}});
-    if (titrationId < 0)
+    QVariantMap row = runLogRow(QStringLiteral("Standardization"), type, created);
+    if (row.isEmpty())
         return -1;
-    QVariantMap row = logDefaults(type, m_calibrationByType.value(type, 0).toInt(), created);
-    row.insert(QStringLiteral("titration_Id"), titrationId);
-    row.insert(QStringLiteral("titration_titrationType"), QStringLiteral("Standardization"));
     row.insert(QStringLiteral("titrantSetup_standardName"), QStringLiteral("KHP"));
     row.insert(QStringLiteral("AvgConc"), QStringLiteral("0.0998"));
     row.insert(QStringLiteral("RSD"), QStringLiteral("0.21"));
     row.insert(QStringLiteral("isitemSelected"), 0);
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        row.insert(it.key(), it.value());
+    row.insert(values);
     const int id = insertRow(QStringLiteral("standardisationLogTable"), row);
     if (id < 0)
         return -1;
@@ -452,8 +446,7 @@ int HistoryDatabase::addMeasurementLog(const QVariantMap &values)
                        {QStringLiteral("isAtc"), 0},
                        {QStringLiteral("logCreatedAt"), created},
                        {QStringLiteral("logUpdatedAt"), created}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        row.insert(it.key(), it.value());
+    row.insert(values);
     return insertRow(QStringLiteral("measurementLogTable"), row);
 }
 
@@ -480,8 +473,7 @@ int HistoryDatabase::addTitrationCycle(int titrationId, int cycleNo, const QVari
                          {QStringLiteral("epValue1"), QStringLiteral("7.1")},
                          {QStringLiteral("epValue2"), QStringLiteral("0")},
                          {QStringLiteral("isSelected"), 0}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        cycle.insert(it.key(), it.value());
+    cycle.insert(values);
     return insertRow(QStringLiteral("titrationCycleTable"), cycle);
 }
 
@@ -503,8 +495,7 @@ int HistoryDatabase::addMkaCycle(int titrationId, int cycleNo, const QVariantMap
                          {QStringLiteral("mupdatedAt"), created},
                          {QStringLiteral("inclAvg"), 1},
                          {QStringLiteral("isSelected"), 0}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        cycle.insert(it.key(), it.value());
+    cycle.insert(values);
     const int id = insertRow(QStringLiteral("mkaTitrationCycleTable"), cycle);
     if (id < 0)
         return -1;
@@ -524,8 +515,7 @@ int HistoryDatabase::addMkaAddition(int titrationId, int cycleNo, int additionNo
                             {QStringLiteral("mVvalue"), 100.0 + 10.0 * additionNo},
                             {QStringLiteral("calConc"), 10.0 + additionNo},
                             {QStringLiteral("precision"), additionNo == 1 ? 999.0 : 1.5}};
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        addition.insert(it.key(), it.value());
+    addition.insert(values);
     return insertRow(QStringLiteral("mkaAdditionTable"), addition);
 }
 

@@ -88,6 +88,10 @@ public:
     static QString curvePoints(int count, int variant);
 
 private:
+    // Inserts the titrationTable row of a titration or standardisation entry and returns the
+    // start of the entry's log row: the shared defaults and the run's id and type. Empty when
+    // the insert failed.
+    QVariantMap runLogRow(const QString &titrationType, const QString &electrodeType, const QString &created);
     QVariant generatedValue(const QString &table, const QString &column, const QString &type, int serial) const;
     QStringList columnsOf(const QString &table);
     QDateTime nextTime(const QString &kind);

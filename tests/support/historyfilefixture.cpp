@@ -105,6 +105,19 @@ bool fill(const QSqlDatabase &db, const Content &content)
 
 } // namespace
 
+Content servedContent(const QString &instrumentName)
+{
+    Content content;
+    content.titrationLogs = 4;
+    content.mkaLogs = 1;
+    content.standardisationLogs = 2;
+    content.calibrationLogs = 3;
+    content.measurementLogs = 1;
+    content.methodIds = {99999, 7, 8};
+    content.instrumentName = instrumentName;
+    return content;
+}
+
 QString downloadPath(const QString &serial, qint64 seconds)
 {
     const QString folder = TitratorLinkSettings::defaultDbFolder() + QLatin1Char('/') + serial;

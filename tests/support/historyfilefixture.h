@@ -20,6 +20,11 @@ struct Content
     QString instrumentName;  // setupTable's one row; a null text writes no row
 };
 
+// The database the fake titrator serves in the end-to-end tests: 4 titration logs (1 of
+// them MKA), 2 standardisation, 3 calibration and 1 measurement log, the methods 99999,
+// 7 and 8, and a settings row naming the instrument.
+Content servedContent(const QString &instrumentName);
+
 // AppLocalDataLocation + "/DBFolder/" + serial + "/DB_" + seconds, its folder created.
 QString downloadPath(const QString &serial, qint64 seconds);
 

@@ -2,6 +2,7 @@
 #include "calibrationcyclemodel.h"
 
 #include "logrowwriter.h"
+#include "recordvalues.h"
 #include "systemclock.h"
 #include "tablemigration.h"
 
@@ -29,7 +30,7 @@ void CalibrationCycleModel::setClock(const Clock *clock)
 
 void CalibrationCycleModel::setcalibrationCycleValues(int id)
 {
-    using LogRowWriter::numberText;
+    using RecordValues::numberText;
 
     const Clock *clock = m_clock ? m_clock : SystemClock::instance();
     m_mcreatedAt = clock->now();

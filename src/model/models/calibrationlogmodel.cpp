@@ -22,14 +22,14 @@ CalibrationLogModel::CalibrationLogModel(QObject *parent)
     m_calibrationModel = new CalibrationModel();
     m_calibrationCycleModel = new CalibrationCycleModel();
 
-    if (!LogTableSchema::hasRow(QStringLiteral("calibrationLogTable"), m_id))
+    if (!LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 
 void CalibrationLogModel::createLogTable()
 {
     QSqlQuery query;
-    query.exec(LogTableSchema::createStatement(QStringLiteral("calibrationLogTable"), LogTableSchema::calibrationLog()));
+    query.exec(LogTableSchema::createStatement(logTable, LogTableSchema::calibrationLog()));
 }
 
 void CalibrationLogModel::setClock(const Clock *clock)

@@ -45,7 +45,7 @@ void CalibrationModel::setClock(const Clock *clock)
 
 void CalibrationModel::setCalibrationValues(const QList<CalibrationCycleModel *> &points)
 {
-    const QString resolutionText = LogRowWriter::numberText(m_resolution);
+    const QString resolutionText = RecordValues::numberText(m_resolution);
     const QString significantDigitsText = QString::number(m_significantDigits);
     const QString calNoText = QString::number(m_calNo);
     const QString stirSpeedText = QString::number(m_stirSpeed);

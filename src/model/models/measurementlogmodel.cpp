@@ -4,6 +4,7 @@
 #include "columnvalues.h"
 #include "logrowwriter.h"
 #include "logtableschema.h"
+#include "recordvalues.h"
 #include "systemclock.h"
 #include "tablemigration.h"
 
@@ -24,7 +25,7 @@ MeasurementLogModel::MeasurementLogModel(QObject *parent)
     m_measurementModel = new MeasurementModel();
     m_methodModel = new MethodModel();
 
-    if (!LogTableSchema::hasRow(QStringLiteral("measurementLogTable"), m_id))
+    if (!LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 
@@ -71,7 +72,7 @@ void MeasurementLogModel::saveLogValues(bool isDataLogNotifOn)
     insert.bindValue(QStringLiteral(":sampleIdValue"), measurement->sampleIdValue());
     insert.bindValue(QStringLiteral(":significantDigit"), QString::number(measurement->significantDigits()));
     insert.bindValue(QStringLiteral(":directMeasurementUnit"), measurement->directMeasurementUnit());
-    insert.bindValue(QStringLiteral(":scaledValue"), LogRowWriter::numberText(measurement->scaledValue()));
+    insert.bindValue(QStringLiteral(":scaledValue"), RecordValues::numberText(measurement->scaledValue()));
     insert.bindValue(QStringLiteral(":mv"), measurement->mV());
     insert.bindValue(QStringLiteral(":sensorName"), measurement->sensorName());
     insert.bindValue(QStringLiteral(":temperature"), measurement->temp());

@@ -28,31 +28,24 @@ StandardisationLogModel::StandardisationLogModel(QObject *parent)
     m_titrantSetupModel = new TitrantSetupModel();
     m_titrationModel = new TitrationModel();
 
-    if (!LogTableSchema::hasRow(QStringLiteral("standardisationLogTable"), m_id))
+    if (!LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 
 StandardisationLogModel::~StandardisationLogModel()
 {
     delete m_methodModel;
-    m_methodModel = nullptr;
     delete m_electrodeSetupModel;
-    m_electrodeSetupModel = nullptr;
     delete m_calibrationModel;
-    m_calibrationModel = nullptr;
     delete m_calibrationCycleModel;
-    m_calibrationCycleModel = nullptr;
     delete m_titrantSetupModel;
-    m_titrantSetupModel = nullptr;
     delete m_titrationModel;
-    m_titrationModel = nullptr;
 }
 
 void StandardisationLogModel::createLogTable()
 {
     QSqlQuery query;
-    query.exec(LogTableSchema::createStatement(QStringLiteral("standardisationLogTable"),
-                                               LogTableSchema::standardisationLog()));
+    query.exec(LogTableSchema::createStatement(logTable, LogTableSchema::standardisationLog()));
 }
 
 void StandardisationLogModel::setClock(const Clock *clock)
@@ -108,11 +101,7 @@ void StandardisationLogModel::removeOldestRows()
             const int rowId = ColumnValues::toInt(oldest.value(0));
             const int titrationId = ColumnValues::toInt(oldest.value(1));
             deleteRow(rowId);
-            // SQLite matches table names without regard to case.
-            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationtable WHERE id=:ID"), QStringLiteral(":ID"),
-                                   titrationId);
-            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationcycletable WHERE titrationId=:ID"),
-                                   QStringLiteral(":ID"), titrationId);
+            LogRowWriter::deleteRun(titrationId);
             LogRowWriter::execWith(QStringLiteral("DELETE FROM reportSetupTable WHERE standardizationId=:id"),
                                    QStringLiteral(":id"), rowId);
         });

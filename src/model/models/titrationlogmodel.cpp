@@ -30,34 +30,26 @@ TitrationLogModel::TitrationLogModel(QObject *parent)
     m_titrationSetupModel = new TitrationSetupModel();
     m_standardisationLogModel = new StandardisationLogModel();
 
-    if (!LogTableSchema::hasRow(QStringLiteral("titrationLogTable"), m_id))
+    if (!LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 
 TitrationLogModel::~TitrationLogModel()
 {
     delete m_methodModel;
-    m_methodModel = nullptr;
     delete m_electrodeSetupModel;
-    m_electrodeSetupModel = nullptr;
     delete m_calibrationModel;
-    m_calibrationModel = nullptr;
     delete m_calibrationCycleModel;
-    m_calibrationCycleModel = nullptr;
     delete m_titrantSetupModel;
-    m_titrantSetupModel = nullptr;
     delete m_titrationModel;
-    m_titrationModel = nullptr;
     delete m_titrationSetupModel;
-    m_titrationSetupModel = nullptr;
     delete m_standardisationLogModel;
-    m_standardisationLogModel = nullptr;
 }
 
 void TitrationLogModel::createLogTable()
 {
     QSqlQuery query;
-    query.exec(LogTableSchema::createStatement(QStringLiteral("titrationLogTable"), LogTableSchema::titrationLog()));
+    query.exec(LogTableSchema::createStatement(logTable, LogTableSchema::titrationLog()));
 }
 
 void TitrationLogModel::setClock(const Clock *clock)
@@ -137,11 +129,7 @@ void TitrationLogModel::removeOldestRows()
             const int rowId = ColumnValues::toInt(oldest.value(0));
             const int titrationId = ColumnValues::toInt(oldest.value(1));
             deleteRow(rowId);
-            // SQLite matches table names without regard to case.
-            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationtable WHERE id=:ID"), QStringLiteral(":ID"),
-                                   titrationId);
-            LogRowWriter::execWith(QStringLiteral("DELETE FROM titrationcycletable WHERE titrationId=:ID"),
-                                   QStringLiteral(":ID"), titrationId);
+            LogRowWriter::deleteRun(titrationId);
             LogRowWriter::execWith(QStringLiteral("DELETE FROM reportSetupTable WHERE titrationId=:id"),
                                    QStringLiteral(":id"), rowId);
         });
