@@ -53,4 +53,10 @@ bool isMigratableVersion(const QString &version)
     return versions.contains(version);
 }
 
+void fixedAmounts(const QString &kind, float amount, float &volume, float &weight)
+{
+    volume = kind == QLatin1String("Fixed Volume") ? amount : 1.0f;
+    weight = kind == QLatin1String("Fixed Weight") ? amount : 1.0f;
+}
+
 } // namespace RecordValues

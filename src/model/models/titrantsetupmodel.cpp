@@ -484,16 +484,7 @@ QVariant TitrantSetupModel::columnValue(int column, bool asText) const
 
 void TitrantSetupModel::deriveFixedStandAmounts()
 {
-    if (m_standAmount == QLatin1String("Fixed Volume")) {
-        m_fixedStandAmountVolume = m_standAmount_Value;
-        m_fixedStandAmountWeight = 1.0f;
-    } else if (m_standAmount == QLatin1String("Fixed Weight")) {
-        m_fixedStandAmountWeight = m_standAmount_Value;
-        m_fixedStandAmountVolume = 1.0f;
-    } else {
-        m_fixedStandAmountVolume = 1.0f;
-        m_fixedStandAmountWeight = 1.0f;
-    }
+    RecordValues::fixedAmounts(m_standAmount, m_standAmount_Value, m_fixedStandAmountVolume, m_fixedStandAmountWeight);
 }
 
 // Construction values of every field but the id, the method id, the user-defined names, the times and the change flag.

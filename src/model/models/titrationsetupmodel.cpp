@@ -479,16 +479,7 @@ QVariant TitrationSetupModel::columnValue(int column, bool asText) const
 
 void TitrationSetupModel::deriveFixedSampleValues()
 {
-    if (m_sampleAmount == QLatin1String("Fixed Volume")) {
-        m_fixedSampleVolumeValue = m_sampleAmountValue;
-        m_fixedSampleWeightValue = 1.0f;
-    } else if (m_sampleAmount == QLatin1String("Fixed Weight")) {
-        m_fixedSampleWeightValue = m_sampleAmountValue;
-        m_fixedSampleVolumeValue = 1.0f;
-    } else {
-        m_fixedSampleVolumeValue = 1.0f;
-        m_fixedSampleWeightValue = 1.0f;
-    }
+    RecordValues::fixedAmounts(m_sampleAmount, m_sampleAmountValue, m_fixedSampleVolumeValue, m_fixedSampleWeightValue);
 }
 
 // Construction values of the titration parameters; identity, times, concentrations, ion kind, average and serving fields stay.
