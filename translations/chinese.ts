@@ -253,4 +253,640 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>滴定仪型号</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>滴定仪名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>方法名称</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>方法修改时间</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>缓冲液组</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>测量单位</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>校准记录编号</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>校准时间</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>滴定剂 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>滴定剂输入方式</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>浓度值</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>滴定剂标称浓度</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>标定日期</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>标定时间</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>滴定度比</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>滴定剂启用日期</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>滴定剂启用时间</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>标定技术</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>标定终点数</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>标定终点 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>标定终点 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>标定结果单位</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>标定反应比</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>标准物名称</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>标准物用量</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>标准物用量值</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>标准物纯度</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>标准物浓度</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>滴定剂分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>滴定剂预加液</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>滴定剂最大体积</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>标定过程控制</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>标定预搅拌</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>标定搅拌速度</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>滴定技术</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>滴定终点数</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>滴定终点 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>滴定终点 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>滴定终点 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>滴定显示</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定类型</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>需要空白</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>空白值</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>空白日期</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>空白时间</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>滴定单位</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>反应比</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>试剂反应比</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>滴定剂反应比</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>试剂用量</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>试剂用量值</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>试剂分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>试剂纯度</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>试剂重量</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>试剂体积</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>试剂浓度</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>样品量</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>样品量值</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>样品分子量</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>样品密度</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>溶液总体积</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>滴定预加液</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>滴定最大体积</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>过程控制</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>滴定阈值</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>滴定预搅拌</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>恒定增量</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>测量稳定性</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>精度等级</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>滴定搅拌</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>有效数字</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>直接测量单位</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>电极创建时间</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>电极更新时间</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>滴定剂 ID</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>浓度输入方式</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>浓度手动输入值</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>标称浓度</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>标定技术</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>终点数</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>第二终点值</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>结果单位</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>标准物反应比</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>自定义标准物名称</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>样品分子量</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>标准物浓度</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>预加滴定剂体积</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>最大总体积</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>标定过程控制</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>预搅拌时间</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>搅拌速度</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>滴定剂浓度值</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>滴定剂分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>滴定剂反应比</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>滴定剂创建时间</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>滴定剂更新时间</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>滴定技术</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>终点数</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>终点 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>终点 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>终点 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>显示单位</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>空白值</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>结果单位</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>结果单位值</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>试剂分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>试剂浓度</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>滴定剂最大总体积</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>样品 ID</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>样品 ID 值</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>试剂反应比</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>溶液总体积</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>MKA 过程控制</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA 恒定增量</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA 测量稳定性</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA 精度</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>滴定创建时间</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>滴定更新时间</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>空白浓度</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>滴定过程控制</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V 最小</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V 最大</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>稳定性判据</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t 最小</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t 最大</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>阈值</translation>
+    </message>
+</context>
 </TS>

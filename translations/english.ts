@@ -253,4 +253,640 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Titrator Model</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Software Rev.</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Titrator Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Method Name</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Method Edited</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Electrode Type</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Buffer Group</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE Type</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Measure Units</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>Calibrate Log #</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Calibrate Date</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Calibrate Time</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Slope Value</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset Value</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrant Name</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>Titrant ID</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Titrant Input M</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Conc. Value</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Titrant N Conc.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Titrant A Conc.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>StandardizeDate</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>StandardizeTime</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Titer Ratio</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrant Conc.</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Titrant In Date</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Titrant In Time</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Stdz Technique</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Stdz Endpoints</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Stdz EP 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Stdz EP 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Stdz Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standard Name</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Standard Amount</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Standard Amount Value</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>Standard MW</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Standard Purity</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Standard Conc.</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>Titrant MW</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Titrant Predose</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Titrant Max Vol</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Stdz Control</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Stdz Pre-stir</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Stdz Stir Speed</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Titration Tech.</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Titration EP#</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titration EP 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titration EP 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Titration EP 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Titrate Display</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titration Type</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blank Required</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Blank Value</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Blank In Date</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Blank In Time</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Titration Units</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rgnt Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Ttrnt Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Reagent Amount</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Reagent Amount Value</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>Reagent MW</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Reagent Purity</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Reagent Weight</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Reagent Volume</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Reagent Conc.</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Sample Amount</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Sample Amount Value</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>Sample MW</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Sample Density</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Total Sol. Vol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Titrate Predose</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Titrate Max Vol</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Process Control</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Titrate Threshold</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Titrate Prestir</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Constant Increment</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Measurement Stability</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Precision Level</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Titration Stir</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>IsType</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Significant Digits</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Direct Measure Unit</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Electrode Created At</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Electrode Updated At</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>Titrant Id</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Conc. Input Mode</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Conc. Input Mode Manual Entry</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Nomial Conc</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Standard Technique</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>No Of End Point</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>End Point Values</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>End Point Second Values</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Result Unit</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Standard Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>User Defined Standard Name</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Sample Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Sample Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Standard Concentration</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Pre Dose Titrant Volume</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Max Total Volume</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Standard Process Control</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Pre Stir Duration</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Stir Speed</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Titrant Concentration Value</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Titrant Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Titrant Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Titrant Created At</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Titrant Updated At</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Titration Technique</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>No. of EndPoints</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>End Point 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>End Point 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>End Point 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Display Unit</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Blank Required Value</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Result Units</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Result Units Value</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Reagent Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Reagent Concentration</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Max Total Titrant Volume</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>Sample Id</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Sample Id Value</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Reagent Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>iseType</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Total Solution Volume</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>MKA Process Control</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA Process Control Constant</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA Process Measurement</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA Process Precision</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Titration Created At</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Titration Updated At</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Blank Concentration</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Titration Process Control</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>deltaE</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>deltaVmin</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>deltaVmax</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>stablityCriteria</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>tMin</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>tMax</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>threshold</translation>
+    </message>
+</context>
 </TS>

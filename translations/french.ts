@@ -253,4 +253,640 @@
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modèle du titrateur</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Version logiciel</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nom du titrateur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nom de la méthode</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Méthode modifiée</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type d'électrode</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom de l'électrode</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Groupe de tampons</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unités de mesure</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>N° journal étal.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Date d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Heure d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Mode saisie titrant</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Valeur conc.</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titrant</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. réelle titrant</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Date standardis.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Heure standardis.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Rapport de titre</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Date mise titrant</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Heure mise titrant</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Standard. technique</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Standard. pts finaux</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Standard. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Standard. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Standard. unité rés.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Standard. rapport réact.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nom de l'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantité d'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valeur quantité étalon</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>MM étalon</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureté de l'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. étalon</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>MM titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Prédosage titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. max titrant</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Standard. contrôle</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Standard. pré-agit.</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Standard. vit. agit.</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Technique titrage</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Titrage nb PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titrage PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titrage PF 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Titrage PF 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Affichage titrage</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Type de titrage</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blanc requis</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valeur du blanc</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Date du blanc</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Heure du blanc</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unités de titrage</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Rapport de réaction</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rapp. réact. réactif</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rapp. réact. titrant</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantité de réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Valeur quantité réactif</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>MM réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureté du réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Masse de réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume de réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. réactif</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantité d'échantillon</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valeur quantité éch.</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>MM échantillon</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densité échantillon</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Prédosage titrage</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. max titrage</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Contrôle du processus</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Seuil de titrage</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Pré-agitation titrage</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Incrément constant</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Stabilité de mesure</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Niveau de précision</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitation titrage</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Unité mesure directe</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Électrode créée le</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Électrode modifiée le</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>ID du titrant</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Mode saisie conc.</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Conc. saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Conc. nominale</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Technique de standard.</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>Nombre de points finaux</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valeur point final</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Valeur 2e point final</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Unité de résultat</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Rapport réaction étalon</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Nom étalon personnalisé</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Masse molaire échantillon</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Masse molaire étalon</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentration étalon</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Volume prédosage</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Volume total max</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Contrôle proc. standard.</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Durée pré-agitation</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Vitesse d'agitation</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Concentration titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Masse molaire titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Rapport réaction titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Titrant créé le</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Titrant modifié le</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Technique de titrage</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>Nombre de points finaux</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Point final 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Point final 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Point final 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Unité d'affichage</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Valeur du blanc</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unités de résultat</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Valeur unité résultat</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Masse molaire réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentration réactif</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Vol. total max titrant</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>ID échantillon</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Valeur ID échantillon</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Rapport réaction réactif</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume total solution</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>Contrôle processus MKA</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA incrément constant</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA stabilité mesure</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA précision</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Titrage créé le</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Titrage modifié le</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Concentration du blanc</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Contrôle proc. titrage</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V min</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V max</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Critère de stabilité</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t min</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t max</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Seuil</translation>
+    </message>
+</context>
 </TS>

@@ -253,4 +253,640 @@
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Titratormodell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Software-Vers.</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Titratorname</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Methodenname</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Methode geändert</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Puffergruppe</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Messeinheiten</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>Kalibrierprotokoll Nr.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Kalibrierzeit</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Steilheit</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrantname</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>Titrant-ID</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Titrant-Eingabem.</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Konz.-Wert</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Titrant Nennkonz.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Titrant Istkonz.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Einstellungsdatum</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Einstellungszeit</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Titerverhältnis</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Titrant Einsatzdatum</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Titrant Einsatzzeit</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Einst. Technik</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Einst. Endpunkte</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Einst. EP 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Einst. EP 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Einst. Ergebniseinh.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Einst. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Standardmenge</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Wert Standardmenge</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>Standard MM</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Standardreinheit</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Standardkonz.</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>Titrant MM</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Titrant Vordos.</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Titrant Max.-Vol.</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Einst. Steuerung</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Einst. Vorrühren</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Einst. Rührgeschw.</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Titrationstechnik</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Titration EP-Anz.</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titration EP 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titration EP 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Titration EP 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Titrationsanzeige</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titrationsart</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blindwert nötig</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Blindwert</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Blindwert Datum</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Blindwert Zeit</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Titrationseinheiten</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Reaktionsverhältnis</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Reag. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Titr. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Reagenzmenge</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Wert Reagenzmenge</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>Reagenz MM</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Reagenzreinheit</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Reagenzgewicht</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Reagenzvolumen</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Reagenzkonz.</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Probenmenge</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Wert Probenmenge</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>Probe MM</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Probendichte</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Gesamtlös.-Vol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Titration Vordos.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Titration Max.-Vol.</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Titration Schwelle</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Titration Vorrühren</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Konstantes Inkrement</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Messstabilität</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Präzisionsstufe</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Titration Rühren</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Signifikante Stellen</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Einheit Direktmessung</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Elektrode erstellt am</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Elektrode geändert am</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>Titrant-ID</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Konz.-Eingabemodus</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Konz. manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Nennkonzentration</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Einstelltechnik</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>Anzahl Endpunkte</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Endpunktwert</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Zweiter Endpunktwert</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Ergebniseinheit</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Reaktionsverh. Standard</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Eigener Standardname</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Molmasse Probe</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Molmasse Standard</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Standardkonzentration</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Vordosiervolumen</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Max. Gesamtvolumen</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Prozesssteuerung Standard.</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Vorrührdauer</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Rührgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Molmasse Titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Reaktionsverh. Titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Titrant erstellt am</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Titrant geändert am</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Titrationstechnik</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>Anzahl Endpunkte</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Endpunkt 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Endpunkt 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Endpunkt 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Anzeigeeinheit</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Blindwert</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Ergebniseinheiten</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Wert Ergebniseinheit</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Molmasse Reagenz</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Reagenzkonzentration</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Max. Titrantvolumen</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Wert Proben-ID</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Reaktionsverh. Reagenz</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Gesamtlösungsvolumen</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>MKA-Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA konstantes Inkrement</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA Messstabilität</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA Präzision</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Titration erstellt am</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Titration geändert am</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Blindwertkonzentration</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Titration Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V min</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V max</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Stabilitätskriterium</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t min</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t max</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+</context>
 </TS>

@@ -253,4 +253,640 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modello titolatore</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nome titolatore</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome metodo</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Metodo modificato</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo elettrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Gruppo tamponi</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>N. registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Ora calibrazione</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo input titol.</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Valore conc.</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titol.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. eff. titol.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Data standardizz.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Ora standardizz.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Rapporto titolo</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titolante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Data inserim. titol.</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Ora inserim. titol.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Standard. tecnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Standard. pti finali</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Standard. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Standard. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Standard. unità ris.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Standard. rapp. reaz.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome standard</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantità standard</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valore quantità std.</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>PM standard</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Purezza standard</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. standard</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>PM titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Predosaggio titol.</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. max titolante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Standard. controllo</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Standard. preagitaz.</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Standard. vel. agitaz.</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Tecnica titolazione</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Titolazione n. PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titolazione PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titolazione PF 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Titolazione PF 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Display titolazione</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo di titolazione</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Bianco richiesto</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valore del bianco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Data del bianco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Ora del bianco</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unità titolazione</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Rapporto di reazione</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rapp. reaz. reagente</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rapp. reaz. titol.</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantità reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Valore quantità reag.</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>PM reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Purezza reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Peso reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reagente</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantità campione</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valore quantità camp.</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>PM campione</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densità campione</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. totale sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Predosaggio titolaz.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. max titolazione</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Controllo processo</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Soglia titolazione</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Preagitaz. titolaz.</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Incremento costante</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Stabilità misura</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Livello di precisione</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitazione titolaz.</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Cifre significative</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Unità misura diretta</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Elettrodo creato il</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Elettrodo modificato il</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>ID titolante</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Modo inserim. conc.</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Conc. inserim. manuale</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Conc. nominale</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Tecnica standardizz.</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>N. di punti finali</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valore punto finale</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Valore 2° punto finale</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Unità di risultato</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Rapporto reaz. standard</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Nome standard personal.</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Peso molecolare campione</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Peso molecolare standard</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentrazione standard</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Volume predosaggio</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Volume totale max</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Controllo proc. standard.</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Durata preagitazione</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocità agitazione</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Concentraz. titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Peso molecolare titol.</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Rapporto reaz. titol.</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Titolante creato il</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Titolante modificato il</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Tecnica di titolazione</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>N. di punti finali</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Punto finale 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Punto finale 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Punto finale 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Unità di visualizz.</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Valore del bianco</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unità di risultato</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Valore unità risultato</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Peso molecolare reag.</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentraz. reagente</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Vol. totale max titol.</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Valore ID campione</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Rapporto reaz. reag.</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume totale soluz.</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>Controllo processo MKA</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA incremento costante</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA stabilità misura</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA precisione</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Titolazione creata il</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Titolazione modificata il</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Concentraz. bianco</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Controllo proc. titolaz.</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V min</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V max</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Criterio stabilità</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t min</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t max</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Soglia</translation>
+    </message>
+</context>
 </TS>

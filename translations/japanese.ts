@@ -253,4 +253,640 @@
         <translation>いいえ</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>滴定装置モデル</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>ソフトウェア版</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>滴定装置名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>メソッド名</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>メソッド編集日時</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分解能</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>緩衝液グループ</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>測定単位</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>校正ログ番号</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>校正時刻</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>スロープ</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定液名</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>滴定液 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>滴定液入力方式</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>濃度値</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>滴定液公称濃度</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>標定日</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>標定時刻</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>力価比</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>滴定液投入日</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>滴定液投入時刻</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>標定手法</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>標定終点数</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>標定終点 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>標定終点 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>標定結果単位</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>標定反応比</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>標準物質名</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>標準物質量</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>標準物質量の値</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>標準物質純度</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>標準物質濃度</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>滴定液分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>滴定液プレドーズ</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>滴定液最大量</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>標定制御</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>標定予備撹拌</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>標定撹拌速度</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>滴定手法</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>滴定終点数</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>滴定終点 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>滴定終点 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>滴定終点 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>滴定表示</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定タイプ</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>ブランク要否</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>ブランク値</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>ブランク日付</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>ブランク時刻</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>滴定単位</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>反応比</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>試薬反応比</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>滴定液反応比</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>試薬量</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>試薬量の値</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>試薬分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>試薬純度</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>試薬重量</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>試薬体積</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>試薬濃度</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>試料量</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>試料量の値</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>試料分子量</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>試料密度</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>溶液総量</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>滴定プレドーズ</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>滴定最大量</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>プロセス制御</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>滴定しきい値</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>滴定予備撹拌</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>定量増分</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>測定安定性</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>精度レベル</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>滴定撹拌</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>試料 ID</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>有効桁数</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>直接測定単位</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>電極作成日時</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>電極更新日時</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>滴定液 ID</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>濃度入力方式</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>濃度手動入力値</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>公称濃度</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>標定手法</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>終点数</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>第2終点値</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>結果単位</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>標準物質反応比</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>ユーザー定義標準物質名</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>試料分子量</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>標準物質濃度</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>プレドーズ量</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>最大総量</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>標定プロセス制御</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>予備撹拌時間</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>撹拌速度</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>滴定液濃度値</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>滴定液分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>滴定液反応比</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>滴定液作成日時</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>滴定液更新日時</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>滴定手法</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>終点数</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>終点 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>終点 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>終点 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>表示単位</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>ブランク値</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>結果単位</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>結果単位の値</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>試薬分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>試薬濃度</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>滴定液最大総量</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>試料 ID</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>試料 ID の値</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>試薬反応比</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>溶液総量</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>MKA プロセス制御</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA 定量増分</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA 測定安定性</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA 精度</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>滴定作成日時</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>滴定更新日時</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>ブランク濃度</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>滴定プロセス制御</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>デルタ E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>デルタ V 最小</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>デルタ V 最大</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>安定性基準</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t 最小</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t 最大</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>しきい値</translation>
+    </message>
+</context>
 </TS>

@@ -253,4 +253,640 @@
         <translation>아니요</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>적정기 모델</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>일련번호</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>적정기 이름</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>방법 이름</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>방법 수정일</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>분해능</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>완충액 그룹</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>측정 단위</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>교정 기록 번호</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>교정 시간</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>기울기</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>적정액 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>적정액 입력 방식</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>농도 값</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>적정액 공칭 농도</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>표정 날짜</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>표정 시간</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>역가 비</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>적정액 투입 날짜</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>적정액 투입 시간</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>표정 기법</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>표정 종말점 수</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>표정 종말점 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>표정 종말점 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>표정 결과 단위</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>표정 반응비</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>표준물질 이름</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>표준물질 양</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>표준물질 양 값</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>표준물질 순도</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>표준물질 농도</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>적정액 분자량</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>적정액 사전 주입</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>적정액 최대 부피</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>표정 제어</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>표정 사전 교반</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>표정 교반 속도</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>적정 기법</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>적정 종말점 수</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>적정 종말점 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>적정 종말점 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>적정 종말점 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>적정 표시</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>적정 유형</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>공시험 필요</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>공시험 값</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>공시험 날짜</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>공시험 시간</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>적정 단위</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>반응비</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>시약 반응비</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>적정액 반응비</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>시약 양</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>시약 양 값</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>시약 분자량</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>시약 순도</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>시약 무게</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>시약 부피</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>시약 농도</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>시료 양</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>시료 양 값</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>시료 분자량</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>시료 밀도</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>총 용액 부피</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>적정 사전 주입</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>적정 최대 부피</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>공정 제어</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>적정 임계값</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>적정 사전 교반</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>일정 증분</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>측정 안정성</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>정밀도 수준</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>적정 교반</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>유효 자릿수</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>직접 측정 단위</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>전극 생성 일시</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>전극 수정 일시</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>적정액 ID</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>농도 입력 방식</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>농도 수동 입력값</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>공칭 농도</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>표정 기법</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>종말점 수</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>두 번째 종말점 값</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>결과 단위</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>표준물질 반응비</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>사용자 정의 표준물질 이름</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>시료 분자량</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>표준물질 농도</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>사전 주입 부피</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>최대 총 부피</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>표정 공정 제어</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>사전 교반 시간</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>교반 속도</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>적정액 농도 값</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>적정액 분자량</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>적정액 반응비</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>적정액 생성 일시</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>적정액 수정 일시</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>적정 기법</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>종말점 수</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>종말점 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>종말점 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>종말점 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>표시 단위</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>공시험 값</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>결과 단위</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>결과 단위 값</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>시약 분자량</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>시약 농도</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>적정액 최대 총 부피</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>시료 ID 값</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>시약 반응비</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>총 용액 부피</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>MKA 공정 제어</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA 일정 증분</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA 측정 안정성</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA 정밀도</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>적정 생성 일시</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>적정 수정 일시</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>공시험 농도</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>적정 공정 제어</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>델타 E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>델타 V 최소</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>델타 V 최대</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>안정성 기준</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t 최소</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t 최대</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>임계값</translation>
+    </message>
+</context>
 </TS>

@@ -253,4 +253,640 @@
         <translation>Não</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modelo do titulador</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versão software</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nome do titulador</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome do método</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Método editado</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de eletrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome do eletrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Grupo de tampões</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>N.º registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Hora da calibração</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo entrada titul.</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Valor conc.</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titul.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. real titul.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Data padronização</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Hora padronização</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Razão de título</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titulante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Data entrada titul.</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Hora entrada titul.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Padron. técnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Padron. pts finais</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Padron. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Padron. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Padron. unid. result.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Padron. razão reação</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome do padrão</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantidade de padrão</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valor quantid. padrão</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>MM padrão</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureza do padrão</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. padrão</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>MM titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Pré-dose titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. máx. titulante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Padron. controle</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Padron. pré-agitação</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Padron. vel. agitação</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Técnica titulação</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Titulação n.º PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titulação PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titulação PF 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Titulação PF 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Exibição titulação</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo de titulação</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Branco necessário</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valor do branco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Data do branco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Hora do branco</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unidades titulação</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Razão de reação</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Razão reação reag.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Razão reação titul.</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantidade reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Valor quantid. reagente</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>MM reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureza do reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Massa do reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume do reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reagente</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantidade de amostra</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valor quantid. amostra</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>MM amostra</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densidade da amostra</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Pré-dose titulação</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. máx. titulação</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Controle do processo</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Limiar titulação</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Pré-agitação titul.</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Incremento constante</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Estabilidade medição</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Nível de precisão</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitação titulação</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Algarismos significativos</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Unidade medição direta</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Eletrodo criado em</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Eletrodo alterado em</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>ID do titulante</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Modo entrada conc.</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Conc. entrada manual</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Conc. nominal</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Técnica de padroniz.</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>N.º de pontos finais</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valor ponto final</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Valor 2.º ponto final</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Unidade de resultado</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Razão reação padrão</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Nome padrão personaliz.</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Massa molar amostra</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Massa molar padrão</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentração padrão</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Volume de pré-dose</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Volume total máx.</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Controle proc. padroniz.</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Duração pré-agitação</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocidade de agitação</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Concentração titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Massa molar titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Razão reação titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Titulante criado em</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Titulante alterado em</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Técnica de titulação</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>N.º de pontos finais</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Ponto final 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Ponto final 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Ponto final 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Unidade de exibição</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Valor do branco</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unidades de resultado</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Valor unidade result.</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Massa molar reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentração reagente</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Vol. total máx. titul.</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>ID da amostra</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Valor ID da amostra</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Razão reação reagente</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume total solução</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>Controle processo MKA</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA incremento constante</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA estabilidade medição</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA precisão</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Titulação criada em</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Titulação alterada em</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Concentração branco</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Controle proc. titulação</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V mín</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V máx</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Critério estabilidade</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t mín</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t máx</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Limiar</translation>
+    </message>
+</context>
 </TS>

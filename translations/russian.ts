@@ -253,4 +253,640 @@
         <translation>Нет</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Модель титратора</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Имя титратора</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Метод изменён</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Группа буферов</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>№ журнала калибр.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Время калибровки</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Крутизна</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Имя титранта</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Ввод титранта</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Знач. конц.</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Номин. конц. титр.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Факт. конц. титр.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Дата стандартиз.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Время стандартиз.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Отношение титра</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Конц. титранта</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Дата ввода титр.</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Время ввода титр.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Стандарт. метод</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Стандарт. КТ</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Стандарт. КТ 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Стандарт. КТ 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Стандарт. ед. рез.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Стандарт. коэф. реакц.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Имя стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Количество стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Значение кол-ва станд.</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>ММ стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Чистота стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Конц. стандарта</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>ММ титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Предв. доза титр.</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Макс. объём титр.</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Стандарт. управл.</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Стандарт. предв. перем.</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Стандарт. скор. перем.</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Метод титрования</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Титрование, число КТ</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Титрование КТ 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Титрование КТ 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Титрование КТ 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Индикация титров.</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Тип титрования</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Нужна холостая проба</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Холостое значение</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Дата холост. пробы</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Время холост. пробы</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Единицы титрования</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Коэф. реакции</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Коэф. реакц. реаг.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Коэф. реакц. титр.</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Количество реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Значение кол-ва реаг.</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>ММ реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Чистота реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Масса реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Объём реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Конц. реагента</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Количество образца</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Значение кол-ва обр.</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>ММ образца</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Плотность образца</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Общ. объём р-ра</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Предв. доза титров.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Макс. объём титров.</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Управление процессом</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Порог титрования</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Предв. перем. титров.</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Постоянный шаг</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Стабильность измер.</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Уровень точности</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Перемеш. титров.</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID образца</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Значащие цифры</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Ед. прямого измерения</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Электрод создан</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Электрод изменён</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>ID титранта</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Режим ввода конц.</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Конц., ручной ввод</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Номин. конц.</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Метод стандартизации</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>Число конечных точек</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Значение КТ</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Значение 2-й КТ</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Единица результата</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Коэф. реакции станд.</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Имя станд. пользователя</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Мол. масса образца</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Мол. масса стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Концентрация стандарта</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Объём предв. дозы</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Макс. общий объём</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Управл. стандартизацией</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Время предв. перем.</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Скорость перемеш.</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Мол. масса титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Коэф. реакции титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Титрант создан</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Титрант изменён</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Метод титрования</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>Число конечных точек</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Конечная точка 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Конечная точка 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Конечная точка 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Единица индикации</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Холостое значение</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Единицы результата</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Значение ед. рез.</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Мол. масса реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Концентрация реагента</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Макс. объём титранта</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>ID образца</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Значение ID образца</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Коэф. реакции реагента</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Общий объём раствора</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>Управление МКА</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>МКА постоянный шаг</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>МКА стабильность изм.</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>МКА точность</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Титрование создано</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Титрование изменено</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Конц. холостой пробы</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Управление титрованием</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Дельта E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Дельта V мин</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Дельта V макс</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Критерий стабильности</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t мин</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t макс</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Порог</translation>
+    </message>
+</context>
 </TS>

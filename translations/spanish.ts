@@ -253,4 +253,640 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modelo del titulador</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versión software</translation>
+    </message>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nombre del titulador</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nombre del método</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Método editado</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de electrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre del electrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Grupo de tampones</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Calibrate Log #</source>
+        <translation>N.º registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Hora de calibración</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nombre del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo entrada valor.</translation>
+    </message>
+    <message>
+        <source>Conc. Value</source>
+        <translation>Valor conc.</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. valor.</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. real valor.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Fecha estandariz.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Hora estandariz.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Relación de título</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. valorante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Fecha ingreso valor.</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Hora ingreso valor.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Estand. técnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Estand. ptos finales</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Estand. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Estand. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Estand. unidad res.</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Estand. rel. reacción</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nombre del patrón</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Cantidad de patrón</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valor cantidad patrón</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>PM patrón</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureza del patrón</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. patrón</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>PM valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Predosif. valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. máx. valorante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Estand. control</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>DVmin</source>
+        <translation>DVmin</translation>
+    </message>
+    <message>
+        <source>DVmax</source>
+        <translation>DVmax</translation>
+    </message>
+    <message>
+        <source>dE/dt</source>
+        <translation>dE/dt</translation>
+    </message>
+    <message>
+        <source>tmin</source>
+        <translation>tmin</translation>
+    </message>
+    <message>
+        <source>tmax</source>
+        <translation>tmax</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Stdz Pre-stir</source>
+        <translation>Estand. preagitación</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Estand. vel. agitación</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Técnica valoración</translation>
+    </message>
+    <message>
+        <source>Titration EP#</source>
+        <translation>Valoración n.º PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Valoración PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Valoración PF 2</translation>
+    </message>
+    <message>
+        <source>Titration EP 3</source>
+        <translation>Valoración PF 3</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Pantalla valoración</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo de valoración</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blanco requerido</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valor del blanco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Fecha del blanco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Hora del blanco</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unidades valoración</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Relación de reacción</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rel. reac. reactivo</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rel. reac. valorante</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Cantidad de reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Amount Value</source>
+        <translation>Valor cantidad reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>PM reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureza del reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Peso del reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volumen de reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reactivo</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Cantidad de muestra</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valor cantidad muestra</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>PM muestra</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densidad de muestra</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Predosif. valoración</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. máx. valoración</translation>
+    </message>
+    <message>
+        <source>Process Control</source>
+        <translation>Control del proceso</translation>
+    </message>
+    <message>
+        <source>Tmin</source>
+        <translation>Tmin</translation>
+    </message>
+    <message>
+        <source>Tmax</source>
+        <translation>Tmax</translation>
+    </message>
+    <message>
+        <source>Titrate Threshold</source>
+        <translation>Umbral valoración</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Preagitación valor.</translation>
+    </message>
+    <message>
+        <source>Constant Increment</source>
+        <translation>Incremento constante</translation>
+    </message>
+    <message>
+        <source>Measurement Stability</source>
+        <translation>Estabilidad de medida</translation>
+    </message>
+    <message>
+        <source>dVmin</source>
+        <translation>dVmin</translation>
+    </message>
+    <message>
+        <source>dVmax</source>
+        <translation>dVmax</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Nivel de precisión</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitación valoración</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>IsType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Cifras significativas</translation>
+    </message>
+    <message>
+        <source>Direct Measure Unit</source>
+        <translation>Unidad medida directa</translation>
+    </message>
+    <message>
+        <source>Electrode Created At</source>
+        <translation>Electrodo creado el</translation>
+    </message>
+    <message>
+        <source>Electrode Updated At</source>
+        <translation>Electrodo modificado el</translation>
+    </message>
+    <message>
+        <source>Titrant Id</source>
+        <translation>ID del valorante</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode</source>
+        <translation>Modo entrada conc.</translation>
+    </message>
+    <message>
+        <source>Conc. Input Mode Manual Entry</source>
+        <translation>Conc. entrada manual</translation>
+    </message>
+    <message>
+        <source>Nomial Conc</source>
+        <translation>Conc. nominal</translation>
+    </message>
+    <message>
+        <source>Standard Technique</source>
+        <translation>Técnica de estandariz.</translation>
+    </message>
+    <message>
+        <source>No Of End Point</source>
+        <translation>N.º de puntos finales</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valor punto final</translation>
+    </message>
+    <message>
+        <source>End Point Second Values</source>
+        <translation>Valor 2.º punto final</translation>
+    </message>
+    <message>
+        <source>Result Unit</source>
+        <translation>Unidad de resultado</translation>
+    </message>
+    <message>
+        <source>Standard Reaction Ratio</source>
+        <translation>Relación reacción patrón</translation>
+    </message>
+    <message>
+        <source>User Defined Standard Name</source>
+        <translation>Nombre patrón personal.</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Peso molecular muestra</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <comment>standard</comment>
+        <translation>Peso molecular patrón</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentración patrón</translation>
+    </message>
+    <message>
+        <source>Pre Dose Titrant Volume</source>
+        <translation>Volumen predosificación</translation>
+    </message>
+    <message>
+        <source>Max Total Volume</source>
+        <translation>Volumen total máx.</translation>
+    </message>
+    <message>
+        <source>Standard Process Control</source>
+        <translation>Control proceso estand.</translation>
+    </message>
+    <message>
+        <source>Pre Stir Duration</source>
+        <translation>Duración preagitación</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Velocidad de agitación</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration Value</source>
+        <translation>Concentración valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Peso molecular valor.</translation>
+    </message>
+    <message>
+        <source>Titrant Reaction Ratio</source>
+        <translation>Relación reacción valor.</translation>
+    </message>
+    <message>
+        <source>Titrant Created At</source>
+        <translation>Valorante creado el</translation>
+    </message>
+    <message>
+        <source>Titrant Updated At</source>
+        <translation>Valorante modificado el</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Técnica de valoración</translation>
+    </message>
+    <message>
+        <source>No. of EndPoints</source>
+        <translation>N.º de puntos finales</translation>
+    </message>
+    <message>
+        <source>End Point 1</source>
+        <translation>Punto final 1</translation>
+    </message>
+    <message>
+        <source>End Point 2</source>
+        <translation>Punto final 2</translation>
+    </message>
+    <message>
+        <source>End Point 3</source>
+        <translation>Punto final 3</translation>
+    </message>
+    <message>
+        <source>Display Unit</source>
+        <translation>Unidad de pantalla</translation>
+    </message>
+    <message>
+        <source>Blank Required Value</source>
+        <translation>Valor del blanco</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unidades de resultado</translation>
+    </message>
+    <message>
+        <source>Result Units Value</source>
+        <translation>Valor unidad resultado</translation>
+    </message>
+    <message>
+        <source>Reagent Molecular Weight</source>
+        <translation>Peso molecular reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentración reactivo</translation>
+    </message>
+    <message>
+        <source>Max Total Titrant Volume</source>
+        <translation>Vol. total máx. valor.</translation>
+    </message>
+    <message>
+        <source>Sample Id</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>Sample Id Value</source>
+        <translation>Valor ID de muestra</translation>
+    </message>
+    <message>
+        <source>Reagent Reaction Ratio</source>
+        <translation>Relación reacción reac.</translation>
+    </message>
+    <message>
+        <source>iseType</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volumen total solución</translation>
+    </message>
+    <message>
+        <source>MKA Process Control</source>
+        <translation>Control proceso MKA</translation>
+    </message>
+    <message>
+        <source>MKA Process Control Constant</source>
+        <translation>MKA incremento constante</translation>
+    </message>
+    <message>
+        <source>MKA Process Measurement</source>
+        <translation>MKA estabilidad medida</translation>
+    </message>
+    <message>
+        <source>MKA Process Precision</source>
+        <translation>MKA precisión</translation>
+    </message>
+    <message>
+        <source>Titration Created At</source>
+        <translation>Valoración creada el</translation>
+    </message>
+    <message>
+        <source>Titration Updated At</source>
+        <translation>Valoración modificada el</translation>
+    </message>
+    <message>
+        <source>Blank Concentration</source>
+        <translation>Concentración blanco</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Control proc. valoración</translation>
+    </message>
+    <message>
+        <source>deltaE</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>deltaVmin</source>
+        <translation>Delta V mín</translation>
+    </message>
+    <message>
+        <source>deltaVmax</source>
+        <translation>Delta V máx</translation>
+    </message>
+    <message>
+        <source>stablityCriteria</source>
+        <translation>Criterio estabilidad</translation>
+    </message>
+    <message>
+        <source>tMin</source>
+        <translation>t mín</translation>
+    </message>
+    <message>
+        <source>tMax</source>
+        <translation>t máx</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Umbral</translation>
+    </message>
+</context>
 </TS>
