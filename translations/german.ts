@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation>Titrant-Eingabem.</translation>
+        <translation>Titrant-Eingabemodus</translation>
     </message>
     <message>
         <source>Conc. Value</source>

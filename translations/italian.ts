@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation>Modo input titol.</translation>
+        <translation>Modo input titolante</translation>
     </message>
     <message>
         <source>Conc. Value</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation>Conc. nom. titol.</translation>
+        <translation>Conc. nom. titolante</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation>Conc. eff. titol.</translation>
+        <translation>Conc. eff. titolante</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation>Data inserim. titol.</translation>
+        <translation>Data inserim. titolante</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation>Ora inserim. titol.</translation>
+        <translation>Ora inserim. titolante</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Titrant Predose</source>
-        <translation>Predosaggio titol.</translation>
+        <translation>Predosaggio titolante</translation>
     </message>
     <message>
         <source>Titrant Max Vol</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Ttrnt Rxn Ratio</source>
-        <translation>Rapp. reaz. titol.</translation>
+        <translation>Rapp. reaz. titolante</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
@@ -746,11 +746,11 @@
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation>Peso molecolare titol.</translation>
+        <translation>Peso molecolare titolante</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation>Rapporto reaz. titol.</translation>
+        <translation>Rapporto reaz. titolante</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation>Vol. totale max titol.</translation>
+        <translation>Vol. totale max titolante</translation>
     </message>
     <message>
         <source>Sample Id</source>

@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation>Modo entrada titul.</translation>
+        <translation>Modo entrada titulante</translation>
     </message>
     <message>
         <source>Conc. Value</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation>Conc. nom. titul.</translation>
+        <translation>Conc. nom. titulante</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation>Conc. real titul.</translation>
+        <translation>Conc. real titulante</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation>Data entrada titul.</translation>
+        <translation>Data entrada titulante</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation>Hora entrada titul.</translation>
+        <translation>Hora entrada titulante</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Ttrnt Rxn Ratio</source>
-        <translation>Razão reação titul.</translation>
+        <translation>Razão reação titulante</translation>
     </message>
     <message>
         <source>Reagent Amount</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Titrate Prestir</source>
-        <translation>Pré-agitação titul.</translation>
+        <translation>Pré-agitação titulação</translation>
     </message>
     <message>
         <source>Constant Increment</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation>Vol. total máx. titul.</translation>
+        <translation>Vol. total máx. titulante</translation>
     </message>
     <message>
         <source>Sample Id</source>

@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation>Номин. конц. титр.</translation>
+        <translation>Номин. конц. титранта</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation>Факт. конц. титр.</translation>
+        <translation>Факт. конц. титранта</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation>Дата ввода титр.</translation>
+        <translation>Дата ввода титранта</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation>Время ввода титр.</translation>
+        <translation>Время ввода титранта</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
@@ -433,11 +433,11 @@
     </message>
     <message>
         <source>Titrant Predose</source>
-        <translation>Предв. доза титр.</translation>
+        <translation>Предв. доза титранта</translation>
     </message>
     <message>
         <source>Titrant Max Vol</source>
-        <translation>Макс. объём титр.</translation>
+        <translation>Макс. объём титранта</translation>
     </message>
     <message>
         <source>Stdz Control</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Ttrnt Rxn Ratio</source>
-        <translation>Коэф. реакц. титр.</translation>
+        <translation>Коэф. реакц. титранта</translation>
     </message>
     <message>
         <source>Reagent Amount</source>

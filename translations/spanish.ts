@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Titrant Input M</source>
-        <translation>Modo entrada valor.</translation>
+        <translation>Modo entrada valorante</translation>
     </message>
     <message>
         <source>Conc. Value</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Titrant N Conc.</source>
-        <translation>Conc. nom. valor.</translation>
+        <translation>Conc. nom. valorante</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
-        <translation>Conc. real valor.</translation>
+        <translation>Conc. real valorante</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Titrant In Date</source>
-        <translation>Fecha ingreso valor.</translation>
+        <translation>Fecha ingreso valorante</translation>
     </message>
     <message>
         <source>Titrant In Time</source>
-        <translation>Hora ingreso valor.</translation>
+        <translation>Hora ingreso valorante</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Titrate Prestir</source>
-        <translation>Preagitación valor.</translation>
+        <translation>Preagitación valoración</translation>
     </message>
     <message>
         <source>Constant Increment</source>
@@ -746,11 +746,11 @@
     </message>
     <message>
         <source>Titrant Molecular Weight</source>
-        <translation>Peso molecular valor.</translation>
+        <translation>Peso molecular valorante</translation>
     </message>
     <message>
         <source>Titrant Reaction Ratio</source>
-        <translation>Relación reacción valor.</translation>
+        <translation>Relación reacción valorante</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Max Total Titrant Volume</source>
-        <translation>Vol. total máx. valor.</translation>
+        <translation>Vol. total máx. valorante</translation>
     </message>
     <message>
         <source>Sample Id</source>
