@@ -398,6 +398,7 @@ Rectangle {
             color: "#8f8f8f"
 
             Text {
+                id: tabLabel
                 // At (52, 175) in the window.
                 x: 26
                 y: -17

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please select Language</source>
-        <translation>Veuillez sélectionner la langue</translation>
+        <translation>Choisissez la langue</translation>
     </message>
     <message>
         <source>Save</source>
@@ -20,7 +20,7 @@
     <name>LanguageSettingScreen</name>
     <message>
         <source>Please select Language</source>
-        <translation>Veuillez sélectionner la langue</translation>
+        <translation>Choisissez la langue</translation>
     </message>
     <message>
         <source>Start</source>
@@ -79,7 +79,7 @@
     <name>PrintPopUp</name>
     <message>
         <source>Log File is under Printing process.</source>
-        <translation>Le fichier journal est en cours d&apos;impression.</translation>
+        <translation>Impression du journal en cours.</translation>
     </message>
     <message>
         <source>Please wait for 2 mins.</source>
@@ -104,19 +104,19 @@
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>Accueil</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Journaux</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Help</source>
@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>N° de série : </translation>
+        <translation>N° série : </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nom du titrateur : </translation>
+        <translation>Titrateur : </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>État de la connexion : </translation>
+        <translation>Connexion : </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -151,19 +151,19 @@
     <name>MainLogsScreen</name>
     <message>
         <source>Home</source>
-        <translation>Accueil</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Journaux</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Help</source>
@@ -171,27 +171,27 @@
     </message>
     <message>
         <source>Historical File Sets</source>
-        <translation>Jeux de fichiers historiques</translation>
+        <translation>Jeux d&apos;historique</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importer</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Aucun journal à afficher. Cliquez sur le bouton Importer pour obtenir les journaux</translation>
+        <translation>Aucun journal. Cliquez sur Import pour les obtenir</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>Historique importé le </translation>
+        <translation>Importé le </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nom du titrateur : </translation>
+        <translation>Titrateur : </translation>
     </message>
     <message>
         <source>Filename: </source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>Veuillez sélectionner au moins un fichier historique à supprimer</translation>
+        <translation>Choisir un fichier à supprimer</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>
@@ -242,7 +242,7 @@
     <name>DeleteConfirmPopup</name>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
-        <translation>Voulez-vous vraiment supprimer le(s) fichier(s) historique(s) sélectionné(s) ?</translation>
+        <translation>Supprimer les fichiers sélectionnés ?</translation>
     </message>
     <message>
         <source>Yes</source>

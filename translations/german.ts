@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Please select Language</source>
-        <translation>Bitte Sprache auswählen</translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -20,7 +20,7 @@
     <name>LanguageSettingScreen</name>
     <message>
         <source>Please select Language</source>
-        <translation>Bitte Sprache auswählen</translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Export Completed</source>
-        <translation>Der Export wurde abgeschlossen</translation>
+        <translation>Export abgeschlossen</translation>
     </message>
     <message>
         <source>Print Complete</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Print Completed</source>
-        <translation>Der Druck wurde abgeschlossen</translation>
+        <translation>Druck abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -104,15 +104,15 @@
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>Startseite</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Protokolle</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>About</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Neu laden</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>Verbindungsstatus: </translation>
+        <translation>Verbindung: </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -151,15 +151,15 @@
     <name>MainLogsScreen</name>
     <message>
         <source>Home</source>
-        <translation>Startseite</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Protokolle</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>About</source>
@@ -175,19 +175,19 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation>Entf.</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Keine Protokolle vorhanden. Bitte auf „Importieren“ klicken, um Protokolle abzurufen</translation>
+        <translation>Keine Protokolle. Bitte auf „Import“ klicken</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>Verlauf importiert am </translation>
+        <translation>Importiert am </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>Bitte mindestens eine Verlaufsdatei zum Löschen auswählen</translation>
+        <translation>Zu löschende Datei auswählen</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Export Completed</source>
-        <translation>L&apos;esportazione è stata completata</translation>
+        <translation>Esportazione completata</translation>
     </message>
     <message>
         <source>Print Complete</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Print Completed</source>
-        <translation>La stampa è stata completata</translation>
+        <translation>Stampa completata</translation>
     </message>
 </context>
 <context>
@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registri</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aggiorna</translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>N. di serie: </translation>
+        <translation>N. serie: </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nome titolatore: </translation>
+        <translation>Titolatore: </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>Stato connessione: </translation>
+        <translation>Connessione: </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registri</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
@@ -175,23 +175,23 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>Importa</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Elimina</translation>
+        <translation>Canc.</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Nessun registro da visualizzare. Fare clic sul pulsante Importa per ottenere i registri</translation>
+        <translation>Nessun registro. Fare clic su Import per ottenerli</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>Cronologia importata il </translation>
+        <translation>Importato il </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nome titolatore: </translation>
+        <translation>Titolatore: </translation>
     </message>
     <message>
         <source>Filename: </source>

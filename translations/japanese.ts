@@ -104,7 +104,7 @@
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>ホーム</translation>
+        <translation>ﾎｰﾑ</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>シリアル番号: </translation>
+        <translation>製造番号: </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
@@ -151,7 +151,7 @@
     <name>MainLogsScreen</name>
     <message>
         <source>Home</source>
-        <translation>ホーム</translation>
+        <translation>ﾎｰﾑ</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>インポート</translation>
+        <translation>取込</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>表示するログがありません。インポートボタンをクリックしてログを取得してください</translation>
+        <translation>ログがありません。「取込」をクリックしてください</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>履歴のインポート日時 </translation>
+        <translation>取込日時 </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
@@ -242,7 +242,7 @@
     <name>DeleteConfirmPopup</name>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
-        <translation>選択した履歴ファイルを削除しますか？</translation>
+        <translation>選択ファイルを削除しますか？</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>새로 고침</translation>
+        <translation>갱신</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Import</source>
-        <translation>가져오기</translation>
+        <translation>받기</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -242,7 +242,7 @@
     <name>DeleteConfirmPopup</name>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
-        <translation>선택한 기록 파일을 삭제하시겠습니까?</translation>
+        <translation>선택한 파일을 삭제합니까?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -79,7 +79,7 @@
     <name>PrintPopUp</name>
     <message>
         <source>Log File is under Printing process.</source>
-        <translation>O arquivo de registro está sendo impresso.</translation>
+        <translation>Imprimindo o registro.</translation>
     </message>
     <message>
         <source>Please wait for 2 mins.</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registros</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>About</source>
@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Atualizar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>N.º de série: </translation>
+        <translation>N.º série: </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nome do titulador: </translation>
+        <translation>Titulador: </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>Estado da conexão: </translation>
+        <translation>Conexão: </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registros</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>About</source>
@@ -171,27 +171,27 @@
     </message>
     <message>
         <source>Historical File Sets</source>
-        <translation>Conjuntos de arquivos históricos</translation>
+        <translation>Arquivos históricos</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Excl.</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Não há registros para exibir. Clique no botão Importar para obter os registros</translation>
+        <translation>Não há registros. Clique em Baixar para obtê-los</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>Histórico importado em </translation>
+        <translation>Importado em </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nome do titulador: </translation>
+        <translation>Titulador: </translation>
     </message>
     <message>
         <source>Filename: </source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>Selecione pelo menos um arquivo histórico para excluir</translation>
+        <translation>Selecione um arquivo para excluir</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>
@@ -242,7 +242,7 @@
     <name>DeleteConfirmPopup</name>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
-        <translation>Tem certeza de que deseja excluir o(s) arquivo(s) histórico(s) selecionado(s)?</translation>
+        <translation>Excluir os arquivos selecionados?</translation>
     </message>
     <message>
         <source>Yes</source>

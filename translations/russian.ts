@@ -104,35 +104,35 @@
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>Главная</translation>
+        <translation>Дом</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Журналы</translation>
+        <translation>Лог</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Настройки</translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Справка</translation>
+        <translation>Справ.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Обновить</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>Серийный №: </translation>
+        <translation>Сер. №: </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Имя титратора: </translation>
+        <translation>Титратор: </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>Состояние подключения: </translation>
+        <translation>Связь: </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -151,47 +151,47 @@
     <name>MainLogsScreen</name>
     <message>
         <source>Home</source>
-        <translation>Главная</translation>
+        <translation>Дом</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Журналы</translation>
+        <translation>Лог</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Настройки</translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Справка</translation>
+        <translation>Справ.</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
-        <translation>Наборы файлов истории</translation>
+        <translation>Файлы истории</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Импорт</translation>
+        <translation>Имп.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Удалить</translation>
+        <translation>Удал.</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Нет журналов для отображения. Нажмите кнопку «Импорт», чтобы получить журналы</translation>
+        <translation>Нет журналов. Нажмите «Имп.», чтобы их получить</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>История импортирована </translation>
+        <translation>Импорт от </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Имя титратора: </translation>
+        <translation>Титратор: </translation>
     </message>
     <message>
         <source>Filename: </source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>Выберите хотя бы один файл истории для удаления</translation>
+        <translation>Выберите файлы для удаления</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>

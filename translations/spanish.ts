@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Export Completed</source>
-        <translation>La exportación se ha completado</translation>
+        <translation>Exportación completada</translation>
     </message>
     <message>
         <source>Print Complete</source>
@@ -72,14 +72,14 @@
     </message>
     <message>
         <source>Print Completed</source>
-        <translation>La impresión se ha completado</translation>
+        <translation>Impresión completada</translation>
     </message>
 </context>
 <context>
     <name>PrintPopUp</name>
     <message>
         <source>Log File is under Printing process.</source>
-        <translation>El archivo de registro se está imprimiendo.</translation>
+        <translation>Imprimiendo el registro.</translation>
     </message>
     <message>
         <source>Please wait for 2 mins.</source>
@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registros</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Serial No: </source>
-        <translation>N.º de serie: </translation>
+        <translation>N.º serie: </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nombre del titulador: </translation>
+        <translation>Titulador: </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Connection Status: </source>
-        <translation>Estado de conexión: </translation>
+        <translation>Conexión: </translation>
     </message>
     <message>
         <source>No titrator connected to the network</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>Logs</source>
-        <translation>Registros</translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Help</source>
@@ -171,27 +171,27 @@
     </message>
     <message>
         <source>Historical File Sets</source>
-        <translation>Conjuntos de archivos históricos</translation>
+        <translation>Archivos históricos</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>No hay registros para mostrar. Haga clic en el botón Importar para obtener registros</translation>
+        <translation>No hay registros. Pulse Bajar para obtenerlos</translation>
     </message>
     <message>
         <source>History Imported on </source>
-        <translation>Historial importado el </translation>
+        <translation>Importado el </translation>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Nombre del titulador: </translation>
+        <translation>Titulador: </translation>
     </message>
     <message>
         <source>Filename: </source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>Seleccione al menos un archivo histórico para eliminar</translation>
+        <translation>Seleccione un archivo a eliminar</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>
@@ -242,7 +242,7 @@
     <name>DeleteConfirmPopup</name>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
-        <translation>¿Seguro que desea eliminar los archivos históricos seleccionados?</translation>
+        <translation>¿Eliminar los archivos seleccionados?</translation>
     </message>
     <message>
         <source>Yes</source>

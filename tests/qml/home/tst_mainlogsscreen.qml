@@ -283,12 +283,12 @@ TestCase {
             for (var i = 0; i < current.children.length; ++i)
                 pending.push(current.children[i])
         }
-        var expected = ["Verlaufsdateisätze", "Importieren", "Löschen", "Titrationen: 1", "Add IP"]
+        var expected = ["Verlaufsdateisätze", "Import", "Entf.", "Titrationen: 1", "Add IP"]
         for (i = 0; i < expected.length; ++i)
             verify(texts.indexOf(expected[i]) >= 0, expected[i] + " in " + texts.join(", "))
         compare(item("fileNameText", row(0)).text, "Dateiname: DB_A")
         mouseClick(item("deleteBtn"))
-        compare(host.warningPopup.shown, [["Warnung", "Bitte mindestens eine Verlaufsdatei zum Löschen auswählen"]])
+        compare(host.warningPopup.shown, [["Warnung", "Zu löschende Datei auswählen"]])
         compare(findChild(host.deletePopUp, "yesBtn").children[0].text, "Ja")
     }
 

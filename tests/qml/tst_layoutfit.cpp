@@ -1,0 +1,554 @@
+// Layout fit check: the real main window, with fakes of the logic objects,
+// brings every screen and popup up with representative data in each of the
+// ten catalogues and fails on
+//  - a visible text that paints past its place, and
+//  - two visible texts of one screen or popup whose painted rectangles overlap,
+// reporting the text, the language, the document and the overflow in pixels.
+//
+// A text's place is its own box. The fixed layouts were drawn for the English
+// texts, and where an English text already paints past its box (a caption
+// centred on a narrow box, a line taller than its box) the place grows to what
+// the English text paints: a translation may use as much room as the English
+// text does, never more. Where the layout lets a text run on beyond its box,
+// `places` below says how far, and why.
+//
+// Adding a document, a screen state or a message: add a row to `scenes` (the
+// script runs in the main window's context, with `fit.child(item, objectName)`
+// to reach named items, and brings the state up with the longest realistic
+// data), or to `messages` for every text that the document passes to the
+// warning popup. Texts set by a handler are translated here with
+// qsTranslate("<document's context>", "<source text>"), as the handler's qsTr does.
+#include "fakeappsetup.h"
+#include "qmlfakecontext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+struct Scene
+{
+    const char *name;
+    // Evaluated in the main window's context after every screen and popup is hidden.
+    const char *show;
+};
+
+// Every screen and popup of the interface in the states that show texts.
+const Scene scenes[] = {
+    { "first-start language screen",
+      "loginScreen.visible = true" },
+    { "first-start language screen, wheel at 日本語",
+      "fit.child(loginScreen, 'languageTumbler').currentIndex = 7; loginScreen.visible = true" },
+    { "language settings screen",
+      "languageSettingScreen.isFromSetting = true; languageSettingScreen.visible = true" },
+    { "home screen with titrators",
+      "dm.storeTitrator('K450-000123456', 'Titration bench, lab 2', 'Not Connected', '192.168.100.200', '1.7', '12.10.123');"
+      "dm.storeTitrator('K450-5', 'Bench', 'Connected');"
+      "dm.getTitratorListFromDB(); homeScreen.visible = true" },
+    { "home screen without titrators",
+      "homeScreen.visible = true;"
+      "fit.child(homeScreen, 'noTitratorText').text = qsTranslate('HomeScreen', 'No titrator connected to the network') + ls.translatedText" },
+    { "home screen, settings menu",
+      "homeScreen.visible = true; fit.child(homeScreen, 'settingsMenu').visible = true" },
+    { "history file sets screen with sets",
+      "loginfo.addSet('K450-5', '/data/DBFolder/K450-5/K450-5_20211231_235959.db', 'Titration bench, lab 2',"
+      "               new Date(2021, 11, 31, 23, 59), 12345, 12345, 12345, 12345, 12345);"
+      "loginfo.addSet('K450-5', '/data/DBFolder/K450-5/K450-5_20220101_000000.db', 'Bench',"
+      "               new Date(2022, 0, 1, 0, 0), 1, 2, 3, 4, 5);"
+      "loginfo.getTitratorDBFiles('K450-5');"
+      "mainLogsScreen.titratorName = 'Titration bench, lab 2'; mainLogsScreen.serialNo = 'K450-5';"
+      "mainLogsScreen.noDisplay = false; mainLogsScreen.mainListscroll = true; mainLogsScreen.logsarrowImage = true;"
+      "mainLogsScreen.visible = true" },
+    { "history file sets screen without sets",
+      "mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.noDisplay = true; mainLogsScreen.visible = true" },
+    { "history file sets screen, settings menu",
+      "mainLogsScreen.visible = true; fit.child(mainLogsScreen, 'settingsMenu').visible = true" },
+    { "delete confirmation",
+      "deletePopUp.visible = true" },
+    { "manual address popup with addresses",
+      "dm.storeAddress('192.168.100.200'); dm.storeAddress('10.0.0.1'); ipAddresspopup.visible = true" },
+    { "About popup",
+      "aboutScreen.visible = true" },
+    { "export complete",
+      "dataLog.typeExport = 1; exportCompletePopUp.visible = true" },
+    { "print complete",
+      "dataLog.typeExport = 2; exportCompletePopUp.visible = true" },
+    { "print progress",
+      "printPopUp.visible = true" },
+    { "export popup",
+      "exportDataLogPopUp.visible = true" },
+    { "print popup",
+      "printLogScreen.visible = true" },
+};
+
+struct Message
+{
+    // The screen or popup the message shows over, and the call that shows it.
+    const char *over;
+    const char *show;
+};
+
+// Every text a document shows through the warning popup or its own message line.
+const Message messages[] = {
+    { "homeScreen",
+      "warningPopup.display('Warning', 'No Titrator detected in the network \\nMake sure the device is in the same network')" },
+    { "mainLogsScreen",
+      "mainLogsScreen.deleteSelected()" },
+    { "mainLogsScreen",
+      "warningPopup.display(qsTranslate('MainLogsScreen', 'Import'), qsTranslate('MainLogsScreen', 'No new data available'))" },
+    { "mainLogsScreen",
+      "warningPopup.display(qsTranslate('MainLogsScreen', 'Warning'), qsTranslate('MainLogsScreen', 'History File Version is Incompatible'))" },
+    { "mainLogsScreen",
+      "warningPopup.display(qsTranslate('MainLogsScreen', 'Warning'), qsTranslate('MainLogsScreen', 'Titrator is Not Connected'))" },
+    { "mainLogsScreen",
+      "warningPopup.display('Delete Log', 'Selected history file(s) deleted')" },
+    { "mainLogsScreen",
+      "warningPopup.display('Delete Log', '2 of 12 selected history file(s)\\ncould not be deleted')" },
+    { "ipAddresspopup",
+      "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter IP Address') + ls.translatedText)" },
+    { "ipAddresspopup",
+      "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter valid IP address') + ls.translatedText)" },
+    { "ipAddresspopup",
+      "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'IP address already exists. Please enter new IP address.') + ls.translatedText)" },
+    { "ipAddresspopup",
+      "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter IP address') + ls.translatedText)" },
+};
+
+enum class PlaceKind {
+    // Runs on to the right up to the right edge of the item's parent.
+    ToParentRight,
+    // May take the given window rectangle.
+    WindowRect,
+    // Its place is the given window rectangle and nothing beyond, even where
+    // its own box reaches further (a text without a width of its own).
+    WithinWindowRect,
+};
+
+// Texts whose place is not their own box, by document and id.
+struct Place
+{
+    const char *document;
+    const char *id;
+    PlaceKind kind;
+    QRectF rect;
+    const char *why;
+};
+
+const Place places[] = {
+    { "PopupFrame.qml", "label", PlaceKind::ToParentRight, {},
+      "A title wider than 156 pixels runs on to the right inside the box without wrapping; "
+      "the box clips it at its own edge." },
+    // The message line is centred on the frame's dialog box (600 x 472 at 382, 150).
+    { "WarningPopup.qml", "text1", PlaceKind::WindowRect, QRectF(382, 150, 600, 472),
+      "A message of two lines (a line break inside it) is centred as a block on the 40-pixel "
+      "text area and spreads above and below it; a line wider than 390 pixels is not wrapped." },
+    // White on the grey tab: past the tab the text would be white on the light page.
+    { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
+      "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
+};
+
+const char *const catalogues[] = {
+    "english", "french", "german", "italian", "spanish",
+    "chinese", "portuguese", "japanese", "korean", "russian",
+};
+
+// Half a pixel for rounding of positions and advances.
+constexpr qreal tolerance = 0.5;
+// Down, two pixels: the anti-aliased edge rows of the glyphs' ink.
+constexpr qreal inkTolerance = 2;
+
+} // namespace
+
+static QRectF inkOf(const QQuickItem *item, const QString &text);
+
+// Published to the scene scripts as "fit".
+class FitHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QObject *child(QObject *parent, const QString &objectName) const
+    {
+        QObject *found = parent ? parent->findChild<QObject *>(objectName) : nullptr;
+        if (!found)
+            qWarning("fit.child: no %s", qPrintable(objectName));
+        return found;
+    }
+};
+
+class LayoutFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextFitsItsPlace();
+
+private:
+    struct Shown
+    {
+        QString key;
+        QString group;
+        QString document;
+        QString id;
+        QString text;
+        QRectF box;
+        QRectF painted;
+        // The painted rectangle as far as clipping ancestors let it show.
+        QRectF seen;
+        QQuickItem *item = nullptr;
+    };
+    using Reference = QHash<QString, Shown>;
+
+    // The parent of the main window's screens and popups.
+    QQuickItem *screens() const { return m_window->property("contentItem").value<QQuickItem *>(); }
+    void bringUp(const QString &script, const QString &name);
+    QList<Shown> visibleTexts() const;
+    void collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip, qreal opacity,
+                 QList<Shown> &out) const;
+    QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
+                      const Reference &english) const;
+    QStringList missingGlyphs(const QString &language, const QString &scene, const QList<Shown> &texts) const;
+    void setCatalogue(const QString &name);
+    void shoot(const QString &language, const QString &scene);
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QmlFakeContext *m_fakes = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QTranslator *m_translator = nullptr;
+    QString m_shotDir;
+};
+
+void LayoutFitTest::initTestCase()
+{
+    QmlFakeContext::prepareApplication();
+    m_engine = new QQmlApplicationEngine(this);
+    m_fakes = new QmlFakeContext(m_engine);
+    m_fakes->publish();
+    auto *appSetup = new FakeAppSetup(m_engine);
+    appSetup->setIsLanguageSet(true);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), appSetup);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), new FitHelper(m_engine));
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // No automatic discovery: the scenes fill the titrator list themselves.
+    m_window->findChild<QObject *>(QStringLiteral("homeScreen"))->setProperty("isAutoDiscoveryPerformed", true);
+    // ZZ_FIT_SHOTS=<folder> keeps a picture of every scene in every language.
+    m_shotDir = qEnvironmentVariable("ZZ_FIT_SHOTS");
+    const QStringList warnings = m_fakes->take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void LayoutFitTest::cleanupTestCase()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+}
+
+void LayoutFitTest::setCatalogue(const QString &name)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = new QTranslator(this);
+    QVERIFY2(m_translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm")), qPrintable(name));
+    QCoreApplication::installTranslator(m_translator);
+    m_engine->retranslate();
+}
+
+void LayoutFitTest::bringUp(const QString &script, const QString &name)
+{
+    QObject *root = m_window;
+    // Every screen and popup hidden, the fakes emptied.
+    for (QQuickItem *top : screens()->childItems())
+        top->setVisible(false);
+    for (const char *screen : { "homeScreen", "mainLogsScreen" }) {
+        QObject *page = m_window->findChild<QObject *>(QString::fromLatin1(screen));
+        page->findChild<QObject *>(QStringLiteral("settingsMenu"))->setProperty("visible", false);
+        page->setProperty("noDisplay", false);
+    }
+    for (const char *fake : { "dm", "loginfo", "titratorManager" })
+        QMetaObject::invokeMethod(m_engine->rootContext()->contextProperty(QString::fromLatin1(fake)).value<QObject *>(),
+                                  "reset");
+    QQmlExpression expression(qmlContext(root), root, script);
+    expression.evaluate();
+    QVERIFY2(!expression.hasError(), qPrintable(name + QStringLiteral(": ") + expression.error().toString()));
+    // Rows of the lists are made when the window polishes its items.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::processEvents();
+        m_window->grabWindow();
+    }
+    const QStringList warnings = m_fakes->take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(name + QStringLiteral(": ") + warnings.join('\n')));
+}
+
+void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip,
+                            qreal opacity, QList<Shown> &out) const
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    opacity *= item->opacity();
+    if (item->clip())
+        clip = clip.intersected(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty() && opacity > 0.05) {
+            Shown shown;
+            shown.key = path;
+            shown.group = group;
+            shown.item = item;
+            shown.text = text;
+            if (QQmlContext *context = qmlContext(item)) {
+                shown.document = QFileInfo(context->baseUrl().path()).fileName();
+                shown.id = context->nameForObject(item);
+            }
+            const qreal w = item->width(), h = item->height();
+            const qreal cw = item->property("contentWidth").toReal();
+            const qreal ch = item->property("contentHeight").toReal();
+            const int hAlign = item->property("horizontalAlignment").toInt();
+            const int vAlign = item->property("verticalAlignment").toInt();
+            const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
+            const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
+            shown.box = item->mapRectToScene(QRectF(0, 0, w, h));
+            // Across, the advance of the lines; down, the ink of the glyphs: a
+            // line's height also holds the font's leading, which differs from
+            // font to font and which neighbouring lines may share.
+            const QRectF ink = inkOf(item, text);
+            shown.painted = item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height())
+                                                               : QRectF(px, py, cw, ch));
+            shown.seen = shown.painted.intersected(clip);
+            if (shown.seen.width() > tolerance && shown.seen.height() > tolerance)
+                out.append(shown);
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (int i = 0; i < children.size(); ++i)
+        collect(children.at(i), path + QLatin1Char('/') + QString::number(i), group, clip, opacity, out);
+}
+
+QList<LayoutFitTest::Shown> LayoutFitTest::visibleTexts() const
+{
+    QList<Shown> texts;
+    const QRectF window(0, 0, m_window->width(), m_window->height());
+    const QList<QQuickItem *> tops = screens()->childItems();
+    for (int i = 0; i < tops.size(); ++i) {
+        const QString group = tops.at(i)->objectName().isEmpty() ? QString::number(i) : tops.at(i)->objectName();
+        collect(tops.at(i), QString::number(i), group, window, 1.0, texts);
+    }
+    return texts;
+}
+
+// The ink of a text's glyphs as the item lays it out, relative to the top of its
+// first line; invalid for rich text.
+static QRectF inkOf(const QQuickItem *item, const QString &text)
+{
+    if (item->property("textFormat").toInt() == Qt::RichText)
+        return QRectF();
+    QString plain = text;
+    plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(plain, item->property("font").value<QFont>());
+    QTextOption option;
+    const bool wraps = item->property("wrapMode").toInt() != QTextOption::NoWrap;
+    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (wraps)
+            line.setLineWidth(item->width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const QRectF bounds = font.boundingRect(glyphs.at(i));
+            if (!bounds.isEmpty())
+                ink |= bounds.translated(positions.at(i));
+        }
+    }
+    return ink;
+}
+
+static QString quoted(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QStringList LayoutFitTest::check(const QString &language, const QString &scene, const QList<Shown> &texts,
+                                 const Reference &english) const
+{
+    QStringList failures;
+    const QString where = QStringLiteral("[%1] %2: ").arg(language, scene);
+    for (const Shown &t : texts) {
+        QRectF allowed = t.box;
+        const auto reference = english.constFind(t.key);
+        if (reference != english.constEnd())
+            allowed = allowed.united(reference->painted);
+        for (const Place &place : places) {
+            if (t.document != QLatin1String(place.document) || t.id != QLatin1String(place.id))
+                continue;
+            if (place.kind == PlaceKind::ToParentRight) {
+                const QQuickItem *parent = t.item->parentItem();
+                allowed.setRight(parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())).right());
+            } else if (place.kind == PlaceKind::WindowRect) {
+                allowed = allowed.united(place.rect);
+            } else {
+                allowed = place.rect;
+            }
+        }
+        const qreal left = allowed.left() - t.painted.left();
+        const qreal right = t.painted.right() - allowed.right();
+        // Down, the height of the ink counts, not where the line puts it: a
+        // fallback font with a taller ascent (the CJK faces) moves the baseline
+        // of the whole line down, whatever the text says.
+        const qreal taller = t.painted.height() - allowed.height();
+        QStringList sides;
+        if (left > tolerance)
+            sides << QStringLiteral("%1 px on the left").arg(qCeil(left));
+        if (right > tolerance)
+            sides << QStringLiteral("%1 px on the right").arg(qCeil(right));
+        if (taller > inkTolerance)
+            sides << QStringLiteral("%1 px in height").arg(qCeil(taller));
+        if (!sides.isEmpty()) {
+            failures << where + QStringLiteral("%1 %2 paints past its place by %3 (painted %4 x %5, place %6 x %7)")
+                                    .arg(t.document, quoted(t.text), sides.join(QLatin1String(", ")))
+                                    .arg(qCeil(t.painted.width())).arg(qCeil(t.painted.height()))
+                                    .arg(qRound(allowed.width())).arg(qRound(allowed.height()));
+        }
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const Shown &a = texts.at(i);
+            const Shown &b = texts.at(j);
+            if (a.group != b.group)
+                continue;
+            const QRectF both = a.seen.intersected(b.seen);
+            if (both.width() <= tolerance || both.height() <= inkTolerance)
+                continue;
+            // Rows that the layout stacks closer than their line height overlap
+            // in English already; such a pair fails only where the overlap
+            // grows in both directions.
+            const auto ra = english.constFind(a.key);
+            const auto rb = english.constFind(b.key);
+            if (ra != english.constEnd() && rb != english.constEnd()) {
+                const QRectF before = ra->seen.intersected(rb->seen);
+                if (!before.isEmpty()
+                    && (both.width() <= before.width() + tolerance || both.height() <= before.height() + tolerance))
+                    continue;
+            }
+            failures << where + QStringLiteral("%1 %2 and %3 %4 overlap by %5 x %6 px")
+                                    .arg(a.document, quoted(a.text), b.document, quoted(b.text))
+                                    .arg(qCeil(both.width())).arg(qCeil(both.height()));
+        }
+    }
+    return failures;
+}
+
+// Characters of the shown texts that no font of the fallback chain draws.
+QStringList LayoutFitTest::missingGlyphs(const QString &language, const QString &scene,
+                                         const QList<Shown> &texts) const
+{
+    QStringList failures;
+    for (const Shown &t : texts) {
+        if (t.item->property("textFormat").toInt() == Qt::RichText)
+            continue;
+        QTextLayout layout(t.text, t.item->property("font").value<QFont>());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        int missing = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes())
+                missing += glyph == 0 ? 1 : 0;
+        }
+        if (missing > 0)
+            failures << QStringLiteral("[%1] %2: %3 %4 has %5 character(s) without a glyph")
+                            .arg(language, scene, t.document, quoted(t.text)).arg(missing);
+    }
+    return failures;
+}
+
+void LayoutFitTest::shoot(const QString &language, const QString &scene)
+{
+    if (m_shotDir.isEmpty())
+        return;
+    QDir().mkpath(m_shotDir);
+    QString name = scene;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    const QString file = m_shotDir + QLatin1Char('/') + language + QLatin1Char('-') + name + QStringLiteral(".png");
+    if (!m_window->grabWindow().save(file))
+        qWarning("Cannot save %s", qPrintable(file));
+}
+
+void LayoutFitTest::everyTextFitsItsPlace()
+{
+    struct Step
+    {
+        QString name;
+        QString script;
+    };
+    QList<Step> steps;
+    for (const Scene &scene : scenes)
+        steps.append({ QString::fromUtf8(scene.name), QString::fromUtf8(scene.show) });
+    for (const Message &message : messages) {
+        const QString show = QString::fromUtf8(message.show);
+        steps.append({ QStringLiteral("message over %1: %2").arg(QLatin1String(message.over), show),
+                       QStringLiteral("%1.visible = true; %2").arg(QLatin1String(message.over), show) });
+    }
+
+    QHash<QString, Reference> english;
+    QStringList failures;
+    for (const char *catalogue : catalogues) {
+        const QString language = QString::fromLatin1(catalogue);
+        setCatalogue(language);
+        for (const Step &step : qAsConst(steps)) {
+            bringUp(step.script, step.name);
+            if (QTest::currentTestFailed())
+                return;
+            const QList<Shown> texts = visibleTexts();
+            if (qEnvironmentVariableIsSet("ZZ_FIT_LIST")) {
+                for (const Shown &t : texts)
+                    qInfo().noquote() << language << step.name << t.document << t.id << quoted(t.text) << t.box << t.painted;
+            }
+            if (language == QLatin1String("english")) {
+                Reference &reference = english[step.name];
+                for (const Shown &t : texts)
+                    reference.insert(t.key, t);
+            }
+            failures << check(language, step.name, texts, english.value(step.name));
+            failures << missingGlyphs(language, step.name, texts);
+            shoot(language, step.name);
+        }
+    }
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 misfit(s), listed above").arg(failures.size())));
+}
+
+QTEST_MAIN(LayoutFitTest)
+#include "tst_layoutfit.moc"
