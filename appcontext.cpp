@@ -107,6 +107,12 @@ void AppContext::createAndPublish(QQmlContext *context)
     context->setContextProperty(QStringLiteral("ls"), m_languageSelector);
     context->setContextProperty(QStringLiteral("titratorManager"), registry);
     context->setContextProperty(QStringLiteral("ipModel"), ipModel);
+
+    // The language confirmed in an earlier run is installed before the interface
+    // exists, as confirming it on a language screen does; a stored name without
+    // a catalogue leaves the source texts.
+    if (m_appSetup->isLanguageSet() && LanguageSelector::hasCatalogue(m_appSetup->language()))
+        m_languageSelector->updateLanguage(m_appSetup->language());
 }
 
 bool AppContext::connectToWindow(QQmlApplicationEngine &engine)

@@ -21,7 +21,8 @@ public:
     static bool openLocalDatabase();
 
     // Registers the record types and creates and publishes the logic objects,
-    // in the order the interface and the record tables rely on.
+    // in the order the interface and the record tables rely on; installs the
+    // stored interface language.
     void createAndPublish(QQmlContext *context);
 
     // After the main document is loaded: hands the stored addresses to the

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QTranslator>
 
 LanguageSelector::LanguageSelector(QObject *parent)
@@ -32,6 +33,11 @@ QString LanguageSelector::catalogueName(const QString &language)
             name = QString::fromLatin1(entry.catalogue);
     }
     return name;
+}
+
+bool LanguageSelector::hasCatalogue(const QString &language)
+{
+    return QFile::exists(QStringLiteral(":/") + catalogueName(language) + QStringLiteral(".qm"));
 }
 
 void LanguageSelector::updateLanguage(QString language)

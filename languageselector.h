@@ -18,6 +18,8 @@ public:
 
     // Catalogue base name for a native language name; other names pass unchanged.
     static QString catalogueName(const QString &language);
+    // Whether the resources hold a catalogue for a native language name.
+    static bool hasCatalogue(const QString &language);
 
 public slots:
     void updateLanguage(QString language);

@@ -47,13 +47,27 @@ QVariant StartupTest::evaluate(QObject *root, const QString &expression)
 void StartupTest::firstScreenFollowsStoredFlag_data()
 {
     QTest::addColumn<bool>("stored");
-    QTest::newRow("first start") << false;
-    QTest::newRow("language chosen before") << true;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("aboutText");
+    QTest::newRow("first start") << false << QString() << QStringLiteral("About");
+    QTest::newRow("stored name without catalogue") << true << QStringLiteral("Klingon") << QStringLiteral("About");
+    // Catalogues stay installed for the rest of the process: this row comes last.
+    QTest::newRow("language chosen before") << true << QStringLiteral("Deutsch") << QStringLiteral("Info");
 }
+
+namespace {
+QStringList startupMessages;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    startupMessages << message;
+}
+} // namespace
 
 void StartupTest::firstScreenFollowsStoredFlag()
 {
     QFETCH(bool, stored);
+    QFETCH(QString, language);
+    QFETCH(QString, aboutText);
     QSqlDatabase::removeDatabase(LocalDatabase::connectionName());
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     QDir(QFileInfo(LocalDatabase::path()).absolutePath()).removeRecursively();
@@ -62,7 +76,7 @@ void StartupTest::firstScreenFollowsStoredFlag()
         QVERIFY(AppContext::openLocalDatabase());
         AppSetupModel record;
         record.setIsLanguageSet(true);
-        record.setLanguage(QStringLiteral("Français"));
+        record.setLanguage(language);
         record.setSetupValues();
     }
 
@@ -77,7 +91,10 @@ void StartupTest::firstScreenFollowsStoredFlag()
             warnings << error.toString();
     });
     AppContext context;
+    startupMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     context.createAndPublish(engine.rootContext());
+    qInstallMessageHandler(previous);
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(context.connectToWindow(engine));
     QObject *root = engine.rootObjects().first();
@@ -85,9 +102,14 @@ void StartupTest::firstScreenFollowsStoredFlag()
     QCOMPARE(evaluate(root, QStringLiteral("loginScreen.visible")).toBool(), !stored);
     QCOMPARE(evaluate(root, QStringLiteral("homeScreen.visible")).toBool(), stored);
     QCOMPARE(root->property("title").toString(), QStringLiteral("ZelkaZothK450"));
-    QCOMPARE(context.appSetup()->language(), stored ? QStringLiteral("Français") : QStringLiteral("English"));
-    // The stored language is not applied at start.
-    QCOMPARE(QCoreApplication::translate("LoginScreen", "Start"), QStringLiteral("Start"));
+    QCOMPARE(context.appSetup()->language(), stored ? language : QStringLiteral("English"));
+    // The stored language is installed before the main window exists; a name
+    // without a catalogue leaves the source texts and says nothing.
+    QObject *about = root->findChild<QObject *>(QStringLiteral("homeScreen"))->findChild<QObject *>(QStringLiteral("aboutItem"));
+    QVERIFY(about);
+    QCOMPARE(about->property("text").toString(), aboutText);
+    for (const QString &message : qAsConst(startupMessages))
+        QVERIFY2(language.isEmpty() || !message.contains(language), qPrintable(message));
 
     QSqlQuery query(LocalDatabase::database());
     QVERIFY(query.exec(QStringLiteral("SELECT id, isLanguageSet, language FROM appSetupTable")));
