@@ -3,6 +3,7 @@
 // ten catalogues and fails on
 //  - a visible text that paints past its place, and
 //  - two visible texts of one screen or popup whose painted rectangles overlap,
+//  - a character of a visible text that no font of the fallback chain draws,
 // reporting the text, the language, the document and the overflow in pixels.
 //
 // A text's place is its own box. The fixed layouts were drawn for the English
@@ -18,6 +19,10 @@
 // data), or to `messages` for every text that the document passes to the
 // warning popup. Texts set by a handler are translated here with
 // qsTranslate("<document's context>", "<source text>"), as the handler's qsTr does.
+//
+// ZZ_FIT_LIST=1 lists every visible text with its box and painted rectangle;
+// ZZ_FIT_SHOTS=<folder> keeps a picture of every state in every language (on a
+// platform that grabs windows, such as xcb under Xvfb).
 #include "fakeappsetup.h"
 #include "qmlfakecontext.h"
 
@@ -249,7 +254,6 @@ void LayoutFitTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // No automatic discovery: the scenes fill the titrator list themselves.
     m_window->findChild<QObject *>(QStringLiteral("homeScreen"))->setProperty("isAutoDiscoveryPerformed", true);
-    // ZZ_FIT_SHOTS=<folder> keeps a picture of every scene in every language.
     m_shotDir = qEnvironmentVariable("ZZ_FIT_SHOTS");
     const QStringList warnings = m_fakes->take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
