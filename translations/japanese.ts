@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Please select atleast one history file to delete</source>
-        <translation>削除する履歴ファイルを1つ以上選択してください</translation>
+        <translation>削除するファイルを選択してください</translation>
     </message>
     <message>
         <source>History File Version is Incompatible</source>

@@ -51,7 +51,7 @@ struct Scene
 // Every screen and popup of the interface in the states that show texts.
 const Scene scenes[] = {
     { "first-start language screen",
-      "loginScreen.visible = true" },
+      "fit.child(loginScreen, 'languageTumbler').currentIndex = 0; loginScreen.visible = true" },
     { "first-start language screen, wheel at 日本語",
       "fit.child(loginScreen, 'languageTumbler').currentIndex = 7; loginScreen.visible = true" },
     { "language settings screen",
@@ -153,8 +153,9 @@ const Place places[] = {
     { "PopupFrame.qml", "label", PlaceKind::ToParentRight, {},
       "A title wider than 156 pixels runs on to the right inside the box without wrapping; "
       "the box clips it at its own edge." },
-    // The message line is centred on the frame's dialog box (600 x 472 at 382, 150).
-    { "WarningPopup.qml", "text1", PlaceKind::WindowRect, QRectF(382, 150, 600, 472),
+    // The message line is centred on the frame's dialog box (600 x 472 at
+    // 382, 150) and keeps 10 pixels from its rounded edges.
+    { "WarningPopup.qml", "text1", PlaceKind::WindowRect, QRectF(392, 160, 580, 452),
       "A message of two lines (a line break inside it) is centred as a block on the 40-pixel "
       "text area and spreads above and below it; a line wider than 390 pixels is not wrapped." },
     // White on the grey tab: past the tab the text would be white on the light page.
@@ -243,9 +244,9 @@ void LayoutFitTest::initTestCase()
     m_engine = new QQmlApplicationEngine(this);
     m_fakes = new QmlFakeContext(m_engine);
     m_fakes->publish();
-    auto *appSetup = new FakeAppSetup(m_engine);
-    appSetup->setIsLanguageSet(true);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), appSetup);
+    // The window opens on the language screen, so that the home screen starts
+    // no discovery of its own.
+    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
     m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), new FitHelper(m_engine));
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(!m_engine->rootObjects().isEmpty());
