@@ -165,8 +165,19 @@ Rectangle {
             setSpinner(false)
         }
 
+        // The set was registered before: nothing new.
         function onNewDatabaseNotAdded() {
             warningPopup.display(qsTr("Import"), qsTr("No new data available"))
+        }
+
+        // The titrator sent something that is no usable history file.
+        function onNewDatabaseRefused() {
+            warningPopup.display(qsTr("Import"), qsTr("History file not usable"))
+        }
+
+        // The program could not store the set.
+        function onNewDatabaseNotStored() {
+            warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
         }
     }
 

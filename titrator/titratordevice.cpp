@@ -121,6 +121,7 @@ void TitratorDevice::handleDbAccessTime(bool success)
         return;
     }
     const QDateTime modified = m_fetcher->lastModified();
+    m_answered = true;
     setDbModTime(modified);
     setOnline(true);
     const bool exists = dbFileExists(modified);
@@ -137,6 +138,7 @@ void TitratorDevice::handleDatabase(bool success)
         setOnline(false);
         return;
     }
+    m_answered = true;
     setDbModTime(m_fetcher->lastModified());
     setOnline(true);
     m_latestDbFileName = m_fetcher->databaseFile();

@@ -38,6 +38,10 @@ public:
     bool newDatabase() const { return m_newDatabase; }
     // A database download was asked for and has not ended yet.
     bool isDownloading() const { return m_downloadsPending > 0; }
+    // The information chain (GET "info.json", then HEAD) is under way.
+    bool isUpdating() const { return m_busy; }
+    // A database time or a database came from this device at least once.
+    bool hasAnswered() const { return m_answered; }
     QString errorString() const { return m_errorString; }
 
     void setIp(const QString &ip) { m_ip = ip; }
@@ -115,6 +119,7 @@ private:
     QString m_errorString;
     QString m_latestDbFileName;
     bool m_busy = false;
+    bool m_answered = false;
     int m_downloadsPending = 0;
     QString m_dBVersion;
 };

@@ -5,11 +5,19 @@
 
 #include "titratoraddress.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QPointer>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,13 +31,53 @@ bool isSuccessStatus(const QNetworkReply *reply)
     return status >= 200 && status <= 299;
 }
 
+// Whether anything, even a dangling link, has this name.
+bool nameTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A plain file, as downloads leave them; a folder or a link in its place is not.
+bool isPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+// Gives the file `from` the name `to` unless `to` exists: the check and the
+// rename are one step, so a file that appears meanwhile is never replaced.
+bool renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without that rename: a hard link fails as well when the
+    // name is taken.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
 } // namespace
+
+QNetworkAccessManager *TitratorFetcher::sharedManager()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
 
 TitratorFetcher::TitratorFetcher(const QString &ip, int timeout, quint16 port, QObject *parent)
     : QObject(parent)
     , m_timeout(timeout)
     , m_port(port)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(sharedManager())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TitratorFetcher::handleTimeout);
@@ -56,8 +104,8 @@ void TitratorFetcher::setIp(const QString &ip)
         url.setPath(QStringLiteral("/"));
         m_baseUrl = url;
     }
-    // Cleared before the next request goes out, never under a request in flight.
-    m_clearConnections = true;
+    // The manager is shared, and its connections are kept per address, so a
+    // new address needs no clearing.
 }
 
 void TitratorFetcher::fetchInfo(Completion done)
@@ -91,6 +139,7 @@ void TitratorFetcher::startNext()
     m_file.reset();
     m_filePath.clear();
     m_written = 0;
+    m_keepExisting = false;
 
     if (!m_baseUrl.isValid()) {
         // Not a dotted-decimal IPv4 address: nothing is sent, and the request
@@ -98,11 +147,6 @@ void TitratorFetcher::startNext()
         m_timer.start(0);
         return;
     }
-    if (m_clearConnections) {
-        m_manager->clearConnectionCache();
-        m_clearConnections = false;
-    }
-
     QUrl url(m_baseUrl);
     url.setPath(m_current.kind == Kind::Info ? InfoPath : DatabasePath);
     QNetworkRequest request(url);
@@ -112,6 +156,8 @@ void TitratorFetcher::startNext()
     m_reply = m_current.kind == Kind::DatabaseTime ? m_manager->head(request)
                                                     : m_manager->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &TitratorFetcher::handleFetch);
+    if (m_current.kind == Kind::Database)
+        m_reply->setReadBufferSize(ReadBufferSize);
     if (m_current.kind != Kind::DatabaseTime) {
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &TitratorFetcher::handleMetaData);
         connect(m_reply, &QIODevice::readyRead, this, &TitratorFetcher::handleReadyRead);
@@ -135,8 +181,10 @@ void TitratorFetcher::handleMetaData()
     }
     // The database transfer is limited by pauses, not by its length.
     m_timer.start(m_timeout);
-    if (!m_file && !openDatabaseFile())
+    if (!m_file && !m_keepExisting && !openDatabaseFile())
         fail();
+    else if (m_keepExisting)
+        keepExistingFile();
 }
 
 void TitratorFetcher::handleReadyRead()
@@ -154,8 +202,12 @@ void TitratorFetcher::handleReadyRead()
         return;
     }
     m_timer.start(m_timeout);
-    if (!m_file && !openDatabaseFile()) {
+    if (!m_file && !m_keepExisting && !openDatabaseFile()) {
         fail();
+        return;
+    }
+    if (m_keepExisting) {
+        keepExistingFile();
         return;
     }
     const QByteArray chunk = m_reply->readAll();
@@ -177,12 +229,49 @@ bool TitratorFetcher::openDatabaseFile()
         return false;
     m_filePath = m_current.dir.filePath(QStringLiteral("DB_")
                                         + QString::number(modified.toSecsSinceEpoch()));
-    m_file = std::make_unique<QSaveFile>(m_filePath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_fileModified = modified;
+    if (nameTaken(m_filePath)) {
+        // An earlier download: kept as it is. Anything else there makes the
+        // download fail, and it is not touched either.
+        m_keepExisting = isPlainFile(m_filePath);
+        return m_keepExisting;
+    }
+    // The body goes to a temporary file beside the target, removed unless it
+    // is complete and gets the target's name.
+    m_file = std::make_unique<QTemporaryFile>(m_filePath + QStringLiteral(".part.XXXXXX"));
+    if (!m_file->open()) {
         m_file.reset();
         return false;
     }
     return true;
+}
+
+bool TitratorFetcher::commitDatabaseFile()
+{
+    if (!m_file->flush() || ::fsync(m_file->handle()) != 0)
+        return false;
+    const QString temporary = m_file->fileName();
+    m_file->close();
+    if (QFileInfo(temporary).size() != m_written)
+        return false;
+    if (renameWithoutReplacing(temporary, m_filePath))
+        return true;
+    // A file of that name appeared during the transfer: it stays as it is.
+    if (isPlainFile(m_filePath)) {
+        m_keepExisting = true;
+        return true;
+    }
+    return false;
+}
+
+// The file of this modification time is already here: the body is not read
+// (the transfer is cut) and the request succeeds with the file as it is.
+void TitratorFetcher::keepExistingFile()
+{
+    releaseReply(true);
+    m_databaseFile = m_filePath;
+    m_lastModified = m_fileModified;
+    complete(true);
 }
 
 void TitratorFetcher::handleFetch()
@@ -220,7 +309,11 @@ void TitratorFetcher::handleFetch()
         break;
     }
 
-    bool stored = m_file || openDatabaseFile();
+    bool stored = m_file || m_keepExisting || openDatabaseFile();
+    if (stored && m_keepExisting) {
+        keepExistingFile();
+        return;
+    }
     if (stored) {
         const QByteArray rest = reply->readAll();
         stored = m_file->write(rest) == rest.size();
@@ -231,9 +324,15 @@ void TitratorFetcher::handleFetch()
         stored = false;
     releaseReply(false);
     if (stored)
-        stored = m_file->commit() && QFileInfo(m_filePath).size() == m_written;
+        stored = commitDatabaseFile();
     if (!stored) {
         complete(false);
+        return;
+    }
+    if (m_keepExisting) {
+        m_databaseFile = m_filePath;
+        m_lastModified = m_fileModified;
+        complete(true);
         return;
     }
     m_databaseFile = m_filePath;
@@ -259,6 +358,11 @@ void TitratorFetcher::releaseReply(bool abort)
     m_timer.stop();
     if (!m_reply)
         return;
+    if (!m_manager) {
+        // The shared manager went with the application, and its replies with it.
+        m_reply = nullptr;
+        return;
+    }
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
@@ -271,7 +375,7 @@ void TitratorFetcher::complete(bool successful)
 {
     m_timer.stop();
     m_active = false;
-    m_file.reset(); // an uncommitted file is discarded, an existing one stays as it was
+    m_file.reset(); // an uncommitted temporary file is removed; the target is never touched
     m_body.clear();
     Completion done = std::move(m_current.done);
     m_current = Request();

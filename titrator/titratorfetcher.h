@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QTimer>
 #include <QUrl>
@@ -15,7 +16,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
+class QTemporaryFile;
 
 class TitratorFetcher : public QObject
 {
@@ -27,6 +28,9 @@ public:
 
     // Largest information document accepted.
     static constexpr qint64 InfoSizeLimit = 64 * 1024;
+    // Most of a database body held in memory at a time: the reply stops
+    // reading from the connection until its buffer has been written out.
+    static constexpr qint64 ReadBufferSize = 64 * 1024;
 
     TitratorFetcher(const QString &ip, int timeout, quint16 port = 80, QObject *parent = nullptr);
     ~TitratorFetcher() override;
@@ -40,7 +44,9 @@ public:
     // HEAD of "LanthorDB"; its Last-Modified time is lastModified().
     void fetchDatabaseTime(Completion done = Completion());
     // GET of "LanthorDB" into dir + "/DB_" + Last-Modified seconds; the file
-    // is databaseFile() when the request succeeds.
+    // is databaseFile() when the request succeeds. A file of that name is
+    // never replaced or changed: when it exists, the body is not read and
+    // the request succeeds with the file as it is.
     void fetchDatabase(const QDir &dir, Completion done = Completion());
 
     QByteArray data() const { return m_data; }
@@ -49,6 +55,10 @@ public:
 
     // No request in flight or waiting.
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
+
+    // The one network access manager of all fetchers of the GUI thread:
+    // one network thread for the program, however many titrators it knows.
+    static QNetworkAccessManager *sharedManager();
 
 signals:
     // Ends every request, exactly once.
@@ -74,24 +84,30 @@ private:
     void fail();
     void complete(bool successful);
     void releaseReply(bool abort);
+    // Prepares the temporary file of the download; false when it cannot be.
+    // Sets m_keepExisting instead when the target file already exists.
     bool openDatabaseFile();
+    // Moves the complete temporary file to its name, which must not exist yet.
+    bool commitDatabaseFile();
+    void keepExistingFile();
 
     QTimer m_timer;
     int m_timeout;
     quint16 m_port;
-    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkAccessManager> m_manager;
     QNetworkReply *m_reply = nullptr;
     QUrl m_baseUrl;
-    bool m_clearConnections = false;
 
     QQueue<Request> m_queue;
     Request m_current;
     bool m_active = false;
 
     QByteArray m_body;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_file;
     QString m_filePath;
     qint64 m_written = 0;
+    bool m_keepExisting = false;
+    QDateTime m_fileModified;
 
     QByteArray m_data;
     QDateTime m_lastModified;

@@ -6,6 +6,9 @@
 #include "titratordevice.h"
 #include "titratordiscovery.h"
 
+#include <QDebug>
+#include <QPointer>
+
 TitratorManager *TitratorManager::tmPtr()
 {
     static TitratorManager *const instance = new TitratorManager(nullptr);
@@ -26,8 +29,8 @@ TitratorManager::TitratorManager(const TitratorLinkSettings &settings, QObject *
     m_discovery = new TitratorDiscovery(m_settings, this);
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, &TitratorManager::refreshComplete);
-    connect(m_discovery, &TitratorDiscovery::ipFound, this, &TitratorManager::addIP);
-    connect(m_discovery, &TitratorDiscovery::titratorFound, this, &TitratorManager::addTitrator);
+    connect(m_discovery, &TitratorDiscovery::ipFound, this, &TitratorManager::addDiscoveredIP);
+    connect(m_discovery, &TitratorDiscovery::titratorFound, this, &TitratorManager::addDiscoveredTitrator);
     refresh();
 }
 
@@ -62,6 +65,9 @@ bool TitratorManager::isDownloading(const QString &serial) const
 
 void TitratorManager::refresh()
 {
+    // Addresses that never answered are not asked again; discovery brings
+    // back whichever of them answers it now.
+    releaseSilentDevices();
     const QList<TitratorDevice *> devices = m_titratorList;
     for (TitratorDevice *device : devices)
         device->update();
@@ -81,9 +87,68 @@ TitratorDevice *TitratorManager::deviceAt(const QString &ip) const
 void TitratorManager::addIP(QString ipAddress)
 {
     const QString address = TitratorAddress::normalised(ipAddress);
-    if (address.isEmpty() || deviceAt(address))
+    if (address.isEmpty() || deviceAt(address) || !makeRoom(address))
         return;
     addTitrator(new TitratorDevice(address, QByteArray(), m_settings));
+}
+
+void TitratorManager::addDiscoveredIP(QString ipAddress)
+{
+    const QString address = TitratorAddress::normalised(ipAddress);
+    if (address.isEmpty() || deviceAt(address) || !makeRoom(address))
+        return;
+    auto *device = new TitratorDevice(address, QByteArray(), m_settings);
+    m_discovered.insert(device);
+    addTitrator(device);
+}
+
+void TitratorManager::addDiscoveredTitrator(TitratorDevice *newTitrator)
+{
+    if (!newTitrator)
+        return;
+    m_discovered.insert(newTitrator);
+    addTitrator(newTitrator);
+    // Kept only if it was listed; a merged or ignored report is gone.
+    if (!m_titratorList.contains(newTitrator))
+        m_discovered.remove(newTitrator);
+}
+
+bool TitratorManager::makeRoom(const QString &ip)
+{
+    if (m_titratorList.size() + m_moveCandidates.size() >= DeviceLimit)
+        releaseSilentDevices();
+    if (m_titratorList.size() + m_moveCandidates.size() < DeviceLimit) {
+        m_fullReported = false;
+        return true;
+    }
+    if (!m_fullReported) {
+        qDebug().noquote() << QStringLiteral("Titrator registry full (%1 devices): ignoring new addresses, first %2")
+                                  .arg(DeviceLimit)
+                                  .arg(ip);
+        m_fullReported = true;
+    }
+    return false;
+}
+
+void TitratorManager::releaseSilentDevices()
+{
+    const QList<TitratorDevice *> devices = m_titratorList;
+    for (TitratorDevice *device : devices) {
+        if (m_discovered.contains(device) && !device->hasAnswered() && !device->online()
+            && !device->isUpdating() && !device->isDownloading())
+            remove(device);
+    }
+}
+
+void TitratorManager::remove(TitratorDevice *device)
+{
+    m_titratorList.removeOne(device);
+    m_discovered.remove(device);
+    const QString serial = device->serial();
+    if (!serial.isEmpty() && m_titrators.value(serial) == device)
+        m_titrators.remove(serial);
+    disconnect(device, nullptr, this, nullptr);
+    device->deleteLater();
 }
 
 void TitratorManager::addTitrator(TitratorDevice *newTitrator)
@@ -94,6 +159,11 @@ void TitratorManager::addTitrator(TitratorDevice *newTitrator)
 
     if (serial.isEmpty() && deviceAt(newTitrator->ip())) {
         // Nothing new about an address already listed.
+        newTitrator->deleteLater();
+        return;
+    }
+    const bool known = !serial.isEmpty() && m_titrators.contains(serial);
+    if (!known && !m_titratorList.contains(newTitrator) && !makeRoom(newTitrator->ip())) {
         newTitrator->deleteLater();
         return;
     }
@@ -129,13 +199,19 @@ void TitratorManager::confirmMove(TitratorDevice *known, TitratorDevice *candida
             return;
         }
     }
+    if (!makeRoom(candidate->ip())) {
+        candidate->deleteLater();
+        return;
+    }
     m_moveCandidates.append(candidate);
     const QString serial = candidate->serial();
+    const QPointer<TitratorDevice> knownDevice(known);
     connect(candidate, &TitratorDevice::serialConfirmed, this,
-            [this, known, candidate, serial](bool confirmed) {
+            [this, knownDevice, candidate, serial](bool confirmed) {
                 m_moveCandidates.removeOne(candidate);
                 candidate->deleteLater();
-                if (!confirmed || m_titrators.value(serial) != known)
+                TitratorDevice *known = knownDevice.data();
+                if (!confirmed || !known || m_titrators.value(serial) != known)
                     return;
                 known->updateFrom(candidate);
                 emit titratorStatusUpdated(serial, true);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -20,6 +21,11 @@ class TitratorManager : public QObject
 public:
     // The program's registry, created on the first call and kept for the run.
     static TitratorManager *tmPtr();
+
+    // Most devices the registry holds at a time, move candidates included.
+    // Beyond it new addresses are ignored, so a peer flooding the link with
+    // datagrams cannot make the program hold ever more devices and requests.
+    static constexpr int DeviceLimit = 256;
 
     explicit TitratorManager(QObject *parent = nullptr);
     explicit TitratorManager(const TitratorLinkSettings &settings, QObject *parent = nullptr);
@@ -55,9 +61,21 @@ public slots:
 
 private slots:
     void titratorSerialAdded(QString serial);
+    // Discovery's finds: such a device is let go again while it has never
+    // answered and is not answering (see releaseSilentDevices).
+    void addDiscoveredIP(QString ipAddress);
+    void addDiscoveredTitrator(TitratorDevice *newTitrator);
 
 private:
     TitratorDevice *deviceAt(const QString &ip) const;
+    // Whether one more device fits; first lets silent discovered devices go
+    // when the registry is full. Reports a full registry once.
+    bool makeRoom(const QString &ip);
+    // Removes and deletes every device found by discovery that has never
+    // answered, is offline and has no request under way. The fixed address,
+    // manual addresses and every device that has answered stay.
+    void releaseSilentDevices();
+    void remove(TitratorDevice *device);
     // A known serial reported from another address moves there only once
     // that address's own "info.json" names the same serial.
     void confirmMove(TitratorDevice *known, TitratorDevice *candidate);
@@ -68,4 +86,6 @@ private:
     QList<TitratorDevice *> m_titratorList;
     QMap<QString, TitratorDevice *> m_titrators;
     QList<TitratorDevice *> m_moveCandidates;
+    QSet<TitratorDevice *> m_discovered;
+    bool m_fullReported = false;
 };

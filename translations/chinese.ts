@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>没有可用的新数据</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>历史文件不可用</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>历史文件保存失败</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>No new data available</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>History file not usable</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>History file not saved</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>Aucune nouvelle donnée disponible</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>Fichier historique inutilisable</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>Historique non enregistré</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>Keine neuen Daten verfügbar</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>Verlaufsdatei unbrauchbar</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>Verlaufsdatei nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>Nessun nuovo dato disponibile</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>File storico inutilizzabile</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>File storico non salvato</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

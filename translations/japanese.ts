@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>新しいデータはありません</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>履歴ファイルが無効です</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>履歴ファイルの保存に失敗</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

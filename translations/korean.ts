@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>새 데이터가 없습니다</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>기록 파일 사용 불가</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>기록 파일 저장 실패</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>Não há novos dados disponíveis</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>Arquivo histórico inválido</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>Arquivo histórico não salvo</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>Новых данных нет</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>Файл истории непригоден</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>Файл истории не сохранён</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

@@ -237,6 +237,14 @@
         <source>No new data available</source>
         <translation>No hay datos nuevos disponibles</translation>
     </message>
+    <message>
+        <source>History file not usable</source>
+        <translation>Archivo histórico no válido</translation>
+    </message>
+    <message>
+        <source>History file not saved</source>
+        <translation>Archivo histórico no guardado</translation>
+    </message>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>

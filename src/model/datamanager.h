@@ -180,7 +180,12 @@ signals:
     void errorPopup();
     void titratorListUpdated();
     void newDatabaseAdded();
+    // The downloaded file was already registered: nothing new.
     void newDatabaseNotAdded();
+    // The titrator sent no usable history file; nothing was registered.
+    void newDatabaseRefused();
+    // The set could not be stored in the local database.
+    void newDatabaseNotStored();
     void nonewIPFound();
     void fetchCompleted();
     void finished();

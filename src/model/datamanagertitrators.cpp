@@ -102,10 +102,20 @@ void DataManager::updateDatabaseLogFiles(QString serial)
     TitratorDevice *device = m_titratorManager ? m_titratorManager->getTitrator(serial) : nullptr;
     if (!device)
         return;
-    if (record.addHistoryFile(serial, device->latestDbFileName()))
+    switch (record.registerHistoryFile(serial, device->latestDbFileName())) {
+    case HistoryFileModel::Registration::Added:
         emit newDatabaseAdded();
-    else
+        break;
+    case HistoryFileModel::Registration::AlreadyRegistered:
         emit newDatabaseNotAdded();
+        break;
+    case HistoryFileModel::Registration::Refused:
+        emit newDatabaseRefused();
+        break;
+    case HistoryFileModel::Registration::NotStored:
+        emit newDatabaseNotStored();
+        break;
+    }
 }
 
 void DataManager::settitratorList(QString type, QString name, QString serial, QString version,

@@ -175,7 +175,7 @@ void TestDataManagerLoading::interfaceMembers_data()
     property("timerValue", "bool", "valueChanged");
 
     for (const char *name : {"valueChanged", "pointsChanged", "errorPopup", "titratorListUpdated", "newDatabaseAdded",
-                             "newDatabaseNotAdded", "nonewIPFound", "fetchCompleted", "finished", "onready",
+                             "newDatabaseNotAdded", "newDatabaseRefused", "newDatabaseNotStored", "nonewIPFound", "fetchCompleted", "finished", "onready",
                              "listChanged", "titrationUpdated", "standUpdated", "mkaUpdated", "calUpdated",
                              "measureUpdated", "methodUpdated", "titrationListChanged", "standListChanged",
                              "mkaListChanged", "calListChanged", "measureListChanged", "methodListChanged"}) {

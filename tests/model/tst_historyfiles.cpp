@@ -46,9 +46,8 @@ private slots:
     void registrationCountsLogs();
     void registrationLeavesFileAndDefaultConnection();
     void sameFileRegisteredOnce();
-    void refusedFilesRecordNothing_data();
-    void refusedFilesRecordNothing();
-    void failedInsertIsNotAdded();
+    void registrationOutcomes_data();
+    void registrationOutcomes();
 
     void setsListedNewestFirst();
     void deletingSetsSignalsAfterLast();
@@ -188,31 +187,65 @@ void HistoryFilesTest::sameFileRegisteredOnce()
     QCOMPARE(historyRowsOf(serialA).size(), 2);
 }
 
-void HistoryFilesTest::refusedFilesRecordNothing_data()
+// How a registration ends, what it records and whether the file stays. A file
+// refused as no titrator database is removed from its titrator's folder unless
+// a row names it; files elsewhere are never removed.
+void HistoryFilesTest::registrationOutcomes_data()
 {
+    using Registration = HistoryFileModel::Registration;
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("localDatabase");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fileStays");
 
+    const auto row = [](const char *tag, const QString &serial, const char *path, const QByteArray &body,
+                        const char *local, Registration outcome, int rows, bool stays) {
+        QTest::newRow(tag) << serial << QString::fromLatin1(path) << body << QString::fromLatin1(local)
+                           << int(outcome) << rows << stays;
+    };
     const QByteArray html("<!DOCTYPE html><html><body><h1>404 Not Found</h1></body></html>\n");
-    QTest::newRow("html body") << serialA << QStringLiteral("K450-A1/DB_1") << html;
-    QTest::newRow("empty file") << serialA << QStringLiteral("K450-A1/DB_2") << QByteArray();
-    QTest::newRow("database without log tables") << serialA << QStringLiteral("K450-A1/DB_3") << QByteArray("sqlite-no-logs");
-    QTest::newRow("missing file") << serialA << QStringLiteral("K450-A1/DB_4") << QByteArray("missing");
-    QTest::newRow("other titrator's folder") << serialA << QStringLiteral("K450-B2/DB_5") << QByteArray("database");
-    QTest::newRow("outside the folders") << serialA << QStringLiteral("../DB_6") << QByteArray("database");
-    QTest::newRow("serial that is no folder name") << QStringLiteral("../K450-A1") << QStringLiteral("K450-A1/DB_7") << QByteArray("database");
+    row("new set", serialA, "K450-A1/DB_1", "database", "", Registration::Added, 1, true);
+    row("already registered", serialA, "K450-A1/DB_1", "database", "registered", Registration::AlreadyRegistered, 1, true);
+    row("html body", serialA, "K450-A1/DB_1", html, "", Registration::Refused, 0, false);
+    row("empty body", serialA, "K450-A1/DB_1", QByteArray(), "", Registration::Refused, 0, false);
+    row("truncated database", serialA, "K450-A1/DB_1", "truncated", "", Registration::Refused, 0, false);
+    row("database without log tables", serialA, "K450-A1/DB_1", "sqlite-no-logs", "", Registration::Refused, 0, false);
+    row("refused file that a row names", serialA, "K450-A1/DB_1", html, "row of another serial",
+        Registration::Refused, 1, true);
+    row("other titrator's folder", serialA, "K450-B2/DB_5", "database", "", Registration::Refused, 0, true);
+    row("outside the folders", serialA, "../DB_6", "database", "", Registration::Refused, 0, true);
+    row("serial that is no folder name", QStringLiteral("../K450-A1"), "K450-A1/DB_7", "database", "",
+        Registration::Refused, 0, true);
+    row("missing file", serialA, "K450-A1/DB_4", "missing", "", Registration::NotStored, 0, false);
+    row("local database refuses the row", serialA, "K450-A1/DB_1", "database", "refuses rows",
+        Registration::NotStored, 0, true);
+    row("local database read-only", serialA, "K450-A1/DB_1", "database", "read-only", Registration::NotStored, 0, true);
+    row("local database unreadable", serialA, "K450-A1/DB_1", "database", "unreadable", Registration::NotStored, -1, true);
 }
 
-void HistoryFilesTest::refusedFilesRecordNothing()
+void HistoryFilesTest::registrationOutcomes()
 {
     QFETCH(QString, serial);
     QFETCH(QString, relativePath);
     QFETCH(QByteArray, body);
+    QFETCH(QString, localDatabase);
+    QFETCH(int, outcome);
+    QFETCH(int, rows);
+    QFETCH(bool, fileStays);
 
     const QString path = QDir::cleanPath(HistoryFolder::root() + QLatin1Char('/') + relativePath);
     if (body == "database") {
         QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+    } else if (body == "truncated") {
+        // Cut in transfer: the table list on the first page still reads.
+        HistoryFileFixture::Content many = typicalContent();
+        many.titrationLogs = 200;
+        QVERIFY(HistoryFileFixture::write(path, many));
+        QFile file(path);
+        QVERIFY(file.resize(file.size() - 4096));
     } else if (body == "sqlite-no-logs") {
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         {
@@ -228,23 +261,34 @@ void HistoryFilesTest::refusedFilesRecordNothing()
     } else if (body != "missing") {
         QVERIFY(HistoryFileFixture::writeBytes(path, body));
     }
+    const QByteArray digest = HistoryFileFixture::digestOf(path);
+
+    { HistoryFileModel creatingTheTable; }
+    QSqlQuery local(LocalDatabase::database());
+    if (localDatabase == QLatin1String("registered")) {
+        QVERIFY(HistoryFileModel().addHistoryFile(serial, path));
+    } else if (localDatabase == QLatin1String("row of another serial")) {
+        local.prepare(QStringLiteral("INSERT INTO historyFileTable(serialNo, historyFileName) VALUES('K450-B2', :name)"));
+        local.bindValue(QStringLiteral(":name"), path);
+        QVERIFY(local.exec());
+    } else if (localDatabase == QLatin1String("refuses rows")) {
+        QVERIFY(local.exec(QStringLiteral("CREATE TRIGGER refuseRows BEFORE INSERT ON historyFileTable BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    } else if (localDatabase == QLatin1String("read-only")) {
+        QVERIFY(local.exec(QStringLiteral("PRAGMA query_only = 1")));
+    } else if (localDatabase == QLatin1String("unreadable")) {
+        QVERIFY(local.exec(QStringLiteral("DROP TABLE historyFileTable")));
+        QVERIFY(local.exec(QStringLiteral("CREATE VIEW historyFileTable AS SELECT 1 AS id")));
+    }
 
     HistoryFileModel record;
-    QVERIFY(!record.addHistoryFile(serial, path));
-    QCOMPARE(historyRows(), 0);
-}
-
-void HistoryFilesTest::failedInsertIsNotAdded()
-{
-    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
-    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
-
-    HistoryFileModel record;
-    // The registration test runs; the insert is turned down by the database.
-    QSqlQuery query(LocalDatabase::database());
-    QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER refuseRows BEFORE INSERT ON historyFileTable BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
-    QVERIFY(!record.addHistoryFile(serialA, path));
-    QCOMPARE(historyRows(), 0);
+    const auto registration = record.registerHistoryFile(serial, path);
+    QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("PRAGMA query_only = 0"));
+    QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("DROP VIEW IF EXISTS historyFileTable"));
+    QCOMPARE(int(registration), outcome);
+    QCOMPARE(historyRows(), rows);
+    QCOMPARE(QFile::exists(path), fileStays);
+    if (fileStays)
+        QCOMPARE(HistoryFileFixture::digestOf(path), digest);
 }
 
 void HistoryFilesTest::setsListedNewestFirst()

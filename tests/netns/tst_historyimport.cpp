@@ -1,6 +1,7 @@
 // End to end with a fake titrator behind the link: discovery lists it, an
 // import downloads its database and registers it as a history file set whose
-// counts are those of the served database.
+// counts are those of the served database, and every other way an import can
+// end is told apart.
 #include "datamanager.h"
 #include "faketitratorprocess.h"
 #include "historyfilefixture.h"
@@ -13,6 +14,8 @@
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,12 +35,13 @@ private slots:
     void cleanupTestCase();
     void discoveredTitratorIsListed();
     void importRegistersServedDatabase();
-    void unchangedDatabaseIsNoNewData();
-    void htmlInsteadOfDatabaseIsRefused();
+    void importOutcomes_data();
+    void importOutcomes();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
     TitratorModel *listed(const QString &serial);
+    static QStringList historyRows();
 
     QTemporaryDir m_root;
     FakeTitratorProcess m_fake;
@@ -132,30 +136,141 @@ void HistoryImportTest::importRegistersServedDatabase()
     QCOMPARE(HistoryFileFixture::digestOf(set->lanthorDBName()), HistoryFileFixture::digestOf(m_served));
 }
 
-void HistoryImportTest::unchangedDatabaseIsNoNewData()
+QStringList HistoryImportTest::historyRows()
 {
-    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
-    QSignalSpy notAdded(m_dm, &DataManager::newDatabaseNotAdded);
-    TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
-    QVERIFY(notAdded.wait(10000));
-    QCOMPARE(added.count(), 0);
-    m_logInfo->getTitratorDBFiles(serial);
-    QCOMPARE(m_logInfo->dbCount(), 1);
+    QStringList rows;
+    QSqlQuery query(LocalDatabase::database());
+    if (query.exec(QStringLiteral("SELECT * FROM historyFileTable ORDER BY id"))) {
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
 }
 
-void HistoryImportTest::htmlInsteadOfDatabaseIsRefused()
+// Runs after the first import (DB_1615107908, 07 Mar 2021 09:05:08), in order.
+void HistoryImportTest::importOutcomes_data()
 {
-    const QString html = m_root.filePath(QStringLiteral("error.html"));
-    QVERIFY(HistoryFileFixture::writeBytes(html, "<html><body>Service unavailable</body></html>\n"));
-    m_fake.setTitrators({servedTitrator(html, QStringLiteral("Mon, 08 Mar 2021 10:00:00 GMT"))});
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("lastModified");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("fileLeft");
+
+    const QString registered = QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT");
+    QTest::newRow("already registered") << "database" << registered << "1.7" << "" << "nothing new" << true;
+    QTest::newRow("same time, html body") << "html" << registered << "1.7" << "" << "nothing new" << true;
+    QTest::newRow("same time, another database") << "other database" << registered << "1.7" << "" << "nothing new" << true;
+    QTest::newRow("html body") << "html" << "Mon, 08 Mar 2021 10:00:01 GMT" << "1.7" << "" << "refused" << false;
+    QTest::newRow("empty body") << "empty" << "Mon, 08 Mar 2021 10:00:02 GMT" << "1.7" << "" << "refused" << false;
+    QTest::newRow("truncated database") << "truncated" << "Mon, 08 Mar 2021 10:00:03 GMT" << "1.7" << "" << "refused" << false;
+    QTest::newRow("database without log tables") << "no log tables" << "Mon, 08 Mar 2021 10:00:04 GMT" << "1.7" << ""
+                                                 << "refused" << false;
+    QTest::newRow("local database cannot take the row") << "other database" << "Mon, 08 Mar 2021 10:00:05 GMT" << "1.7"
+                                                        << "read-only" << "not stored" << true;
+    QTest::newRow("version mismatch") << "other database" << "Mon, 08 Mar 2021 10:00:06 GMT" << "1.6" << ""
+                                      << "incompatible" << false;
+    QTest::newRow("titrator does not answer") << "silent" << "Mon, 08 Mar 2021 10:00:07 GMT" << "1.7" << ""
+                                              << "none" << false;
+    QTest::newRow("new set") << "other database" << "Mon, 08 Mar 2021 10:00:08 GMT" << "1.7" << "" << "added" << true;
+}
+
+void HistoryImportTest::importOutcomes()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, lastModified);
+    QFETCH(QString, version);
+    QFETCH(QString, local);
+    QFETCH(QString, outcome);
+    QFETCH(bool, fileLeft);
+
+    const QString served = m_root.filePath(QStringLiteral("served-") + QString::fromLatin1(QTest::currentDataTag()));
+    HistoryFileFixture::Content other = HistoryFileFixture::servedContent(QStringLiteral("Other bench"));
+    other.titrationLogs = 7;
+    if (body == QLatin1String("database")) {
+        QVERIFY(QFile::copy(m_served, served));
+    } else if (body == QLatin1String("other database") || body == QLatin1String("silent")) {
+        QVERIFY(HistoryFileFixture::write(served, other));
+    } else if (body == QLatin1String("html")) {
+        QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
+    } else if (body == QLatin1String("empty")) {
+        QVERIFY(HistoryFileFixture::writeBytes(served, QByteArray()));
+    } else if (body == QLatin1String("truncated")) {
+        QVERIFY(HistoryFileFixture::write(served, other));
+        QFile file(served);
+        QVERIFY(file.resize(file.size() - 4096));
+    } else if (body == QLatin1String("no log tables")) {
+        QVERIFY(HistoryFileFixture::writeBytes(served, QByteArray()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nologs"));
+            db.setDatabaseName(served);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE setupTable(instrumentName varchar(30))")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("nologs"));
+    }
+    QJsonObject titrator = servedTitrator(served, lastModified);
+    if (body == QLatin1String("silent"))
+        titrator.insert(QStringLiteral("databaseDelayMs"), 3000);
+    m_fake.setTitrators({titrator});
+
+    QDateTime time = QLocale::c().toDateTime(lastModified, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    time.setTimeSpec(Qt::UTC);
+    QVERIFY(time.isValid());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/DBFolder/") + serial;
+    const QString target = folder + QStringLiteral("/DB_") + QString::number(time.toSecsSinceEpoch());
+    const QString first = folder + QStringLiteral("/DB_1615107908");
+    const QByteArray firstDigest = HistoryFileFixture::digestOf(first);
+    const QStringList rowsBefore = historyRows();
+    QCOMPARE(firstDigest, HistoryFileFixture::digestOf(m_served));
+
+    if (local == QLatin1String("read-only"))
+        QVERIFY(QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("PRAGMA query_only = 1")));
 
     QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
-    QSignalSpy notAdded(m_dm, &DataManager::newDatabaseNotAdded);
-    TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
-    QVERIFY(notAdded.wait(10000));
-    QCOMPARE(added.count(), 0);
-    m_logInfo->getTitratorDBFiles(serial);
-    QCOMPARE(m_logInfo->dbCount(), 1);
+    QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
+    QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+    QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
+    QSignalSpy incompatible(TitratorManager::tmPtr(), &TitratorManager::incompatibleDBVersion);
+    TitratorManager::tmPtr()->downloadDatabase(serial, version);
+    const auto ends = [&] { return added.count() + nothingNew.count() + refused.count() + notStored.count(); };
+    if (outcome == QLatin1String("incompatible") || outcome == QLatin1String("none")) {
+        // Time for a download that should not come, or for the titrator's silence.
+        QTest::qWait(outcome == QLatin1String("none") ? 2500 : 500);
+        QCOMPARE(ends(), 0);
+        QCOMPARE(incompatible.count(), outcome == QLatin1String("incompatible") ? 1 : 0);
+        QVERIFY(!TitratorManager::tmPtr()->isDownloading(serial));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 10000);
+    }
+    QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("PRAGMA query_only = 0"));
+
+    QCOMPARE(added.count(), outcome == QLatin1String("added") ? 1 : 0);
+    QCOMPARE(nothingNew.count(), outcome == QLatin1String("nothing new") ? 1 : 0);
+    QCOMPARE(refused.count(), outcome == QLatin1String("refused") ? 1 : 0);
+    QCOMPARE(notStored.count(), outcome == QLatin1String("not stored") ? 1 : 0);
+
+    // The registered set never changes; a new row only for a new set.
+    QCOMPARE(HistoryFileFixture::digestOf(first), firstDigest);
+    const QStringList rowsAfter = historyRows();
+    QCOMPARE(rowsAfter.mid(0, rowsBefore.size()), rowsBefore);
+    QCOMPARE(rowsAfter.size(), rowsBefore.size() + (outcome == QLatin1String("added") ? 1 : 0));
+    if (target != first) {
+        QCOMPARE(QFile::exists(target), fileLeft);
+        if (fileLeft)
+            QCOMPARE(HistoryFileFixture::digestOf(target), HistoryFileFixture::digestOf(served));
+    }
+    // No partial or temporary file is left behind.
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.contains(QStringLiteral(".part")), qPrintable(name));
+    if (outcome == QLatin1String("none"))
+        m_fake.setTitrators({servedTitrator(m_served, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"))});
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)

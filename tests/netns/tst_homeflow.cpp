@@ -19,6 +19,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,6 +53,8 @@ private slots:
     void titratorShowsOnHomeScreen();
     void rowOpensTheSetsScreen();
     void importAddsTheServedSet();
+    void sameTimeNeverReplacesTheSet_data();
+    void sameTimeNeverReplacesTheSet();
     void addressPopupStoresAnAddress();
     void setOpens();
 
@@ -208,6 +212,69 @@ void HomeFlowTest::importAddsTheServedSet()
     QVERIFY(item(QStringLiteral("titratorImage"), logs)->property("source").toString().endsWith(
         QStringLiteral("Lanthor_Titrator_OK.png")));
     screenshot(QStringLiteral("sets"));
+}
+
+// The titrator serves another body under the Last-Modified time of the set
+// just imported: the set's file and row stay exactly as they were, and the
+// screen says, truthfully, that there is nothing new.
+void HomeFlowTest::sameTimeNeverReplacesTheSet_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("html page") << QStringLiteral("html");
+    QTest::newRow("another valid database") << QStringLiteral("database");
+}
+
+void HomeFlowTest::sameTimeNeverReplacesTheSet()
+{
+    QFETCH(QString, body);
+    const QString served = m_root.filePath(QStringLiteral("changed-") + body);
+    if (body == QLatin1String("html")) {
+        QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
+    } else {
+        HistoryFileFixture::Content other = HistoryFileFixture::servedContent(QStringLiteral("Another bench"));
+        other.titrationLogs = 9;
+        QVERIFY(HistoryFileFixture::write(served, other));
+    }
+    m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, served)});
+
+    const auto rows = [] {
+        QStringList found;
+        QSqlQuery query(LocalDatabase::database());
+        if (query.exec(QStringLiteral("SELECT * FROM historyFileTable ORDER BY id"))) {
+            while (query.next()) {
+                QStringList values;
+                for (int i = 0; i < query.record().count(); ++i)
+                    values << query.value(i).toString();
+                found << values.join(QLatin1Char('|'));
+            }
+        }
+        return found;
+    };
+    const QStringList rowsBefore = rows();
+    QCOMPARE(rowsBefore.size(), 1);
+    const QString setFile = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/DBFolder/") + serial + QStringLiteral("/DB_1615107908");
+    const QByteArray digest = HistoryFileFixture::digestOf(setFile);
+    QCOMPARE(digest, HistoryFileFixture::digestOf(m_served));
+
+    QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
+    click(item(QStringLiteral("importBtn"), logs));
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("warningPopup")), 15000);
+    QQuickItem *popup = item(QStringLiteral("warningPopup"));
+    QCOMPARE(item(QStringLiteral("message"), popup)->property("text").toString(),
+             QStringLiteral("No new data available"));
+    QTRY_VERIFY(!item(QStringLiteral("spinner"), logs)->isVisible());
+    QCOMPARE(HistoryFileFixture::digestOf(setFile), digest);
+    QCOMPARE(rows(), rowsBefore);
+    QCOMPARE(QDir(QFileInfo(setFile).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("DB_1615107908")});
+    QCOMPARE(item(QStringLiteral("setList"))->property("count").toInt(), 1);
+    screenshot(QStringLiteral("sets-no-new-data-") + body);
+
+    click(item(QStringLiteral("closeArea"), popup));
+    QTRY_VERIFY(!isVisible(QStringLiteral("warningPopup")));
+    QVERIFY(logs->isVisible());
+    m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});
 }
 
 void HomeFlowTest::addressPopupStoresAnAddress()

@@ -51,6 +51,8 @@ signals:
     void titratorListUpdated();
     void newDatabaseAdded();
     void newDatabaseNotAdded();
+    void newDatabaseRefused();
+    void newDatabaseNotStored();
     void errorPopup();
     void called();
 

@@ -116,6 +116,22 @@ bool FakeTitratorProcess::start(Placement placement, QString *error)
     return true;
 }
 
+bool FakeTitratorProcess::startInNamespace(QProcess &process, const QStringList &arguments, QString *error) const
+{
+    if (m_placement != Placement::ChildNamespace || m_pid <= 0) {
+        *error = QStringLiteral("the fake titrator has no namespace of its own");
+        return false;
+    }
+    process.start(QStringLiteral("nsenter"), QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(m_pid),
+                                                         QStringLiteral(ZZ_FAKE_TITRATOR)}
+                                                 + arguments);
+    if (!process.waitForStarted(10000)) {
+        *error = QStringLiteral("fake titrator: ") + process.errorString();
+        return false;
+    }
+    return true;
+}
+
 void FakeTitratorProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)

@@ -29,6 +29,11 @@ public:
     void stop();
 
     quint16 httpPort() const { return m_httpPort; }
+
+    // Starts the fake titrator program once more, inside this fake's network
+    // namespace (ChildNamespace only), with these arguments; the caller waits
+    // for it, keeping its own event loop running.
+    bool startInNamespace(QProcess &process, const QStringList &arguments, QString *error) const;
     QString directory() const { return m_dir.path(); }
 
     // The configuration the fake reads for every datagram and request.

@@ -25,7 +25,9 @@ private slots:
     void queuedRequestsKeepTheirOwnReplies();
     void requestEnds_data();
     void requestEnds();
-    void writeFailureKeepsTheEarlierCopy();
+    void writeFailureLeavesNoFile();
+    void existingCopyIsNeverReplaced_data();
+    void existingCopyIsNeverReplaced();
     void informationAnswers_data();
     void informationAnswers();
     void addressThatIsNotIPv4SendsNothing_data();
@@ -155,13 +157,7 @@ void TitratorFetcherTest::requestEnds()
 
     const QDir out(m_work.filePath(QStringLiteral("out")));
     QVERIFY(out.mkpath(QStringLiteral(".")));
-    // A good copy from an earlier download is never left half overwritten.
     const QString target = out.filePath(QStringLiteral("DB_1615107908"));
-    {
-        QFile earlier(target);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier copy");
-    }
 
     QJsonObject slow = titrator();
     for (auto it = change.constBegin(); it != change.constEnd(); ++it)
@@ -186,20 +182,22 @@ void TitratorFetcherTest::requestEnds()
     QCOMPARE(finished.at(1).at(0).toBool(), true);
 
     if (request == QLatin1String("database")) {
-        QFile stored(target);
-        QVERIFY(stored.open(QIODevice::ReadOnly));
-        QCOMPARE(stored.readAll(), succeeds ? m_content : QByteArray("earlier copy"));
-        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1615107908"});
+        // A complete body under its name, or nothing at all: no partial file.
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden),
+                 succeeds ? QStringList{"DB_1615107908"} : QStringList());
+        if (succeeds)
+            QCOMPARE(readAll(target), m_content);
     }
 }
 
-void TitratorFetcherTest::writeFailureKeepsTheEarlierCopy()
+void TitratorFetcherTest::writeFailureLeavesNoFile()
 {
     const QDir out(m_work.filePath(QStringLiteral("out")));
     QVERIFY(out.mkpath(QStringLiteral(".")));
-    const QString target = out.filePath(QStringLiteral("DB_1615107908"));
+    // An older set of the titrator stays as it is.
+    const QString older = out.filePath(QStringLiteral("DB_1600000000"));
     {
-        QFile earlier(target);
+        QFile earlier(older);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier copy");
     }
@@ -222,8 +220,70 @@ void TitratorFetcherTest::writeFailureKeepsTheEarlierCopy()
     QVERIFY(ended);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(fetcher->databaseFile(), QString());
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1600000000"});
+    QCOMPARE(readAll(older), QByteArray("earlier copy"));
+}
+
+// The file of a modification time is a registered set once it exists: a body
+// served with that time again, whatever it holds, never replaces it.
+void TitratorFetcherTest::existingCopyIsNeverReplaced_data()
+{
+    QTest::addColumn<QByteArray>("served");
+    QTest::addColumn<bool>("appearsDuringTransfer");
+
+    QTest::newRow("other database, file there before") << randomBytes(128 * 1024) << false;
+    QTest::newRow("html page, file there before")
+        << QByteArray("<html><body>Service unavailable</body></html>\n") << false;
+    QTest::newRow("other database, file appears during the transfer") << randomBytes(128 * 1024) << true;
+}
+
+void TitratorFetcherTest::existingCopyIsNeverReplaced()
+{
+    QFETCH(QByteArray, served);
+    QFETCH(bool, appearsDuringTransfer);
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString target = out.filePath(QStringLiteral("DB_1615107908"));
+    const QByteArray registered("registered set");
+    const auto writeRegistered = [&] {
+        QFile file(target);
+        return file.open(QIODevice::WriteOnly) && file.write(registered) == registered.size();
+    };
+
+    const QString other = m_work.filePath(QStringLiteral("other.db"));
+    {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(served);
+    }
+    QJsonObject changed = FakeTitratorProcess::titrator(QStringLiteral("127.0.0.1"), QStringLiteral("K450-001"), other);
+    if (appearsDuringTransfer) {
+        changed.insert("databaseChunkBytes", 8 * 1024);
+        changed.insert("databaseChunkIntervalMs", Timeout / 10);
+    } else {
+        QVERIFY(writeRegistered());
+    }
+    m_fake.setTitrators({changed});
+
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchDatabase(out);
+    if (appearsDuringTransfer) {
+        // A sixteenth of the body every tenth of a second: well under way.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake.requests("GET", "/LanthorDB").isEmpty(), 5000);
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(writeRegistered());
+    }
+    QVERIFY(finished.wait(10000));
+
+    // The outcome is the file that is there, exactly as it was.
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(fetcher->databaseFile(), target);
+    QCOMPARE(fetcher->lastModified(), QDateTime(QDate(2021, 3, 7), QTime(9, 5, 8), Qt::UTC));
+    QCOMPARE(readAll(target), registered);
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1615107908"});
-    QCOMPARE(readAll(target), QByteArray("earlier copy"));
 }
 
 void TitratorFetcherTest::informationAnswers_data()

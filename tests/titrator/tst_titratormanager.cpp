@@ -31,6 +31,7 @@ private slots:
     void knownSerialReportedFromAnAddress();
     void serialLessDuplicatesAreNotListed();
     void statusWithoutSerialIsNotForwarded();
+    void discoveredDevicesStayBounded();
 
 private:
     // The fixed titrator has answered and is listed under its serial.
@@ -214,6 +215,62 @@ void TitratorManagerTest::statusWithoutSerialIsNotForwarded()
     QCOMPARE(deviceStatus.first(), QVariantList({"", true}));
     QCOMPARE(status.count(), 0);
     QCOMPARE(manager->getTitrator(QString()), nullptr);
+}
+
+namespace {
+
+int fullRegistryLines = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countFullRegistryLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("Titrator registry full")))
+        ++fullRegistryLines;
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+// More discovered addresses than the registry holds: the rest are ignored with
+// one debug line. Discovered devices that never answered go at the next
+// refresh; the fixed address, manual addresses and every device that has
+// answered stay, and room is made for new finds.
+void TitratorManagerTest::discoveredDevicesStayBounded()
+{
+    auto manager = std::make_unique<TitratorManager>(m_settings);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    TitratorDevice *fixed = manager->getTitrator("K450-1");
+    manager->addIP(QStringLiteral("127.0.0.9")); // a manual address nobody answers at
+    const auto discover = [&](const QString &ip) {
+        QVERIFY(QMetaObject::invokeMethod(manager.get(), "addDiscoveredIP", Q_ARG(QString, ip)));
+    };
+    discover(QStringLiteral("127.0.0.2")); // a titrator that answers
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-2") && manager->getTitrator("K450-2")->online(), 10000);
+    TitratorDevice *answered = manager->getTitrator("K450-2");
+
+    fullRegistryLines = 0;
+    previousHandler = qInstallMessageHandler(countFullRegistryLines);
+    const int flood = TitratorManager::DeviceLimit + 100;
+    for (int i = 0; i < flood; ++i)
+        discover(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(1 + i % 250));
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(manager->devices().size(), TitratorManager::DeviceLimit);
+    QCOMPARE(fullRegistryLines, 1);
+
+    // Nobody answers at the flood's addresses: once they have all failed, a
+    // refresh lets them go.
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(manager->devices().cbegin(), manager->devices().cend(),
+                                          [](const TitratorDevice *device) { return device->isUpdating(); }),
+                             10000);
+    manager->refresh();
+    QCOMPARE(manager->devices(), (QList<TitratorDevice *>{fixed, manager->devices().at(1), answered}));
+    QCOMPARE(manager->devices().at(1)->ip(), QStringLiteral("127.0.0.9"));
+    QCOMPARE(manager->getTitrator("K450-2"), answered);
+
+    // And a new find has room again.
+    discover(QStringLiteral("127.0.0.4"));
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-4"), 10000);
 }
 
 QTEST_GUILESS_MAIN(TitratorManagerTest)

@@ -22,14 +22,20 @@ namespace {
 const char *const requiredTables[] = {"titrationlogtable", "standardisationlogtable",
                                       "calibrationlogtable", "measurementlogtable"};
 
-bool hasLogTables(const QSqlDatabase &db)
+// The names of the file's tables in lower case; false when the file is no
+// SQLite database.
+bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
-    QSet<QString> names;
     while (query.next())
-        names.insert(query.value(0).toString().toLower());
+        names->insert(query.value(0).toString().toLower());
+    return true;
+}
+
+bool hasLogTables(const QSet<QString> &names)
+{
     for (const char *table : requiredTables) {
         if (!names.contains(QLatin1String(table)))
             return false;
@@ -37,12 +43,24 @@ bool hasLogTables(const QSqlDatabase &db)
     return true;
 }
 
-// Runs a counting statement; a statement that yields no row leaves the count.
-void readCount(const QSqlDatabase &db, const QString &statement, int &count)
+// A file cut short or damaged in transfer fails this check, though its table
+// list (on the first page) may still read.
+bool isIntact(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (query.exec(statement) && query.next())
-        count = query.value(0).toInt();
+    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+        && query.value(0).toString() == QLatin1String("ok") && !query.next();
+}
+
+// Runs a counting statement; false when it fails or yields no row, so that a
+// set is never registered with counts the file did not give.
+bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
+{
+    QSqlQuery query(db);
+    if (!query.exec(statement) || !query.next())
+        return false;
+    count = query.value(0).toInt();
+    return true;
 }
 
 } // namespace
@@ -68,38 +86,65 @@ QDateTime HistoryFileModel::now() const
 
 bool HistoryFileModel::addHistoryFile(QString serialNo, QString fileName)
 {
+    return registerHistoryFile(serialNo, fileName) == Registration::Added;
+}
+
+HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QString &serialNo,
+                                                                     const QString &fileName)
+{
     m_historyFileName = fileName;
     m_startTime = now();
     m_serialNo = serialNo;
     m_mcreatedAt = now();
 
-    if (isRegistered())
-        return false;
+    bool registered = false;
+    if (!lookUpRegistration(&registered)) {
+        qDebug() << "Cannot look up the history files of" << m_serialNo;
+        return Registration::NotStored;
+    }
+    if (registered)
+        return Registration::AlreadyRegistered;
     if (!QFile::exists(m_historyFileName))
-        return false;
+        return Registration::NotStored;
     if (!HistoryFolder::holds(m_serialNo, m_historyFileName)) {
         qDebug() << "Not registering" << m_historyFileName << "outside the folder of" << m_serialNo;
-        return false;
+        return Registration::Refused;
     }
     if (!readFile(m_historyFileName)) {
         qDebug() << "Not registering" << m_historyFileName << ": not a titrator database";
-        return false;
+        removeUnregistered(m_historyFileName);
+        return Registration::Refused;
     }
-    return insertRow();
+    return insertRow() ? Registration::Added : Registration::NotStored;
 }
 
-bool HistoryFileModel::isRegistered() const
+bool HistoryFileModel::lookUpRegistration(bool *registered) const
 {
     QSqlQuery query(LocalDatabase::database());
     query.prepare(QStringLiteral("select count(*) from historyFileTable where serialNo=:serial AND historyFileName=:historyFile"));
     query.bindValue(QStringLiteral(":serial"), m_serialNo);
     query.bindValue(QStringLiteral(":historyFile"), m_historyFileName);
-    return query.exec() && query.next() && query.value(0).toInt() > 0;
+    if (!query.exec() || !query.next())
+        return false;
+    *registered = query.value(0).toInt() > 0;
+    return true;
+}
+
+void HistoryFileModel::removeUnregistered(const QString &path) const
+{
+    QSqlQuery query(LocalDatabase::database());
+    query.prepare(QStringLiteral("SELECT count(*) FROM historyFileTable WHERE historyFileName = :historyFile"));
+    query.bindValue(QStringLiteral(":historyFile"), path);
+    // When the rows cannot be read, the file stays: one of them may name it.
+    if (!query.exec() || !query.next() || query.value(0).toInt() > 0)
+        return;
+    if (!QFile::remove(path))
+        qDebug() << "Cannot remove the refused file" << path;
 }
 
 // Counts the logs of the file and reads the instrument name, on a temporary
 // read-only connection that is removed again. False when the file is not an
-// SQLite database with the log tables.
+// intact SQLite database with the log tables, or a count cannot be read.
 bool HistoryFileModel::readFile(const QString &path)
 {
     static int serial = 0;
@@ -109,16 +154,19 @@ bool HistoryFileModel::readFile(const QString &path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
-        if (db.open() && hasLogTables(db)) {
-            accepted = true;
-            readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), m_titrationCount);
-            readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), m_standCount);
-            readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), m_calCount);
-            readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), m_measureCount);
-            readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), m_methodCount);
+        QSet<QString> tables;
+        if (db.open() && readTableNames(db, &tables) && hasLogTables(tables) && isIntact(db)) {
+            accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), m_titrationCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), m_standCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), m_calCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), m_measureCount);
+            // The methods and the instrument name are optional: a statement
+            // that fails leaves the count and the name as they are.
+            if (accepted)
+                readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), m_methodCount);
 
             QSqlQuery setup(db);
-            if (setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
+            if (accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
                 m_titratorName = setup.value(QStringLiteral("instrumentName")).toString();
         }
         db.close();

@@ -61,9 +61,21 @@ public:
     // The clock the import time is read from; the machine's clock unless set.
     void setClock(const Clock *clock) { m_clock = clock; }
 
-    // Registers a downloaded file of a titrator. False when the file is
-    // already registered for the serial, is missing or lies outside the
-    // serial's folder, is no titrator database, or the row cannot be stored.
+    // How a registration ended.
+    enum class Registration {
+        Added,             // a new row
+        AlreadyRegistered, // the serial has a row for this file: nothing new
+        Refused,           // the file is no usable titrator database, or lies
+                           // outside the serial's folder
+        NotStored,         // the local database could not be read or written,
+                           // or the file is missing
+    };
+
+    // Registers a downloaded file of a titrator. A file in the serial's
+    // folder that is refused as no titrator database is removed, unless a
+    // row names it.
+    Registration registerHistoryFile(const QString &serialNo, const QString &fileName);
+    // The same; true only when a row was added.
     bool addHistoryFile(QString serialNo, QString fileName);
 
 signals:
@@ -80,7 +92,10 @@ public slots:
 private:
     void createTable();
     QDateTime now() const;
-    bool isRegistered() const;
+    // False when the local database cannot answer; *registered otherwise.
+    bool lookUpRegistration(bool *registered) const;
+    // Removes a refused file when no row of any serial names it.
+    void removeUnregistered(const QString &path) const;
     bool readFile(const QString &path);
     bool insertRow();
 

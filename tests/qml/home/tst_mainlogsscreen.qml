@@ -86,10 +86,16 @@ TestCase {
 
     function test_importOutcomes_data() {
         return [
-            { tag: "new set", known: true, version: "1.7", end: "arrives", recorded: true,
+            { tag: "new set", known: true, version: "1.7", end: "arrives", registration: "added",
               warning: [], image: okImage, stored: [serial + "|Connected"], rows: 1 },
-            { tag: "no new data", known: true, version: "1.7", end: "arrives", recorded: false,
+            { tag: "already registered", known: true, version: "1.7", end: "arrives", registration: "nothing new",
               warning: [["Import", "No new data available"]], image: okImage, stored: [serial + "|Connected"], rows: 0 },
+            // HTML, empty or truncated bodies and databases without log tables.
+            { tag: "refused", known: true, version: "1.7", end: "arrives", registration: "refused",
+              warning: [["Import", "History file not usable"]], image: okImage, stored: [serial + "|Connected"], rows: 0 },
+            { tag: "local database cannot take the row", known: true, version: "1.7", end: "arrives",
+              registration: "not stored", warning: [["Import", "History file not saved"]], image: okImage,
+              stored: [serial + "|Connected"], rows: 0 },
             { tag: "incompatible version", known: true, version: "1.6", end: "timeout",
               warning: [["Warning", "History File Version is Incompatible"]], image: okImage, stored: [], rows: 0 },
             { tag: "unknown in this run", known: false, version: "1.7", end: "timeout",
@@ -119,14 +125,19 @@ TestCase {
             compare(item("importTimeout").running, false)
             compare(logs.isImportCompleted, true)
             compare(titratormodel.serial, serial)
-            if (data.recorded) {
+            var added = data.registration === "added"
+            if (added) {
                 addSets(["DB_1615107908"])
                 dm.newDatabaseAdded()
-            } else {
+            } else if (data.registration === "nothing new") {
                 dm.newDatabaseNotAdded()
+            } else if (data.registration === "refused") {
+                dm.newDatabaseRefused()
+            } else {
+                dm.newDatabaseNotStored()
             }
-            compare(loginfo.calls, data.recorded ? ["getTitratorDBFiles:" + serial, "getTitratorDBFiles:" + serial]
-                                                 : ["getTitratorDBFiles:" + serial])
+            compare(loginfo.calls, added ? ["getTitratorDBFiles:" + serial, "getTitratorDBFiles:" + serial]
+                                         : ["getTitratorDBFiles:" + serial])
         } else {
             if (data.end === "fails")
                 titratorManager.failDownload(serial)

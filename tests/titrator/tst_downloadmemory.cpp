@@ -1,0 +1,161 @@
+// Memory while a titrator database is imported: the download streams to disk
+// through a bounded read buffer and the registration reads the file through
+// SQLite's own small cache, so the peak does not grow with the database. The
+// peaks of a 1 MB and a 50 MB import are measured in turn (the kernel's
+// high-water mark is reset in between) while the event loop is kept as busy
+// as an interface drawing its spinner.
+#include "faketitratorprocess.h"
+#include "historyfilefixture.h"
+#include "historyfilemodel.h"
+#include "historyfolder.h"
+#include "localdatabase.h"
+#include "titratorfetcher.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString serial = QStringLiteral("K450-MEM");
+// "A few MB": what the peak of the large import may exceed the small one's by.
+const qint64 AllowedGrowthKb = 6 * 1024;
+
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+} // namespace
+
+class DownloadMemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void peakDoesNotGrowWithTheDatabase();
+
+private:
+    // A titrator database of about megabytes MB: the log tables and a filler table.
+    bool writeDatabase(const QString &path, int megabytes);
+    // Downloads and registers the served file; the peak memory meanwhile in KiB.
+    qint64 importPeak(const QString &served, const QString &lastModified, qint64 seconds);
+
+    FakeTitratorProcess m_fake;
+    QTemporaryDir m_work;
+};
+
+void DownloadMemoryTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_work.isValid());
+    QVERIFY(LocalDatabase::open());
+    { HistoryFileModel creatingTheTable; }
+    QString error;
+    QVERIFY2(m_fake.start(FakeTitratorProcess::Placement::Loopback, &error), qPrintable(error));
+    if (!resetPeak())
+        QSKIP("the kernel's peak memory cannot be reset here");
+}
+
+bool DownloadMemoryTest::writeDatabase(const QString &path, int megabytes)
+{
+    if (!HistoryFileFixture::write(path, HistoryFileFixture::servedContent(QStringLiteral("Memory bench"))))
+        return false;
+    const QString connection = QStringLiteral("filler");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral("CREATE TABLE filler(data blob)")) && db.transaction();
+            for (int i = 0; ok && i < megabytes; ++i)
+                ok = query.exec(QStringLiteral("INSERT INTO filler VALUES(randomblob(1000000))"));
+            ok = ok && db.commit();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+qint64 DownloadMemoryTest::importPeak(const QString &served, const QString &lastModified, qint64 seconds)
+{
+    QJsonObject titrator = FakeTitratorProcess::titrator(QStringLiteral("127.0.0.1"), serial, served);
+    titrator.insert(QStringLiteral("lastModified"), lastModified);
+    m_fake.setTitrators({titrator});
+
+    const QDir folder(HistoryFolder::folderOf(serial));
+    folder.mkpath(QStringLiteral("."));
+    TitratorFetcher fetcher(QStringLiteral("127.0.0.1"), 1000, m_fake.httpPort());
+    // The interface's share of the event loop: a few milliseconds of work
+    // between the network's deliveries.
+    QTimer busy;
+    busy.setInterval(1);
+    connect(&busy, &QTimer::timeout, this, [] { QThread::usleep(2000); });
+
+    QSignalSpy finished(&fetcher, &TitratorFetcher::finished);
+    if (!resetPeak())
+        return -1;
+    busy.start();
+    fetcher.fetchDatabase(folder);
+    if (!finished.wait(60000) || !finished.at(0).at(0).toBool())
+        return -1;
+    busy.stop();
+    const QString file = fetcher.databaseFile();
+    if (file != folder.filePath(QStringLiteral("DB_") + QString::number(seconds))
+        || QFileInfo(file).size() != QFileInfo(served).size())
+        return -1;
+    HistoryFileModel record;
+    if (record.registerHistoryFile(serial, file) != HistoryFileModel::Registration::Added)
+        return -1;
+    return peakKb();
+}
+
+void DownloadMemoryTest::peakDoesNotGrowWithTheDatabase()
+{
+    const QString small = m_work.filePath(QStringLiteral("small.db"));
+    const QString large = m_work.filePath(QStringLiteral("large.db"));
+    QVERIFY(writeDatabase(small, 1));
+    QVERIFY(writeDatabase(large, 50));
+    QVERIFY(QFileInfo(large).size() > 50 * 1000 * 1000);
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 smallPeak = importPeak(small, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"), 1615107908);
+    const qint64 smallMs = clock.restart();
+    const qint64 largePeak = importPeak(large, QStringLiteral("Mon, 08 Mar 2021 09:05:08 GMT"), 1615194308);
+    const qint64 largeMs = clock.elapsed();
+    QVERIFY(smallPeak > 0);
+    QVERIFY(largePeak > 0);
+    qInfo("peak memory importing %lld bytes: %lld KiB (%lld ms); importing %lld bytes: %lld KiB (%lld ms); "
+          "difference %lld KiB",
+          QFileInfo(small).size(), smallPeak, smallMs, QFileInfo(large).size(), largePeak, largeMs,
+          largePeak - smallPeak);
+    QVERIFY2(largePeak - smallPeak < AllowedGrowthKb, qPrintable(QString::number(largePeak - smallPeak)));
+}
+
+QTEST_GUILESS_MAIN(DownloadMemoryTest)
+#include "tst_downloadmemory.moc"
