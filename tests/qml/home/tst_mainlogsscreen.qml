@@ -301,6 +301,11 @@ TestCase {
         mouseClick(item("deleteBtn"))
         compare(host.warningPopup.shown, [["Warnung", "Zu löschende Datei auswählen"]])
         compare(findChild(host.deletePopUp, "yesBtn").children[0].text, "Ja")
+        // The import outcomes have their own translations.
+        dm.newDatabaseRefused()
+        dm.newDatabaseNotStored()
+        compare(host.warningPopup.shown.slice(1), [["Importieren", "Verlaufsdatei unbrauchbar"],
+                                                   ["Importieren", "Verlaufsdatei nicht gespeichert"]])
     }
 
     function test_menuBar_data() {
