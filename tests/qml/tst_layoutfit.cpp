@@ -111,6 +111,11 @@ const Message messages[] = {
       "mainLogsScreen.deleteSelected()" },
     { "mainLogsScreen",
       "warningPopup.display(qsTranslate('MainLogsScreen', 'Import'), qsTranslate('MainLogsScreen', 'No new data available'))" },
+    // Through the screen's own handlers of the import outcomes.
+    { "mainLogsScreen",
+      "dm.newDatabaseRefused()" },
+    { "mainLogsScreen",
+      "dm.newDatabaseNotStored()" },
     { "mainLogsScreen",
       "warningPopup.display(qsTranslate('MainLogsScreen', 'Warning'), qsTranslate('MainLogsScreen', 'History File Version is Incompatible'))" },
     { "mainLogsScreen",
