@@ -60,8 +60,9 @@ private slots:
 private:
     // A titrator database of about megabytes MB: the log tables and a filler table.
     bool writeDatabase(const QString &path, int megabytes);
-    // Downloads and registers the served file; the peak memory meanwhile in KiB.
-    qint64 importPeak(const QString &served, const QString &lastModified, qint64 seconds);
+    // Downloads and registers the served file; the peak memory meanwhile in
+    // KiB, or -1 with the reason in failure.
+    qint64 importPeak(const QString &served, const QString &lastModified, qint64 seconds, QString *failure);
 
     FakeTitratorProcess m_fake;
     QTemporaryDir m_work;
@@ -101,7 +102,8 @@ bool DownloadMemoryTest::writeDatabase(const QString &path, int megabytes)
     return ok;
 }
 
-qint64 DownloadMemoryTest::importPeak(const QString &served, const QString &lastModified, qint64 seconds)
+qint64 DownloadMemoryTest::importPeak(const QString &served, const QString &lastModified, qint64 seconds,
+                                      QString *failure)
 {
     QJsonObject titrator = FakeTitratorProcess::titrator(QStringLiteral("127.0.0.1"), serial, served);
     titrator.insert(QStringLiteral("lastModified"), lastModified);
@@ -109,7 +111,9 @@ qint64 DownloadMemoryTest::importPeak(const QString &served, const QString &last
 
     const QDir folder(HistoryFolder::folderOf(serial));
     folder.mkpath(QStringLiteral("."));
-    TitratorFetcher fetcher(QStringLiteral("127.0.0.1"), 1000, m_fake.httpPort());
+    // Pauses are not what is measured here: a generous limit, so that a busy
+    // machine does not cut the transfer.
+    TitratorFetcher fetcher(QStringLiteral("127.0.0.1"), 10000, m_fake.httpPort());
     // The interface's share of the event loop: a few milliseconds of work
     // between the network's deliveries.
     QTimer busy;
@@ -117,20 +121,30 @@ qint64 DownloadMemoryTest::importPeak(const QString &served, const QString &last
     connect(&busy, &QTimer::timeout, this, [] { QThread::usleep(2000); });
 
     QSignalSpy finished(&fetcher, &TitratorFetcher::finished);
-    if (!resetPeak())
+    if (!resetPeak()) {
+        *failure = QStringLiteral("peak not reset");
         return -1;
+    }
     busy.start();
     fetcher.fetchDatabase(folder);
-    if (!finished.wait(60000) || !finished.at(0).at(0).toBool())
-        return -1;
+    const bool ended = finished.wait(60000);
     busy.stop();
+    if (!ended || !finished.at(0).at(0).toBool()) {
+        *failure = QStringLiteral("download failed");
+        return -1;
+    }
     const QString file = fetcher.databaseFile();
     if (file != folder.filePath(QStringLiteral("DB_") + QString::number(seconds))
-        || QFileInfo(file).size() != QFileInfo(served).size())
+        || QFileInfo(file).size() != QFileInfo(served).size()) {
+        *failure = QStringLiteral("unexpected file ") + file;
         return -1;
+    }
     HistoryFileModel record;
-    if (record.registerHistoryFile(serial, file) != HistoryFileModel::Registration::Added)
+    const auto registration = record.registerHistoryFile(serial, file);
+    if (registration != HistoryFileModel::Registration::Added) {
+        *failure = QStringLiteral("registration ended with %1").arg(int(registration));
         return -1;
+    }
     return peakKb();
 }
 
@@ -144,12 +158,13 @@ void DownloadMemoryTest::peakDoesNotGrowWithTheDatabase()
 
     QElapsedTimer clock;
     clock.start();
-    const qint64 smallPeak = importPeak(small, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"), 1615107908);
+    QString failure;
+    const qint64 smallPeak = importPeak(small, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"), 1615107908, &failure);
     const qint64 smallMs = clock.restart();
-    const qint64 largePeak = importPeak(large, QStringLiteral("Mon, 08 Mar 2021 09:05:08 GMT"), 1615194308);
+    QVERIFY2(smallPeak > 0, qPrintable(failure));
+    const qint64 largePeak = importPeak(large, QStringLiteral("Mon, 08 Mar 2021 09:05:08 GMT"), 1615194308, &failure);
     const qint64 largeMs = clock.elapsed();
-    QVERIFY(smallPeak > 0);
-    QVERIFY(largePeak > 0);
+    QVERIFY2(largePeak > 0, qPrintable(failure));
     qInfo("peak memory importing %lld bytes: %lld KiB (%lld ms); importing %lld bytes: %lld KiB (%lld ms); "
           "difference %lld KiB",
           QFileInfo(small).size(), smallPeak, smallMs, QFileInfo(large).size(), largePeak, largeMs,

@@ -304,8 +304,9 @@ TestCase {
         // The import outcomes have their own translations.
         dm.newDatabaseRefused()
         dm.newDatabaseNotStored()
-        compare(host.warningPopup.shown.slice(1), [["Importieren", "Verlaufsdatei unbrauchbar"],
-                                                   ["Importieren", "Verlaufsdatei nicht gespeichert"]])
+        var title = qsTranslate("MainLogsScreen", "Import")
+        compare(host.warningPopup.shown.slice(1), [[title, "Verlaufsdatei unbrauchbar"],
+                                                   [title, "Verlaufsdatei nicht gespeichert"]])
     }
 
     function test_menuBar_data() {
