@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>滴定仪名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>方法名称</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>校准记录</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>校准时间</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>标定日期</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>标定时间</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>滴定度比</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>滴定剂启用日期</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>滴定剂启用时间</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>滴定技术</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定类型</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>空白值</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>空白日期</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>空白时间</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>试剂用量</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>试剂体积</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>试剂浓度</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>样品量</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>滴定控制</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>控制设置</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>滴定剂 ID</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>滴定剂标称浓度</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>标定技术</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>标定终点数</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>标定终点 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>标定终点 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>标定反应比</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>标准物名称</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>标准物用量</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>标准物纯度</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>标准物浓度</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>滴定剂分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>滴定剂预加液</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>滴定剂最大体积</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>标定过程控制</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>循环编号</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>已排除</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>试剂用量</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>样品浓度 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>样品浓度 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>样品浓度 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>终点体积 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>终点体积 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>终点体积 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>终点值 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>终点值 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>终点值 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>结果汇总</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>平均浓度 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>平均浓度 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>平均浓度 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>平均浓度</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>滴定仪型号</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>方法修改时间</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>缓冲液组</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>有效位数</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>测量单位</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>滴定剂输入方式</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>标定终点 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>标定预</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>搅拌</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>标定搅拌速度</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>滴定终点</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>滴定终点 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>滴定终点 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>滴定显示</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>需要空白</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>滴定单位</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>反应比</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>试剂反应比</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>滴定剂反应比</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>试剂分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>试剂纯度</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>试剂重量</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>样品分子量</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>样品密度</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>溶液总体积</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>滴定预加液</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>滴定最大体积</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>滴定预搅拌</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>滴定搅拌</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>自动打印</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>校准记录编号</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>平均斜率</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>平均偏移</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>滴定剂标定日期</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>滴定剂输入日期</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>滴定技术</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>空白输入日期时间</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>试剂浓度</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>样品量值</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>滴定过程控制</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>用户定义过程控制</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>样品浓度</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>滴定时长</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>样品平均浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>滴定剂标称浓度</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>标定方法</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>标定终点数</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>标定结果单位</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>标定反应比</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>标准物用量值</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>标准物浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>滴定剂分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>滴定剂预</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>加液体积</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>滴定剂最大总体积</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>标定过程控制</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>标定时长</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>滴定剂平均浓度</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>平均斜率</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>平均偏移</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>样品量值</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>标准物用量值</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>时长 (分钟)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>滴定剂浓度 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>校准记录</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>滴定控制</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>控制设置</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>标定终点 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>循环编号</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>已排除</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>试剂用量</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>样品浓度 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>样品浓度 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>样品浓度 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>终点体积 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>终点体积 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>终点体积 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>终点值 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>终点值 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>终点值 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>结果汇总</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>平均浓度 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>平均浓度 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>平均浓度 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>平均浓度</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>有效位数</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>标定预</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>搅拌</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>滴定终点</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>自动打印</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>校准记录编号</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>平均斜率</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>平均偏移</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>滴定剂标定日期</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>滴定剂输入日期</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>空白输入日期时间</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>用户定义过程控制</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>样品浓度</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>滴定时长</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>样品平均浓度</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>滴定剂标称浓度</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>标定方法</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>标定终点数</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>标定结果单位</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>标定反应比</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>标准物分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>滴定剂预</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>加液体积</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>滴定剂最大总体积</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>标定过程控制</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>标定时长</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>滴定剂平均浓度</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>平均斜率</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>平均偏移</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>样品量值</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>标准物用量值</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>时长 (分钟)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>滴定剂浓度 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>滴定仪型号</translation>

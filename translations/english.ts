@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Titrator Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Method Name</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrant Name</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Calibrate Log</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Calibrate Date</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Calibrate Time</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Slope Value</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset Value</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Titrant A Conc.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>StandardizeDate</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>StandardizeTime</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Titer Ratio</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrant Conc. </translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Titrant In Date</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Titrant In Time</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Titration Tech.</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titration Type</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Blank Value</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Blank In Date</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Blank In Time</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Reagent Amount</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Reagent Volume</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Reagent Conc.</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Sample Amount</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Titrate Control</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Control Setting</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>Titrant ID</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Titrant N Conc.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Stdz Technique</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Stdz Endpoints</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Stdz EP 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Stdz EP 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Stdz Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standard Name</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Standard Amount</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>Standard MW</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Standard Purity</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Standard Conc.</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>Titrant MW</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Titrant Predose</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Titrant Max Vol</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Stdz Control</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Cycle Number</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Ragent Amount</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Sample Conc. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Sample Conc. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Sample Conc. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>EP Volume 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>EP Volume 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>EP Volume 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>EP Value 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>EP Value 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>EP Value 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Result Summary</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Average Conc. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Average Conc. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Average Conc. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Titrant Conc. </translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>EP Volume</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>EP Value</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Average Conc. </translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Titrator Model</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Software Rev.</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Method Edited</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Electrode Type</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Buffer Group</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE Type</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Sig. Digits</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Measure Units</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Titrant Input M</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Stdz EP 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Stdz Pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>stir</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Stdz Stir Speed</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titration EP</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titration EP 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titration EP 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Titrate Display</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blank Required</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Titration Units</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rgnt Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Ttrnt Rxn Ratio</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>Reagent MW</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Reagent Purity</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Reagent Weight</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>Sample MW</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Sample Density</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Total Sol. Vol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Titrate Predose</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Titrate Max Vol</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Titrate Prestir</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Titration Stir</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Auto Print</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Instrument Name</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Calibration Log Number</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Calibration Date</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Average Slope Value</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Average Offset Value</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Titrant Actual Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Titrant Standardization Date</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Titrant Input Date</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Titration Technique</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Blank Input Date Time</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Reagent Concentration</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Sample Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Sample Amount Value</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Titration Process Control</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>User Defined Process Control</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Sample Concentration</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>End Point Volume</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>End Point Value</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Titration Duration</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Average Sample Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Titrant Nominal Concentration</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Standardization Technique</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Standardization Number of Endpoints</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Standardization Result Units</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Standardization Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Standard Amount Value</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Standard Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Standard Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Titrant Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant Pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dose Volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardization</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Titrant Max Total Volume</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Standardization Process Control</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Actual Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Standardization Duration</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Average Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Average Temperature</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Avg. Slope Value</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Avg. Offset Value</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Sample Amount Val</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Stand. Amount Value</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duration (Min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Titrant Conc. 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Calibrate Log</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Titrate Control</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Control Setting</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Stdz EP 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Cycle Number</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Ragent Amount</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Sample Conc. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Sample Conc. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Sample Conc. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>EP Volume 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>EP Volume 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>EP Volume 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>EP Value 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>EP Value 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>EP Value 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Result Summary</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Average Conc. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Average Conc. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Average Conc. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Titrant Conc. </translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>EP Volume</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>EP Value</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Average Conc. </translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Sig. Digits</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Stdz Pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>stir</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titration EP</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Auto Print</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Instrument Name</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Calibration Log Number</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Calibration Date</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Average Slope Value</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Average Offset Value</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Titrant Actual Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Titrant Standardization Date</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Titrant Input Date</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Blank Input Date Time</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>User Defined Process Control</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Sample Concentration</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>End Point Volume</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>End Point Value</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Titration Duration</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Average Sample Concentration</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Titrant Nominal Concentration</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Standardization Technique</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Standardization Number of Endpoints</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Standardization Result Units</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Standardization Reaction Ratio</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Standard Molecular Weight</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant Pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dose Volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardization</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Titrant Max Total Volume</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Standardization Process Control</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Actual Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Standardization Duration</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Average Titrant Concentration</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Average Temperature</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Avg. Slope Value</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Avg. Offset Value</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Sample Amount Val</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Stand. Amount Value</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duration (Min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Titrant Conc. 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Titrator Model</translation>
@@ -377,7 +1288,7 @@
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation>Titrant Conc.</translation>
+        <translation>Titrant Conc. </translation>
     </message>
     <message>
         <source>Titrant In Date</source>

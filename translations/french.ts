@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nom du titrateur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nom de la méthode</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom du titrant</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Journal étal.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Date d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Heure d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. réelle titrant</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Date standardis.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Heure standardis.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Rapport de titre</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Date mise titrant</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Heure mise titrant</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Technique titrage</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Type de titrage</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valeur du blanc</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Date du blanc</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Heure du blanc</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantité de réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume de réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. réactif</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantité d'échantillon</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Contrôle titrage</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Réglage contrôle</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titrant</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Standard. technique</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Standard. pts finaux</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Standard. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Standard. PF 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Standard. rapport réact.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nom de l'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantité d'étalon</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>MM étalon</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureté de l'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. étalon</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>MM titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Prédosage titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. max titrant</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Standard. contrôle</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Numéro de cycle</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Exclu</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantité de réactif</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. échant. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. échant. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. échant. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valeur PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valeur PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valeur PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Résumé des résultats</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. moyenne 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. moyenne 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. moyenne 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ETR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valeur PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. moyenne</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modèle du titrateur</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Version logiciel</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Méthode modifiée</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type d'électrode</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom de l'électrode</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Groupe de tampons</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Chiffres sign.</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unités de mesure</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Mode saisie titrant</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Standard. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Standard. pré</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitation</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Standard. vit. agit.</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titrage PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titrage PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titrage PF 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Affichage titrage</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blanc requis</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unités de titrage</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Rapport de réaction</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rapp. réact. réactif</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rapp. réact. titrant</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>MM réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureté du réactif</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Masse de réactif</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>MM échantillon</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densité échantillon</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Prédosage titrage</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. max titrage</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Pré-agitation titrage</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitation titrage</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impression auto</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nom de l'instrument</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>N° du journal d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pente moyenne</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Décalage moyen</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentration réelle du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Date de standardisation du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentration du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Date de saisie du titrant</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Technique de titrage</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Date et heure de saisie du blanc</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentration réactif</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Masse molaire étalon</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valeur quantité éch.</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Contrôle proc. titrage</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Contrôle de processus défini par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentration de l'échantillon</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume au point final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valeur du point final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Durée du titrage</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentration moyenne de l'échantillon</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentration nominale du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Technique de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Nombre de points finaux de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unités de résultat de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Rapport de réaction de standardisation</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valeur quantité étalon</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Masse molaire de l'étalon</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentration étalon</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Masse molaire titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant pré</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosage volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisation</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume total max du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Contrôle du processus de standardisation</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentration réelle du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Durée de standardisation</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentration moyenne du titrant</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Température moyenne</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pente moy.</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Décalage moy.</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valeur qté échant.</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valeur qté étalon</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Durée (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titrant 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>ETR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>ETR 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Journal étal.</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Contrôle titrage</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Réglage contrôle</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Standard. PF 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Numéro de cycle</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Exclu</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantité de réactif</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. échant. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. échant. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. échant. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valeur PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valeur PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valeur PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Résumé des résultats</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. moyenne 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. moyenne 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. moyenne 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ETR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valeur PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. moyenne</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Chiffres sign.</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Standard. pré</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitation</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titrage PF</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impression auto</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nom de l'instrument</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>N° du journal d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pente moyenne</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Décalage moyen</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentration réelle du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Date de standardisation du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentration du titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Date de saisie du titrant</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Date et heure de saisie du blanc</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Contrôle de processus défini par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentration de l'échantillon</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume au point final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valeur du point final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Durée du titrage</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentration moyenne de l'échantillon</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentration nominale du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Technique de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Nombre de points finaux de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unités de résultat de standardisation</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Rapport de réaction de standardisation</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Masse molaire de l'étalon</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant pré</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosage volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardisation</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume total max du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Contrôle du processus de standardisation</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentration réelle du titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Durée de standardisation</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentration moyenne du titrant</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Température moyenne</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pente moy.</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Décalage moy.</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valeur qté échant.</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valeur qté étalon</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Durée (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titrant 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>ETR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>ETR 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Modèle du titrateur</translation>

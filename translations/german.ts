@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Titratorname</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Methodenname</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrantname</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Kalibrierzeit</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Steilheit</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Titrant Istkonz.</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Einstellungsdatum</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Einstellungszeit</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Titerverhältnis</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Titrant Einsatzdatum</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Titrant Einsatzzeit</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Titrationstechnik</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titrationsart</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Blindwert</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Blindwert Datum</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Blindwert Zeit</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Reagenzmenge</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Reagenzvolumen</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Reagenzkonz.</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Probenmenge</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Titrationssteuerung</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Steuerungseinstellung</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>Titrant-ID</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Titrant Nennkonz.</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Einst. Technik</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Einst. Endpunkte</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Einst. EP 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Einst. EP 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Einst. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Standardmenge</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>Standard MM</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Standardreinheit</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Standardkonz.</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>Titrant MM</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Titrant Vordos.</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Titrant Max.-Vol.</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Einst. Steuerung</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Zyklusnummer</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Reagenzmenge</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Probenkonz. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Probenkonz. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Probenkonz. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>EP-Volumen 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>EP-Volumen 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>EP-Volumen 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>EP-Wert 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>EP-Wert 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>EP-Wert 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Ergebnisübersicht</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Mittlere Konz. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Mittlere Konz. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Mittlere Konz. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>EP-Volumen</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>EP-Wert</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Mittlere Konz.</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Titratormodell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Software-Vers.</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Methode geändert</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Puffergruppe</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Signif. Stellen</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Messeinheiten</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Titrant-Eingabemodus</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Einst. EP 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Einst. Vor</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>rühren</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Einst. Rührgeschw.</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titration EP</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titration EP 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titration EP 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Titrationsanzeige</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blindwert nötig</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Titrationseinheiten</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Reaktionsverhältnis</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Reag. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Titr. Reakt.-Verh.</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>Reagenz MM</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Reagenzreinheit</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Reagenzgewicht</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>Probe MM</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Probendichte</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Gesamtlös.-Vol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Titration Vordos.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Titration Max.-Vol.</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Titration Vorrühren</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Titration Rühren</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Autom. Druck</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Kalibrierprotokollnummer</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Mittlere Steilheit</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Mittlerer Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Tatsächliche Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Titrant-Einstelldatum</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Titrant-Eingabedatum</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Titrationstechnik</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Blindwert Eingabedatum Zeit</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Reagenzkonzentration</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Molmasse Standard</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Wert Probenmenge</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Titration Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Benutzerdefinierte Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Probenkonzentration</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Endpunktvolumen</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Endpunktwert</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Titrationsdauer</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Mittlere Probenkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Nominale Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Einstelltechnik</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Anzahl Endpunkte der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Ergebniseinheiten der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Reaktionsverhältnis der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Wert Standardmenge</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Molmasse des Standards</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Standardkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Molmasse Titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant Vor</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosiervolumen</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Max. Gesamtvolumen Titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Prozesssteuerung der Einstellung</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Tatsächliche Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Einstelldauer</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Mittlere Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Mittlere Temperatur</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Mittl. Steilheit</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Mittl. Offset</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Wert Probenmenge</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Wert Standardmenge</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Dauer (Min.)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Titrantkonz. 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Titrationssteuerung</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Steuerungseinstellung</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Einst. EP 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Zyklusnummer</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Reagenzmenge</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Probenkonz. 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Probenkonz. 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Probenkonz. 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>EP-Volumen 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>EP-Volumen 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>EP-Volumen 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>EP-Wert 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>EP-Wert 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>EP-Wert 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Ergebnisübersicht</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Mittlere Konz. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Mittlere Konz. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Mittlere Konz. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>EP-Volumen</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>EP-Wert</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Mittlere Konz.</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Signif. Stellen</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Einst. Vor</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>rühren</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titration EP</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Autom. Druck</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Kalibrierprotokollnummer</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Mittlere Steilheit</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Mittlerer Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Tatsächliche Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Titrant-Einstelldatum</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Titrant-Eingabedatum</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Blindwert Eingabedatum Zeit</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Benutzerdefinierte Prozesssteuerung</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Probenkonzentration</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Endpunktvolumen</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Endpunktwert</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Titrationsdauer</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Mittlere Probenkonzentration</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Nominale Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Einstelltechnik</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Anzahl Endpunkte der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Ergebniseinheiten der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Reaktionsverhältnis der Einstellung</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Molmasse des Standards</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titrant Vor</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosiervolumen</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Max. Gesamtvolumen Titrant</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Prozesssteuerung der Einstellung</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Tatsächliche Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Einstelldauer</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Mittlere Titrantkonzentration</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Mittlere Temperatur</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Mittl. Steilheit</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Mittl. Offset</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Wert Probenmenge</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Wert Standardmenge</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Dauer (Min.)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Titrantkonz. 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Titratormodell</translation>

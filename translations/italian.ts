@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nome titolatore</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome metodo</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Ora calibrazione</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. eff. titolante</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Data standardizz.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Ora standardizz.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Rapporto titolo</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titolante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Data inserim. titolante</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Ora inserim. titolante</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Tecnica titolazione</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo di titolazione</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valore del bianco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Data del bianco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Ora del bianco</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantità reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reagente</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantità campione</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Controllo titolaz.</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Impostaz. controllo</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID titolante</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titolante</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Standard. tecnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Standard. pti finali</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Standard. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Standard. PF 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Standard. rapp. reaz.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome standard</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantità standard</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>PM standard</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Purezza standard</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. standard</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>PM titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Predosaggio titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. max titolante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Standard. controllo</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Numero ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Escluso</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantità reagente</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. campione 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. campione 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. campione 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valore PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valore PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valore PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Riepilogo risultati</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. media 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. media 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. media 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DSR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titolante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valore PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modello titolatore</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Metodo modificato</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo elettrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Gruppo tamponi</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Cifre signif.</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo input titolante</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Standard. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Standard. pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitazione</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Standard. vel. agitaz.</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titolazione PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titolazione PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titolazione PF 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Display titolazione</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Bianco richiesto</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unità titolazione</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Rapporto di reazione</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rapp. reaz. reagente</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rapp. reaz. titolante</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>PM reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Purezza reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Peso reagente</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>PM campione</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densità campione</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. totale sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Predosaggio titolaz.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. max titolazione</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Preagitaz. titolaz.</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitazione titolaz.</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Stampa automatica</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nome strumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Numero registro calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pendenza media</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Offset medio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentrazione effettiva titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Data standardizzazione titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentrazione titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Data inserimento titolante</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Tecnica di titolazione</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Data e ora inserimento bianco</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentraz. reagente</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Peso molecolare standard</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valore quantità camp.</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Controllo proc. titolaz.</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Controllo processo definito dall'utente</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentrazione campione</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume punto finale</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valore punto finale</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Durata titolazione</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentrazione media campione</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentrazione nominale titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Tecnica di standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Numero punti finali standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unità risultato standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Rapporto di reazione standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valore quantità std.</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Peso molecolare standard</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentrazione standard</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Peso molecolare titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titolante pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosaggio volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardizzazione</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume totale max titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Controllo processo standardizzazione</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentrazione effettiva titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Durata standardizzazione</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentrazione media titolante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura media</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pendenza media</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Offset medio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valore qtà campione</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valore qtà standard</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Durata (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titolante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DSR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DSR 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Controllo titolaz.</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Impostaz. controllo</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Standard. PF 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Numero ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Escluso</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantità reagente</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. campione 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. campione 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. campione 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valore PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valore PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valore PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Riepilogo risultati</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. media 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. media 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. media 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DSR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titolante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valore PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Cifre signif.</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Standard. pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitazione</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titolazione PF</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Stampa automatica</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nome strumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Numero registro calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pendenza media</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Offset medio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentrazione effettiva titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Data standardizzazione titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentrazione titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Data inserimento titolante</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Data e ora inserimento bianco</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Controllo processo definito dall'utente</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentrazione campione</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume punto finale</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valore punto finale</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Durata titolazione</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentrazione media campione</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentrazione nominale titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Tecnica di standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Numero punti finali standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unità risultato standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Rapporto di reazione standardizzazione</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Peso molecolare standard</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titolante pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosaggio volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardizzazione</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume totale max titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Controllo processo standardizzazione</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentrazione effettiva titolante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Durata standardizzazione</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentrazione media titolante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura media</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pendenza media</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Offset medio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valore qtà campione</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valore qtà standard</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Durata (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titolante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DSR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DSR 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Modello titolatore</translation>

@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>滴定装置名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>メソッド名</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>試料 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定液名</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>校正時刻</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>スロープ</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>標定日</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>標定時刻</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>力価比</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>滴定液投入日</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>滴定液投入時刻</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>滴定手法</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定タイプ</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>ブランク値</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>ブランク日付</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>ブランク時刻</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>試薬量</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>試薬体積</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>試薬濃度</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>試料量</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>滴定制御</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>制御設定</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>滴定液 ID</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>滴定液公称濃度</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>標定手法</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>標定終点数</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>標定終点 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>標定終点 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>標定反応比</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>標準物質名</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>標準物質量</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>標準物質純度</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>標準物質濃度</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>滴定液分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>滴定液プレドーズ</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>滴定液最大量</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>標定制御</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>サイクル番号</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>試薬量</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>試料濃度 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>試料濃度 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>試料濃度 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>終点量 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>終点量 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>終点量 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>終点値 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>終点値 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>終点値 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>結果の概要</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>平均濃度 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>平均濃度 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>平均濃度 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>終点量</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>平均濃度</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>滴定装置モデル</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>ソフトウェア版</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>メソッド編集日時</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分解能</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>緩衝液グループ</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>有効桁数</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>測定単位</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>滴定液入力方式</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>標定終点 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>標定予備</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>撹拌</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>標定撹拌速度</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>滴定終点</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>滴定終点 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>滴定終点 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>滴定表示</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>ブランク要否</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>滴定単位</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>反応比</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>試薬反応比</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>滴定液反応比</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>試薬分子量</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>試薬純度</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>試薬重量</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>試料分子量</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>試料密度</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>溶液総量</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>滴定プレドーズ</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>滴定最大量</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>滴定予備撹拌</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>滴定撹拌</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>自動印刷</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>装置名</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>校正ログ番号</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>平均スロープ</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>平均オフセット</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>滴定液標定日</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>滴定液入力日</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>滴定手法</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>ブランク入力日時</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>試薬濃度</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>試料量の値</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>滴定プロセス制御</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>ユーザー定義プロセス制御</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>試料濃度</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>終点量</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>滴定所要時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>試料平均濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>滴定液公称濃度</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>標定手法</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>標定終点数</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>標定結果単位</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>標定反応比</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>標準物質量の値</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>標準物質濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>滴定液分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>滴定液プレ</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>ドーズ量</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>標定</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>滴定液最大総量</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>標定プロセス制御</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>標定所要時間</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>滴定液平均濃度</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>平均スロープ</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>平均オフセット</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>試料量の値</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>標準物質量の値</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>所要時間 (分)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>滴定液濃度 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>滴定制御</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>制御設定</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>標定終点 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>サイクル番号</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>試薬量</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>試料濃度 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>試料濃度 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>試料濃度 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>終点量 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>終点量 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>終点量 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>終点値 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>終点値 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>終点値 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>結果の概要</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>平均濃度 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>平均濃度 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>平均濃度 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>終点量</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>平均濃度</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>有効桁数</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>標定予備</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>撹拌</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>滴定終点</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>自動印刷</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>装置名</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>校正ログ番号</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>平均スロープ</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>平均オフセット</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>滴定液標定日</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>滴定液入力日</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>ブランク入力日時</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>ユーザー定義プロセス制御</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>試料濃度</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>終点量</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>滴定所要時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>試料平均濃度</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>滴定液公称濃度</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>標定手法</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>標定終点数</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>標定結果単位</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>標定反応比</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>標準物質分子量</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>滴定液プレ</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>ドーズ量</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>標定</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>滴定液最大総量</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>標定プロセス制御</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>標定所要時間</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>滴定液平均濃度</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>平均スロープ</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>平均オフセット</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>試料量の値</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>標準物質量の値</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>所要時間 (分)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>滴定液濃度 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>滴定装置モデル</translation>

@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>적정기 이름</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>방법 이름</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>교정 기록</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>교정 시간</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>기울기</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>표정 날짜</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>표정 시간</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>역가 비</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>적정액 투입 날짜</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>적정액 투입 시간</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>적정 기법</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>적정 유형</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>공시험 값</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>공시험 날짜</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>공시험 시간</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>시약 양</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>시약 부피</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>시약 농도</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>시료 양</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>적정 제어</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>제어 설정</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>적정액 ID</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>적정액 공칭 농도</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>표정 기법</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>표정 종말점 수</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>표정 종말점 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>표정 종말점 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>표정 반응비</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>표준물질 이름</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>표준물질 양</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>표준물질 순도</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>표준물질 농도</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>적정액 분자량</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>적정액 사전 주입</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>적정액 최대 부피</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>표정 제어</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>사이클 번호</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>제외됨</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>시약 양</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>시료 농도 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>시료 농도 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>시료 농도 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>종말점 부피 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>종말점 부피 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>종말점 부피 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>종말점 값 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>종말점 값 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>종말점 값 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>결과 요약</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>평균 농도 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>평균 농도 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>평균 농도 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>평균 농도</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>적정기 모델</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>일련번호</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>방법 수정일</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>분해능</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>완충액 그룹</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>유효 자릿수</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>측정 단위</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>적정액 입력 방식</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>표정 종말점 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>표정 사전</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>교반</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>표정 교반 속도</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>적정 종말점</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>적정 종말점 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>적정 종말점 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>적정 표시</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>공시험 필요</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>적정 단위</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>반응비</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>시약 반응비</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>적정액 반응비</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>시약 분자량</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>시약 순도</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>시약 무게</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>시료 분자량</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>시료 밀도</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>총 용액 부피</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>적정 사전 주입</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>적정 최대 부피</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>적정 사전 교반</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>적정 교반</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>자동 인쇄</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>기기 이름</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>교정 기록 번호</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>평균 기울기</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>평균 오프셋</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>적정액 표정 날짜</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>적정액 입력 날짜</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>적정 기법</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>블랭크 입력 날짜 시간</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>시약 농도</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>시료 양 값</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>적정 공정 제어</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>사용자 정의 공정 제어</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>시료 농도</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>적정 소요 시간</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>시료 평균 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>적정액 공칭 농도</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>표정 기법</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>표정 종말점 수</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>표정 결과 단위</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>표정 반응비</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>표준물질 양 값</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>표준물질 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>적정액 분자량</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>적정액 사전</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>주입 부피</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>표정</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>적정액 최대 총 부피</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>표정 공정 제어</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>표정 소요 시간</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>적정액 평균 농도</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>평균 온도</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>평균 기울기</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>평균 오프셋</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>시료 양 값</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>표준물질 양 값</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>소요 시간 (분)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>적정액 농도 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>교정 기록</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>적정 제어</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>제어 설정</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>표정 종말점 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>사이클 번호</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>제외됨</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>시약 양</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>시료 농도 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>시료 농도 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>시료 농도 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>종말점 부피 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>종말점 부피 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>종말점 부피 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>종말점 값 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>종말점 값 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>종말점 값 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>결과 요약</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>평균 농도 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>평균 농도 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>평균 농도 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>평균 농도</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>유효 자릿수</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>표정 사전</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>교반</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>적정 종말점</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>자동 인쇄</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>기기 이름</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>교정 기록 번호</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>평균 기울기</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>평균 오프셋</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>적정액 표정 날짜</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>적정액 입력 날짜</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>블랭크 입력 날짜 시간</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>사용자 정의 공정 제어</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>시료 농도</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>적정 소요 시간</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>시료 평균 농도</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>적정액 공칭 농도</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>표정 기법</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>표정 종말점 수</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>표정 결과 단위</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>표정 반응비</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>표준물질 분자량</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>적정액 사전</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>주입 부피</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>표정</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>적정액 최대 총 부피</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>표정 공정 제어</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>표정 소요 시간</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>적정액 평균 농도</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>평균 온도</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>평균 기울기</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>평균 오프셋</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>시료 양 값</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>표준물질 양 값</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>소요 시간 (분)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>적정액 농도 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>RSD 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>RSD 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>적정기 모델</translation>

@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nome do titulador</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome do método</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome do titulante</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Hora da calibração</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. real titulante</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Data padronização</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Hora padronização</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Razão de título</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titulante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Data entrada titulante</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Hora entrada titulante</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Técnica titulação</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo de titulação</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valor do branco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Data do branco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Hora do branco</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Quantidade reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volume do reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reagente</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantidade de amostra</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Controle titulação</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Config. controle</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. titulante</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Padron. técnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Padron. pts finais</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Padron. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Padron. PF 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Padron. razão reação</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome do padrão</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantidade de padrão</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>MM padrão</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureza do padrão</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. padrão</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>MM titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Pré-dose titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. máx. titulante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Padron. controle</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Número do ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantidade reagente</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. amostra 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. amostra 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. amostra 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valor PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valor PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valor PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumo dos resultados</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. média 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. média 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. média 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DPR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titulante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valor PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. média</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modelo do titulador</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versão software</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Método editado</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de eletrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome do eletrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Grupo de tampões</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Díg. signif.</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo entrada titulante</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Padron. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Padron. pré</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitação</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Padron. vel. agitação</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titulação PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Titulação PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Titulação PF 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Exibição titulação</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Branco necessário</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unidades titulação</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Razão de reação</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Razão reação reag.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Razão reação titulante</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>MM reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureza do reagente</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Massa do reagente</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>MM amostra</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densidade da amostra</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Pré-dose titulação</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. máx. titulação</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Pré-agitação titulação</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitação titulação</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impressão autom.</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nome do instrumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Número do registro de calibração</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Inclinação média</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Deslocamento médio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentração real do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Data de padronização do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentração do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Data de entrada do titulante</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Técnica de titulação</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Data e hora de entrada do branco</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentração reagente</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Massa molar padrão</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valor quantid. amostra</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Controle proc. titulação</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Controle de processo definido pelo usuário</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentração da amostra</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume do ponto final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor do ponto final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Duração da titulação</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentração média da amostra</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentração nominal do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Técnica de padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Número de pontos finais da padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unidades de resultado da padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Razão de reação da padronização</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valor quantid. padrão</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Massa molar do padrão</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentração padrão</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Massa molar titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titulante pré</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dose volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Padronização</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume total máx. do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Controle do processo de padronização</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentração real do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Duração da padronização</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentração média do titulante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura média</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Inclinação méd.</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Desloc. médio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valor qtd. amostra</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valor qtd. padrão</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duração (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titulante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DPR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DPR 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Controle titulação</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Config. controle</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Padron. PF 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Número do ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Quantidade reagente</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. amostra 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. amostra 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. amostra 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volume PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volume PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volume PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valor PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valor PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valor PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumo dos resultados</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. média 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. média 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. média 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DPR</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. titulante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volume PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valor PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. média</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Díg. signif.</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Padron. pré</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitação</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Titulação PF</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impressão autom.</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nome do instrumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Número do registro de calibração</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Inclinação média</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Deslocamento médio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentração real do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Data de padronização do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentração do titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Data de entrada do titulante</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Data e hora de entrada do branco</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Controle de processo definido pelo usuário</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentração da amostra</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volume do ponto final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor do ponto final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Duração da titulação</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentração média da amostra</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentração nominal do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Técnica de padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Número de pontos finais da padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unidades de resultado da padronização</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Razão de reação da padronização</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Massa molar do padrão</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Titulante pré</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dose volume</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Padronização</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volume total máx. do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Controle do processo de padronização</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentração real do titulante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Duração da padronização</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentração média do titulante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura média</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Inclinação méd.</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Desloc. médio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valor qtd. amostra</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valor qtd. padrão</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duração (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. titulante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DPR 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DPR 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Modelo do titulador</translation>

@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Имя титратора</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID образца</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Имя титранта</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Журнал калибр.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Время калибровки</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Крутизна</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Факт. конц. титранта</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Дата стандартиз.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Время стандартиз.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Отношение титра</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Конц. титранта</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Дата ввода титранта</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Время ввода титранта</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Метод титрования</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Тип титрования</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Холостое значение</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Дата холост. пробы</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Время холост. пробы</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Количество реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Объём реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Конц. реагента</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Количество образца</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Управл. титрованием</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Настройка управл.</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID титранта</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Номин. конц. титранта</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Стандарт. метод</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Стандарт. КТ</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Стандарт. КТ 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Стандарт. КТ 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Стандарт. коэф. реакц.</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Имя стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Количество стандарта</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>ММ стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Чистота стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Конц. стандарта</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>ММ титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Предв. доза титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Макс. объём титранта</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Стандарт. управл.</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Номер цикла</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Исключён</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Количество реагента</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Конц. образца 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Конц. образца 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Конц. образца 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Объём КТ 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Объём КТ 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Объём КТ 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Значение КТ 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Значение КТ 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Значение КТ 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Сводка результатов</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Средн. конц. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Средн. конц. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Средн. конц. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ОСКО</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Конц. титранта</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Объём КТ</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Значение КТ</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Средн. конц.</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Модель титратора</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Метод изменён</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Группа буферов</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Знач. цифры</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Ввод титранта</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Стандарт. КТ 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Стандарт. предв.</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>перемешивание</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Стандарт. скор. перем.</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Титрование КТ</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Титрование КТ 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Титрование КТ 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Индикация титров.</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Нужна холостая проба</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Единицы титрования</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Коэф. реакции</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Коэф. реакц. реаг.</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Коэф. реакц. титранта</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>ММ реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Чистота реагента</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Масса реагента</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>ММ образца</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Плотность образца</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Общ. объём р-ра</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Предв. доза титров.</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Макс. объём титров.</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Предв. перем. титров.</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Перемеш. титров.</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Автопечать</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Имя прибора</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Номер журнала калибровки</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Средняя крутизна</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Среднее смещение</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Фактическая концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Дата стандартизации титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Дата ввода титранта</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Метод титрования</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Дата и время ввода холостой</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Концентрация реагента</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Мол. масса стандарта</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Значение кол-ва обр.</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Управление титрованием</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Пользовательское управление процессом</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Концентрация образца</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Объём в конечной точке</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Значение конечной точки</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Длительность титрования</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Средняя концентрация образца</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Номинальная концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Метод стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Число конечных точек стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Единицы результата стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Коэффициент реакции стандартизации</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Значение кол-ва станд.</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Молярная масса стандарта</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Концентрация стандарта</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Мол. масса титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Титрант, предв.</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>доза, объём</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Стандартизация</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Макс. общий объём титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Управление процессом стандартизации</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Фактическая концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Длительность стандартизации</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Средняя концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Средняя температура</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Средн. крутизна</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Средн. смещение</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Знач. кол-ва образца</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Знач. кол-ва станд.</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Длительность (мин)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Конц. титранта 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>ОСКО 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>ОСКО 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Журнал калибр.</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Управл. титрованием</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Настройка управл.</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Стандарт. КТ 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Номер цикла</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Исключён</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Количество реагента</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Конц. образца 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Конц. образца 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Конц. образца 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Объём КТ 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Объём КТ 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Объём КТ 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Значение КТ 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Значение КТ 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Значение КТ 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Сводка результатов</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Средн. конц. 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Средн. конц. 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Средн. конц. 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ОСКО</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Конц. титранта</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Объём КТ</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Значение КТ</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Средн. конц.</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Знач. цифры</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Стандарт. предв.</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>перемешивание</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Титрование КТ</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Автопечать</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Имя прибора</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Номер журнала калибровки</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Средняя крутизна</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Среднее смещение</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Фактическая концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Дата стандартизации титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Дата ввода титранта</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Дата и время ввода холостой</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Пользовательское управление процессом</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Концентрация образца</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Объём в конечной точке</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Значение конечной точки</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Длительность титрования</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Средняя концентрация образца</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Номинальная концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Метод стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Число конечных точек стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Единицы результата стандартизации</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Коэффициент реакции стандартизации</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Молярная масса стандарта</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Титрант, предв.</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>доза, объём</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Стандартизация</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Макс. общий объём титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Управление процессом стандартизации</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Фактическая концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Длительность стандартизации</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Средняя концентрация титранта</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Средняя температура</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Средн. крутизна</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Средн. смещение</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Знач. кол-ва образца</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Знач. кол-ва станд.</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Длительность (мин)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Конц. титранта 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>ОСКО 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>ОСКО 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Модель титратора</translation>

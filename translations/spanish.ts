@@ -262,7 +262,918 @@
     </message>
 </context>
 <context>
+    <name>ReportPdfJSON</name>
+    <message>
+        <source>Titrator Name</source>
+        <translation>Nombre del titulador</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nombre del método</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nombre del valorante</translation>
+    </message>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Calibrate Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Calibrate Time</source>
+        <translation>Hora de calibración</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Titrant A Conc.</source>
+        <translation>Conc. real valorante</translation>
+    </message>
+    <message>
+        <source>StandardizeDate</source>
+        <translation>Fecha estandariz.</translation>
+    </message>
+    <message>
+        <source>StandardizeTime</source>
+        <translation>Hora estandariz.</translation>
+    </message>
+    <message>
+        <source>Titer Ratio</source>
+        <translation>Relación de título</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. valorante</translation>
+    </message>
+    <message>
+        <source>Titrant In Date</source>
+        <translation>Fecha ingreso valorante</translation>
+    </message>
+    <message>
+        <source>Titrant In Time</source>
+        <translation>Hora ingreso valorante</translation>
+    </message>
+    <message>
+        <source>Titration Tech.</source>
+        <translation>Técnica valoración</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo de valoración</translation>
+    </message>
+    <message>
+        <source>Blank Value</source>
+        <translation>Valor del blanco</translation>
+    </message>
+    <message>
+        <source>Blank In Date</source>
+        <translation>Fecha del blanco</translation>
+    </message>
+    <message>
+        <source>Blank In Time</source>
+        <translation>Hora del blanco</translation>
+    </message>
+    <message>
+        <source>Reagent Amount</source>
+        <translation>Cantidad de reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Volume</source>
+        <translation>Volumen de reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Conc.</source>
+        <translation>Conc. reactivo</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Cantidad de muestra</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Control valoración</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Ajuste de control</translation>
+    </message>
+    <message>
+        <source>Titrant ID</source>
+        <translation>ID del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant N Conc.</source>
+        <translation>Conc. nom. valorante</translation>
+    </message>
+    <message>
+        <source>Stdz Technique</source>
+        <translation>Estand. técnica</translation>
+    </message>
+    <message>
+        <source>Stdz Endpoints</source>
+        <translation>Estand. ptos finales</translation>
+    </message>
+    <message>
+        <source>Stdz EP 1</source>
+        <translation>Estand. PF 1</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Estand. PF 4</translation>
+    </message>
+    <message>
+        <source>Stdz ResultUnit</source>
+        <translation>Stdz ResultUnit</translation>
+    </message>
+    <message>
+        <source>Stdz Rxn Ratio</source>
+        <translation>Estand. rel. reacción</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nombre del patrón</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Cantidad de patrón</translation>
+    </message>
+    <message>
+        <source>Standard MW</source>
+        <translation>PM patrón</translation>
+    </message>
+    <message>
+        <source>Standard Purity</source>
+        <translation>Pureza del patrón</translation>
+    </message>
+    <message>
+        <source>Standard Conc.</source>
+        <translation>Conc. patrón</translation>
+    </message>
+    <message>
+        <source>Titrant MW</source>
+        <translation>PM valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Predose</source>
+        <translation>Predosif. valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Max Vol</source>
+        <translation>Vol. máx. valorante</translation>
+    </message>
+    <message>
+        <source>Stdz Control</source>
+        <translation>Estand. control</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Número de ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluido</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Cantidad de reactivo</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. muestra 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. muestra 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. muestra 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volumen PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volumen PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volumen PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valor PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valor PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valor PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumen de resultados</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. media 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. media 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. media 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DER</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. valorante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volumen PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valor PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Titrator Model</source>
+        <translation>Modelo del titulador</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Software Rev.</source>
+        <translation>Versión software</translation>
+    </message>
+    <message>
+        <source>Method Edited</source>
+        <translation>Método editado</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de electrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre del electrodo</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Grupo de tampones</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Díg. signif.</translation>
+    </message>
+    <message>
+        <source>Measure Units</source>
+        <translation>Unidades de medida</translation>
+    </message>
+    <message>
+        <source>Titrant Input M</source>
+        <translation>Modo entrada valorante</translation>
+    </message>
+    <message>
+        <source>Stdz EP 2</source>
+        <translation>Estand. PF 2</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Estand. pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitación</translation>
+    </message>
+    <message>
+        <source>Stdz Stir Speed</source>
+        <translation>Estand. vel. agitación</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Valoración PF</translation>
+    </message>
+    <message>
+        <source>Titration EP 1</source>
+        <translation>Valoración PF 1</translation>
+    </message>
+    <message>
+        <source>Titration EP 2</source>
+        <translation>Valoración PF 2</translation>
+    </message>
+    <message>
+        <source>Titrate Display</source>
+        <translation>Pantalla valoración</translation>
+    </message>
+    <message>
+        <source>Blank Required</source>
+        <translation>Blanco requerido</translation>
+    </message>
+    <message>
+        <source>Titration Units</source>
+        <translation>Unidades valoración</translation>
+    </message>
+    <message>
+        <source>Reaction Ratio</source>
+        <translation>Relación de reacción</translation>
+    </message>
+    <message>
+        <source>Rgnt Rxn Ratio</source>
+        <translation>Rel. reac. reactivo</translation>
+    </message>
+    <message>
+        <source>Ttrnt Rxn Ratio</source>
+        <translation>Rel. reac. valorante</translation>
+    </message>
+    <message>
+        <source>Reagent MW</source>
+        <translation>PM reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Purity</source>
+        <translation>Pureza del reactivo</translation>
+    </message>
+    <message>
+        <source>Reagent Weight</source>
+        <translation>Peso del reactivo</translation>
+    </message>
+    <message>
+        <source>Sample MW</source>
+        <translation>PM muestra</translation>
+    </message>
+    <message>
+        <source>Sample Density</source>
+        <translation>Densidad de muestra</translation>
+    </message>
+    <message>
+        <source>Total Sol. Vol.</source>
+        <translation>Vol. total sol.</translation>
+    </message>
+    <message>
+        <source>Titrate Predose</source>
+        <translation>Predosif. valoración</translation>
+    </message>
+    <message>
+        <source>Titrate Max Vol</source>
+        <translation>Vol. máx. valoración</translation>
+    </message>
+    <message>
+        <source>Titrate Prestir</source>
+        <translation>Preagitación valoración</translation>
+    </message>
+    <message>
+        <source>Titration Stir</source>
+        <translation>Agitación valoración</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impresión autom.</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nombre del instrumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Número de registro de calibración</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pendiente media</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Desplazamiento medio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentración real del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Fecha de estandarización del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentración del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Fecha de entrada del valorante</translation>
+    </message>
+    <message>
+        <source>Titration Technique</source>
+        <translation>Técnica de valoración</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Fecha y hora de entrada del blanco</translation>
+    </message>
+    <message>
+        <source>Reagent Concentration</source>
+        <translation>Concentración reactivo</translation>
+    </message>
+    <message>
+        <source>Sample Molecular Weight</source>
+        <translation>Peso molecular patrón</translation>
+    </message>
+    <message>
+        <source>Sample Amount Value</source>
+        <translation>Valor cantidad muestra</translation>
+    </message>
+    <message>
+        <source>Titration Process Control</source>
+        <translation>Control proc. valoración</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Control de proceso definido por el usuario</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentración de la muestra</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volumen del punto final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor del punto final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Duración de la valoración</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentración media de la muestra</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentración nominal del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Técnica de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Número de puntos finales de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unidades de resultado de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Relación de reacción de estandarización</translation>
+    </message>
+    <message>
+        <source>Standard Amount Value</source>
+        <translation>Valor cantidad patrón</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Peso molecular del patrón</translation>
+    </message>
+    <message>
+        <source>Standard Concentration</source>
+        <translation>Concentración patrón</translation>
+    </message>
+    <message>
+        <source>Titrant Molecular Weight</source>
+        <translation>Peso molecular valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Valorante pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosificación volumen</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Estandarización</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volumen total máx. del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Control del proceso de estandarización</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentración real del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Duración de la estandarización</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentración media del valorante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura media</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pendiente media</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Desplaz. medio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valor cant. muestra</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valor cant. patrón</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duración (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. valorante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DER 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DER 2</translation>
+    </message>
+</context>
+<context>
     <name>AllTitrationReportsValues</name>
+    <message>
+        <source>Calibrate Log</source>
+        <translation>Registro calib.</translation>
+    </message>
+    <message>
+        <source>Titrate Control</source>
+        <translation>Control valoración</translation>
+    </message>
+    <message>
+        <source>Control Setting</source>
+        <translation>Ajuste de control</translation>
+    </message>
+    <message>
+        <source>Stdz EP 4</source>
+        <translation>Estand. PF 4</translation>
+    </message>
+    <message>
+        <source>Cycle Number</source>
+        <translation>Número de ciclo</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Excluido</translation>
+    </message>
+    <message>
+        <source>Ragent Amount</source>
+        <translation>Cantidad de reactivo</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 1</source>
+        <translation>Conc. muestra 1</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 2</source>
+        <translation>Conc. muestra 2</translation>
+    </message>
+    <message>
+        <source>Sample Conc. 3</source>
+        <translation>Conc. muestra 3</translation>
+    </message>
+    <message>
+        <source>EP Volume 1</source>
+        <translation>Volumen PF 1</translation>
+    </message>
+    <message>
+        <source>EP Volume 2</source>
+        <translation>Volumen PF 2</translation>
+    </message>
+    <message>
+        <source>EP Volume 3</source>
+        <translation>Volumen PF 3</translation>
+    </message>
+    <message>
+        <source>EP Value 1</source>
+        <translation>Valor PF 1</translation>
+    </message>
+    <message>
+        <source>EP Value 2</source>
+        <translation>Valor PF 2</translation>
+    </message>
+    <message>
+        <source>EP Value 3</source>
+        <translation>Valor PF 3</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumen de resultados</translation>
+    </message>
+    <message>
+        <source>Average Conc. 1</source>
+        <translation>Conc. media 1</translation>
+    </message>
+    <message>
+        <source>Average Conc. 2</source>
+        <translation>Conc. media 2</translation>
+    </message>
+    <message>
+        <source>Average Conc. 3</source>
+        <translation>Conc. media 3</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DER</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. </source>
+        <translation>Conc. valorante</translation>
+    </message>
+    <message>
+        <source>EP Volume</source>
+        <translation>Volumen PF</translation>
+    </message>
+    <message>
+        <source>EP Value</source>
+        <translation>Valor PF</translation>
+    </message>
+    <message>
+        <source>Average Conc. </source>
+        <translation>Conc. media</translation>
+    </message>
+    <message>
+        <source>Sig. Digits</source>
+        <translation>Díg. signif.</translation>
+    </message>
+    <message>
+        <source>Stdz Pre</source>
+        <translation>Estand. pre</translation>
+    </message>
+    <message>
+        <source>stir</source>
+        <translation>agitación</translation>
+    </message>
+    <message>
+        <source>Titration EP</source>
+        <translation>Valoración PF</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Impresión autom.</translation>
+    </message>
+    <message>
+        <source>Instrument Name</source>
+        <translation>Nombre del instrumento</translation>
+    </message>
+    <message>
+        <source>Calibration Log Number</source>
+        <translation>Número de registro de calibración</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Average Slope Value</source>
+        <translation>Pendiente media</translation>
+    </message>
+    <message>
+        <source>Average Offset Value</source>
+        <translation>Desplazamiento medio</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Concentration</source>
+        <translation>Concentración real del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Standardization Date</source>
+        <translation>Fecha de estandarización del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Concentration</source>
+        <translation>Concentración del valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Input Date</source>
+        <translation>Fecha de entrada del valorante</translation>
+    </message>
+    <message>
+        <source>Blank Input Date Time</source>
+        <translation>Fecha y hora de entrada del blanco</translation>
+    </message>
+    <message>
+        <source>User Defined Process Control</source>
+        <translation>Control de proceso definido por el usuario</translation>
+    </message>
+    <message>
+        <source>Sample Concentration</source>
+        <translation>Concentración de la muestra</translation>
+    </message>
+    <message>
+        <source>End Point Volume</source>
+        <translation>Volumen del punto final</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor del punto final</translation>
+    </message>
+    <message>
+        <source>Titration Duration</source>
+        <translation>Duración de la valoración</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Average Sample Concentration</source>
+        <translation>Concentración media de la muestra</translation>
+    </message>
+    <message>
+        <source>Titrant Nominal Concentration</source>
+        <translation>Concentración nominal del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Technique</source>
+        <translation>Técnica de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Number of Endpoints</source>
+        <translation>Número de puntos finales de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Result Units</source>
+        <translation>Unidades de resultado de estandarización</translation>
+    </message>
+    <message>
+        <source>Standardization Reaction Ratio</source>
+        <translation>Relación de reacción de estandarización</translation>
+    </message>
+    <message>
+        <source>Standard Molecular Weight</source>
+        <translation>Peso molecular del patrón</translation>
+    </message>
+    <message>
+        <source>Titrant Pre</source>
+        <translation>Valorante pre</translation>
+    </message>
+    <message>
+        <source>dose Volume</source>
+        <translation>dosificación volumen</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Estandarización</translation>
+    </message>
+    <message>
+        <source>Titrant Max Total Volume</source>
+        <translation>Volumen total máx. del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Process Control</source>
+        <translation>Control del proceso de estandarización</translation>
+    </message>
+    <message>
+        <source>Actual Titrant Concentration</source>
+        <translation>Concentración real del valorante</translation>
+    </message>
+    <message>
+        <source>Standardization Duration</source>
+        <translation>Duración de la estandarización</translation>
+    </message>
+    <message>
+        <source>Average Titrant Concentration</source>
+        <translation>Concentración media del valorante</translation>
+    </message>
+    <message>
+        <source>Average Temperature</source>
+        <translation>Temperatura media</translation>
+    </message>
+    <message>
+        <source>Avg. Slope Value</source>
+        <translation>Pendiente media</translation>
+    </message>
+    <message>
+        <source>Avg. Offset Value</source>
+        <translation>Desplaz. medio</translation>
+    </message>
+    <message>
+        <source>Sample Amount Val</source>
+        <translation>Valor cant. muestra</translation>
+    </message>
+    <message>
+        <source>Stand. Amount Value</source>
+        <translation>Valor cant. patrón</translation>
+    </message>
+    <message>
+        <source>Duration (Min)</source>
+        <translation>Duración (min)</translation>
+    </message>
+    <message>
+        <source>Titrant Conc. 2</source>
+        <translation>Conc. valorante 2</translation>
+    </message>
+    <message>
+        <source>RSD 1</source>
+        <translation>DER 1</translation>
+    </message>
+    <message>
+        <source>RSD 2</source>
+        <translation>DER 2</translation>
+    </message>
     <message>
         <source>Titrator Model</source>
         <translation>Modelo del titulador</translation>

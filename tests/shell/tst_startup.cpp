@@ -102,6 +102,10 @@ void StartupTest::firstScreenFollowsStoredFlag()
     QCOMPARE(evaluate(root, QStringLiteral("loginScreen.visible")).toBool(), !stored);
     QCOMPARE(evaluate(root, QStringLiteral("homeScreen.visible")).toBool(), stored);
     QCOMPARE(root->property("title").toString(), QStringLiteral("ZelkaZothK450"));
+    // The report layout document is created hidden with the window.
+    QCOMPARE(evaluate(root, QStringLiteral("reportpdf.visible")).toBool(), false);
+    QCOMPARE(evaluate(root, QStringLiteral("typeof reportpdf.getStandardizationLongReport")).toString(),
+             QStringLiteral("function"));
     QCOMPARE(context.appSetup()->language(), stored ? language : QStringLiteral("English"));
     // The stored language is installed before the main window exists; a name
     // without a catalogue leaves the source texts and says nothing.

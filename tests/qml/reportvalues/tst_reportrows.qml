@@ -183,13 +183,20 @@ TestCase {
         verify(missing.length === 0, missing.join("\n"))
     }
 
-    // The English catalogue gives every label unchanged, so that switching back
-    // to English overrides a catalogue installed before it.
+    // The English text of a label. "Titrant Conc." is shared with the report
+    // layout rows, whose English heading ends in a blank; the method report
+    // recognises its row by the untranslated label, never by the heading.
+    function englishOf(label) {
+        return label === "Titrant Conc." ? "Titrant Conc. " : label
+    }
+
+    // The English catalogue gives every label unchanged (but the one above), so
+    // that switching back to English overrides a catalogue installed before it.
     function test_englishCatalogueKeepsTheLabels() {
         for (var b = 0; b < builders.length; ++b) {
             var rows = golden(builders[b])
             for (var key in rows)
-                compare(translationOf("english", builders[b], key, rows[key]), labelOf(rows[key]),
+                compare(translationOf("english", builders[b], key, rows[key]), englishOf(labelOf(rows[key])),
                         builders[b].name + " " + key)
         }
     }
@@ -216,7 +223,12 @@ TestCase {
 
         verify(ls.installCatalogue("english"))
         ls.announce()
-        compare(reportValues[data.builder.name](), reportFixture.golden(data.builder.golden))
+        var english = JSON.parse(reportValues[data.builder.name]())
+        for (var k in expected) {
+            var row = expected[k]
+            row.heading = englishOf(row.heading)
+            compare(JSON.stringify(english[k]), JSON.stringify(row), "English row " + k)
+        }
     }
 
     function test_standardAndSampleWeightTranslatedApart() {

@@ -1,0 +1,156 @@
+// Qt Quick tests of the report layout builders of ReportPdfJSON and of the log
+// builders of AllTitrationReportsValues: their texts against expected row lists
+// kept in data files, their shared properties, the differences between twins,
+// and their headings under the program's catalogues and a test catalogue that
+// translates labels differently in the two documents. Any warning fails the run.
+#include <QCoreApplication>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTextStream>
+#include <QTranslator>
+#include <QtQuickTest>
+
+namespace {
+
+QStringList warningsOfTheRun;
+int warningCount = 0;
+
+// Records every warning and prints it; debug and info messages are only printed.
+void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        warningsOfTheRun.append(message);
+        ++warningCount;
+    }
+    QTextStream(stderr) << (type == QtDebugMsg || type == QtInfoMsg ? "DEBUG: " : "WARNING: ") << message << '\n';
+}
+
+// A catalogue name of the program's resources, or "test" for the test catalogue.
+QString cataloguePath(const QString &name)
+{
+    if (name == QLatin1String("test"))
+        return QStringLiteral(ZZ_TEST_CATALOGUE);
+    return QStringLiteral(":/") + name + QStringLiteral(".qm");
+}
+
+} // namespace
+
+// Stands in for the language selector: an always empty text with its change
+// signal, and catalogues installed on top of each other as the program does.
+class FakeLanguageSelector : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
+
+public:
+    using QObject::QObject;
+    ~FakeLanguageSelector() override { removeCatalogues(); }
+
+    QString translatedText() const { return QString(); }
+
+    Q_INVOKABLE bool installCatalogue(const QString &name)
+    {
+        auto *translator = new QTranslator(this);
+        if (!translator->load(cataloguePath(name))) {
+            delete translator;
+            return false;
+        }
+        QCoreApplication::installTranslator(translator);
+        m_translators.append(translator);
+        return true;
+    }
+
+    Q_INVOKABLE void announce() { emit translatedTextChanged(); }
+
+    Q_INVOKABLE void removeCatalogues()
+    {
+        for (QTranslator *translator : qAsConst(m_translators)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        m_translators.clear();
+    }
+
+signals:
+    void translatedTextChanged();
+
+private:
+    QList<QTranslator *> m_translators;
+};
+
+// The expected row lists and the catalogues' own entries, read directly.
+class LayoutFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // A data file of the expected rows (one row per line) as its text.
+    Q_INVOKABLE QString expected(const QString &fileName) const
+    {
+        QFile file(QStringLiteral(ZZ_FIXTURES_DIR "/reportlayout/") + fileName);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // The catalogue's text for a label in a context, "" when it has no entry.
+    Q_INVOKABLE QString translation(const QString &catalogue, const QString &context, const QString &source) const
+    {
+        QTranslator translator;
+        if (!translator.load(cataloguePath(catalogue)))
+            return QStringLiteral("(no catalogue %1)").arg(catalogue);
+        return translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+    }
+};
+
+class WarningLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The test log puts a handler of its own in place when the first test case
+    // starts; each test case puts the recorder back on top in initTestCase.
+    Q_INVOKABLE void watch() { qInstallMessageHandler(recordWarnings); }
+
+    Q_INVOKABLE QStringList take()
+    {
+        const QStringList warnings = warningsOfTheRun;
+        warningsOfTheRun.clear();
+        return warnings;
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { qInstallMessageHandler(recordWarnings); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("ls"), new FakeLanguageSelector(engine));
+        context->setContextProperty(QStringLiteral("layoutFixture"), new LayoutFixture(engine));
+        context->setContextProperty(QStringLiteral("qmlWarnings"), new WarningLog(engine));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int failures = quick_test_main_with_setup(argc, argv, "reportlayoutqml", QUICK_TEST_SOURCE_DIR "/reportlayout", &setup);
+    if (failures == 0 && warningCount > 0) {
+        QTextStream(stderr) << "FAIL: " << warningCount << " warning(s) during the run, see above\n";
+        return 1;
+    }
+    return failures;
+}
+
+#include "tst_reportlayoutqml.moc"
