@@ -208,8 +208,8 @@ Item {
         return JSON.stringify(header)
     }
 
-    // Report layout row lists of the log reports. Their rows list their members
-    // in name order, the order in which JSON.stringify writes them.
+    // Report layout row lists of the log reports. As above, every row lists its
+    // members in name order, since JSON.stringify keeps the order of adding.
 
     // Titration parameters of a log report: as the layout document's list,
     // with averaged calibration captions, digits and four sample rows.

@@ -1,8 +1,8 @@
 // Report layout builders: each function returns the JSON text of one row list
 // (keys from 1, and for the long reports further blocks from 100 and 200) whose
 // rows carry a translated heading, the field and unit keys, the source record
-// and layout numbers. Rows list their members in name order, the order in which
-// JSON.stringify writes them.
+// and layout numbers. JSON.stringify writes members in the order they were
+// added, so every row lists its members in name order.
 import QtQuick 2.4
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
