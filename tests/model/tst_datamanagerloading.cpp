@@ -611,8 +611,8 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QVERIFY(items(dm.mkaLogList()).isEmpty());
     QVERIFY(items(dm.calibrationLogList()).isEmpty());
-    for (const QString &name : {"titrationListChanged", "standListChanged", "mkaListChanged", "calListChanged",
-                                "measureListChanged", "methodListChanged"})
+    for (const char *name : {"titrationListChanged", "standListChanged", "mkaListChanged", "calListChanged",
+                              "measureListChanged", "methodListChanged"})
         QCOMPARE(recorder.count(name), 1);
     QCOMPARE(QSqlDatabase::database().databaseName(), second);
 

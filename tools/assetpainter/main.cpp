@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     }
     const QDir out(args.at(1));
     if (args.size() > 3) {
-        for (const QString &face : {"Roboto-Light.ttf", "Roboto-Regular.ttf", "Roboto-Bold.ttf"})
-            QFontDatabase::addApplicationFont(args.at(3) + QLatin1Char('/') + face);
+        for (const char *face : {"Roboto-Light.ttf", "Roboto-Regular.ttf", "Roboto-Bold.ttf"})
+            QFontDatabase::addApplicationFont(args.at(3) + QLatin1Char('/') + QLatin1String(face));
     }
 
     QStringList written;
