@@ -14,8 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMetaMethod>
-#include <QMetaProperty>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -58,8 +56,6 @@ class TestDataManagerLoading : public QObject
 private slots:
     void initTestCase();
     void construction();
-    void interfaceMembers_data();
-    void interfaceMembers();
     void loadsKindsNewestFirst();
     void loadsEveryKindOfAGeneratedFile();
     void goldenRowMapping_data();
@@ -131,127 +127,6 @@ void TestDataManagerLoading::construction()
     recorder.clear();
     emit dm.onready();
     QCOMPARE(recorder.names(), QStringList({QStringLiteral("fetchCompleted"), QStringLiteral("onready")}));
-}
-
-// The interface documents reach the service only by these names: a renamed or retyped member
-// breaks them without any compiler noticing.
-void TestDataManagerLoading::interfaceMembers_data()
-{
-    QTest::addColumn<QByteArray>("kind");
-    QTest::addColumn<QByteArray>("member");
-    QTest::addColumn<QByteArray>("type");
-    QTest::addColumn<QByteArray>("notify");
-
-    const auto property = [](const char *name, const char *type, const char *notify) {
-        QTest::addRow("property %s", name) << QByteArray("property") << QByteArray(name) << QByteArray(type)
-                                           << QByteArray(notify);
-    };
-    const auto list = [&property](const char *name, const char *element, const char *notify) {
-        property(name, QByteArray("QQmlListProperty<").append(element).append('>').constData(), notify);
-    };
-    list("titrationLogList", "TitrationLogModel", "titrationListChanged");
-    list("standLogList", "StandardisationLogModel", "standListChanged");
-    list("methodLogList", "MethodModel", "methodListChanged");
-    list("calibrationLogList", "CalibrationLogModel", "calListChanged");
-    list("points", "Points", "pointsChanged");
-    list("electrodeList", "DynamicList", "listChanged");
-    list("titrationList", "DynamicList", "listChanged");
-    list("titrantList", "DynamicList", "listChanged");
-    list("measurementLogList", "MeasurementLogModel", "measureListChanged");
-    list("titratorlist", "TitratorModel", "listChanged");
-    list("mkaLogList", "TitrationLogModel", "mkaListChanged");
-    list("mkaAdditionLists", "MKAadditionModel", "listChanged");
-    list("ipLists", "IPAddressModel", "listChanged");
-    for (const char *name : {"mfgSerialNumber", "titratorName", "dbNameLanthor", "softwareVersion"})
-        property(name, "QString", "valueChanged");
-    for (const char *name : {"titrationCreatedAt", "standCreatedAt", "calCreatedAt", "measureCreatedAt", "methodCreatedAt"})
-        property(name, "QDateTime", "valueChanged");
-    for (const char *name : {"dbFileNumber", "searchCount", "dataCount", "standDataCount", "methodDataCount",
-                             "measureDataCount", "calDataCount", "calCycleNo", "reportFormat", "titratorCount",
-                             "ipCount", "tCount", "sCount", "metCount", "cCount", "meaCount", "mkaCount", "currentIndex"})
-        property(name, "int", "valueChanged");
-    property("avgSlope", "float", "valueChanged");
-    property("reportController", "ReportController*", "valueChanged");
-    property("timerValue", "bool", "valueChanged");
-
-    for (const char *name : {"valueChanged", "pointsChanged", "errorPopup", "titratorListUpdated", "newDatabaseAdded",
-                             "newDatabaseNotAdded", "newDatabaseRefused", "newDatabaseNotStored", "nonewIPFound", "fetchCompleted", "finished", "onready",
-                             "listChanged", "titrationUpdated", "standUpdated", "mkaUpdated", "calUpdated",
-                             "measureUpdated", "methodUpdated", "titrationListChanged", "standListChanged",
-                             "mkaListChanged", "calListChanged", "measureListChanged", "methodListChanged"}) {
-        const QByteArray signature = QByteArray(name) + "()";
-        QTest::addRow("signal %s", signature.constData()) << QByteArray("signal") << signature << QByteArray("void")
-                                                          << QByteArray();
-    }
-
-    const auto slot = [](const char *signature, const char *result = "void") {
-        QTest::addRow("slot %s", signature) << QByteArray("slot") << QByteArray(signature) << QByteArray(result)
-                                            << QByteArray();
-    };
-    slot("getConnectionFromDb(QString,int,QString,int,int,int,int,int)");
-    for (const char *name : {"showTitrationSignal", "showStandardizationSignal", "showMKATitrationSignal",
-                             "showCalibrationSignal", "showMeasureSignal", "showMethodSignal",
-                             "executeTitrationFetchProcess", "executeMkaFetchProcess",
-                             "executeStandardizationFetchProcess", "executeMethodFetchProcess",
-                             "executeCalibrationFetchProcess", "executeMeasureFetchProcess", "resetTitrationLog",
-                             "resetMKALog", "resetMethodLog", "resetStandardizationLog", "resetCalibrationLog",
-                             "resetMeasurementLog", "resetParameters", "resetAll", "resetPoints",
-                             "getSetupModelFilled", "mountUsb", "unmountUsb", "exportMeasureCSV",
-                             "exportCalibrationCSV", "exportMethodCSV", "exportTitrationCSV", "exportStandardCSV",
-                             "getTitratorListFromDB", "displayStatusNotConnected", "showTitratorVersion",
-                             "getIpAddressList", "getAllIPAddressList"})
-        slot(QByteArray(name).append("()").constData());
-    for (const char *name : {"getTitrationLogListFromDb", "getStandardizationLogListFromDb",
-                             "getCalibrationLogListFromDb", "getMeasurementLogListFromDb", "getMethodLogListFromDb",
-                             "getTitrationCycleFromDb"})
-        slot(QByteArray(name).append("(int)").constData());
-    for (const char *name : {"searchText", "mkaSearch", "methodSearch", "calibrationSearch", "measurementSearch",
-                             "searchFieldText", "cycleTabularData", "getGraphPoints", "updateDatabaseLogFiles",
-                             "displayIndexStatus", "checkIsConnected", "deleteIPAddress"})
-        slot(QByteArray(name).append("(QString)").constData());
-    for (const char *name : {"exportMeasureinRange", "exportCalibrationinRange", "exportMethodinRange",
-                             "exportMeasureinDateRange", "exportCalibrationinDateRange", "exportMethodinDateRange",
-                             "exportMeasureinDays", "exportCalibrationinDays", "exportMethodinDays",
-                             "exportTitrationinRange", "exportStandardinRange", "exportTitrationinDateRange",
-                             "exportStandardinDateRange", "exportTitrationinDays", "exportStandardinDays"})
-        slot(QByteArray(name).append("(QString,QString)").constData());
-    slot("additionTabularData(int,int)");
-    slot("cycleImageByteArray(QByteArray)", "QString");
-    slot("getelectrodeList(QString,QString,QString)");
-    slot("gettitrantionList(QString,QString,QString,QString,QString,QString)");
-    slot("gettitrantList(QString,QString,QString,QString,QString,QString)");
-    slot("exportDataLogs(int,int,bool,QString,QString)");
-    slot("startTitrationReportsPrinting(QSqlQuery*)");
-    slot("startStandardizationReportPrinting(QSqlQuery*)");
-    slot("updateTitratorStatus(QString,bool)");
-    slot("settitratorList(QString,QString,QString,QString,QString,QString,QString)");
-    slot("checkDuplicateIPAddress(QString)", "bool");
-}
-
-void TestDataManagerLoading::interfaceMembers()
-{
-    QFETCH(QByteArray, kind);
-    QFETCH(QByteArray, member);
-    QFETCH(QByteArray, type);
-    QFETCH(QByteArray, notify);
-
-    const QMetaObject &meta = DataManager::staticMetaObject;
-    if (kind == "property") {
-        const int index = meta.indexOfProperty(member.constData());
-        QVERIFY2(index >= 0, "no such property");
-        const QMetaProperty property = meta.property(index);
-        QCOMPARE(QByteArray(property.typeName()), type);
-        QCOMPARE(QByteArray(property.notifySignal().name()), notify);
-        // Lists are read-only; every other property can be written from the interface.
-        QCOMPARE(property.isWritable(), !type.startsWith("QQmlListProperty"));
-        return;
-    }
-    const int index = kind == "signal" ? meta.indexOfSignal(member.constData()) : meta.indexOfSlot(member.constData());
-    QVERIFY2(index >= 0, "no such member");
-    const QMetaMethod method = meta.method(index);
-    QCOMPARE(method.methodType(), kind == "signal" ? QMetaMethod::Signal : QMetaMethod::Slot);
-    QCOMPARE(method.access(), QMetaMethod::Public);
-    QCOMPARE(QByteArray(method.typeName()), type);
 }
 
 void TestDataManagerLoading::loadsKindsNewestFirst()

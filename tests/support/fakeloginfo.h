@@ -15,6 +15,8 @@ class LogInfo;
 class FakeLogInfo : public QObject
 {
     Q_OBJECT
+    // Members only the tests use; every other member is the real class's (tst_fakeconformance).
+    Q_CLASSINFO("testControls", "calls reset clearCalls addSet setUndeletable called")
     Q_PROPERTY(QQmlListProperty<LogInfo> titratorInfo READ titratorInfo NOTIFY valueChanged)
     Q_PROPERTY(int dBArrayLength READ dBArrayLength WRITE setDBArrayLength NOTIFY valueChanged)
     Q_PROPERTY(QStringList calls READ calls NOTIFY called)

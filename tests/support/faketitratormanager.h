@@ -10,6 +10,8 @@
 class FakeTitratorManager : public QObject
 {
     Q_OBJECT
+    // Members only the tests use; every other member is the real class's (tst_fakeconformance).
+    Q_CLASSINFO("testControls", "refreshCount downloads reset setKnown finishDownload failDownload called")
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY called)
     Q_PROPERTY(QStringList downloads READ downloads NOTIFY called)
 

@@ -8,6 +8,8 @@
 class FakeTitratorRecord : public QObject
 {
     Q_OBJECT
+    // Members only the tests use; every other member is the real class's (tst_fakeconformance).
+    Q_CLASSINFO("testControls", "storedStatuses reset")
     Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY valueChanged)
     Q_PROPERTY(QStringList storedStatuses READ storedStatuses NOTIFY valueChanged)
 
