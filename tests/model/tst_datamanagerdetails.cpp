@@ -5,6 +5,8 @@
 #include "cycleimage.h"
 #include "historydatabase.h"
 #include "historyfolder.h"
+#include "historyload.h"
+#include "listitems.h"
 #include "localdatabase.h"
 #include "signalrecorder.h"
 
@@ -21,17 +23,7 @@
 
 namespace {
 
-constexpr int loadTimeoutMs = 20000;
 const QString imagePrefix = QStringLiteral("data:image/jpg;base64,");
-
-template<typename T>
-QList<T *> items(QQmlListProperty<T> property)
-{
-    QList<T *> result;
-    for (int i = 0; i < property.count(&property); ++i)
-        result << property.at(&property, i);
-    return result;
-}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -248,7 +240,7 @@ void TestDataManagerDetails::mkaAdditions()
     }
     SignalRecorder loading(m_dm.get());
     m_dm->getConnectionFromDb(path, 1, QString(), 0, 0, 0, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(loading.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loading.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
 
     SignalRecorder recorder(m_dm.get());
     m_dm->additionTabularData(1, 72);

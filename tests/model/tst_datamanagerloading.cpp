@@ -5,6 +5,7 @@
 #include "calibrationmodel.h"
 #include "globalenums.h"
 #include "historydatabase.h"
+#include "historyload.h"
 #include "historyfolder.h"
 #include "listitems.h"
 #include "localdatabase.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int loadTimeoutMs = 20000;
 
 QString newHistoryPath(const QString &serial = QStringLiteral("SN1001"))
 {
@@ -73,8 +73,6 @@ private slots:
     void wrapperStartsAfresh();
 
 private:
-    // Opens the file and waits until all six kinds have ended.
-    void load(DataManager &dm, const QString &path);
     TitrationLogModel *goldenRecord();
 
     std::unique_ptr<DataManager> m_goldenManager;
@@ -84,13 +82,6 @@ void TestDataManagerLoading::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(LocalDatabase::open());
-}
-
-void TestDataManagerLoading::load(DataManager &dm, const QString &path)
-{
-    SignalRecorder recorder(&dm);
-    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
 }
 
 void TestDataManagerLoading::construction()
@@ -150,7 +141,7 @@ void TestDataManagerLoading::loadsKindsNewestFirst()
     dm.getConnectionFromDb(path, 7, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
     QCOMPARE(dm.dbNameLanthor(), path);
     QCOMPARE(dm.dbFileNumber(), 7);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
 
     const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
     QCOMPARE(ids(titrations), QList<int>({3, 6, 1}));
@@ -201,7 +192,7 @@ void TestDataManagerLoading::loadsEveryKindOfAGeneratedFile()
         QVERIFY(db.addMethod({{"id", 99999}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({4, 3, 2, 1}));
     QCOMPARE(counts(items(dm.mkaLogList())), QList<int>({2, 1}));
     QCOMPARE(counts(items(dm.standLogList())), QList<int>({3, 2, 1}));
@@ -247,7 +238,8 @@ TitrationLogModel *TestDataManagerLoading::goldenRecord()
             return nullptr;
     }
     m_goldenManager = std::make_unique<DataManager>();
-    load(*m_goldenManager, path);
+    if (!loadHistoryFile(*m_goldenManager, path))
+        return nullptr;
     const QList<TitrationLogModel *> logs = items(m_goldenManager->titrationLogList());
     return logs.size() == 1 ? logs.first() : nullptr;
 }
@@ -339,7 +331,7 @@ void TestDataManagerLoading::calibrationFigures()
         QVERIFY(db.addTitrationLog({{"calibration_Id", calibrationId}, {"electrodeSetup_Type", "ISE-MKA"}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
     QCOMPARE(titrations.size(), 1);
     QCOMPARE(titrations.first()->offset(), expectedOffset);
@@ -365,7 +357,7 @@ void TestDataManagerLoading::calibrationDateIsTheOldestLogEntry()
         QVERIFY(db.addTitrationLog({{"calibration_Id", 7}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
     QCOMPARE(titrations.size(), 1);
     QCOMPARE(titrations.first()->calibrationModel()->mcreatedAt(), QDateTime::fromString(at(20), Qt::ISODateWithMs));
@@ -390,7 +382,7 @@ void TestDataManagerLoading::titrationCycles()
         QVERIFY(db.addTitrationCycle(runId, 2, {{"runningDuration", "00:01:05"}, {"sampleAmountValue", QVariant(QVariant::String)}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
     QCOMPARE(titrations.size(), 3);
     QVERIFY(items(titrations.at(0)->titrationcycles()).isEmpty());
@@ -432,7 +424,7 @@ void TestDataManagerLoading::mkaCycles()
         QVERIFY(db.addMkaCycle(72, 1, {{"sampleAmountValue", "2.5e-05"}, {"avgCalconc", 12.5}}, 0) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<TitrationLogModel *> mka = items(dm.mkaLogList());
     QCOMPARE(mka.size(), 2);
     QVERIFY(items(mka.at(0)->mkacycles()).isEmpty());
@@ -477,7 +469,7 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
     dm.getConnectionFromDb(first, 1, QString(), 0, 0, 0, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("titrationUpdated")) >= 2
                                  && recorder.count(QStringLiteral("calUpdated")) >= 1,
-                             loadTimeoutMs);
+                             historyLoadTimeoutMs);
     QVERIFY(recorder.count(QStringLiteral("finished")) < 6);
 
     recorder.clear();
@@ -491,7 +483,7 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
         QCOMPARE(recorder.count(name), 1);
     QCOMPARE(QSqlDatabase::database().databaseName(), second);
 
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({901, 900}));
     QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({2, 1}));
     QVERIFY(items(dm.mkaLogList()).isEmpty());
@@ -553,13 +545,13 @@ void TestDataManagerLoading::refusedOrBrokenFiles()
     }
 
     DataManager dm;
-    load(dm, previous);
+    QVERIFY(loadHistoryFile(dm, previous));
     QCOMPARE(items(dm.titrationLogList()).size(), 2);
 
     SignalRecorder recorder(&dm);
     dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QVERIFY(items(dm.methodLogList()).isEmpty());
     QCOMPARE(recorder.count(QStringLiteral("onready")), 1);
@@ -589,11 +581,11 @@ void TestDataManagerLoading::searchWhileLoadingKeepsEveryRow()
     SignalRecorder recorder(&dm);
     QSignalSpy firstRow(&dm, &DataManager::titrationUpdated);
     dm.getConnectionFromDb(path, 1, QString(), 0, 0, 0, 0, 0);
-    QVERIFY(firstRow.wait(loadTimeoutMs));
+    QVERIFY(firstRow.wait(historyLoadTimeoutMs));
     QVERIFY(recorder.count(QStringLiteral("titrationUpdated")) < 6);
 
     dm.searchText(QStringLiteral("acid"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({5, 3, 1}));
     QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({5, 3, 1}));
 
@@ -616,13 +608,13 @@ void TestDataManagerLoading::wrapperStartsAfresh()
             QVERIFY(db.addTitrationLog({{"id", i}, {"logCreatedAt", at(i)}}, 1) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
 
     SignalRecorder recorder(&dm);
     dm.getTitrationLogListFromDb(3);
     QCOMPARE(dm.tCount(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 1, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 1, historyLoadTimeoutMs);
     QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
     QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({3, 2, 1}));
     const QList<TitrationCycleModel *> cycles = items(items(dm.titrationLogList()).first()->titrationcycles());

@@ -20,14 +20,16 @@ namespace {
 const QString serialA = QStringLiteral("K450-A1");
 const QString serialB = QStringLiteral("K450-B2");
 
-HistoryFileFixture::Content typicalContent()
+HistoryDatabase::Contents typicalContent()
 {
-    HistoryFileFixture::Content content;
-    content.titrationLogs = 3;
+    HistoryDatabase::Contents content;
+    content.titrationLogs = 2;
     content.mkaLogs = 1;
     content.standardisationLogs = 2;
     content.calibrationLogs = 1;
     content.measurementLogs = 5;
+    content.cyclesPerLog = 0;
+    content.cycleImages = false;
     content.methodIds = {99999, 1, 2, 3, 4};
     content.instrumentName = QStringLiteral("Lab bench");
     return content;
@@ -60,7 +62,7 @@ private:
     static int historyRows();
     static QList<QSqlRecord> historyRowsOf(const QString &serial);
     static QString registeredFixture(const QString &serial, qint64 seconds,
-                                     const HistoryFileFixture::Content &content = typicalContent());
+                                     const HistoryDatabase::Contents &content = typicalContent());
     FakeClock m_clock { QDateTime(QDate(2024, 6, 1), QTime(12, 30, 15)) };
 };
 
@@ -99,10 +101,10 @@ QList<QSqlRecord> HistoryFilesTest::historyRowsOf(const QString &serial)
 }
 
 QString HistoryFilesTest::registeredFixture(const QString &serial, qint64 seconds,
-                                            const HistoryFileFixture::Content &content)
+                                            const HistoryDatabase::Contents &content)
 {
     const QString path = HistoryFileFixture::downloadPath(serial, seconds);
-    if (!HistoryFileFixture::write(path, content))
+    if (!HistoryDatabase::write(path, content))
         return QString();
     HistoryFileModel record;
     return record.addHistoryFile(serial, path) ? path : QString();
@@ -111,7 +113,7 @@ QString HistoryFilesTest::registeredFixture(const QString &serial, qint64 second
 void HistoryFilesTest::registrationCountsLogs()
 {
     const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
-    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
 
     HistoryFileModel record;
     record.setClock(&m_clock);
@@ -134,10 +136,10 @@ void HistoryFilesTest::registrationCountsLogs()
     QVERIFY(row.value(QStringLiteral("mupdatedAt")).isNull());
 
     // Empty tables count 0, and a file without a settings row has no name.
-    HistoryFileFixture::Content empty;
+    HistoryDatabase::Contents empty;
     empty.instrumentName = QString();
     const QString emptyPath = HistoryFileFixture::downloadPath(serialA, 1700000100);
-    QVERIFY(HistoryFileFixture::write(emptyPath, empty));
+    QVERIFY(HistoryDatabase::write(emptyPath, empty));
     HistoryFileModel second;
     QVERIFY(second.addHistoryFile(serialA, emptyPath));
     const QSqlRecord emptyRow = historyRowsOf(serialA).last();
@@ -149,7 +151,7 @@ void HistoryFilesTest::registrationCountsLogs()
 void HistoryFilesTest::registrationLeavesFileAndDefaultConnection()
 {
     const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
-    QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
     const QByteArray digest = HistoryFileFixture::digestOf(path);
 
     ScopedDefaultDatabase shown;
@@ -238,12 +240,12 @@ void HistoryFilesTest::registrationOutcomes()
 
     const QString path = QDir::cleanPath(HistoryFolder::root() + QLatin1Char('/') + relativePath);
     if (body == "database") {
-        QVERIFY(HistoryFileFixture::write(path, typicalContent()));
+        QVERIFY(HistoryDatabase::write(path, typicalContent()));
     } else if (body == "truncated") {
         // Cut in transfer: the table list on the first page still reads.
-        HistoryFileFixture::Content many = typicalContent();
+        HistoryDatabase::Contents many = typicalContent();
         many.titrationLogs = 200;
-        QVERIFY(HistoryFileFixture::write(path, many));
+        QVERIFY(HistoryDatabase::write(path, many));
         QFile file(path);
         QVERIFY(file.resize(file.size() - 4096));
     } else if (body == "sqlite-no-logs") {
@@ -293,7 +295,7 @@ void HistoryFilesTest::registrationOutcomes()
 
 void HistoryFilesTest::setsListedNewestFirst()
 {
-    HistoryFileFixture::Content unnamed = typicalContent();
+    HistoryDatabase::Contents unnamed = typicalContent();
     unnamed.instrumentName = QString();
     const QString oldest = registeredFixture(serialA, 1700000000);
     const QString middle = registeredFixture(serialA, 1700000100, unnamed);

@@ -4,6 +4,7 @@
 
 #include "dynamiclist.h"
 #include "historydatabase.h"
+#include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
 #include "points.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int loadTimeoutMs = 20000;
 
 QString at(int hour)
 {
@@ -152,8 +152,6 @@ private slots:
     void displayResets();
 
 private:
-    // Opens the file and waits until all six kinds have ended.
-    void load(DataManager &dm, const QString &path);
     DataManager *searchedManager();
 
     std::unique_ptr<DataManager> m_searched;
@@ -165,13 +163,6 @@ void TestLogSearch::initTestCase()
     QVERIFY(LocalDatabase::open());
 }
 
-void TestLogSearch::load(DataManager &dm, const QString &path)
-{
-    SignalRecorder recorder(&dm);
-    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
-}
-
 DataManager *TestLogSearch::searchedManager()
 {
     if (!m_searched) {
@@ -179,7 +170,8 @@ DataManager *TestLogSearch::searchedManager()
         if (!writeSearchFile(path))
             return nullptr;
         m_searched = std::make_unique<DataManager>();
-        load(*m_searched, path);
+        if (!loadHistoryFile(*m_searched, path))
+            return nullptr;
     }
     return m_searched.get();
 }
@@ -339,11 +331,11 @@ void TestLogSearch::searchWhileLoading()
     QSignalSpy firstRow(&dm, QByteArray("2" + target.updatedSignal.toLatin1() + "()").constData());
     QVERIFY(firstRow.isValid());
     dm.getConnectionFromDb(path, 1, QString(), 0, 0, 0, 0, 0);
-    QVERIFY(firstRow.wait(loadTimeoutMs));
+    QVERIFY(firstRow.wait(historyLoadTimeoutMs));
     QVERIFY(recorder.count(target.updatedSignal) < 6);
 
     (dm.*target.search)(QStringLiteral("acid"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QCOMPARE(recorder.count(target.updatedSignal), 6);
     // Entries loaded after the search were filtered as they came, none was lost.
     QCOMPARE(target.visibleIds(dm), QList<int>({5, 3, 1}));

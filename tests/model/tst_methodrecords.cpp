@@ -77,17 +77,6 @@ QVariantMap titrationRow(int methodId, int id = 5151)
     };
 }
 
-// The CREATE text SQLite keeps for a table ("IF NOT EXISTS" is not kept), blanks and column order included.
-QString storedCreateText(const QSqlDatabase &db, const QString &table)
-{
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
-    query.bindValue(QStringLiteral(":name"), table);
-    if (!query.exec() || !query.next())
-        return QString();
-    return query.value(0).toString();
-}
-
 QString expectedCreateText(const QString &table)
 {
     return SchemaFile::createStatement(schemaFile, table).replace(QStringLiteral("IF NOT EXISTS "), QString());
@@ -185,7 +174,7 @@ void TestMethodRecords::tablesOnEmptyDatabase()
     for (const QString &table : tables) {
         const QStringList columns = SchemaFile::tableInfo(database.database(), table);
         QCOMPARE(columns, SchemaFile::expectedTableInfo(schemaFile, table));
-        QCOMPARE(storedCreateText(database.database(), table), expectedCreateText(table));
+        QCOMPARE(SchemaFile::storedCreateText(database.database(), table), expectedCreateText(table));
         QCOMPARE(SchemaFile::rowCount(database.database(), table), 0);
         schemaBefore << columns;
     }
@@ -420,10 +409,6 @@ void TestMethodRecords::onlyListedSettersSignal()
     QFETCH(QString, kind);
     QFETCH(QStringList, emitting);
 
-    QHash<QString, QString> expected;
-    for (const QString &pair : emitting)
-        expected.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1));
-
     ScopedDefaultDatabase database;
     std::unique_ptr<QObject> record;
     if (kind == QLatin1String("setup"))
@@ -431,17 +416,7 @@ void TestMethodRecords::onlyListedSettersSignal()
     else
         record = makeRecord(kind);
 
-    QStringList written;
-    for (const QMetaProperty &property : RecordProbe::plainWritableProperties(record.get())) {
-        const QString name = QString::fromLatin1(property.name());
-        written << name;
-        const QStringList emitted = RecordProbe::signalsOnWrite(record.get(), property);
-        const QStringList wanted = expected.contains(name) ? QStringList { expected.value(name) } : QStringList();
-        QVERIFY2(emitted == wanted, qPrintable(name + QStringLiteral(" emitted [") + emitted.join(QLatin1Char(','))
-                                               + QStringLiteral("]")));
-    }
-    for (const QString &name : expected.keys())
-        QVERIFY2(written.contains(name), qPrintable(name + QStringLiteral(" is not a writable property")));
+    QCOMPARE(RecordProbe::writeSignalMismatches(record.get(), emitting), QStringList());
 }
 
 void TestMethodRecords::techniqueResetsEndPoints()

@@ -6,6 +6,7 @@
 #include "calibrationmodel.h"
 #include "globalenums.h"
 #include "historydatabase.h"
+#include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
 #include "logrowgolden.h"
@@ -24,7 +25,6 @@ using LogRowGolden::Column;
 
 namespace {
 
-constexpr int loadTimeoutMs = 20000;
 constexpr int goldenMethodId = 4242;
 
 QString at(int hour)
@@ -198,8 +198,6 @@ private slots:
     void missingSettingsTable();
 
 private:
-    // Opens the file and waits until all six kinds have ended.
-    void load(DataManager &dm, const QString &path);
     // The one record of each kind of the golden file.
     QObject *goldenRecord(const QString &kind);
 
@@ -210,13 +208,6 @@ void TestOtherLoaders::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(LocalDatabase::open());
-}
-
-void TestOtherLoaders::load(DataManager &dm, const QString &path)
-{
-    SignalRecorder recorder(&dm);
-    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
 }
 
 QObject *TestOtherLoaders::goldenRecord(const QString &kind)
@@ -241,7 +232,8 @@ QObject *TestOtherLoaders::goldenRecord(const QString &kind)
             }
         }
         m_golden = std::make_unique<DataManager>();
-        load(*m_golden, path);
+        if (!loadHistoryFile(*m_golden, path))
+            return nullptr;
     }
     QList<QObject *> records;
     if (kind == QLatin1String("standardisation")) {
@@ -361,7 +353,7 @@ void TestOtherLoaders::standardisationLog()
                                               {"runningDuration", "0:02:10.5"}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<StandardisationLogModel *> logs = items(dm.standLogList());
     QCOMPARE(ids(logs), QList<int>({3, 2, 1}));
     QCOMPARE(counts(logs), QList<int>({3, 2, 1}));
@@ -436,7 +428,7 @@ void TestOtherLoaders::methodSetupRows()
                                          {"mcreatedAt", at(hour)}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<MethodModel *> methods = items(dm.methodLogList());
     QCOMPARE(methods.size(), 1);
     MethodModel *method = methods.first();
@@ -512,7 +504,7 @@ void TestOtherLoaders::methodConversions()
         QCOMPARE(update.numRowsAffected(), 1);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<MethodModel *> methods = items(dm.methodLogList());
     QCOMPARE(methods.size(), 1);
     QObject *object = LogRowGolden::targetOf(methods.first(), target);
@@ -540,11 +532,11 @@ void TestOtherLoaders::methodsNewestFirstWithoutTheDefault()
     }
     DataManager dm;
     SignalRecorder recorder(&dm);
-    load(dm, onlyDefault);
+    QVERIFY(loadHistoryFile(dm, onlyDefault));
     QVERIFY(items(dm.methodLogList()).isEmpty());
     QCOMPARE(recorder.count(QStringLiteral("methodUpdated")), 0);
 
-    load(dm, several);
+    QVERIFY(loadHistoryFile(dm, several));
     const QList<MethodModel *> methods = items(dm.methodLogList());
     QCOMPARE(ids(methods), QList<int>({2, 1, 3}));
     QCOMPARE(counts(methods), QList<int>({3, 2, 1}));
@@ -573,7 +565,7 @@ void TestOtherLoaders::calibrationPoints()
                              {{"id", 2}, {"calibration_Id", 51}, {"calibration_ElectrodeType", "pH"}, {"logCreatedAt", at(2)}}) > 0);
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<CalibrationLogModel *> logs = items(dm.calibrationLogList());
     QCOMPARE(ids(logs), QList<int>({2, 1}));
     QCOMPARE(counts(logs), QList<int>({2, 1}));
@@ -628,7 +620,7 @@ void TestOtherLoaders::measurementLog()
     }
     DataManager dm;
     SignalRecorder recorder(&dm);
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     const QList<MeasurementLogModel *> logs = items(dm.measurementLogList());
     QCOMPARE(ids(logs), QList<int>({5, 4, 3, 2, 1}));
     QCOMPARE(counts(logs), QList<int>({5, 4, 3, 2, 1}));
@@ -691,7 +683,7 @@ void TestOtherLoaders::missingSettingsTable()
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE ") + table));
     }
     DataManager dm;
-    load(dm, path);
+    QVERIFY(loadHistoryFile(dm, path));
     QCOMPARE(counts(items(dm.titrationLogList())), QList<int>({2, 1}));
     QCOMPARE(counts(items(dm.standLogList())), QList<int>({2, 1}));
     QCOMPARE(counts(items(dm.calibrationLogList())), QList<int>({4, 3, 2, 1}));

@@ -73,25 +73,11 @@ void TestRecordConventions::settersEmitOnlyWhereMeant()
     QFETCH(QString, className);
     QFETCH(QStringList, emitting);
 
-    QHash<QString, QString> expected;
-    for (const QString &pair : emitting)
-        expected.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1));
-
     ScopedDefaultDatabase db;
     QObject *record = RecordFactory::create(className);
     QVERIFY(record);
 
-    QStringList written;
-    for (const QMetaProperty &property : RecordProbe::plainWritableProperties(record)) {
-        const QString name = QString::fromLatin1(property.name());
-        written << name;
-        const QStringList emitted = RecordProbe::signalsOnWrite(record, property);
-        const QStringList wanted = expected.contains(name) ? QStringList { expected.value(name) } : QStringList();
-        QVERIFY2(emitted == wanted, qPrintable(name + QStringLiteral(" emitted [") + emitted.join(QLatin1Char(','))
-                                               + QStringLiteral("]")));
-    }
-    for (const QString &name : expected.keys())
-        QVERIFY2(written.contains(name), qPrintable(name + QStringLiteral(" is not a writable property")));
+    QCOMPARE(RecordProbe::writeSignalMismatches(record, emitting), QStringList());
 
     RecordFactory::dispose(record);
 }

@@ -24,16 +24,6 @@ QVariantMap storedRow(const QSqlDatabase &db)
     return row;
 }
 
-// The CREATE text SQLite keeps for the table ("IF NOT EXISTS" is not kept), blanks and column order included.
-QString storedCreateText(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'setupTable'"))
-        || !query.next())
-        return QString();
-    return query.value(0).toString();
-}
-
 } // namespace
 
 class TestSetupRecord : public QObject
@@ -97,7 +87,7 @@ void TestSetupRecord::createOnEmptyDatabase()
     setup.createSetupTable();
 
     QCOMPARE(SchemaFile::tableInfo(database.database(), "setupTable"), SchemaFile::expectedTableInfo(schemaFile, "setupTable"));
-    QCOMPARE(storedCreateText(database.database()),
+    QCOMPARE(SchemaFile::storedCreateText(database.database(), QStringLiteral("setupTable")),
              SchemaFile::createStatement(schemaFile, "setupTable").replace(QStringLiteral("IF NOT EXISTS "), QString()));
     QCOMPARE(SchemaFile::rowCount(database.database(), "setupTable"), 1);
     const QVariantMap row = storedRow(database.database());

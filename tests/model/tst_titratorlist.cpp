@@ -7,7 +7,9 @@
 #include "historyfilemodel.h"
 #include "historyfolder.h"
 #include "ipaddressmodel.h"
+#include "listitems.h"
 #include "localdatabase.h"
+#include "localrows.h"
 #include "loginfo.h"
 #include "titratordevice.h"
 #include "titratormanager.h"
@@ -57,8 +59,6 @@ private slots:
 
 private:
     static QList<TitratorModel *> rows(DataManager &dm);
-    static QList<IPAddressModel *> addresses(DataManager &dm);
-    static QSqlRecord storedRow(const QString &serial);
     static void exec(const QString &statement);
     static void storeTitrator(const QString &serial, const QString &status);
     // A device of the program's registry for a new serial, made from an
@@ -95,25 +95,6 @@ QList<TitratorModel *> TitratorListTest::rows(DataManager &dm)
     for (int i = 0; i < list.count(&list); ++i)
         result << list.at(&list, i);
     return result;
-}
-
-QList<IPAddressModel *> TitratorListTest::addresses(DataManager &dm)
-{
-    QQmlListProperty<IPAddressModel> list = dm.ipLists();
-    QList<IPAddressModel *> result;
-    for (int i = 0; i < list.count(&list); ++i)
-        result << list.at(&list, i);
-    return result;
-}
-
-QSqlRecord TitratorListTest::storedRow(const QString &serial)
-{
-    QSqlQuery query(LocalDatabase::database());
-    query.prepare(QStringLiteral("SELECT * FROM titratorTable WHERE serial = :serial"));
-    query.bindValue(QStringLiteral(":serial"), serial);
-    if (!query.exec() || !query.next())
-        return QSqlRecord();
-    return query.record();
 }
 
 void TitratorListTest::storeTitrator(const QString &serial, const QString &status)
@@ -242,7 +223,7 @@ void TitratorListTest::statusUpdates()
     QCOMPARE(row->ipAddress(), QStringLiteral("127.0.0.1"));
     QCOMPARE(row->dBVersion(), QStringLiteral("1.7"));
 
-    const QSqlRecord record = storedRow(serial);
+    const QSqlRecord record = storedTitrator(serial);
     QCOMPARE(record.value(QStringLiteral("connectionStatus")).toString(), storedAfter);
     if (!stored) {
         const QDateTime created = record.value(QStringLiteral("mcreatedAt")).toDateTime();
@@ -297,7 +278,7 @@ void TitratorListTest::markingRows()
     QCOMPARE(changed.count(), 1);
     for (TitratorModel *row : rows(dm))
         QCOMPARE(row->connectionStatus(), QStringLiteral("Not Connected"));
-    QCOMPARE(storedRow(QStringLiteral("K450-M1")).value(QStringLiteral("connectionStatus")).toString(),
+    QCOMPARE(storedTitrator(QStringLiteral("K450-M1")).value(QStringLiteral("connectionStatus")).toString(),
              QStringLiteral("Connected"));
 }
 
@@ -353,8 +334,8 @@ void TitratorListTest::settitratorListTouchesMemoryOnly()
     QCOMPARE(added->softwareVersion(), QStringLiteral("v"));
     QCOMPARE(added->connectionStatus(), QStringLiteral("Not Connected"));
     QVERIFY(added->mcreatedAt().isValid());
-    QVERIFY(storedRow(QStringLiteral("K450-L2")).isEmpty());
-    QCOMPARE(storedRow(QStringLiteral("K450-L1")).value(QStringLiteral("connectionStatus")).toString(),
+    QVERIFY(storedTitrator(QStringLiteral("K450-L2")).isEmpty());
+    QCOMPARE(storedTitrator(QStringLiteral("K450-L1")).value(QStringLiteral("connectionStatus")).toString(),
              QStringLiteral("Not Connected"));
 }
 
@@ -364,24 +345,24 @@ void TitratorListTest::addressList()
     QSignalSpy changed(&dm, &DataManager::listChanged);
     dm.getIpAddressList();
     QCOMPARE(changed.count(), 1);
-    QVERIFY(addresses(dm).isEmpty());
+    QVERIFY(items(dm.ipLists()).isEmpty());
 
     IPAddressModel model;
     for (const char *typed : {"10.0.0.1", "192.168.001.010", "10.0.0.1", "10.0.0.3"})
         model.sendIpAddressValues(QLatin1String(typed));
     dm.getIpAddressList();
     QStringList listed;
-    for (IPAddressModel *row : addresses(dm))
+    for (IPAddressModel *row : items(dm.ipLists()))
         listed << row->ipAddress();
     QCOMPARE(listed, QStringList({"10.0.0.1", "192.168.001.010", "10.0.0.1", "10.0.0.3"}));
-    QVERIFY(addresses(dm).first()->id() > 0);
+    QVERIFY(items(dm.ipLists()).first()->id() > 0);
 
     // Deleting by text removes every row holding exactly that text.
     changed.clear();
     dm.deleteIPAddress(QStringLiteral("10.0.0.1"));
     QCOMPARE(changed.count(), 1);
     listed.clear();
-    for (IPAddressModel *row : addresses(dm))
+    for (IPAddressModel *row : items(dm.ipLists()))
         listed << row->ipAddress();
     QCOMPARE(listed, QStringList({"192.168.001.010", "10.0.0.3"}));
 }
@@ -433,7 +414,7 @@ void TitratorListTest::addressesHandedToRegistry()
 
     // Stored as typed all the same.
     dm.getIpAddressList();
-    QCOMPARE(addresses(dm).first()->ipAddress(), QStringLiteral("127.0.0.010"));
+    QCOMPARE(items(dm.ipLists()).first()->ipAddress(), QStringLiteral("127.0.0.010"));
 
     // Handing them over again adds no second device.
     dm.getAllIPAddressList();
@@ -474,17 +455,19 @@ void TitratorListTest::slotsLeaveShownFileAlone()
     const QString serial = registerDevice(QStringLiteral("Isolated"));
     const QString registered = HistoryFileFixture::downloadPath(serial, 1600000000);
     const QString other = HistoryFileFixture::downloadPath(serial, 1600000100);
-    HistoryFileFixture::Content content;
+    HistoryDatabase::Contents content;
     content.titrationLogs = 2;
+    content.cyclesPerLog = 0;
+    content.cycleImages = false;
     content.methodIds = {99999, 1};
     content.instrumentName = QStringLiteral("Bench");
-    QVERIFY(HistoryFileFixture::write(registered, content));
-    QVERIFY(HistoryFileFixture::write(other, content));
+    QVERIFY(HistoryDatabase::write(registered, content));
+    QVERIFY(HistoryDatabase::write(other, content));
     QVERIFY(HistoryFileModel().addHistoryFile(serial, registered));
 
     // The default connection shows a set, as while the logs are browsed.
     const QString shownPath = m_dir.filePath(QStringLiteral("shown-set"));
-    QVERIFY(HistoryFileFixture::write(shownPath, content));
+    QVERIFY(HistoryDatabase::write(shownPath, content));
     {
         QSqlDatabase shown = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
         shown.close();
@@ -519,7 +502,7 @@ void TitratorListTest::slotsLeaveShownFileAlone()
             {"displayStatusNotConnected", [&] { dm.displayStatusNotConnected(); }},
             {"settitratorList", [&] { dm.settitratorList("t", "n", "K450-X", "v", "Connected", "127.0.0.3", "REFRESH"); }},
             {"displayIndexStatus", [&] { dm.displayIndexStatus("0"); }},
-            {"getIpAddressList", [&] { dm.getIpAddressList(); QCOMPARE(addresses(dm).size(), 1); }},
+            {"getIpAddressList", [&] { dm.getIpAddressList(); QCOMPARE(items(dm.ipLists()).size(), 1); }},
             {"deleteIPAddress", [&] { dm.deleteIPAddress("127.0.0.1"); }},
             {"checkDuplicateIPAddress", [&] { dm.checkDuplicateIPAddress("127.0.0.1"); }},
             {"getAllIPAddressList", [&] { dm.getAllIPAddressList(); QCOMPARE(dm.ipCount(), 1); }},

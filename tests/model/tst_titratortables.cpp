@@ -5,6 +5,7 @@
 #include "historyfilemodel.h"
 #include "ipaddressmodel.h"
 #include "localdatabase.h"
+#include "localrows.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 #include "titratormodel.h"
@@ -35,9 +36,6 @@ private slots:
     void defaultConnectionLeftAlone();
 
 private:
-    static QSqlRecord storedRow(const QString &serial);
-    static int rowCount(const QString &table);
-    static QString createText(const QSqlDatabase &db, const QString &table);
     static void storeTitrator(const QString &serial, const QString &status);
 };
 
@@ -52,34 +50,6 @@ void TitratorTablesTest::init()
     QSqlQuery query(LocalDatabase::database());
     QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS titratorTable")));
     QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS ipAddressTable")));
-}
-
-QSqlRecord TitratorTablesTest::storedRow(const QString &serial)
-{
-    QSqlQuery query(LocalDatabase::database());
-    query.prepare(QStringLiteral("SELECT * FROM titratorTable WHERE serial = :serial"));
-    query.bindValue(QStringLiteral(":serial"), serial);
-    if (!query.exec() || !query.next())
-        return QSqlRecord();
-    return query.record();
-}
-
-int TitratorTablesTest::rowCount(const QString &table)
-{
-    QSqlQuery query(LocalDatabase::database());
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) || !query.next())
-        return -1;
-    return query.value(0).toInt();
-}
-
-QString TitratorTablesTest::createText(const QSqlDatabase &db, const QString &table)
-{
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
-    query.bindValue(QStringLiteral(":name"), table);
-    if (!query.exec() || !query.next())
-        return QString();
-    return query.value(0).toString();
 }
 
 void TitratorTablesTest::recordsCreateTheirTables_data()
@@ -117,13 +87,13 @@ void TitratorTablesTest::recordsCreateTheirTables()
         QVERIFY(!statement.isEmpty());
         QSqlQuery create(db);
         QVERIFY(create.exec(statement));
-        expected = createText(db, table);
+        expected = SchemaFile::storedCreateText(db, table);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
 
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(createText(LocalDatabase::database(), table), expected);
+    QCOMPARE(SchemaFile::storedCreateText(LocalDatabase::database(), table), expected);
 }
 
 void TitratorTablesTest::storeTitrator(const QString &serial, const QString &status)
@@ -176,8 +146,8 @@ void TitratorTablesTest::setupValuesInsertsOrMarksConnected()
     row.setMcreatedAt(created);
     row.setTitratorSetupValues(QStringLiteral("REFRESH"));
 
-    QCOMPARE(rowCount(QStringLiteral("titratorTable")), 1);
-    const QSqlRecord stored = storedRow(QStringLiteral("K450-0001"));
+    QCOMPARE(SchemaFile::rowCount(LocalDatabase::database(), QStringLiteral("titratorTable")), 1);
+    const QSqlRecord stored = storedTitrator(QStringLiteral("K450-0001"));
     QCOMPARE(stored.value(QStringLiteral("connectionStatus")).toString(), expectedStatus);
     QCOMPARE(stored.value(QStringLiteral("name")).toString(), expectedName);
     QVERIFY(stored.value(QStringLiteral("mupdatedAt")).isNull());
@@ -205,7 +175,7 @@ void TitratorTablesTest::saveUpdatesDescriptiveColumnsOnly()
     row.setMcreatedAt(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     row.save();
 
-    const QSqlRecord stored = storedRow(QStringLiteral("K450-0002"));
+    const QSqlRecord stored = storedTitrator(QStringLiteral("K450-0002"));
     QCOMPARE(stored.value(QStringLiteral("type")).toString(), QStringLiteral("New type"));
     QCOMPARE(stored.value(QStringLiteral("name")).toString(), QStringLiteral("Renamed"));
     QCOMPARE(stored.value(QStringLiteral("model")).toString(), QStringLiteral("Zelka Zoth K450 II"));
@@ -219,7 +189,7 @@ void TitratorTablesTest::saveUpdatesDescriptiveColumnsOnly()
     TitratorModel unknown;
     unknown.setSerial(QStringLiteral("K450-9999"));
     unknown.save();
-    QCOMPARE(rowCount(QStringLiteral("titratorTable")), 1);
+    QCOMPARE(SchemaFile::rowCount(LocalDatabase::database(), QStringLiteral("titratorTable")), 1);
 }
 
 void TitratorTablesTest::connectionStatusWritesTextForSerial_data()
@@ -246,8 +216,8 @@ void TitratorTablesTest::connectionStatusWritesTextForSerial()
     published.setConnectionStatus(QStringLiteral("own status"));
     published.setConnectionStatus(serial, text);
 
-    QCOMPARE(rowCount(QStringLiteral("titratorTable")), 1);
-    QCOMPARE(storedRow(QStringLiteral("K450-0003")).value(QStringLiteral("connectionStatus")).toString(), expectedStored);
+    QCOMPARE(SchemaFile::rowCount(LocalDatabase::database(), QStringLiteral("titratorTable")), 1);
+    QCOMPARE(storedTitrator(QStringLiteral("K450-0003")).value(QStringLiteral("connectionStatus")).toString(), expectedStored);
     QCOMPARE(published.serial(), QStringLiteral("own"));
     QCOMPARE(published.connectionStatus(), QStringLiteral("own status"));
 }
@@ -286,8 +256,8 @@ void TitratorTablesTest::defaultConnectionLeftAlone()
     QCOMPARE(QSqlDatabase::database().databaseName(), name);
     QVERIFY(QSqlDatabase::database().isOpen());
     QCOMPARE(HistoryFileFixture::schemaOf(shown.fileName()), schema);
-    QCOMPARE(rowCount(QStringLiteral("titratorTable")), 1);
-    QCOMPARE(rowCount(QStringLiteral("ipAddressTable")), 1);
+    QCOMPARE(SchemaFile::rowCount(LocalDatabase::database(), QStringLiteral("titratorTable")), 1);
+    QCOMPARE(SchemaFile::rowCount(LocalDatabase::database(), QStringLiteral("ipAddressTable")), 1);
 }
 
 QTEST_GUILESS_MAIN(TitratorTablesTest)

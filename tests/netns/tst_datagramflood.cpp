@@ -106,7 +106,7 @@ void DatagramFloodTest::initTestCase()
     QVERIFY2(TitratorNet::isolate(true, &error), qPrintable(error));
     QVERIFY(m_root.isValid());
     m_served = m_root.filePath(QStringLiteral("LanthorDB"));
-    QVERIFY(HistoryFileFixture::write(m_served, HistoryFileFixture::servedContent(QStringLiteral("Flood bench"))));
+    QVERIFY(HistoryDatabase::write(m_served, HistoryFileFixture::servedContents(QStringLiteral("Flood bench"))));
 
     // One titrator at the fixed address, one found by discovery.
     const QString time = QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT");

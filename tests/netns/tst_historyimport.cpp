@@ -58,7 +58,7 @@ void HistoryImportTest::initTestCase()
     QVERIFY(m_root.isValid());
 
     m_served = m_root.filePath(QStringLiteral("LanthorDB"));
-    QVERIFY(HistoryFileFixture::write(m_served, HistoryFileFixture::servedContent(QStringLiteral("Bench E2E"))));
+    QVERIFY(HistoryDatabase::write(m_served, HistoryFileFixture::servedContents(QStringLiteral("Bench E2E"))));
 
     // Found only by discovery: it answers the broadcast with its information.
     m_fake.setTitrators({servedTitrator(m_served, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"))});
@@ -189,18 +189,18 @@ void HistoryImportTest::importOutcomes()
     QFETCH(bool, fileLeft);
 
     const QString served = m_root.filePath(QStringLiteral("served-") + QString::fromLatin1(QTest::currentDataTag()));
-    HistoryFileFixture::Content other = HistoryFileFixture::servedContent(QStringLiteral("Other bench"));
-    other.titrationLogs = 7;
+    HistoryDatabase::Contents other = HistoryFileFixture::servedContents(QStringLiteral("Other bench"));
+    other.titrationLogs = 6; // and the MKA log: 7 titration entries
     if (body == QLatin1String("database")) {
         QVERIFY(QFile::copy(m_served, served));
     } else if (body == QLatin1String("other database") || body == QLatin1String("silent")) {
-        QVERIFY(HistoryFileFixture::write(served, other));
+        QVERIFY(HistoryDatabase::write(served, other));
     } else if (body == QLatin1String("html")) {
         QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
     } else if (body == QLatin1String("empty")) {
         QVERIFY(HistoryFileFixture::writeBytes(served, QByteArray()));
     } else if (body == QLatin1String("truncated")) {
-        QVERIFY(HistoryFileFixture::write(served, other));
+        QVERIFY(HistoryDatabase::write(served, other));
         QFile file(served);
         QVERIFY(file.resize(file.size() - 4096));
     } else if (body == QLatin1String("no log tables")) {

@@ -82,7 +82,7 @@ void HomeFlowTest::initTestCase()
     QVERIFY(m_root.isValid());
 
     m_served = m_root.filePath(QStringLiteral("LanthorDB"));
-    QVERIFY(HistoryFileFixture::write(m_served, HistoryFileFixture::servedContent(QStringLiteral("Bench by the window"))));
+    QVERIFY(HistoryDatabase::write(m_served, HistoryFileFixture::servedContents(QStringLiteral("Bench by the window"))));
 
     // At the fixed link-local address, which the registry probes as it is created.
     m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});
@@ -231,9 +231,9 @@ void HomeFlowTest::sameTimeNeverReplacesTheSet()
     if (body == QLatin1String("html")) {
         QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
     } else {
-        HistoryFileFixture::Content other = HistoryFileFixture::servedContent(QStringLiteral("Another bench"));
-        other.titrationLogs = 9;
-        QVERIFY(HistoryFileFixture::write(served, other));
+        HistoryDatabase::Contents other = HistoryFileFixture::servedContents(QStringLiteral("Another bench"));
+        other.titrationLogs = 8; // and the MKA log: 9 titration entries
+        QVERIFY(HistoryDatabase::write(served, other));
     }
     m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, served)});
 

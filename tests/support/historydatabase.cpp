@@ -6,7 +6,10 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QSqlError>
@@ -526,13 +529,16 @@ bool HistoryDatabase::generate(const Contents &contents)
         return false;
     QSqlDatabase db = database();
     db.transaction();
-    bool ok = addSetupRow() > 0;
+    bool ok = contents.instrumentName.isNull()
+              || addSetupRow({{QStringLiteral("instrumentName"), contents.instrumentName}}) > 0;
     // Calibrations come first, so that the titration and standardisation entries that
     // follow name the latest calibration of their electrode type.
     for (int i = 0; ok && i < contents.calibrationLogs; ++i)
         ok = addCalibration(electrodeTypes.at(i % electrodeTypes.size())) > 0;
     for (int i = 0; ok && i < contents.methods; ++i)
         ok = addMethod() > 0;
+    for (int i = 0; ok && i < contents.methodIds.size(); ++i)
+        ok = addMethod({{QStringLiteral("id"), contents.methodIds.at(i)}}) > 0;
     // MKA entries are spread among the titration entries, as on the instrument.
     const int titrationEntries = contents.titrationLogs + contents.mkaLogs;
     int mkaLeft = contents.mkaLogs;
@@ -556,6 +562,17 @@ bool HistoryDatabase::generate(const Contents &contents)
         return false;
     }
     return db.commit();
+}
+
+bool HistoryDatabase::write(const QString &path, const Contents &contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    HistoryDatabase database(path);
+    if (database.generate(contents))
+        return true;
+    qWarning() << "history database not written:" << path << database.lastError();
+    return false;
 }
 
 QByteArray HistoryDatabase::curveImage(int variant)

@@ -29,6 +29,10 @@ public:
         int additionsPerMkaCycle = 3;
         bool cycleImages = true;
         bool reports = true;
+        // Methods written with these ids, after the `methods` numbered ones.
+        QList<int> methodIds;
+        // The settings row's instrument name; a null text writes no settings row.
+        QString instrumentName = QStringLiteral("Zelka Zoth K450");
     };
 
     // The schema files every generated database is created from, in this order.
@@ -50,6 +54,8 @@ public:
 
     // createSchema(), a settings row and the contents.
     bool generate(const Contents &contents);
+    // A new file at `path` (an old one is removed, the folder created) holding generate(contents).
+    static bool write(const QString &path, const Contents &contents);
 
     // Entries of one kind are written oldest first: the n-th (from 0) an add function writes
     // is stamped firstEntryAt() + n hours unless its values give a time.

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTime>
@@ -106,6 +107,29 @@ QList<QMetaProperty> numericProperties(const QObject *object)
         }
     }
     return result;
+}
+
+QStringList writeSignalMismatches(QObject *object, const QStringList &emitting)
+{
+    QHash<QString, QString> expected;
+    for (const QString &pair : emitting)
+        expected.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1));
+
+    QStringList mismatches;
+    QStringList written;
+    for (const QMetaProperty &property : plainWritableProperties(object)) {
+        const QString name = QString::fromLatin1(property.name());
+        written << name;
+        const QStringList emitted = signalsOnWrite(object, property);
+        const QStringList wanted = expected.contains(name) ? QStringList { expected.value(name) } : QStringList();
+        if (emitted != wanted)
+            mismatches << name + QStringLiteral(" emitted [") + emitted.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!written.contains(it.key()))
+            mismatches << it.key() + QStringLiteral(" is not a writable property");
+    }
+    return mismatches;
 }
 
 } // namespace RecordProbe

@@ -22,6 +22,12 @@ QStringList signalsOnWrite(QObject *object, const QMetaProperty &property);
 // times, bytes), in declaration order.
 QList<QMetaProperty> plainWritableProperties(const QObject *object);
 
+// Writes every plainWritableProperties() property once and lists where the signals differ
+// from `emitting` ("property:signal" for each property that emits one signal; every other
+// property emits none): "name emitted [signals]" or "name is not a writable property".
+// Empty when every write signals as listed.
+QStringList writeSignalMismatches(QObject *object, const QStringList &emitting);
+
 // The object's own properties of number and boolean types, in declaration order.
 QList<QMetaProperty> numericProperties(const QObject *object);
 

@@ -83,6 +83,26 @@ int rowCount(const QSqlDatabase &db, const QString &table)
     return query.value(0).toInt();
 }
 
+QString storedCreateText(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QSqlRecord rowWhere(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = :value").arg(table, column));
+    query.bindValue(QStringLiteral(":value"), value);
+    if (!query.exec() || !query.next())
+        return QSqlRecord();
+    return query.record();
+}
+
 bool insertRow(const QSqlDatabase &db, const QString &table, const QVariantMap &values)
 {
     QStringList columns;

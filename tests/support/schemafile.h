@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +27,13 @@ QStringList tableNames(const QSqlDatabase &db);
 
 // Number of rows of a table; -1 when it cannot be read.
 int rowCount(const QSqlDatabase &db, const QString &table);
+
+// The CREATE text SQLite keeps for a table ("IF NOT EXISTS" is not kept), blanks and column
+// order included; empty when there is no such table.
+QString storedCreateText(const QSqlDatabase &db, const QString &table);
+
+// The first row of a table whose column holds the value; an empty record when there is none.
+QSqlRecord rowWhere(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value);
 
 // Inserts one row with the given column values (bound, not formatted); false when the insert fails.
 bool insertRow(const QSqlDatabase &db, const QString &table, const QVariantMap &values);

@@ -82,7 +82,7 @@ void DownloadMemoryTest::initTestCase()
 
 bool DownloadMemoryTest::writeDatabase(const QString &path, int megabytes)
 {
-    if (!HistoryFileFixture::write(path, HistoryFileFixture::servedContent(QStringLiteral("Memory bench"))))
+    if (!HistoryDatabase::write(path, HistoryFileFixture::servedContents(QStringLiteral("Memory bench"))))
         return false;
     const QString connection = QStringLiteral("filler");
     bool ok = false;
