@@ -1,4 +1,4 @@
-// Lenient reading of history-file columns taken by position.
+// The program's readers of stored values.
 #include "columnvalues.h"
 
 #include <QRegularExpression>
@@ -7,21 +7,24 @@
 
 namespace ColumnValues {
 
+namespace {
+
+// A number cut toward zero; 0 when it is not finite or the int range does not hold it.
+int truncated(double number)
+{
+    if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
+        return 0;
+    return static_cast<int>(std::trunc(number));
+}
+
+} // namespace
+
 int toInt(const QVariant &value)
 {
     if (value.isNull())
         return 0;
-    if (value.type() == QVariant::String) {
-        bool ok = false;
-        const int whole = value.toString().trimmed().toInt(&ok);
-        return ok ? whole : 0;
-    }
-    if (value.type() == QVariant::Double) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
-            return 0;
-        return static_cast<int>(std::trunc(number));
-    }
+    if (value.type() == QVariant::String || value.type() == QVariant::Double)
+        return truncated(toDouble(value));
     return value.toInt();
 }
 
@@ -40,12 +43,12 @@ float toFloat(const QVariant &value)
     return static_cast<float>(toDouble(value));
 }
 
-int toTruncatedInt(const QVariant &value)
+int toWholeNumber(const QJsonValue &value)
 {
-    const double number = toDouble(value);
-    if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
+    if (!value.isDouble())
         return 0;
-    return static_cast<int>(std::trunc(number));
+    const double number = value.toDouble();
+    return std::trunc(number) == number ? truncated(number) : 0;
 }
 
 bool toBool(const QVariant &value)

@@ -1,16 +1,21 @@
-// Lenient reading of history-file columns taken by position: a NULL or
-// unconvertible value gives 0, false, an empty text or a null date or time.
+// The program's one set of readers for stored values (history-file columns taken
+// by position, record fields, JSON numbers): a NULL or unconvertible value gives
+// 0, false, an empty text or a null date or time. Numbers stored as text are read
+// whole, exponent included.
 #pragma once
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonValue>
 #include <QString>
 #include <QTime>
 #include <QVariant>
 
 namespace ColumnValues {
 
-// A whole number; NULL or a text that is not a whole number gives 0.
+// An integer: a number or a number's text read whole and cut toward zero, so "2.7"
+// gives 2, "-2.9" gives -2 and "1.5e+03" gives 1500. NULL, a non-number or a value
+// outside the int range gives 0.
 int toInt(const QVariant &value);
 
 // A single-precision number, read whole whether the column holds a number or
@@ -20,9 +25,8 @@ float toFloat(const QVariant &value);
 // A double-precision number, read the same way as toFloat.
 double toDouble(const QVariant &value);
 
-// A number read whole and cut toward zero: "2.9" gives 2, "-2.9" gives -2. NULL, a
-// non-number or a value outside the int range gives 0.
-int toTruncatedInt(const QVariant &value);
+// A whole JSON number in the int range; a fraction, a text or a missing value gives 0.
+int toWholeNumber(const QJsonValue &value);
 
 // A flag: NULL, 0, the empty text, "0" and "false" (in any letter case) give false,
 // anything else true, so both 1 and the text "true" count as set.

@@ -46,7 +46,7 @@ void readElectrodeSetupRow(const QSqlQuery &row, ElectrodeSetupModel *electrode)
 // Positions 0-44 of a titrationSetupTable row; the later columns are not read.
 void readTitrationSetupRow(const QSqlQuery &row, TitrationSetupModel *setup)
 {
-    LogRowMapper::readTitrationSetupColumns(row, setup, 0, LogRowMapper::EndPointCount::Truncated);
+    LogRowMapper::readTitrationSetupColumns(row, setup, 0);
     setup->setTitrantConcentration(toFloat(row.value(43)));
     setup->setBlankConcentration(toFloat(row.value(44)));
 }

@@ -134,13 +134,12 @@ void readTitration(const QSqlQuery &row, TitrationModel *titration)
     titration->setMupdatedAt(toDateTime(row.value(93)));
 }
 
-void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first, EndPointCount endPoints)
+void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first)
 {
     setup->setId(toInt(row.value(first)));
     setup->setTitrantName(toText(row.value(first + 1)));
     setup->setTitrationTechnique(toText(row.value(first + 2)));
-    setup->setNoOfEndPoints(endPoints == EndPointCount::Truncated ? toTruncatedInt(row.value(first + 3))
-                                                                  : toInt(row.value(first + 3)));
+    setup->setNoOfEndPoints(toInt(row.value(first + 3)));
     setup->setEndPointValues(toFloat(row.value(first + 4)));
     setup->setEndPointValues_Second(toFloat(row.value(first + 5)));
     setup->setEndPointValues_Third(toFloat(row.value(first + 6)));
@@ -184,7 +183,7 @@ void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup,
 
 void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup)
 {
-    readTitrationSetupColumns(row, setup, 94, EndPointCount::Whole);
+    readTitrationSetupColumns(row, setup, 94);
     setup->setBlankConcentration(toFloat(row.value(137)));
 }
 

@@ -42,13 +42,9 @@ void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int firs
 // Positions 83-93: the titration run.
 void readTitration(const QSqlQuery &row, TitrationModel *titration);
 
-// How the stored number of end points becomes a whole number: the log keeps it as a whole
-// number; a method's setup row may hold a decimal text, which is cut toward zero.
-enum class EndPointCount { Whole, Truncated };
-
 // The 43 titration setup columns from id to mupdatedAt, starting at position `first`
 // (94 in titrationLogTable, 0 in titrationSetupTable), setters in column order.
-void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first, EndPointCount endPoints);
+void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first);
 
 // Positions 94-137 of titrationLogTable: the titration setup, setters in column order.
 void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup);

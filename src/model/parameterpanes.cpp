@@ -1,13 +1,12 @@
 // The rows of the three parameter panes.
 #include "parameterpanes.h"
 
+#include "columnvalues.h"
 #include "recordvalues.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-
-#include <cmath>
 
 namespace ParameterPanes {
 
@@ -32,18 +31,6 @@ QString fieldText(const QJsonObject &record, const QString &key)
     if (value.isString())
         return value.toString();
     return QString();
-}
-
-// A whole JSON number; anything else counts as 0.
-int wholeNumber(const QJsonObject &record, const QString &key)
-{
-    const QJsonValue value = record.value(key);
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || std::abs(number) > 2147483647.0)
-        return 0;
-    return static_cast<int>(number);
 }
 
 bool within(int row, int first, int last)
@@ -74,7 +61,7 @@ QString withUnit(const QJsonObject &record, const QJsonObject &units, const RowE
 bool titrationRowLeftOut(int row, const QJsonObject &titration, const QJsonObject &electrode)
 {
     const QString technique = titration.value(QStringLiteral("titrationTechnique")).toString();
-    const int endPoints = wholeNumber(titration, QStringLiteral("noOfEndPoints"));
+    const int endPoints = ColumnValues::toWholeNumber(titration.value(QStringLiteral("noOfEndPoints")));
     const bool isMka = electrode.value(QStringLiteral("electrodeType")).toString() == mka;
 
     if (technique == equivalencePoint) {

@@ -1,7 +1,6 @@
 // Conversions shared by the method and settings records.
 #include "recordvalues.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace RecordValues {
@@ -9,36 +8,6 @@ namespace RecordValues {
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-float toFloat(const QVariant &value)
-{
-    if (value.type() == QVariant::String)
-        return value.toString().trimmed().toFloat();
-    return value.toFloat();
-}
-
-static int truncated(double number)
-{
-    if (!std::isfinite(number) || number >= 2147483648.0 || number <= -2147483649.0)
-        return 0;
-    return static_cast<int>(std::trunc(number));
-}
-
-int toInt(const QVariant &value)
-{
-    if (value.type() == QVariant::String) {
-        const QString text = value.toString().trimmed();
-        bool ok = false;
-        const int whole = text.toInt(&ok);
-        if (ok)
-            return whole;
-        const double number = text.toDouble(&ok);
-        return ok ? truncated(number) : 0;
-    }
-    if (value.type() == QVariant::Double)
-        return truncated(value.toDouble());
-    return value.toInt();
 }
 
 int nextRandom()

@@ -1,4 +1,5 @@
-// Conversions between record fields and the instrument's table columns (numbers kept as text, pseudo-random ids).
+// Conversions between record fields and the instrument's table columns (numbers kept as text,
+// pseudo-random ids); stored values are read with ColumnValues.
 #pragma once
 
 #include <QString>
@@ -8,12 +9,6 @@ namespace RecordValues {
 
 // General format with at most six significant digits: 7.0 -> "7", 0.02 -> "0.02", 1234567 -> "1.23457e+06".
 QString numberText(double value);
-
-// A stored number, read whole whether the column holds a number or a text (exponent included).
-float toFloat(const QVariant &value);
-
-// A stored integer; a text such as "2.7" is read as a number and truncated toward zero.
-int toInt(const QVariant &value);
 
 // Next number of the standard pseudo-random generator, which the program never seeds.
 int nextRandom();

@@ -1,10 +1,11 @@
-// Lenient reading of history-file columns by position, on the values the
-// SQLite driver actually hands out; and the display rows' start values.
+// The readers of stored values (record fields, columns by position, JSON numbers), on
+// the values the SQLite driver actually hands out; and the display rows' start values.
 #include "columnvalues.h"
 #include "dynamiclist.h"
 #include "points.h"
 #include "scopeddefaultdatabase.h"
 
+#include <QJsonValue>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
@@ -28,23 +29,36 @@ void TestRecordHelpers::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+// The program's one set of number readers, for record fields and columns alike.
 void TestRecordHelpers::numbers_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("asInt");
     QTest::addColumn<float>("asFloat");
     QTest::addColumn<double>("asDouble");
+    // The same value in a JSON document, where only a whole number counts.
+    QTest::addColumn<int>("asWholeNumber");
 
-    QTest::newRow("NULL") << QVariant() << 0 << 0.0f << 0.0;
-    QTest::newRow("integer") << QVariant(qlonglong(42)) << 42 << 42.0f << 42.0;
-    QTest::newRow("real") << QVariant(2.5) << 2 << 2.5f << 2.5;
-    QTest::newRow("whole number text") << QVariant(QStringLiteral("7")) << 7 << 7.0f << 7.0;
-    QTest::newRow("fraction text") << QVariant(QStringLiteral("2.7")) << 0 << 2.7f << 2.7;
+    QTest::newRow("NULL") << QVariant() << 0 << 0.0f << 0.0 << 0;
+    QTest::newRow("integer") << QVariant(qlonglong(42)) << 42 << 42.0f << 42.0 << 42;
+    QTest::newRow("whole real") << QVariant(3.0) << 3 << 3.0f << 3.0 << 3;
+    QTest::newRow("real") << QVariant(2.5) << 2 << 2.5f << 2.5 << 0;
+    QTest::newRow("negative real") << QVariant(-2.9) << -2 << -2.9f << -2.9 << 0;
+    QTest::newRow("smallest int") << QVariant(-2147483648.0) << int(-2147483648LL) << -2147483648.0f << -2147483648.0
+                                  << int(-2147483648LL);
+    QTest::newRow("real beyond int") << QVariant(3e9) << 0 << 3e9f << 3e9 << 0;
+    QTest::newRow("whole number text") << QVariant(QStringLiteral("7")) << 7 << 7.0f << 7.0 << 0;
+    QTest::newRow("text with blanks") << QVariant(QStringLiteral(" 7 ")) << 7 << 7.0f << 7.0 << 0;
+    // A fraction in an integer field is cut toward zero.
+    QTest::newRow("fraction text") << QVariant(QStringLiteral("2.7")) << 2 << 2.7f << 2.7 << 0;
+    QTest::newRow("negative fraction text") << QVariant(QStringLiteral("-2.9")) << -2 << -2.9f << -2.9 << 0;
     // Read whole, exponent included: not the mantissa alone.
-    QTest::newRow("exponent text") << QVariant(QStringLiteral("2.5e-05")) << 0 << 2.5e-05f << 2.5e-05;
-    QTest::newRow("large exponent text") << QVariant(QStringLiteral("1.23457e+06")) << 0 << 1.23457e+06f << 1.23457e+06;
-    QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 0 << 0.0f << 0.0;
-    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << 0 << 0.0f << 0.0;
+    QTest::newRow("exponent text") << QVariant(QStringLiteral("2.5e-05")) << 0 << 2.5e-05f << 2.5e-05 << 0;
+    QTest::newRow("large exponent text") << QVariant(QStringLiteral("1.23457e+06")) << 1234570 << 1.23457e+06f
+                                         << 1.23457e+06 << 0;
+    QTest::newRow("text beyond int") << QVariant(QStringLiteral("3e9")) << 0 << 3e9f << 3e9 << 0;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 0 << 0.0f << 0.0 << 0;
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << 0 << 0.0f << 0.0 << 0;
 }
 
 void TestRecordHelpers::numbers()
@@ -53,10 +67,12 @@ void TestRecordHelpers::numbers()
     QFETCH(int, asInt);
     QFETCH(float, asFloat);
     QFETCH(double, asDouble);
+    QFETCH(int, asWholeNumber);
 
     QCOMPARE(ColumnValues::toInt(value), asInt);
     QCOMPARE(ColumnValues::toFloat(value), asFloat);
     QCOMPARE(ColumnValues::toDouble(value), asDouble);
+    QCOMPARE(ColumnValues::toWholeNumber(QJsonValue::fromVariant(value)), asWholeNumber);
 }
 
 void TestRecordHelpers::texts_data()

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "columnvalues.h"
 #include "recordvalues.h"
 
 namespace {
@@ -42,14 +43,14 @@ void ElectrodeSetupModel::updateElectrodeSetupModel(int method_id, QString table
     query.bindValue(QStringLiteral(":ID"), method_id);
     query.exec();
     if (query.next()) {
-        m_id = RecordValues::toInt(query.value(0));
+        m_id = ColumnValues::toInt(query.value(0));
         m_electrodeName = query.value(1).toString();
         setElectrodeType(query.value(2).toString());
         m_bufferGroup = query.value(3).toString();
-        m_resolution = RecordValues::toFloat(query.value(4));
+        m_resolution = ColumnValues::toFloat(query.value(4));
         setIseType(query.value(5).toString());
-        m_significantDigits = RecordValues::toInt(query.value(6));
-        m_methodId = RecordValues::toInt(query.value(7));
+        m_significantDigits = ColumnValues::toInt(query.value(6));
+        m_methodId = ColumnValues::toInt(query.value(7));
         m_directMeasureUnit = query.value(8).toString();
     } else {
         m_id = RecordValues::nextRandom() % 10 + 1;
@@ -74,14 +75,14 @@ bool ElectrodeSetupModel::loadFromDb(int method_id, QString tableSuffix, bool sa
         return false;
 
     const QSqlRecord row = query.record();
-    m_id = RecordValues::toInt(row.value(QStringLiteral("id")));
+    m_id = ColumnValues::toInt(row.value(QStringLiteral("id")));
     m_electrodeName = row.value(QStringLiteral("electrodeName")).toString();
     setElectrodeType(row.value(QStringLiteral("electrodeType")).toString());
     m_bufferGroup = row.value(QStringLiteral("bufferGroup")).toString();
-    m_resolution = RecordValues::toFloat(row.value(QStringLiteral("resolution")));
+    m_resolution = ColumnValues::toFloat(row.value(QStringLiteral("resolution")));
     setIseType(row.value(QStringLiteral("iseType")).toString());
-    m_significantDigits = RecordValues::toInt(row.value(QStringLiteral("significantDigits")));
-    m_methodId = RecordValues::toInt(row.value(QStringLiteral("methodId")));
+    m_significantDigits = ColumnValues::toInt(row.value(QStringLiteral("significantDigits")));
+    m_methodId = ColumnValues::toInt(row.value(QStringLiteral("methodId")));
     m_directMeasureUnit = row.value(QStringLiteral("directMeasureUnit")).toString();
     if (sanitize)
         sanitizeModel();
@@ -200,7 +201,7 @@ void ElectrodeSetupModel::setElectrodeSetupValues()
         return;
     }
 
-    m_id = RecordValues::toInt(query.value(0));
+    m_id = ColumnValues::toInt(query.value(0));
     m_mupdatedAt = QDateTime::currentDateTime();
 
     // Only a pH electrode keeps its own buffer group and resolution; the row always gets "4" digits for pH.

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "columnvalues.h"
 #include "desktopprocessrunner.h"
 #include "messageboxpresenter.h"
 #include "recordvalues.h"
@@ -50,35 +51,35 @@ void SetupModel::createSetupTable()
     }
     m_language = query.value(1).toString();
     m_date = query.value(2).toDateTime();
-    m_dateFormat_Index = RecordValues::toInt(query.value(3));
+    m_dateFormat_Index = ColumnValues::toInt(query.value(3));
     m_time = query.value(4).toString();
-    m_timeFormat_Index = RecordValues::toInt(query.value(5));
-    m_temperatureFormat_Index = RecordValues::toInt(query.value(6));
+    m_timeFormat_Index = ColumnValues::toInt(query.value(5));
+    m_temperatureFormat_Index = ColumnValues::toInt(query.value(6));
     m_instrumentName = query.value(7).toString();
     m_isSetupLoaded = true;
-    m_displayBrightness = RecordValues::toInt(query.value(8));
-    m_temperatureInput = RecordValues::toFloat(query.value(9));
-    m_temperatureOffset = RecordValues::toFloat(query.value(11));
+    m_displayBrightness = ColumnValues::toInt(query.value(8));
+    m_temperatureInput = ColumnValues::toFloat(query.value(9));
+    m_temperatureOffset = ColumnValues::toFloat(query.value(11));
     m_screenSensitivity = query.value(12).toString();
     m_screenSaverTime = query.value(13).toString();
-    m_buretteSize = RecordValues::toInt(query.value(14));
+    m_buretteSize = ColumnValues::toInt(query.value(14));
     m_installationDate = query.value(15).toString();
-    m_currentMethodId = RecordValues::toInt(query.value(16));
-    m_isDataUpdated = RecordValues::toInt(query.value(17)) != 0;
+    m_currentMethodId = ColumnValues::toInt(query.value(16));
+    m_isDataUpdated = ColumnValues::toInt(query.value(17)) != 0;
     m_mcreatedAt = query.value(18).toDateTime();
     m_mupdatedAt = query.value(19).toDateTime();
-    m_tempDisplayBrightness = RecordValues::toInt(query.value(8));
-    m_titrationCycleCompleteNotification = RecordValues::toInt(query.value(20)) == 1;
-    m_maxTitrantVolumeNotification = RecordValues::toInt(query.value(21)) == 1;
-    m_isDatalogFullNotifOn = RecordValues::toInt(query.value(22)) == 1;
-    m_isMaintainanceDueNotifOn = RecordValues::toInt(query.value(23)) == 1;
-    m_isPhCalibrationNotifOn = RecordValues::toInt(query.value(24)) == 1;
-    m_isRedoxCalibrationNotifOn = RecordValues::toInt(query.value(25)) == 1;
-    m_isIseCalibrationNotifOn = RecordValues::toInt(query.value(26)) == 1;
-    m_phCalibrationDue = RecordValues::toInt(query.value(27));
-    m_redoxCalibrationDue = RecordValues::toInt(query.value(28));
-    m_iseCalibrationDue = RecordValues::toInt(query.value(29));
-    m_maintainanceDue = RecordValues::toInt(query.value(30));
+    m_tempDisplayBrightness = ColumnValues::toInt(query.value(8));
+    m_titrationCycleCompleteNotification = ColumnValues::toInt(query.value(20)) == 1;
+    m_maxTitrantVolumeNotification = ColumnValues::toInt(query.value(21)) == 1;
+    m_isDatalogFullNotifOn = ColumnValues::toInt(query.value(22)) == 1;
+    m_isMaintainanceDueNotifOn = ColumnValues::toInt(query.value(23)) == 1;
+    m_isPhCalibrationNotifOn = ColumnValues::toInt(query.value(24)) == 1;
+    m_isRedoxCalibrationNotifOn = ColumnValues::toInt(query.value(25)) == 1;
+    m_isIseCalibrationNotifOn = ColumnValues::toInt(query.value(26)) == 1;
+    m_phCalibrationDue = ColumnValues::toInt(query.value(27));
+    m_redoxCalibrationDue = ColumnValues::toInt(query.value(28));
+    m_iseCalibrationDue = ColumnValues::toInt(query.value(29));
+    m_maintainanceDue = ColumnValues::toInt(query.value(30));
     m_maintainanceScheduledAt = query.value(31).toDateTime();
     getLastCalibrationTime();
 }
@@ -135,7 +136,7 @@ void SetupModel::getLastCalibrationTime()
         // Field names are looked up without regard to letter case.
         const QSqlRecord row = query.record();
         *kind.time = row.value(QStringLiteral("mcreatedAT")).toDateTime();
-        *kind.average = RecordValues::toFloat(row.value(QStringLiteral("avgSlope")));
+        *kind.average = ColumnValues::toFloat(row.value(QStringLiteral("avgSlope")));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "columnvalues.h"
 #include "recordvalues.h"
 #include "systemclock.h"
 
@@ -335,7 +336,7 @@ void TitrantSetupModel::setTitrantSetupValues(QString electrodeType)
     }
 
     m_mupdatedAt = QDateTime::currentDateTime();
-    m_id = RecordValues::toInt(query.value(idColumn));
+    m_id = ColumnValues::toInt(query.value(idColumn));
     if (!knownType)
         return;
     QStringList assignments;
@@ -373,40 +374,40 @@ void TitrantSetupModel::resetTitrantValues(QString electrodeType)
 
 void TitrantSetupModel::readColumns(const std::function<QVariant(int)> &valueAt)
 {
-    m_id = RecordValues::toInt(valueAt(0));
+    m_id = ColumnValues::toInt(valueAt(0));
     m_titrantName = valueAt(1).toString();
     m_titrantName_userDefined = valueAt(2).toString();
     m_titrantID = valueAt(3).toString();
     m_concInputMode = valueAt(4).toString();
-    m_concInputMode_manualEntry = RecordValues::toFloat(valueAt(5));
+    m_concInputMode_manualEntry = ColumnValues::toFloat(valueAt(5));
     m_concInputMode_Unit = valueAt(6).toString();
-    m_nominalConc = RecordValues::toFloat(valueAt(7));
+    m_nominalConc = ColumnValues::toFloat(valueAt(7));
     m_nominalConc_Unit = valueAt(8).toString();
-    m_titerRatio = RecordValues::toFloat(valueAt(9));
+    m_titerRatio = ColumnValues::toFloat(valueAt(9));
     m_standTechnique = valueAt(10).toString();
-    m_noOfEndPoints = RecordValues::toInt(valueAt(11));
-    m_endPointsValues = RecordValues::toFloat(valueAt(12));
-    m_endPointsValueSecond = RecordValues::toFloat(valueAt(13));
+    m_noOfEndPoints = ColumnValues::toInt(valueAt(11));
+    m_endPointsValues = ColumnValues::toFloat(valueAt(12));
+    m_endPointsValueSecond = ColumnValues::toFloat(valueAt(13));
     m_endPoint_Unit = valueAt(14).toString();
     m_resultUnits = valueAt(15).toString();
-    m_standReactionRatio = RecordValues::toFloat(valueAt(16));
+    m_standReactionRatio = ColumnValues::toFloat(valueAt(16));
     m_standardName = valueAt(17).toString();
     m_standardName_userDefined = valueAt(18).toString();
     m_standAmount = valueAt(19).toString();
-    m_standAmount_Value = RecordValues::toFloat(valueAt(20));
+    m_standAmount_Value = ColumnValues::toFloat(valueAt(20));
     m_standAmount_Unit = valueAt(21).toString();
-    m_standMolecularWeight = RecordValues::toFloat(valueAt(22));
-    m_standardPurity = RecordValues::toFloat(valueAt(23));
-    m_standConcentration = RecordValues::toFloat(valueAt(24));
-    m_preDoseTitrantVolume = RecordValues::toFloat(valueAt(25));
-    m_maxTotalVolume = RecordValues::toFloat(valueAt(26));
+    m_standMolecularWeight = ColumnValues::toFloat(valueAt(22));
+    m_standardPurity = ColumnValues::toFloat(valueAt(23));
+    m_standConcentration = ColumnValues::toFloat(valueAt(24));
+    m_preDoseTitrantVolume = ColumnValues::toFloat(valueAt(25));
+    m_maxTotalVolume = ColumnValues::toFloat(valueAt(26));
     m_standProcessControl = valueAt(27).toString();
-    m_preStirDuration = RecordValues::toFloat(valueAt(28));
+    m_preStirDuration = ColumnValues::toFloat(valueAt(28));
     m_stirSpeed = valueAt(29).toString();
     m_titrantConcentration = valueAt(30).toString();
-    m_titrantConcentrationValue = RecordValues::toFloat(valueAt(31));
-    m_titrantMolecularWeight = RecordValues::toFloat(valueAt(32));
-    m_methodId = RecordValues::toInt(valueAt(33));
+    m_titrantConcentrationValue = ColumnValues::toFloat(valueAt(31));
+    m_titrantMolecularWeight = ColumnValues::toFloat(valueAt(32));
+    m_methodId = ColumnValues::toInt(valueAt(33));
     m_mcreatedAt = valueAt(34).toDateTime();
     m_mupdatedAt = valueAt(35).toDateTime();
     m_standMolecularWeight_Unit = valueAt(36).toString();
@@ -416,13 +417,13 @@ void TitrantSetupModel::readColumns(const std::function<QVariant(int)> &valueAt)
     m_maxTotalVolume_Unit = valueAt(40).toString();
     m_preStirDuration_Unit = valueAt(41).toString();
     m_titrantMolecularWeight_Unit = valueAt(42).toString();
-    m_deltaE = RecordValues::toFloat(valueAt(43));
-    m_deltaVmin = RecordValues::toFloat(valueAt(44));
-    m_deltaVmax = RecordValues::toFloat(valueAt(45));
-    m_stablityCriteria = RecordValues::toFloat(valueAt(46));
-    m_tMin = RecordValues::toInt(valueAt(47));
-    m_tMax = RecordValues::toInt(valueAt(48));
-    m_threshold = RecordValues::toInt(valueAt(49));
+    m_deltaE = ColumnValues::toFloat(valueAt(43));
+    m_deltaVmin = ColumnValues::toFloat(valueAt(44));
+    m_deltaVmax = ColumnValues::toFloat(valueAt(45));
+    m_stablityCriteria = ColumnValues::toFloat(valueAt(46));
+    m_tMin = ColumnValues::toInt(valueAt(47));
+    m_tMax = ColumnValues::toInt(valueAt(48));
+    m_threshold = ColumnValues::toInt(valueAt(49));
 }
 
 QVariant TitrantSetupModel::columnValue(int column, bool asText) const

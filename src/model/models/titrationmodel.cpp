@@ -23,13 +23,7 @@ float jsonNumber(const QJsonObject &object, const char *key)
 // A whole number only; a number with a fraction gives 0 as well.
 int jsonWholeNumber(const QJsonObject &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<qint64>(number)) || number > 2147483647.0 || number < -2147483648.0)
-        return 0;
-    return static_cast<int>(number);
+    return ColumnValues::toWholeNumber(object.value(QLatin1String(key)));
 }
 
 QString jsonText(const QJsonObject &object, const char *key)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "columnvalues.h"
 #include "recordvalues.h"
 
 namespace {
@@ -308,7 +309,7 @@ void TitrationSetupModel::setTitrationSetupValues(QString electrodeType)
     }
 
     m_mupdatedAt = QDateTime::currentDateTime();
-    m_id = RecordValues::toInt(query.value(0));
+    m_id = ColumnValues::toInt(query.value(0));
     m_idFromRow = true;
     if (!knownType)
         return;
@@ -358,59 +359,59 @@ void TitrationSetupModel::resetTitrationValues()
 // Columns 0 to 53 in column order; the setters that derive other fields run as a loader would call them.
 void TitrationSetupModel::readColumns(const std::function<QVariant(int)> &valueAt)
 {
-    m_id = RecordValues::toInt(valueAt(0));
+    m_id = ColumnValues::toInt(valueAt(0));
     m_titrantName = valueAt(1).toString();
     m_titrationTechnique = valueAt(2).toString();
-    m_noOfEndPoints = RecordValues::toInt(valueAt(3));
-    m_endPointValues = RecordValues::toFloat(valueAt(4));
-    m_endPointValues_Second = RecordValues::toFloat(valueAt(5));
-    m_endPointValues_Third = RecordValues::toFloat(valueAt(6));
+    m_noOfEndPoints = ColumnValues::toInt(valueAt(3));
+    m_endPointValues = ColumnValues::toFloat(valueAt(4));
+    m_endPointValues_Second = ColumnValues::toFloat(valueAt(5));
+    m_endPointValues_Third = ColumnValues::toFloat(valueAt(6));
     m_displayUnits = valueAt(7).toString();
     setTitrationType(valueAt(8).toString());
     m_blankRequired = valueAt(9).toString();
-    m_blankRequiredValue = RecordValues::toFloat(valueAt(10));
+    m_blankRequiredValue = ColumnValues::toFloat(valueAt(10));
     setResultUnits(valueAt(11).toString());
-    m_resultUnitsValue = RecordValues::toFloat(valueAt(12));
-    setReactionRatio(RecordValues::toFloat(valueAt(13)));
+    m_resultUnitsValue = ColumnValues::toFloat(valueAt(12));
+    setReactionRatio(ColumnValues::toFloat(valueAt(13)));
     setReagentAmount(valueAt(14).toString());
-    m_reagentAmountValue = RecordValues::toFloat(valueAt(15));
-    m_reagentMolecularWeight = RecordValues::toFloat(valueAt(16));
-    m_reagentPurity = RecordValues::toFloat(valueAt(17));
-    m_reagentWeight = RecordValues::toFloat(valueAt(18));
-    m_reagentVolume = RecordValues::toFloat(valueAt(19));
-    m_reagentConcentration = RecordValues::toFloat(valueAt(20));
-    m_sampleMolecularWeight = RecordValues::toFloat(valueAt(21));
-    m_sampleDensity = RecordValues::toFloat(valueAt(22));
-    m_preDoseTitrantVolume = RecordValues::toFloat(valueAt(23));
-    m_maxTotalTitrantVolume = RecordValues::toFloat(valueAt(24));
+    m_reagentAmountValue = ColumnValues::toFloat(valueAt(15));
+    m_reagentMolecularWeight = ColumnValues::toFloat(valueAt(16));
+    m_reagentPurity = ColumnValues::toFloat(valueAt(17));
+    m_reagentWeight = ColumnValues::toFloat(valueAt(18));
+    m_reagentVolume = ColumnValues::toFloat(valueAt(19));
+    m_reagentConcentration = ColumnValues::toFloat(valueAt(20));
+    m_sampleMolecularWeight = ColumnValues::toFloat(valueAt(21));
+    m_sampleDensity = ColumnValues::toFloat(valueAt(22));
+    m_preDoseTitrantVolume = ColumnValues::toFloat(valueAt(23));
+    m_maxTotalTitrantVolume = ColumnValues::toFloat(valueAt(24));
     m_titrationProcessControl = valueAt(25).toString();
-    m_preStirDuration = RecordValues::toFloat(valueAt(26));
+    m_preStirDuration = ColumnValues::toFloat(valueAt(26));
     m_stirSpeed = valueAt(27).toString();
     m_sampleID = valueAt(28).toString();
     m_sampleIDValue = valueAt(29).toString();
     m_sampleAmount = valueAt(30).toString();
-    setSampleAmountValue(RecordValues::toFloat(valueAt(31)));
-    m_reagentReactionRatio = RecordValues::toFloat(valueAt(32));
-    m_titrantReactionRatio = RecordValues::toFloat(valueAt(33));
+    setSampleAmountValue(ColumnValues::toFloat(valueAt(31)));
+    m_reagentReactionRatio = ColumnValues::toFloat(valueAt(32));
+    m_titrantReactionRatio = ColumnValues::toFloat(valueAt(33));
     m_iseType = valueAt(34).toString();
-    m_totalSolutionVolume = RecordValues::toFloat(valueAt(35));
+    m_totalSolutionVolume = ColumnValues::toFloat(valueAt(35));
     m_mkaProcessControl = valueAt(36).toString();
-    m_mkaProcessControlConstant = RecordValues::toFloat(valueAt(37));
-    m_mkaProcessControlMeasurement = RecordValues::toFloat(valueAt(38));
-    m_mkaProcessControlPrecision = RecordValues::toFloat(valueAt(39));
-    m_methodId = RecordValues::toInt(valueAt(40));
+    m_mkaProcessControlConstant = ColumnValues::toFloat(valueAt(37));
+    m_mkaProcessControlMeasurement = ColumnValues::toFloat(valueAt(38));
+    m_mkaProcessControlPrecision = ColumnValues::toFloat(valueAt(39));
+    m_methodId = ColumnValues::toInt(valueAt(40));
     m_mcreatedAt = valueAt(41).toDateTime();
     m_mupdatedAt = valueAt(42).toDateTime();
-    m_titrantConcentration = RecordValues::toFloat(valueAt(43));
-    m_blankConcentration = RecordValues::toFloat(valueAt(44));
+    m_titrantConcentration = ColumnValues::toFloat(valueAt(43));
+    m_blankConcentration = ColumnValues::toFloat(valueAt(44));
     m_reagentWeightType = valueAt(45).toString();
-    m_deltaE = RecordValues::toFloat(valueAt(46));
-    m_deltaVmin = RecordValues::toFloat(valueAt(47));
-    m_deltaVmax = RecordValues::toFloat(valueAt(48));
-    m_stablityCriteria = RecordValues::toFloat(valueAt(49));
-    m_tMin = RecordValues::toInt(valueAt(50));
-    m_tMax = RecordValues::toInt(valueAt(51));
-    m_threshold = RecordValues::toInt(valueAt(52));
+    m_deltaE = ColumnValues::toFloat(valueAt(46));
+    m_deltaVmin = ColumnValues::toFloat(valueAt(47));
+    m_deltaVmax = ColumnValues::toFloat(valueAt(48));
+    m_stablityCriteria = ColumnValues::toFloat(valueAt(49));
+    m_tMin = ColumnValues::toInt(valueAt(50));
+    m_tMax = ColumnValues::toInt(valueAt(51));
+    m_threshold = ColumnValues::toInt(valueAt(52));
     m_avgConc = valueAt(53).toString();
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "columnvalues.h"
 #include "recordvalues.h"
 
 int titrationQList[10] = {};
@@ -286,7 +287,7 @@ void TitrationSetupModel::titrationToFile()
     query.exec(QStringLiteral("SELECT * FROM titrationSetupTable"));
     int count = 0;
     while (query.next()) {
-        if (RecordValues::toInt(query.value(40)) != 99999)
+        if (ColumnValues::toInt(query.value(40)) != 99999)
             ++count;
     }
     if (count == 0)
@@ -295,51 +296,51 @@ void TitrationSetupModel::titrationToFile()
     query.exec(QStringLiteral("SELECT * FROM titrationSetupTable order by mcreatedAt"));
     while (query.next()) {
         TitrationSetupModel setup;
-        setup.setId(RecordValues::toInt(query.value(0)));
+        setup.setId(ColumnValues::toInt(query.value(0)));
         setup.setTitrantName(query.value(1).toString());
         setup.setTitrationTechnique(query.value(2).toString());
-        setup.setNoOfEndPoints(RecordValues::toInt(query.value(3)));
-        setup.setEndPointValues(RecordValues::toFloat(query.value(4)));
-        setup.setEndPointValues_Second(RecordValues::toFloat(query.value(5)));
-        setup.setEndPointValues_Third(RecordValues::toFloat(query.value(6)));
+        setup.setNoOfEndPoints(ColumnValues::toInt(query.value(3)));
+        setup.setEndPointValues(ColumnValues::toFloat(query.value(4)));
+        setup.setEndPointValues_Second(ColumnValues::toFloat(query.value(5)));
+        setup.setEndPointValues_Third(ColumnValues::toFloat(query.value(6)));
         setup.setDisplayUnits(query.value(7).toString());
         setup.setTitrationType(query.value(8).toString());
         setup.setBlankRequired(query.value(9).toString());
-        setup.setBlankRequiredValue(RecordValues::toFloat(query.value(10)));
+        setup.setBlankRequiredValue(ColumnValues::toFloat(query.value(10)));
         setup.setResultUnits(query.value(11).toString());
-        setup.setResultUnitsValue(RecordValues::toFloat(query.value(12)));
-        setup.setReactionRatio(RecordValues::toFloat(query.value(13)));
+        setup.setResultUnitsValue(ColumnValues::toFloat(query.value(12)));
+        setup.setReactionRatio(ColumnValues::toFloat(query.value(13)));
         setup.setReagentAmount(query.value(14).toString());
-        setup.setReagentAmountValue(RecordValues::toFloat(query.value(15)));
-        setup.setReagentMolecularWeight(RecordValues::toFloat(query.value(16)));
-        setup.setReagentPurity(RecordValues::toFloat(query.value(17)));
-        setup.setReagentWeight(RecordValues::toFloat(query.value(18)));
-        setup.setReagentVolume(RecordValues::toFloat(query.value(19)));
-        setup.setReagentConcentration(RecordValues::toFloat(query.value(20)));
-        setup.setSampleMolecularWeight(RecordValues::toFloat(query.value(21)));
-        setup.setSampleDensity(RecordValues::toFloat(query.value(22)));
-        setup.setPreDoseTitrantVolume(RecordValues::toFloat(query.value(23)));
-        setup.setMaxTotalTitrantVolume(RecordValues::toFloat(query.value(24)));
+        setup.setReagentAmountValue(ColumnValues::toFloat(query.value(15)));
+        setup.setReagentMolecularWeight(ColumnValues::toFloat(query.value(16)));
+        setup.setReagentPurity(ColumnValues::toFloat(query.value(17)));
+        setup.setReagentWeight(ColumnValues::toFloat(query.value(18)));
+        setup.setReagentVolume(ColumnValues::toFloat(query.value(19)));
+        setup.setReagentConcentration(ColumnValues::toFloat(query.value(20)));
+        setup.setSampleMolecularWeight(ColumnValues::toFloat(query.value(21)));
+        setup.setSampleDensity(ColumnValues::toFloat(query.value(22)));
+        setup.setPreDoseTitrantVolume(ColumnValues::toFloat(query.value(23)));
+        setup.setMaxTotalTitrantVolume(ColumnValues::toFloat(query.value(24)));
         setup.setTitrationProcessControl(query.value(25).toString());
-        setup.setPreStirDuration(RecordValues::toFloat(query.value(26)));
+        setup.setPreStirDuration(ColumnValues::toFloat(query.value(26)));
         setup.setStirSpeed(query.value(27).toString());
         setup.setSampleID(query.value(28).toString());
         setup.setSampleIDValue(query.value(29).toString());
         setup.setSampleAmount(query.value(30).toString());
-        setup.setSampleAmountValue(RecordValues::toFloat(query.value(31)));
-        setup.setReagentReactionRatio(RecordValues::toFloat(query.value(32)));
-        setup.setTitrantReactionRatio(RecordValues::toFloat(query.value(33)));
+        setup.setSampleAmountValue(ColumnValues::toFloat(query.value(31)));
+        setup.setReagentReactionRatio(ColumnValues::toFloat(query.value(32)));
+        setup.setTitrantReactionRatio(ColumnValues::toFloat(query.value(33)));
         setup.setIseType(query.value(34).toString());
-        setup.setTotalSolutionVolume(RecordValues::toFloat(query.value(35)));
+        setup.setTotalSolutionVolume(ColumnValues::toFloat(query.value(35)));
         setup.setMkaProcessControl(query.value(36).toString());
-        setup.setMkaProcessControlConstant(RecordValues::toFloat(query.value(37)));
-        setup.setMkaProcessControlMeasurement(RecordValues::toFloat(query.value(38)));
-        setup.setMkaProcessControlPrecision(RecordValues::toFloat(query.value(39)));
-        setup.setMethodId(RecordValues::toInt(query.value(40)));
+        setup.setMkaProcessControlConstant(ColumnValues::toFloat(query.value(37)));
+        setup.setMkaProcessControlMeasurement(ColumnValues::toFloat(query.value(38)));
+        setup.setMkaProcessControlPrecision(ColumnValues::toFloat(query.value(39)));
+        setup.setMethodId(ColumnValues::toInt(query.value(40)));
         setup.setMcreatedAt(query.value(41).toDateTime());
         setup.setMupdatedAt(query.value(42).toDateTime());
-        setup.setTitrantConcentration(RecordValues::toFloat(query.value(43)));
-        setup.setBlankConcentration(RecordValues::toFloat(query.value(44)));
+        setup.setTitrantConcentration(ColumnValues::toFloat(query.value(43)));
+        setup.setBlankConcentration(ColumnValues::toFloat(query.value(44)));
     }
 }
 
