@@ -29,6 +29,7 @@
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 
+class Clock;
 class TitratorManager;
 class RemovableStorage; // exports
 class ProcessRunner;    // exports
@@ -84,6 +85,9 @@ public:
     explicit DataManager(QObject *parent = nullptr);
     // Drops only its own members; the records, rows and helper objects live on with the interface.
     ~DataManager() override;
+
+    // The clock that stamps the titrator rows; the system clock unless a test hands in another.
+    void setClock(const Clock *clock) { m_clock = clock; }
 
     QQmlListProperty<TitrationLogModel> titrationLogList();
     QQmlListProperty<StandardisationLogModel> standLogList();
@@ -307,6 +311,8 @@ public slots:
     void getAllIPAddressList();
 
 private:
+    const Clock *m_clock = nullptr;
+
     // A row filter of one log kind while a search is active; empty when none is.
     using LogFilter = std::function<bool(QObject *)>;
 

@@ -5,6 +5,7 @@
 
 #include "historyfilemodel.h"
 #include "localdatabase.h"
+#include "systemclock.h"
 #include "titratoraddress.h"
 #include "titratordevice.h"
 #include "titratormanager.h"
@@ -67,7 +68,7 @@ void DataManager::updateTitratorStatus(QString serial, bool isOnline)
         if (listed->serial() == serial)
             row = listed;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = timeOf(m_clock);
     const bool isNew = !row;
     if (isNew)
         row = new TitratorModel;
@@ -137,7 +138,7 @@ void DataManager::settitratorList(QString type, QString name, QString serial, QS
     row->setSoftwareVersion(version);
     row->setConnectionStatus(connectStatus);
     row->setIpAddress(ipAddress);
-    row->setMcreatedAt(QDateTime::currentDateTime());
+    row->setMcreatedAt(timeOf(m_clock));
     m_titratorlist.append(row);
     emit listChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "historyfolder.h"
 #include "localdatabase.h"
+#include "systemclock.h"
 
 #include <QDebug>
 #include <QFile>
@@ -39,7 +40,7 @@ void LogInfo::createLogsDataTable()
 
 void LogInfo::setLogsDataSetupValues()
 {
-    m_importedDateTime1 = QDateTime::currentDateTime();
+    m_importedDateTime1 = timeOf(m_clock);
     QSqlQuery query(LocalDatabase::database());
     query.prepare(QStringLiteral("INSERT INTO LogsDataTable(importedfile_createdAt, titratorName, numberOfLogFiles)VALUES(:icreatedAt, :tname, :nlogfiles)"));
     query.bindValue(QStringLiteral(":icreatedAt"), m_importedDateTime1);

@@ -9,6 +9,8 @@
 #include <QQmlListProperty>
 #include <QString>
 
+class Clock;
+
 class LogInfo : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ class LogInfo : public QObject
 public:
     explicit LogInfo(QObject *parent = nullptr);
     ~LogInfo() override;
+
+    // The clock that stamps an import; the system clock unless a test hands in another.
+    void setClock(const Clock *clock) { m_clock = clock; }
 
     QString importedDateTime() const { return m_importedDateTime; }
     QString titratorName() const { return m_titratorName; }
@@ -100,6 +105,7 @@ public slots:
 private:
     bool deleteSet(const QString &dbName, const QString &serialNo);
 
+    const Clock *m_clock = nullptr;
     QString m_importedDateTime;
     QString m_titratorName;
     QString m_noOfLogFiles;

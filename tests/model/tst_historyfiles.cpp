@@ -57,6 +57,7 @@ private slots:
     void deletionRemovesOnlyRegisteredFilesInFolder_data();
     void deletionRemovesOnlyRegisteredFilesInFolder();
     void deletingTheOpenSetClosesItFirst();
+    void importTimeComesFromTheClock();
 
 private:
     static int historyRows();
@@ -439,6 +440,14 @@ void HistoryFilesTest::deletingTheOpenSetClosesItFirst()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(historyRows(), 0);
     QVERIFY(LocalDatabase::pointDefaultAtLocal());
+}
+
+void HistoryFilesTest::importTimeComesFromTheClock()
+{
+    LogInfo info;
+    info.setClock(&m_clock);
+    info.setLogsDataSetupValues();
+    QCOMPARE(info.importedDateTime1(), m_clock.now());
 }
 
 QTEST_GUILESS_MAIN(HistoryFilesTest)

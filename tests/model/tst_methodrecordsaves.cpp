@@ -3,8 +3,10 @@
 
 #include <QSqlQuery>
 #include <cstdlib>
+#include <memory>
 
 #include "electrodesetupmodel.h"
+#include "fakeclock.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 #include "titrantsetupmodel.h"
@@ -56,6 +58,8 @@ private slots:
     void uniquify();
     void avgConcWritesOnlyItsOwnRow();
     void blankConcentrationWriters();
+    void timesComeFromTheClock_data();
+    void timesComeFromTheClock();
 };
 
 void TestMethodRecordSaves::initTestCase()
@@ -468,6 +472,54 @@ void TestMethodRecordSaves::blankConcentrationWriters()
     QCOMPARE(SchemaFile::columnValue(db, "titrationSetupTable", 80, "blankRequiredValue").toFloat(), 0.125f);
     QCOMPARE(SchemaFile::columnValue(db, "titrationSetupTable", 90, "blankRequiredValue").toFloat(), 0.0f);
     QCOMPARE(titration.blankConcentration(), 0.0f);
+}
+
+void TestMethodRecordSaves::timesComeFromTheClock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("electrode") << "electrode";
+    QTest::newRow("titrant") << "titrant";
+    QTest::newRow("titration") << "titration";
+}
+
+// A new row is created and updated at the clock's time, and a later save updates it at the
+// clock's time then.
+void TestMethodRecordSaves::timesComeFromTheClock()
+{
+    QFETCH(QString, kind);
+
+    ScopedDefaultDatabase database;
+    const QDateTime created(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const QDateTime updated = created.addDays(3);
+    FakeClock clock(created);
+    std::unique_ptr<QObject> record;
+    std::function<void()> save;
+    if (kind == QLatin1String("electrode")) {
+        auto *electrode = new ElectrodeSetupModel;
+        electrode->setClock(&clock);
+        electrode->setMethodId(21);
+        save = [electrode] { electrode->setElectrodeSetupValues(); };
+        record.reset(electrode);
+    } else if (kind == QLatin1String("titrant")) {
+        auto *titrant = new TitrantSetupModel;
+        titrant->setClock(&clock);
+        titrant->setMethodId(21);
+        save = [titrant] { titrant->setTitrantSetupValues(QStringLiteral("pH")); };
+        record.reset(titrant);
+    } else {
+        auto *titration = new TitrationSetupModel;
+        titration->setClock(&clock);
+        titration->setMethodId(21);
+        save = [titration] { titration->setTitrationSetupValues(QStringLiteral("pH")); };
+        record.reset(titration);
+    }
+
+    save();
+    QCOMPARE(record->property("mcreatedAt").toDateTime(), created);
+    QCOMPARE(record->property("mupdatedAt").toDateTime(), created);
+    clock.setNow(updated);
+    save();
+    QCOMPARE(record->property("mupdatedAt").toDateTime(), updated);
 }
 
 QTEST_GUILESS_MAIN(TestMethodRecordSaves)

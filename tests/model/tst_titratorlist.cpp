@@ -3,6 +3,7 @@
 // The registry these slots reach is the program's own; the test runs in a
 // network namespace of its own so it reaches no titrator and no other test.
 #include "datamanager.h"
+#include "fakeclock.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
@@ -194,7 +195,10 @@ void TitratorListTest::statusUpdates()
         storeTitrator(serial, online ? QStringLiteral("Not Connected") : QStringLiteral("Connected"));
     }
 
+    // The row's times come from the clock.
+    const FakeClock clock(QDateTime(QDate(2024, 4, 5), QTime(6, 7, 8, 9)));
     DataManager dm;
+    dm.setClock(&clock);
     dm.getTitratorListFromDB();
     if (stored && !listed)
         storeTitrator(serial, QStringLiteral("Not Connected"));
@@ -202,9 +206,7 @@ void TitratorListTest::statusUpdates()
     const int rowsBefore = rows(dm).size();
 
     QSignalSpy changed(&dm, &DataManager::listChanged);
-    const QDateTime before = QDateTime::currentDateTime();
     dm.updateTitratorStatus(serial, online);
-    const QDateTime after = QDateTime::currentDateTime();
 
     QCOMPARE(changed.count(), 1);
     QCOMPARE(dm.titratorCount(), countBefore);
@@ -226,9 +228,7 @@ void TitratorListTest::statusUpdates()
     const QSqlRecord record = storedTitrator(serial);
     QCOMPARE(record.value(QStringLiteral("connectionStatus")).toString(), storedAfter);
     if (!stored) {
-        const QDateTime created = record.value(QStringLiteral("mcreatedAt")).toDateTime();
-        QVERIFY2(created >= before.addMSecs(-1) && created <= after.addMSecs(1),
-                 qPrintable(created.toString(Qt::ISODateWithMs)));
+        QCOMPARE(record.value(QStringLiteral("mcreatedAt")).toDateTime(), clock.now());
         QCOMPARE(record.value(QStringLiteral("name")).toString(), QStringLiteral("Bench from device"));
         QVERIFY(record.value(QStringLiteral("mupdatedAt")).isNull());
     } else if (listed) {

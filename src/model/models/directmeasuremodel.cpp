@@ -35,8 +35,8 @@ void DirectMeasureModel::createDirectMeasureTable()
         return;
     }
 
-    m_mcreatedAt = QDateTime::currentDateTime();
-    m_mupdatedAt = QDateTime::currentDateTime();
+    m_mcreatedAt = timeOf(m_clock);
+    m_mupdatedAt = m_mcreatedAt;
     m_id = 10000 + RecordValues::nextRandom() % 5001;
     insertRow();
 }

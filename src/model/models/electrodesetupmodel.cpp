@@ -6,6 +6,7 @@
 
 #include "columnvalues.h"
 #include "recordvalues.h"
+#include "systemclock.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ int ElectrodeSetupModel::saveAsNew(QString tableSuffix)
                                  "iseType, significantDigits, methodId, directMeasureUnit, mcreatedAt, mupdatedAt)"
                                  "VALUES(:name, :type, :buffer, :resolution, :iseType, :significantDigits, :methodId, "
                                  ":directMeasureUnit, :mcreatedAt, :mupdatedAt)").arg(tableSuffix));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = timeOf(m_clock);
     query.bindValue(QStringLiteral(":name"), m_electrodeName);
     query.bindValue(QStringLiteral(":type"), m_electrodeType);
     query.bindValue(QStringLiteral(":buffer"), m_bufferGroup);
@@ -164,8 +165,8 @@ void ElectrodeSetupModel::setElectrodeSetupValues()
     query.exec();
 
     if (!query.next()) {
-        m_mcreatedAt = QDateTime::currentDateTime();
-        m_mupdatedAt = QDateTime::currentDateTime();
+        m_mcreatedAt = timeOf(m_clock);
+        m_mupdatedAt = m_mcreatedAt;
         QSqlQuery insert;
         if (m_electrodeType == QLatin1String("pH")) {
             insert.prepare(QStringLiteral(
@@ -202,7 +203,7 @@ void ElectrodeSetupModel::setElectrodeSetupValues()
     }
 
     m_id = ColumnValues::toInt(query.value(0));
-    m_mupdatedAt = QDateTime::currentDateTime();
+    m_mupdatedAt = timeOf(m_clock);
 
     // Only a pH electrode keeps its own buffer group and resolution; the row always gets "4" digits for pH.
     const bool isPh = m_electrodeType == QLatin1String("pH");

@@ -7,6 +7,8 @@
 
 #include "globalenums.h"
 
+class Clock;
+
 class ElectrodeSetupModel : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ class ElectrodeSetupModel : public QObject
 public:
     explicit ElectrodeSetupModel(QObject *parent = nullptr);
     ~ElectrodeSetupModel() override;
+
+    // The clock that stamps the rows' creation and update times; the system clock unless a test hands in another.
+    void setClock(const Clock *clock) { m_clock = clock; }
 
     void createElectrodeSetupTable();
 
@@ -77,6 +82,7 @@ signals:
     void valueChanged();
 
 private:
+    const Clock *m_clock = nullptr;
     int m_id = 0;
     QString m_electrodeName;
     QString m_electrodeType = QStringLiteral("pH");

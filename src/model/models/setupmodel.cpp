@@ -295,7 +295,7 @@ void SetupModel::setSetupValues()
         update.bindValue(QStringLiteral(":newCurrentMethodId"), m_currentMethodId);
         update.bindValue(QStringLiteral(":isDataUpdated"), flag(m_isDataUpdated));
         update.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
-        update.bindValue(QStringLiteral(":mupdatedAt"), QDateTime::currentDateTime());
+        update.bindValue(QStringLiteral(":mupdatedAt"), now());
         update.bindValue(QStringLiteral(":isTitrationCycleCompleteNotifOn"), flag(m_titrationCycleCompleteNotification));
         update.bindValue(QStringLiteral(":isMaxTitrantVolNotifOn"), flag(m_maxTitrantVolumeNotification));
         update.bindValue(QStringLiteral(":isDatalogFullNotifOn"), flag(m_isDatalogFullNotifOn));
@@ -398,7 +398,7 @@ void SetupModel::insertRow()
         ":mupdatedAt, :isTitrationCycleCompleteNotifOn, :isMaxTitrantVolNotifOn, :isDatalogFullNotifOn, "
         ":isMaintainanceDueNotifOn, :isPhCalibrationNotifOn, :isRedoxCalibrationNotifOn, :isIseCalibrationNotifOn, "
         ":phCalibrationDue, :redoxCalibrationDue, :iseCalibrationDue, :maintainanceDue, :maintainanceScheduledAt)"));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = this->now();
     insert.bindValue(QStringLiteral(":id"), QString::number(m_id));
     insert.bindValue(QStringLiteral(":lang"), m_language);
     insert.bindValue(QStringLiteral(":date"), m_date);

@@ -313,8 +313,8 @@ void TitrantSetupModel::setTitrantSetupValues(QString electrodeType)
 
     if (!query.next()) {
         m_id = RecordValues::nextRandom() % 100000;
-        m_mcreatedAt = QDateTime::currentDateTime();
-        m_mupdatedAt = QDateTime::currentDateTime();
+        m_mcreatedAt = now();
+        m_mupdatedAt = m_mcreatedAt;
         if (!knownType)
             return;
         // A drawn id may already belong to another method's row; move past it so the insert is not lost.
@@ -335,7 +335,7 @@ void TitrantSetupModel::setTitrantSetupValues(QString electrodeType)
         return;
     }
 
-    m_mupdatedAt = QDateTime::currentDateTime();
+    m_mupdatedAt = now();
     m_id = ColumnValues::toInt(query.value(idColumn));
     if (!knownType)
         return;

@@ -9,6 +9,7 @@
 
 #include "columnvalues.h"
 #include "recordvalues.h"
+#include "systemclock.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void TitrationSetupModel::setBlankConcentrationInTitration(int methodId, float b
                                  "blankRequiredValue=:blankRequiredValue ,mupdatedAt=:newmupdatedAt WHERE methodId=:methodId"));
     query.bindValue(QStringLiteral(":blankConcentration"), blankConcentration);
     query.bindValue(QStringLiteral(":blankRequiredValue"), blankConcentration);
-    query.bindValue(QStringLiteral(":newmupdatedAt"), QDateTime::currentDateTime());
+    query.bindValue(QStringLiteral(":newmupdatedAt"), timeOf(m_clock));
     query.bindValue(QStringLiteral(":methodId"), methodId);
     query.exec();
 }
@@ -287,8 +288,8 @@ void TitrationSetupModel::setTitrationSetupValues(QString electrodeType)
     if (!query.next()) {
         m_id = RecordValues::nextRandom() % 100000;
         m_idFromRow = false;
-        m_mcreatedAt = QDateTime::currentDateTime();
-        m_mupdatedAt = QDateTime::currentDateTime();
+        m_mcreatedAt = timeOf(m_clock);
+        m_mupdatedAt = m_mcreatedAt;
         if (!knownType)
             return;
         // A drawn id may already belong to another method's row; move past it so the insert is not lost.
@@ -308,7 +309,7 @@ void TitrationSetupModel::setTitrationSetupValues(QString electrodeType)
         return;
     }
 
-    m_mupdatedAt = QDateTime::currentDateTime();
+    m_mupdatedAt = timeOf(m_clock);
     m_id = ColumnValues::toInt(query.value(0));
     m_idFromRow = true;
     if (!knownType)
@@ -341,7 +342,7 @@ void TitrationSetupModel::updateMethodTable(int methodId, float blankConcentrati
     query.prepare(QStringLiteral("UPDATE methodSetupTable SET blankConcentration=:blankConcentration,  "
                                  "mupdatedAt=:newmupdatedAt WHERE id=:ID"));
     query.bindValue(QStringLiteral(":blankConcentration"), blankConcentration);
-    query.bindValue(QStringLiteral(":newmupdatedAt"), QDateTime::currentDateTime());
+    query.bindValue(QStringLiteral(":newmupdatedAt"), timeOf(m_clock));
     query.bindValue(QStringLiteral(":ID"), methodId);
     query.exec();
     setBlankConcentrationInTitration(methodId, blankConcentration);

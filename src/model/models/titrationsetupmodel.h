@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Clock;
+
 // Method ids whose setups the stream input stores (0: an empty entry). Nothing in the program fills it.
 extern int titrationQList[10];
 
@@ -81,6 +83,9 @@ class TitrationSetupModel : public QObject
 public:
     explicit TitrationSetupModel(QObject *parent = nullptr);
     ~TitrationSetupModel() override;
+
+    // The clock that stamps the rows' creation and update times; the system clock unless a test hands in another.
+    void setClock(const Clock *clock) { m_clock = clock; }
 
     void createTitrationSetupTable();
 
@@ -323,6 +328,7 @@ private:
     bool m_reactionRatioApplied = true;
     // True once the id names a row of titrationSetupTable (loaded, saved or given by the owner), not a drawn one.
     bool m_idFromRow = false;
+    const Clock *m_clock = nullptr;
 };
 
 // One setup in the stream form: 52 fields, no header.

@@ -11,3 +11,8 @@ const Clock *SystemClock::instance()
     static const SystemClock clock;
     return &clock;
 }
+
+QDateTime timeOf(const Clock *clock)
+{
+    return (clock ? clock : SystemClock::instance())->now();
+}
