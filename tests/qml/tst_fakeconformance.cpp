@@ -4,8 +4,10 @@
 // and fail in the program, so every member of each fake is held against the
 // real class's meta-object. Members a fake offers only to its tests are listed
 // in its "testControls" class information and must not exist on the real class.
+#include "appsetupmodel.h"
 #include "datamanager.h"
 #include "fakeaddressrecord.h"
+#include "fakeappsetup.h"
 #include "fakedatamanager.h"
 #include "fakeloginfo.h"
 #include "faketitratormanager.h"
@@ -36,6 +38,7 @@ const QList<FakePair> &fakePairs()
         {"loginfo", &FakeLogInfo::staticMetaObject, &LogInfo::staticMetaObject},
         {"titratormodel", &FakeTitratorRecord::staticMetaObject, &TitratorModel::staticMetaObject},
         {"ipModel", &FakeAddressRecord::staticMetaObject, &IPAddressModel::staticMetaObject},
+        {"appSetup", &FakeAppSetup::staticMetaObject, &AppSetupModel::staticMetaObject},
     };
     return pairs;
 }

@@ -8,6 +8,8 @@
 class FakeAppSetup : public QObject
 {
     Q_OBJECT
+    // Members only the tests use; every other member is the real class's (tst_fakeconformance).
+    Q_CLASSINFO("testControls", "storeCount storedFlag storedLanguage reset stored")
     Q_PROPERTY(bool isLanguageSet READ isLanguageSet WRITE setIsLanguageSet NOTIFY valueChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY valueChanged)
     Q_PROPERTY(int storeCount READ storeCount NOTIFY stored)
