@@ -4,6 +4,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
+import "CustomComponents"
 
 Rectangle {
     id: homePage
@@ -22,7 +23,7 @@ Rectangle {
 
     width: 1366
     height: 703
-    color: "#f6f7f7"
+    color: colors.azureColor
 
     // "Connection Status: <status>" → whether the status is exactly "Connected".
     function test(connection) {
@@ -82,7 +83,6 @@ Rectangle {
             languageSettingScreen.isFromScreen = "Home"
             languageSettingScreen.visible = true
         }
-        settingmenuRect.visible = false
     }
 
     Component.onCompleted: loadList()
@@ -176,127 +176,13 @@ Rectangle {
         source: "./assets/Fonts/roboto.light.ttf"
     }
 
-    Rectangle {
-        id: menuBar
-        width: 1366
-        height: 27
-        color: "#344550"
-
-        Text {
-            id: home
-            x: 27
-            y: 5
-            width: 25
-            height: 12
-            text: qsTr("Home") + ls.translatedText
-            color: "#ffffff"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Text {
-            id: logs
-            x: 90
-            y: 5
-            width: 25
-            height: 12
-            text: qsTr("Logs") + ls.translatedText
-            color: "#8f8f8f"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Rectangle {
-            id: settingsBlock
-            objectName: "settingsBlock"
-            x: 148
-            width: 96
-            height: 27
-            color: "#344550"
-
-            Text {
-                id: settings
-                x: 3
-                y: 5
-                width: 45
-                height: 13
-                text: qsTr("Settings") + ls.translatedText
-                color: "#ffffff"
-                font.family: robotoRegular.name
-                font.pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            Image {
-                x: 70
-                y: 7
-                width: 25
-                height: 14
-                source: "./assets/Images/Events_Down_Chevron.png"
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: settingmenuRect.visible = !settingmenuRect.visible
-            }
-        }
-
-        Text {
-            id: about
-            objectName: "aboutItem"
-            x: 270
-            y: 5
-            width: 45
-            height: 13
-            text: qsTr("About") + ls.translatedText
-            color: "#ffffff"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    aboutScreen.fromscreen = "Home"
-                    aboutScreen.visible = true
-                }
-            }
-        }
-
-        Text {
-            id: help
-            x: 335
-            y: 5
-            width: 45
-            height: 13
-            text: qsTr("Help") + ls.translatedText
-            color: "#8f8f8f"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    Image {
-        x: 22
-        y: 27
-        source: "assets/menudownarrow.png"
-    }
-
     Text {
         x: 29
         y: 81
         width: 81
         height: 38
         text: qsTr("Home") + ls.translatedText
-        color: "#1f2d36"
+        color: colors.deeptangaroaColor
         font.family: robotoLight.name
         font.pixelSize: 35
     }
@@ -309,7 +195,7 @@ Rectangle {
         width: 140
         height: 40
         radius: 6
-        color: "#eceeee"
+        color: colors.zirconColor
 
         Image {
             x: 4
@@ -326,7 +212,7 @@ Rectangle {
             width: 55
             height: 22
             text: qsTr("Refresh") + ls.translatedText
-            color: "#344550"
+            color: colors.arsenicColor
             font.family: robotoMedium.name
             font.pixelSize: 19
             horizontalAlignment: Text.AlignHCenter
@@ -336,8 +222,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: refreshBtn.color = "#d4d6d6"
-            onExited: refreshBtn.color = "#eceeee"
+            onEntered: refreshBtn.color = colors.ironColor
+            onExited: refreshBtn.color = colors.zirconColor
             onClicked: {
                 isImportCompleted = false
                 setSpinner(true)
@@ -374,13 +260,13 @@ Rectangle {
 
             width: 1366
             height: 106
-            color: "#ECEEEE"
+            color: colors.zirconColor
 
             Rectangle {
                 y: 102
                 width: 1366
                 height: 4
-                color: "#f6f7f7"
+                color: colors.azureColor
             }
 
             // Every text of a row comes from the titrator or the stored table.
@@ -463,8 +349,8 @@ Rectangle {
                 objectName: "rowArea"
                 anchors.fill: parent
                 hoverEnabled: true
-                onEntered: mainlistviewRect.color = "#c7d9e4"
-                onExited: mainlistviewRect.color = "#ECEEEE"
+                onEntered: mainlistviewRect.color = colors.botticelliColor
+                onExited: mainlistviewRect.color = colors.zirconColor
                 onClicked: homePage.beginOpening(modelData)
             }
         }
@@ -477,7 +363,7 @@ Rectangle {
         y: 198
         width: 1366
         height: 472
-        color: "#f6f7f7"
+        color: colors.azureColor
         // Follows the stored count until the first pass completes.
         visible: dm.titratorCount === 0
 
@@ -488,7 +374,7 @@ Rectangle {
             y: 162
             width: 904
             height: 40
-            color: "#8F8F8F"
+            color: colors.suvaGreyColor
             font.family: robotoMedium.name
             font.pixelSize: 30
             horizontalAlignment: Text.AlignHCenter
@@ -515,50 +401,14 @@ Rectangle {
         visible: spinnerscreen.visible === true
     }
 
-    Rectangle {
-        id: settingmenuRect
-        objectName: "settingsMenu"
-        x: 148
-        y: 27
-        width: 96
-        height: 60
-        color: "#344550"
-        visible: false
-
-        ListView {
-            id: settingMenuList
-            objectName: "settingMenuList"
-            anchors.fill: parent
-            interactive: false
-            model: ListModel {
-                ListElement { entry: "Add IP" }
-                ListElement { entry: "Set Language" }
-            }
-            delegate: Rectangle {
-                objectName: "settingEntry" + index
-                width: settingMenuList.width
-                height: 28
-                color: "#344550"
-                clip: true
-
-                Text {
-                    id: modelName
-                    x: 3
-                    width: parent.width - 3
-                    height: parent.height
-                    text: entry
-                    color: "#ffffff"
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: robotoRegular.name
-                    font.pixelSize: 12
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: homePage.chooseSetting(modelName.text)
-                }
-            }
+    ScreenMenuBar {
+        id: screenMenuBar
+        objectName: "menuBar"
+        blocked: spinnerscreen.visible
+        onAboutClicked: {
+            aboutScreen.fromscreen = "Home"
+            aboutScreen.visible = true
         }
+        onSettingChosen: homePage.chooseSetting(entry)
     }
 }

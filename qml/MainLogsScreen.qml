@@ -5,6 +5,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "CustomComponents"
 
 Rectangle {
     id: mainlog
@@ -25,12 +26,12 @@ Rectangle {
     property alias noDisplay: nodisplay.visible
     property alias mainListscroll: mainListScroll.visible
     property alias modelName: listView.model
-    property alias logsarrowImage: logsarrowdownimage.visible
+    property alias logsarrowImage: screenMenuBar.markVisible
     property alias titratorName: label1.text
 
     width: 1366
     height: 703
-    color: "#f6f7f7"
+    color: colors.azureColor
 
     function insertIntoArray(dBName) {
         var selection = insertArray.slice()
@@ -121,7 +122,6 @@ Rectangle {
             languageSettingScreen.isFromScreen = "Logs"
             languageSettingScreen.visible = true
         }
-        settingmenuRect.visible = false
     }
 
     // Every refill of the list builds unticked rows, so the selection starts over.
@@ -233,130 +233,6 @@ Rectangle {
         source: "./assets/Fonts/roboto.light.ttf"
     }
 
-    Rectangle {
-        id: menuBar
-        width: 1366
-        height: 27
-        color: "#344550"
-
-        Text {
-            id: home
-            objectName: "homeItem"
-            x: 27
-            y: 5
-            width: 25
-            height: 12
-            text: qsTr("Home") + ls.translatedText
-            color: "#ffffff"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    mainlog.visible = false
-                    homeScreen.visible = true
-                }
-            }
-        }
-
-        Text {
-            id: logs
-            x: 90
-            y: 5
-            width: 25
-            height: 12
-            text: qsTr("Logs") + ls.translatedText
-            color: logsarrowdownimage.visible ? "#ffffff" : "#8f8f8f"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Rectangle {
-            id: settingsBlock
-            objectName: "settingsBlock"
-            x: 148
-            width: 96
-            height: 27
-            color: "#344550"
-
-            Text {
-                id: settings
-                x: 3
-                y: 5
-                width: 45
-                height: 13
-                text: qsTr("Settings") + ls.translatedText
-                color: "#ffffff"
-                font.family: robotoRegular.name
-                font.pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            Image {
-                x: 70
-                y: 7
-                width: 25
-                height: 14
-                source: "./assets/Images/Events_Down_Chevron.png"
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: settingmenuRect.visible = settingmenuRect.visible === false
-            }
-        }
-
-        Text {
-            id: about
-            objectName: "aboutItem"
-            x: 270
-            y: 5
-            width: 45
-            height: 13
-            text: qsTr("About") + ls.translatedText
-            color: "#ffffff"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    aboutScreen.fromscreen = "Logs"
-                    aboutScreen.visible = true
-                }
-            }
-        }
-
-        Text {
-            id: help
-            x: 335
-            y: 5
-            width: 45
-            height: 13
-            text: qsTr("Help") + ls.translatedText
-            color: "#8f8f8f"
-            font.family: robotoRegular.name
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    Image {
-        id: logsarrowdownimage
-        x: 86
-        y: 27
-        source: "assets/menudownarrow.png"
-    }
-
     Text {
         id: label
         x: 29
@@ -364,7 +240,7 @@ Rectangle {
         width: 81
         height: 38
         text: qsTr("Logs") + ls.translatedText
-        color: "#1f2d36"
+        color: colors.deeptangaroaColor
         font.family: robotoLight.name
         font.pixelSize: 35
     }
@@ -399,14 +275,14 @@ Rectangle {
         width: 160
         height: 32
         radius: 6
-        color: "#8f8f8f"
+        color: colors.suvaGreyColor
 
         Rectangle {
             id: button
             width: parent.width
             height: 6
             anchors.bottom: parent.bottom
-            color: "#8f8f8f"
+            color: colors.suvaGreyColor
 
             Text {
                 id: tabLabel
@@ -414,7 +290,7 @@ Rectangle {
                 x: 26
                 y: -17
                 text: qsTr("Historical File Sets") + ls.translatedText
-                color: "#ffffff"
+                color: colors.whiteColor
                 font.family: robotoRegular.name
                 font.pixelSize: 13
                 renderType: Text.NativeRendering
@@ -430,7 +306,7 @@ Rectangle {
         width: 140
         height: 40
         radius: 6
-        color: "#eceeee"
+        color: colors.zirconColor
 
         Image {
             id: importImg
@@ -448,7 +324,7 @@ Rectangle {
             width: 55
             height: 22
             text: qsTr("Import") + ls.translatedText
-            color: "#344550"
+            color: colors.arsenicColor
             font.family: robotoMedium.name
             font.pixelSize: 19
             horizontalAlignment: Text.AlignHCenter
@@ -458,8 +334,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: refreshBtn.color = "#d4d6d6"
-            onExited: refreshBtn.color = "#eceeee"
+            onEntered: refreshBtn.color = colors.ironColor
+            onExited: refreshBtn.color = colors.zirconColor
             onClicked: startImport()
         }
     }
@@ -472,7 +348,7 @@ Rectangle {
         width: 140
         height: 40
         radius: 6
-        color: "#eceeee"
+        color: colors.zirconColor
 
         Image {
             id: deleteImg
@@ -490,7 +366,7 @@ Rectangle {
             width: 55
             height: 22
             text: qsTr("Delete") + ls.translatedText
-            color: "#344550"
+            color: colors.arsenicColor
             font.family: robotoMedium.name
             font.pixelSize: 19
             horizontalAlignment: Text.AlignHCenter
@@ -500,8 +376,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: deleteBtn.color = "#d4d6d6"
-            onExited: deleteBtn.color = "#eceeee"
+            onEntered: deleteBtn.color = colors.ironColor
+            onExited: deleteBtn.color = colors.zirconColor
             onClicked: deleteSelected()
         }
     }
@@ -532,7 +408,7 @@ Rectangle {
                 width: 24
                 height: 24
                 rotation: 45
-                color: "#8f8f8f"
+                color: colors.suvaGreyColor
             }
         }
     }
@@ -547,13 +423,13 @@ Rectangle {
 
             width: 1366
             height: 160
-            color: "#ECEEEE"
+            color: colors.zirconColor
 
             Rectangle {
                 y: 156
                 width: 1366
                 height: 4
-                color: "#f6f7f7"
+                color: colors.azureColor
             }
 
             CheckBox {
@@ -570,8 +446,8 @@ Rectangle {
                         implicitHeight: 26
                         radius: 5
                         border.width: 4
-                        border.color: "#2EA2EC"
-                        color: control.checked ? "#2EA2EC" : "#fff"
+                        border.color: colors.summerSkyColor
+                        color: control.checked ? colors.summerSkyColor : colors.whiteColor
 
                         Image {
                             id: checkImage
@@ -700,8 +576,8 @@ Rectangle {
                 width: 1316
                 height: 160
                 hoverEnabled: true
-                onEntered: mainlistviewRect.color = "#c7d9e4"
-                onExited: mainlistviewRect.color = "#ECEEEE"
+                onEntered: mainlistviewRect.color = colors.botticelliColor
+                onExited: mainlistviewRect.color = colors.zirconColor
                 onClicked: mainlog.openSet(modelData)
             }
 
@@ -735,7 +611,7 @@ Rectangle {
         y: 198
         width: 1366
         height: 472
-        color: "#f6f7f7"
+        color: colors.azureColor
         visible: false
 
         Text {
@@ -745,7 +621,7 @@ Rectangle {
             width: 904
             height: 40
             text: qsTr("There are no logs to display. Please click Import Button to get logs") + ls.translatedText
-            color: "#8F8F8F"
+            color: colors.suvaGreyColor
             font.family: robotoMedium.name
             font.pixelSize: 30
             horizontalAlignment: Text.AlignHCenter
@@ -772,50 +648,19 @@ Rectangle {
         visible: spinnerscreen.visible === true
     }
 
-    Rectangle {
-        id: settingmenuRect
-        objectName: "settingsMenu"
-        x: 148
-        y: 27
-        width: 96
-        height: 60
-        color: "#344550"
-        visible: false
-
-        ListView {
-            id: settingMenuList
-            objectName: "settingMenuList"
-            anchors.fill: parent
-            interactive: false
-            model: ListModel {
-                ListElement { entry: "Add IP" }
-                ListElement { entry: "Set Language" }
-            }
-            delegate: Rectangle {
-                objectName: "settingEntry" + index
-                width: settingMenuList.width
-                height: 28
-                color: "#344550"
-                clip: true
-
-                Text {
-                    id: modelName
-                    x: 3
-                    width: parent.width - 3
-                    height: parent.height
-                    text: entry
-                    color: "#ffffff"
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: robotoRegular.name
-                    font.pixelSize: 12
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: mainlog.chooseSetting(modelName.text)
-                }
-            }
+    ScreenMenuBar {
+        id: screenMenuBar
+        objectName: "menuBar"
+        logsCurrent: true
+        blocked: spinnerscreen.visible
+        onHomeClicked: {
+            mainlog.visible = false
+            homeScreen.visible = true
         }
+        onAboutClicked: {
+            aboutScreen.fromscreen = "Logs"
+            aboutScreen.visible = true
+        }
+        onSettingChosen: mainlog.chooseSetting(entry)
     }
 }

@@ -107,22 +107,6 @@
         <translation>ﾎｰﾑ</translation>
     </message>
     <message>
-        <source>Logs</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -150,24 +134,8 @@
 <context>
     <name>MainLogsScreen</name>
     <message>
-        <source>Home</source>
-        <translation>ﾎｰﾑ</translation>
-    </message>
-    <message>
         <source>Logs</source>
         <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -244,6 +212,29 @@
     <message>
         <source>History file not saved</source>
         <translation>履歴ファイルの保存に失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMenuBar</name>
+    <message>
+        <source>Home</source>
+        <translation>ﾎｰﾑ</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>

@@ -107,22 +107,6 @@
         <translation>홈</translation>
     </message>
     <message>
-        <source>Logs</source>
-        <translation>로그</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>갱신</translation>
     </message>
@@ -150,24 +134,8 @@
 <context>
     <name>MainLogsScreen</name>
     <message>
-        <source>Home</source>
-        <translation>홈</translation>
-    </message>
-    <message>
         <source>Logs</source>
         <translation>로그</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -244,6 +212,29 @@
     <message>
         <source>History file not saved</source>
         <translation>기록 파일 저장 실패</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMenuBar</name>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
     </message>
 </context>
 <context>

@@ -107,22 +107,6 @@
         <translation>Início</translation>
     </message>
     <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Buscar</translation>
     </message>
@@ -150,24 +134,8 @@
 <context>
     <name>MainLogsScreen</name>
     <message>
-        <source>Home</source>
-        <translation>Início</translation>
-    </message>
-    <message>
         <source>Logs</source>
         <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -244,6 +212,29 @@
     <message>
         <source>History file not saved</source>
         <translation>Arquivo histórico não salvo</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMenuBar</name>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>

@@ -107,22 +107,6 @@
         <translation>Дом</translation>
     </message>
     <message>
-        <source>Logs</source>
-        <translation>Лог</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Опции</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Инфо</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справ.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Поиск</translation>
     </message>
@@ -150,24 +134,8 @@
 <context>
     <name>MainLogsScreen</name>
     <message>
-        <source>Home</source>
-        <translation>Дом</translation>
-    </message>
-    <message>
         <source>Logs</source>
         <translation>Лог</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Опции</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Инфо</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справ.</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -244,6 +212,29 @@
     <message>
         <source>History file not saved</source>
         <translation>Файл истории не сохранён</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMenuBar</name>
+    <message>
+        <source>Home</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Лог</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справ.</translation>
     </message>
 </context>
 <context>
