@@ -1,0 +1,68 @@
+// Copies tables of the default SQLite connection into one JSON table file and writes such a file back.
+//
+// The file is one JSON object: a member per table (named without the export suffix), holding a
+// member per row keyed by the text of its key column, holding a member per column. NULL is written
+// as JSON null and a BLOB as base64 text. Table and column names read from a file never reach SQL
+// unchecked: a table must exist on the connection (and be allowed by the caller), columns come
+// from the table's own layout, identifiers are quoted and values bound.
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ImportExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ImportExport(QObject *parent = nullptr);
+    explicit ImportExport(const QString fileName);
+
+    void setFileName(const QString fileName);
+    QString fileName() const;
+    QString keyColumn() const;
+    void setKeyColumn(const QString column);
+
+    // Deletes the file; the outcome is not reported.
+    void removeFile();
+
+    // Every table of the connection; false (and no file) when the connection has none.
+    bool exportAllTables();
+    bool exportTables(QVector<QString> tables, QString suffix);
+    // Table i filled from query i; the file is written in every case.
+    bool exportQueries(QVector<QString> tables, QVector<QString> queries, QString suffix);
+    bool exportTable(QString table, const QString query, QJsonObject &root, QString suffix);
+    // Writes through a temporary file and an atomic rename: an existing file survives every failure.
+    bool writeFile(const QJsonDocument document);
+
+    // An empty allow-list accepts every table of the connection; a caller reading outside files
+    // (a USB stick) names the tables it expects.
+    bool importFile(int conflictMode, QString suffix, const QStringList &allowedTables = QStringList());
+    bool importTable(QString table, int conflictMode, QString suffix,
+                     const QStringList &allowedTables = QStringList());
+    bool importRow(QString table, QJsonObject row, QString suffix, int conflictMode,
+                   const QStringList &allowedTables = QStringList());
+    bool readFile(QJsonDocument *document);
+
+    // Tables whose name contains the pattern as a literal, case-sensitive substring; an empty
+    // pattern is refused.
+    static bool clearTables(QString pattern);
+    static bool dropTables(QString pattern);
+    // Appends the table's column names in column order; returns the list's length.
+    static int tableColumns(QString table, QStringList *columns);
+
+    // Suffixes an import may direct its tables into.
+    static bool isAllowedSuffix(const QString &suffix);
+
+    // Conflict mode of an import to its SQL conflict clause.
+    static const QMap<int, QString> conflictClauseNames;
+
+private:
+    QString m_keyColumn;
+    QString m_fileName;
+};
