@@ -25,6 +25,12 @@ struct Column
     bool blob = false;
 };
 
+// An import writes into a table itself or into one of its working copies, nothing else.
+bool isAllowedSuffix(const QString &suffix)
+{
+    return suffix.isEmpty() || suffix == QLatin1String("_import") || suffix == QLatin1String("_temp");
+}
+
 QString quoted(const QString &identifier)
 {
     QString text = identifier;
@@ -116,11 +122,6 @@ ImportExport::ImportExport(const QString fileName)
 void ImportExport::setFileName(const QString fileName)
 {
     m_fileName = fileName;
-}
-
-QString ImportExport::fileName() const
-{
-    return m_fileName;
 }
 
 QString ImportExport::keyColumn() const
@@ -352,9 +353,4 @@ int ImportExport::tableColumns(QString table, QStringList *columns)
     for (const Column &column : tableLayout(table))
         *columns << column.name;
     return columns->size();
-}
-
-bool ImportExport::isAllowedSuffix(const QString &suffix)
-{
-    return suffix.isEmpty() || suffix == QLatin1String("_import") || suffix == QLatin1String("_temp");
 }

@@ -24,7 +24,6 @@ public:
     explicit ImportExport(const QString fileName);
 
     void setFileName(const QString fileName);
-    QString fileName() const;
     QString keyColumn() const;
     void setKeyColumn(const QString column);
 
@@ -55,9 +54,6 @@ public:
     static bool dropTables(QString pattern);
     // Appends the table's column names in column order; returns the list's length.
     static int tableColumns(QString table, QStringList *columns);
-
-    // Suffixes an import may direct its tables into.
-    static bool isAllowedSuffix(const QString &suffix);
 
     // Conflict mode of an import to its SQL conflict clause.
     static const QMap<int, QString> conflictClauseNames;

@@ -3,23 +3,30 @@
 
 #include "importexport.h"
 
+#include <QStringList>
 #include <QVector>
 
-QString MethodTransport::fileName()
+namespace {
+
+// Name of the file that exportMethods writes into its folder.
+QString methodFileName()
 {
     return QStringLiteral("methods.json");
 }
 
-QStringList MethodTransport::tableNames()
+// The only tables a method file may write into: its folder may be on a USB stick.
+QStringList methodTables()
 {
     return { QStringLiteral("methodSetupTable"), QStringLiteral("electrodeSetupTable"),
              QStringLiteral("titrationSetupTable"), QStringLiteral("titrantSetupTable"),
              QStringLiteral("systemInfo") };
 }
 
+} // namespace
+
 bool MethodTransport::exportMethods(QDir folder, QString suffix)
 {
-    ImportExport transport(folder.absoluteFilePath(fileName()));
+    ImportExport transport(folder.absoluteFilePath(methodFileName()));
     const QVector<QString> tables {
         QStringLiteral("methodSetupTable%1").arg(suffix),
         QStringLiteral("electrodeSetupTable%1").arg(suffix),
@@ -43,7 +50,7 @@ bool MethodTransport::importMethods(QDir folder, QString pattern, bool remove)
     for (const QString &entry : entries) {
         ImportExport::clearTables(staging);
         transport.setFileName(folder.absolutePath() + QLatin1Char('/') + entry);
-        const bool imported = transport.importFile(1, staging, tableNames());
+        const bool imported = transport.importFile(1, staging, methodTables());
         result = result || imported;
         // The staged rows are emptied again before the next file and carried nowhere, so the
         // file stays the only copy of its methods: it is deleted only once its rows are kept.

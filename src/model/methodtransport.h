@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QString>
-#include <QStringList>
 
 class MethodTransport
 {
@@ -18,9 +17,4 @@ public:
     // in the "_temp" tables, in name order without regard to case; true when at least one file
     // imported completely. The staged rows are discarded, so no file is ever removed.
     bool importMethods(QDir folder, QString pattern, bool remove);
-
-    // Name of the file that exportMethods writes into its folder.
-    static QString fileName();
-    // The only tables a method file may write into.
-    static QStringList tableNames();
 };
