@@ -1,21 +1,44 @@
-// Benchmark: loads generated history files of 100 and 1,000 titration logs (3 cycles each,
-// with curve points and PNG cycle images) through the titration loader slot, and reports the
-// time per loaded row and the peak memory. Runs in a temporary home folder; the data service
-// probes the network, so start it inside a private network namespace (scripts/in-netns.sh).
+// Benchmark of loading a history set: opens the set the way the history-file screen does and
+// lets the event loop drive all six loaders with their timers, as in the program, and reports
+//  - the work per loaded row: the time spent inside loader ticks (and the process's CPU time)
+//    divided by the rows loaded, next to the floor of the same run, the sqlite3 shell reading
+//    the same log rows and cycle rows in one pass;
+//  - the longest tick;
+//  - the peak memory with one set loaded, and the memory after five openings of the set.
+//
+//   loadbench [--logs N] [--openings K] [--digest] [history-file]
+//
+// Without a file it generates one of N titration logs (a quarter of them MKA, 3 cycles each,
+// with curve points and PNG cycle images) and a few entries of the other kinds. A given file
+// is copied into the benchmark's own history folder first and never written to. --digest
+// prints the digest of every loaded record (the loader slots driven in a fixed order).
+// Runs in a temporary home folder; the data service probes the network, so start it inside a
+// private network namespace (scripts/in-netns.sh). A benchmark, not a test.
 #include "datamanager.h"
 
 #include "historydatabase.h"
 #include "historyfolder.h"
+#include "loadeddigest.h"
 #include "localdatabase.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QSignalSpy>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -32,93 +55,197 @@ qint64 statusKb(const QByteArray &key)
     return -1;
 }
 
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 QString generatedFile(int logs)
 {
     const QString folder = HistoryFolder::root() + QStringLiteral("/BENCH");
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/DB_%1").arg(logs);
-    if (QFile::exists(path))
-        return path;
     HistoryDatabase db(path);
     HistoryDatabase::Contents contents;
-    contents.titrationLogs = logs;
+    contents.mkaLogs = logs / 4;
+    contents.titrationLogs = logs - contents.mkaLogs;
     contents.cyclesPerLog = 3;
-    // One calibration per electrode type, so that every entry's calibration look-ups find rows.
-    contents.calibrationLogs = 4;
+    contents.standardisationLogs = std::max(1, logs / 50);
+    contents.calibrationLogs = std::max(4, logs / 50);
+    contents.measurementLogs = std::max(1, logs / 50);
+    contents.methods = std::max(1, logs / 100);
     if (!db.generate(contents))
         qFatal("cannot generate %s: %s", qPrintable(path), qPrintable(db.lastError()));
     return path;
 }
 
-// Opens the file and drives the titration loader by hand until it reports the end.
-int loadTitrations(DataManager &dm, const QString &path)
+// A given file is loaded from a copy inside the program's history folder (the data service
+// opens nothing else), so the original is never opened read-write.
+QString copiedFile(const QString &original)
 {
-    QSignalSpy finished(&dm, &DataManager::finished);
-    dm.getConnectionFromDb(path, 1, QStringLiteral("BENCH"), 0, 0, 0, 0, 0);
-    int rows = 0;
-    while (finished.isEmpty()) {
-        dm.executeTitrationFetchProcess();
-        ++rows;
+    const QString folder = HistoryFolder::root() + QStringLiteral("/BENCH");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/DB_given");
+    QFile::remove(path);
+    if (!QFile::copy(original, path))
+        qFatal("cannot copy %s", qPrintable(original));
+    return path;
+}
+
+// Times every timer event delivered to the loaders' timers: one event is one loader tick.
+class TickClock : public QObject
+{
+public:
+    explicit TickClock(DataManager &dm)
+    {
+        for (QTimer *timer : dm.findChildren<QTimer *>())
+            timer->installEventFilter(this);
     }
-    return rows - 1;
+
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+    int ticks = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Timer || m_inside)
+            return false;
+        m_inside = true;
+        QElapsedTimer clock;
+        clock.start();
+        watched->event(event);
+        const qint64 ns = clock.nsecsElapsed();
+        m_inside = false;
+        totalNs += ns;
+        longestNs = std::max(longestNs, ns);
+        ++ticks;
+        return true;
+    }
+
+private:
+    bool m_inside = false;
+};
+
+struct Opening
+{
+    int rows = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    qint64 tickNs = 0;
+    qint64 longestTickNs = 0;
+};
+
+// Opens the set as the history-file screen does and runs the event loop until all six
+// loaders have reported their end.
+Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
+{
+    int finished = 0;
+    int rows = 0;
+    QEventLoop loop;
+    const QList<QMetaObject::Connection> connections {
+        QObject::connect(&dm, &DataManager::finished, &loop, [&] {
+            if (++finished == 6)
+                loop.quit();
+        }),
+        QObject::connect(&dm, &DataManager::titrationUpdated, [&] { ++rows; }),
+        QObject::connect(&dm, &DataManager::mkaUpdated, [&] { ++rows; }),
+        QObject::connect(&dm, &DataManager::standUpdated, [&] { ++rows; }),
+        QObject::connect(&dm, &DataManager::calUpdated, [&] { ++rows; }),
+        QObject::connect(&dm, &DataManager::measureUpdated, [&] { ++rows; }),
+        QObject::connect(&dm, &DataManager::methodUpdated, [&] { ++rows; }),
+    };
+    ticks.totalNs = ticks.longestNs = 0;
+    ticks.ticks = 0;
+
+    Opening result;
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    // The switch itself runs in the interface's call, so it counts as a tick.
+    QElapsedTimer switchClock;
+    switchClock.start();
+    dm.getConnectionFromDb(path, 1, QStringLiteral("BENCH"), 0, 0, 0, 0, 0);
+    const qint64 switchNs = switchClock.nsecsElapsed();
+    if (finished < 6)
+        loop.exec();
+    result.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+    result.cpuSeconds = cpuSeconds() - cpuBefore;
+    result.rows = rows;
+    result.tickNs = ticks.totalNs + switchNs;
+    result.longestTickNs = std::max(ticks.longestNs, switchNs);
+    for (const QMetaObject::Connection &connection : connections)
+        QObject::disconnect(connection);
+    return result;
+}
+
+// The floor: the sqlite3 shell reading, in one pass, the rows the loaders read (every log
+// row and every cycle, MKA cycle, addition and calibration point row), less the shell's own
+// start-up (the same shell running a statement that reads nothing).
+double sqliteFloorSeconds(const QString &path)
+{
+    const QString statements = QStringLiteral(
+        "SELECT * FROM titrationLogTable; SELECT * FROM standardisationLogTable; "
+        "SELECT * FROM calibrationLogTable; SELECT * FROM measurementLogTable; "
+        "SELECT * FROM methodSetupTable; SELECT * FROM titrationCycleTable; "
+        "SELECT * FROM mkaTitrationCycleTable; SELECT * FROM mkaAdditionTable; "
+        "SELECT * FROM calibrationCycleTable; SELECT * FROM calibrationTable;");
+    auto run = [&path](const QString &sql) {
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            QProcess shell;
+            shell.setStandardOutputFile(QProcess::nullDevice());
+            QElapsedTimer clock;
+            clock.start();
+            shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), path, sql});
+            if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
+                return -1.0;
+            best = std::min(best, double(clock.nsecsElapsed()) / 1e9);
+        }
+        return best;
+    };
+    const double all = run(statements);
+    const double empty = run(QStringLiteral("SELECT 1;"));
+    return all < 0 || empty < 0 ? -1.0 : std::max(0.0, all - empty);
+}
+
+int countRows(const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-count"));
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    int rows = 0;
+    if (db.open()) {
+        QSqlQuery query(db);
+        for (const char *statement :
+             {"SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type IS NOT NULL",
+              "SELECT count(*) FROM standardisationLogTable", "SELECT count(*) FROM calibrationLogTable",
+              "SELECT count(*) FROM measurementLogTable", "SELECT count(*) FROM methodSetupTable WHERE id != 99999"}) {
+            if (query.exec(QLatin1String(statement)) && query.next())
+                rows += query.value(0).toInt();
+        }
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-count"));
+    return rows;
+}
+
+void report(const char *label, const Opening &opening, double floorPerRowUs)
+{
+    const double tickUs = double(opening.tickNs) / 1e3 / std::max(1, opening.rows);
+    const double cpuUs = opening.cpuSeconds * 1e6 / std::max(1, opening.rows);
+    std::printf("%s: %d rows in %.1f s; work per row %.1f us in ticks (%.1fx the floor), %.1f us CPU "
+                "(%.1fx); longest tick %.2f ms\n",
+                label, opening.rows, opening.wallSeconds, tickUs, floorPerRowUs > 0 ? tickUs / floorPerRowUs : 0.0,
+                cpuUs, floorPerRowUs > 0 ? cpuUs / floorPerRowUs : 0.0, double(opening.longestTickNs) / 1e6);
+    std::fflush(stdout);
 }
 
 } // namespace
-
-class LoadBench : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void titrationLoading_data();
-    void titrationLoading();
-};
-
-void LoadBench::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(LocalDatabase::open());
-}
-
-void LoadBench::titrationLoading_data()
-{
-    QTest::addColumn<int>("logs");
-    QTest::newRow("100") << 100;
-    QTest::newRow("1000") << 1000;
-}
-
-void LoadBench::titrationLoading()
-{
-    QFETCH(int, logs);
-    const QString path = generatedFile(logs);
-    qInfo("file: %s, %lld KiB", qPrintable(QFileInfo(path).fileName()), QFileInfo(path).size() / 1024);
-
-    DataManager dm;
-    // The benchmark runs this function more than once; the memory figures come from the
-    // first load of the process only.
-    static bool firstLoad = true;
-    if (!firstLoad) {
-        QBENCHMARK {
-            QCOMPARE(loadTitrations(dm, path), logs);
-        }
-        return;
-    }
-    firstLoad = false;
-    const qint64 rssBefore = statusKb("VmRSS:");
-    QElapsedTimer clock;
-    clock.start();
-    const int loaded = loadTitrations(dm, path);
-    const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
-    QCOMPARE(loaded, logs);
-    qInfo("rows %d: %.1f us per row (first load, %.1f ms in all); RSS +%lld KiB, peak RSS %lld KiB",
-          loaded, double(elapsedUs) / loaded, elapsedUs / 1000.0, statusKb("VmRSS:") - rssBefore,
-          statusKb("VmHWM:"));
-
-    QBENCHMARK {
-        QCOMPARE(loadTitrations(dm, path), logs);
-    }
-}
 
 int main(int argc, char *argv[])
 {
@@ -129,8 +256,62 @@ int main(int argc, char *argv[])
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
     QApplication app(argc, argv);
-    LoadBench bench;
-    return QTest::qExec(&bench, argc, argv);
-}
 
-#include "loadbench.moc"
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loading benchmark of the data service"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("logs"), QStringLiteral("Titration logs of a generated set."),
+                      QStringLiteral("N"), QStringLiteral("1000")});
+    parser.addOption({QStringLiteral("openings"), QStringLiteral("How often the set is opened."),
+                      QStringLiteral("K"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("digest"), QStringLiteral("Print the digest of every loaded record.")});
+    parser.addPositionalArgument(QStringLiteral("history-file"), QStringLiteral("A history database to load."));
+    parser.process(app);
+
+    QStandardPaths::setTestModeEnabled(true);
+    if (!LocalDatabase::open())
+        qFatal("cannot open the local database");
+
+    const QStringList files = parser.positionalArguments();
+    const QString path = files.isEmpty() ? generatedFile(parser.value(QStringLiteral("logs")).toInt())
+                                         : copiedFile(files.first());
+    const int openings = std::max(1, parser.value(QStringLiteral("openings")).toInt());
+    const int expectedRows = countRows(path);
+    std::printf("file: %s, %lld KiB, %d log rows\n", qPrintable(files.isEmpty() ? path : files.first()),
+                QFileInfo(path).size() / 1024, expectedRows);
+
+    const double floorSeconds = sqliteFloorSeconds(path);
+    const double floorPerRowUs = floorSeconds > 0 ? floorSeconds * 1e6 / std::max(1, expectedRows) : -1.0;
+    std::printf("floor: sqlite3 reads the rows and cycles in one pass in %.1f ms, %.1f us per log row\n",
+                floorSeconds * 1e3, floorPerRowUs);
+
+    const qint64 rssStart = statusKb("VmRSS:");
+    DataManager dm;
+    TickClock ticks(dm);
+    qint64 rssAfterFirst = 0;
+    for (int i = 1; i <= openings; ++i) {
+        const Opening opening = openAndLoad(dm, ticks, path);
+        report(qPrintable(QStringLiteral("opening %1").arg(i)), opening, floorPerRowUs);
+        if (opening.rows != expectedRows)
+            std::printf("  loaded %d rows, the file has %d\n", opening.rows, expectedRows);
+        // Let deferred deletions run, as the event loop would between two openings.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qint64 rss = statusKb("VmRSS:");
+        if (i == 1) {
+            rssAfterFirst = rss;
+            std::printf("memory: %lld KiB before, %lld KiB with one set loaded, peak %lld KiB\n", rssStart, rss,
+                        statusKb("VmHWM:"));
+        } else {
+            std::printf("  memory after %d openings: %lld KiB (%+lld KiB against one), peak %lld KiB\n", i, rss,
+                        rss - rssAfterFirst, statusKb("VmHWM:"));
+        }
+        std::fflush(stdout);
+    }
+
+    if (parser.isSet(QStringLiteral("digest"))) {
+        DataManager digestDm;
+        const int loaded = LoadedDigest::loadAllKinds(digestDm, path);
+        std::printf("digest of %d loaded records: %s\n", loaded, LoadedDigest::digest(digestDm).constData());
+    }
+    return 0;
+}
