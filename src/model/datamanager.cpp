@@ -4,6 +4,7 @@
 
 #include "gitbuildnum.h"
 #include "historyfolder.h"
+#include "loadedrecords.h"
 #include "titratormanager.h"
 
 #include <QDebug>
@@ -11,8 +12,6 @@
 #include <QSqlError>
 
 namespace {
-
-constexpr int loadIntervalMs = 10;
 
 template<typename T>
 QQmlListProperty<T> listProperty(QObject *owner, QList<T *> &list)
@@ -25,6 +24,17 @@ QQmlListProperty<T> listProperty(QObject *owner, QList<T *> &list)
 DataManager::DataManager(QObject *parent)
     : QObject(parent)
     , m_logInfo(new LogInfo)
+    , m_titrations(this, [this](const QSqlQuery &row, int index) { return buildTitrationLog(row, index); },
+                   &LoadedRecords::release)
+    , m_standardisations(this, [this](const QSqlQuery &row, int index) { return buildStandardisationLog(row, index); },
+                         &LoadedRecords::release)
+    , m_mkas(this, [this](const QSqlQuery &row, int index) { return buildMkaLog(row, index); }, &LoadedRecords::release)
+    , m_calibrations(this, [this](const QSqlQuery &row, int index) { return buildCalibrationLog(row, index); },
+                     &LoadedRecords::release)
+    , m_measurements(this, [this](const QSqlQuery &row, int index) { return buildMeasurementLog(row, index); },
+                     &LoadedRecords::release)
+    , m_methods(this, [this](const QSqlQuery &row, int index) { return buildMethodLog(row, index); },
+                &LoadedRecords::release)
 {
     m_reportController = new ReportController;
     m_setupModel = new SetupModel;
@@ -33,17 +43,28 @@ DataManager::DataManager(QObject *parent)
     connect(m_titratorManager, &TitratorManager::titratorStatusUpdated, this, &DataManager::updateTitratorStatus);
     connect(m_titratorManager, &TitratorManager::titratorDatabaseDownloaded, this, &DataManager::updateDatabaseLogFiles);
 
-    for (QTimer *timer : {&m_titrationTimer, &m_standTimer, &m_mkaTimer, &m_methodTimer, &m_calTimer, &m_measureTimer})
-        timer->setInterval(loadIntervalMs);
-
     getIpAddressList();
 
-    connect(&m_titrationTimer, &QTimer::timeout, this, &DataManager::executeTitrationFetchProcess);
-    connect(&m_standTimer, &QTimer::timeout, this, &DataManager::executeStandardizationFetchProcess);
-    connect(&m_mkaTimer, &QTimer::timeout, this, &DataManager::executeMkaFetchProcess);
-    connect(&m_methodTimer, &QTimer::timeout, this, &DataManager::executeMethodFetchProcess);
-    connect(&m_calTimer, &QTimer::timeout, this, &DataManager::executeCalibrationFetchProcess);
-    connect(&m_measureTimer, &QTimer::timeout, this, &DataManager::executeMeasureFetchProcess);
+    connect(&m_titrations.timer(), &QTimer::timeout, this, &DataManager::executeTitrationFetchProcess);
+    connect(&m_standardisations.timer(), &QTimer::timeout, this, &DataManager::executeStandardizationFetchProcess);
+    connect(&m_mkas.timer(), &QTimer::timeout, this, &DataManager::executeMkaFetchProcess);
+    connect(&m_methods.timer(), &QTimer::timeout, this, &DataManager::executeMethodFetchProcess);
+    connect(&m_calibrations.timer(), &QTimer::timeout, this, &DataManager::executeCalibrationFetchProcess);
+    connect(&m_measurements.timer(), &QTimer::timeout, this, &DataManager::executeMeasureFetchProcess);
+
+    // Each kind's per-row signals are the service's.
+    connect(&m_titrations, &LogKindBase::updated, this, &DataManager::titrationUpdated);
+    connect(&m_titrations, &LogKindBase::listChanged, this, &DataManager::titrationListChanged);
+    connect(&m_standardisations, &LogKindBase::updated, this, &DataManager::standUpdated);
+    connect(&m_standardisations, &LogKindBase::listChanged, this, &DataManager::standListChanged);
+    connect(&m_mkas, &LogKindBase::updated, this, &DataManager::mkaUpdated);
+    connect(&m_mkas, &LogKindBase::listChanged, this, &DataManager::mkaListChanged);
+    connect(&m_calibrations, &LogKindBase::updated, this, &DataManager::calUpdated);
+    connect(&m_calibrations, &LogKindBase::listChanged, this, &DataManager::calListChanged);
+    connect(&m_measurements, &LogKindBase::updated, this, &DataManager::measureUpdated);
+    connect(&m_measurements, &LogKindBase::listChanged, this, &DataManager::measureListChanged);
+    connect(&m_methods, &LogKindBase::updated, this, &DataManager::methodUpdated);
+    connect(&m_methods, &LogKindBase::listChanged, this, &DataManager::methodListChanged);
 
     connect(this, &DataManager::onready, this, &DataManager::fetchCompleted);
 }
@@ -52,12 +73,12 @@ DataManager::~DataManager() = default;
 
 // ---- List properties -------------------------------------------------------------------
 
-QQmlListProperty<TitrationLogModel> DataManager::titrationLogList() { return listProperty(this, m_titrationLogList); }
-QQmlListProperty<StandardisationLogModel> DataManager::standLogList() { return listProperty(this, m_standLogList); }
-QQmlListProperty<MethodModel> DataManager::methodLogList() { return listProperty(this, m_methodLogList); }
-QQmlListProperty<CalibrationLogModel> DataManager::calibrationLogList() { return listProperty(this, m_calibrationLogList); }
-QQmlListProperty<MeasurementLogModel> DataManager::measurementLogList() { return listProperty(this, m_measurementLogList); }
-QQmlListProperty<TitrationLogModel> DataManager::mkaLogList() { return listProperty(this, m_mkaLogList); }
+QQmlListProperty<TitrationLogModel> DataManager::titrationLogList() { return m_titrations.listProperty(this); }
+QQmlListProperty<StandardisationLogModel> DataManager::standLogList() { return m_standardisations.listProperty(this); }
+QQmlListProperty<MethodModel> DataManager::methodLogList() { return m_methods.listProperty(this); }
+QQmlListProperty<CalibrationLogModel> DataManager::calibrationLogList() { return m_calibrations.listProperty(this); }
+QQmlListProperty<MeasurementLogModel> DataManager::measurementLogList() { return m_measurements.listProperty(this); }
+QQmlListProperty<TitrationLogModel> DataManager::mkaLogList() { return m_mkas.listProperty(this); }
 QQmlListProperty<Points> DataManager::points() { return listProperty(this, m_points); }
 QQmlListProperty<DynamicList> DataManager::electrodeList() { return listProperty(this, m_electrodeList); }
 QQmlListProperty<DynamicList> DataManager::titrationList() { return listProperty(this, m_titrationList); }
@@ -153,22 +174,26 @@ void DataManager::setCurrentIndex(int currentIndex)
 
 // ---- History file switch -----------------------------------------------------------------
 
+QList<LogKindBase *> DataManager::logKinds()
+{
+    return {&m_titrations, &m_standardisations, &m_mkas, &m_calibrations, &m_measurements, &m_methods};
+}
+
+SetReads &DataManager::setReads()
+{
+    if (!m_setReads)
+        m_setReads = std::make_unique<SetReads>();
+    return *m_setReads;
+}
+
 void DataManager::clearLogLists()
 {
-    m_titrationFilter = m_standFilter = m_mkaFilter = m_calFilter = m_measureFilter = m_methodFilter = nullptr;
-
-    m_titrationLogList.clear();
-    m_TemptitrationLogList.clear();
-    m_standLogList.clear();
-    m_TempstandLogList.clear();
-    m_mkaLogList.clear();
-    m_TempMkaLogList.clear();
-    m_calibrationLogList.clear();
-    m_TempcalibrationLogList.clear();
-    m_measurementLogList.clear();
-    m_TempmeasurementLogList.clear();
-    m_methodLogList.clear();
-    m_TempmethodLogList.clear();
+    m_titrations.clear();
+    m_standardisations.clear();
+    m_mkas.clear();
+    m_calibrations.clear();
+    m_measurements.clear();
+    m_methods.clear();
 
     emit titrationListChanged();
     emit standListChanged();
@@ -176,6 +201,14 @@ void DataManager::clearLogLists()
     emit calListChanged();
     emit measureListChanged();
     emit methodListChanged();
+
+    // The interface has the new lists now.
+    m_titrations.releaseDropped();
+    m_standardisations.releaseDropped();
+    m_mkas.releaseDropped();
+    m_calibrations.releaseDropped();
+    m_measurements.releaseDropped();
+    m_methods.releaseDropped();
 }
 
 void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
@@ -188,22 +221,19 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     Q_UNUSED(meaCount)
     Q_UNUSED(metCount)
 
-    // No row query may outlive the connection it was made on.
-    for (QTimer *timer : {&m_titrationTimer, &m_standTimer, &m_mkaTimer, &m_methodTimer, &m_calTimer, &m_measureTimer})
-        timer->stop();
-    titrationquery = standquery = mkaquery = calquery = measurequery = methodquery = QSqlQuery();
-
-    logItemCount = standLogItemCount = mkaLogItemCount = 0;
-    titrationIterationCount = standIterationCount = mkaIterationCount = 0;
-    calIterationCount = measureIterationCount = methodIterationCount = 0;
+    // No row query may outlive the connection it was made on, and the reads of the
+    // previous set belong to it.
+    for (LogKindBase *kind : logKinds())
+        kind->stop();
+    m_setReads.reset();
 
     if (!HistoryFolder::holdsFile(dBName)) {
         // Opening a missing file would create it, and a file elsewhere is none of ours:
         // the previous set is closed in the interface and every kind ends empty.
         qDebug() << "Not a history file of this program:" << dBName;
         clearLogLists();
-        for (QTimer *timer : {&m_titrationTimer, &m_standTimer, &m_mkaTimer, &m_calTimer, &m_measureTimer, &m_methodTimer})
-            timer->start();
+        for (LogKindBase *kind : logKinds())
+            kind->timer().start();
         return;
     }
 
@@ -250,70 +280,45 @@ void DataManager::readTemperatureSettings(const QString &statement, bool lastRow
         tempInput = input;
 }
 
-void DataManager::readCount(const QString &statement, int &count)
-{
-    QSqlQuery query;
-    if (query.exec(statement) && query.next())
-        count = query.value(0).toInt();
-}
-
 void DataManager::showTitrationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
-    readCount(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
-              count_titration);
-    titrationquery = QSqlQuery();
-    titrationquery.exec(QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"));
-    m_titrationTimer.start();
+    m_titrations.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
+                       QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"));
 }
 
 void DataManager::showStandardizationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
-    readCount(QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
-              count_standardization);
-    standquery = QSqlQuery();
-    standquery.exec(QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
-    m_standTimer.start();
+    m_standardisations.start(QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
+                             QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMKATitrationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
-    readCount(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
-              count_mkaTitration);
-    mkaquery = QSqlQuery();
-    mkaquery.exec(QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"));
-    m_mkaTimer.start();
+    m_mkas.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
+                 QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"));
 }
 
 void DataManager::showCalibrationSignal()
 {
     readTemperatureSettings(QStringLiteral("Select temperatureFormat_Index, temperatureInputAtc FROM setuptable"), false, false);
-    readCount(QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
-              count_calibration);
-    calquery = QSqlQuery();
-    calquery.exec(QStringLiteral("SELECT * FROM calibrationlogtable order by datetime(logCreatedAt) DESC"));
-    m_calTimer.start();
+    m_calibrations.start(QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
+                         QStringLiteral("SELECT * FROM calibrationlogtable order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMeasureSignal()
 {
     readTemperatureSettings(QStringLiteral("SELECT temperatureFormat_Index FROM setuptable"), false, false);
-    readCount(QStringLiteral("SELECT count(*) FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
-              count_measure);
-    measurequery = QSqlQuery();
-    measurequery.exec(QStringLiteral("SELECT * FROM measurementlogtable order by datetime(logCreatedAt) DESC"));
-    m_measureTimer.start();
+    m_measurements.start(QStringLiteral("SELECT count(*) FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
+                         QStringLiteral("SELECT * FROM measurementlogtable order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMethodSignal()
 {
-    readCount(QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
-              count_methods);
-    methodquery = QSqlQuery();
-    methodquery.exec(QStringLiteral("SELECT * FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"));
-    m_methodTimer.start();
+    m_methods.start(QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
+                    QStringLiteral("SELECT * FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"));
 }
 
 // ---- Wrappers: reload one kind from the start ----------------------------------------------
@@ -321,139 +326,83 @@ void DataManager::showMethodSignal()
 void DataManager::getTitrationLogListFromDb(int titrationCount)
 {
     m_tCount = titrationCount;
-    m_titrationFilter = nullptr;
-    m_titrationLogList.clear();
-    m_TemptitrationLogList.clear();
-    titrationIterationCount = logItemCount = 0;
+    m_titrations.clear();
     emit titrationListChanged();
+    m_titrations.releaseDropped();
     showTitrationSignal();
 }
 
 void DataManager::getStandardizationLogListFromDb(int standCount)
 {
     m_sCount = standCount;
-    m_standFilter = nullptr;
-    m_standLogList.clear();
-    m_TempstandLogList.clear();
-    standIterationCount = standLogItemCount = 0;
+    m_standardisations.clear();
     emit standListChanged();
+    m_standardisations.releaseDropped();
     showStandardizationSignal();
 }
 
 void DataManager::getCalibrationLogListFromDb(int calCount)
 {
     m_cCount = calCount;
-    m_calFilter = nullptr;
-    m_calibrationLogList.clear();
-    m_TempcalibrationLogList.clear();
-    calIterationCount = 0;
+    m_calibrations.clear();
     emit calListChanged();
+    m_calibrations.releaseDropped();
     showCalibrationSignal();
 }
 
 void DataManager::getMeasurementLogListFromDb(int measureCount)
 {
     m_meaCount = measureCount;
-    m_measureFilter = nullptr;
-    m_measurementLogList.clear();
-    m_TempmeasurementLogList.clear();
-    measureIterationCount = 0;
+    m_measurements.clear();
     emit measureListChanged();
+    m_measurements.releaseDropped();
     showMeasureSignal();
 }
 
 void DataManager::getMethodLogListFromDb(int methodCount)
 {
     m_metCount = methodCount;
-    m_methodFilter = nullptr;
-    m_methodLogList.clear();
-    m_TempmethodLogList.clear();
-    methodIterationCount = 0;
+    m_methods.clear();
     emit methodListChanged();
+    m_methods.releaseDropped();
     showMethodSignal();
 }
 
-// ---- The tick shared by the six loaders ----------------------------------------------------
-
-template<typename Record>
-bool DataManager::loadTick(QTimer &timer, QSqlQuery &rowQuery, int &iterationCount, int &remainingCount,
-                           QList<Record *> &visible, QList<Record *> &unfiltered, const LogFilter &filter,
-                           const std::function<Record *()> &build, void (DataManager::*updated)(),
-                           void (DataManager::*listSignal)())
-{
-    if (!rowQuery.next()) {
-        timer.stop();
-        // Release the statement now; the connection may be re-pointed before the next load.
-        rowQuery = QSqlQuery();
-        return false;
-    }
-
-    Record *record = build();
-    ++iterationCount;
-    --remainingCount;
-    record->setCount(remainingCount + 1);
-
-    // Every loaded record is kept; a running search shows only the ones it matches.
-    unfiltered.append(record);
-    if (!filter || filter(record))
-        visible.append(record);
-
-    emit (this->*updated)();
-    emit (this->*listSignal)();
-    return true;
-}
+// ---- Loaders: one tick each ----------------------------------------------------------------
 
 void DataManager::executeTitrationFetchProcess()
 {
-    if (!loadTick<TitrationLogModel>(m_titrationTimer, titrationquery, titrationIterationCount, count_titration,
-                                     m_titrationLogList, m_TemptitrationLogList, m_titrationFilter,
-                                     [this] { return buildTitrationLog(); },
-                                     &DataManager::titrationUpdated, &DataManager::titrationListChanged))
+    if (!m_titrations.tick())
         emit finished();
 }
 
 void DataManager::executeMkaFetchProcess()
 {
-    if (!loadTick<TitrationLogModel>(m_mkaTimer, mkaquery, mkaIterationCount, count_mkaTitration,
-                                     m_mkaLogList, m_TempMkaLogList, m_mkaFilter,
-                                     [this] { return buildMkaLog(); },
-                                     &DataManager::mkaUpdated, &DataManager::mkaListChanged))
+    if (!m_mkas.tick())
         emit finished();
 }
 
 void DataManager::executeStandardizationFetchProcess()
 {
-    if (!loadTick<StandardisationLogModel>(m_standTimer, standquery, standIterationCount, count_standardization,
-                                           m_standLogList, m_TempstandLogList, m_standFilter,
-                                           [this] { return buildStandardisationLog(); },
-                                           &DataManager::standUpdated, &DataManager::standListChanged))
+    if (!m_standardisations.tick())
         emit finished();
 }
 
 void DataManager::executeMethodFetchProcess()
 {
-    if (!loadTick<MethodModel>(m_methodTimer, methodquery, methodIterationCount, count_methods,
-                               m_methodLogList, m_TempmethodLogList, m_methodFilter,
-                               [this] { return buildMethodLog(); },
-                               &DataManager::methodUpdated, &DataManager::methodListChanged))
+    if (!m_methods.tick())
         emit finished();
 }
 
 void DataManager::executeCalibrationFetchProcess()
 {
-    if (!loadTick<CalibrationLogModel>(m_calTimer, calquery, calIterationCount, count_calibration,
-                                       m_calibrationLogList, m_TempcalibrationLogList, m_calFilter,
-                                       [this] { return buildCalibrationLog(); },
-                                       &DataManager::calUpdated, &DataManager::calListChanged))
+    if (!m_calibrations.tick())
         emit finished();
 }
 
 void DataManager::executeMeasureFetchProcess()
 {
-    if (!loadTick<MeasurementLogModel>(m_measureTimer, measurequery, measureIterationCount, count_measure,
-                                       m_measurementLogList, m_TempmeasurementLogList, m_measureFilter,
-                                       [this] { return buildMeasurementLog(); },
-                                       &DataManager::measureUpdated, &DataManager::measureListChanged)) {
+    if (!m_measurements.tick()) {
         emit listChanged();
         emit valueChanged();
         emit finished();

@@ -10,12 +10,13 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
+#include <memory>
 
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "dynamiclist.h"
 #include "ipaddressmodel.h"
+#include "logkind.h"
 #include "loginfo.h"
 #include "measurementlogmodel.h"
 #include "methodmodel.h"
@@ -23,6 +24,7 @@
 #include "mkatitrationcyclemodel.h"
 #include "points.h"
 #include "reportcontroller.h"
+#include "setreads.h"
 #include "setupmodel.h"
 #include "standardisationlogmodel.h"
 #include "titratormodel.h"
@@ -313,59 +315,42 @@ public slots:
 private:
     const Clock *m_clock = nullptr;
 
-    // A row filter of one log kind while a search is active; empty when none is.
-    using LogFilter = std::function<bool(QObject *)>;
-
-    // Shared step of every loader tick: builds one record from the next row, or stops the
-    // kind's timer and returns false when there is none.
-    template<typename Record>
-    bool loadTick(QTimer &timer, QSqlQuery &rowQuery, int &iterationCount, int &remainingCount,
-                  QList<Record *> &visible, QList<Record *> &unfiltered, const LogFilter &filter,
-                  const std::function<Record *()> &build, void (DataManager::*updated)(),
-                  void (DataManager::*listSignal)());
-
-    // Per-kind row builders, called by the ticks with the row query standing on a row.
-    TitrationLogModel *buildTitrationLog();
-    TitrationLogModel *buildMkaLog();
-    StandardisationLogModel *buildStandardisationLog();
-    MethodModel *buildMethodLog();
-    CalibrationLogModel *buildCalibrationLog();
-    MeasurementLogModel *buildMeasurementLog();
+    // Per-kind row builders, called by the kinds' ticks with the row query standing on a row;
+    // `logIndex` is the record's place in load order. They build records for display: the
+    // records run no SQL of their own, and what goes beyond the row is read once per set.
+    TitrationLogModel *buildTitrationLog(const QSqlQuery &row, int logIndex);
+    TitrationLogModel *buildMkaLog(const QSqlQuery &row, int logIndex);
+    StandardisationLogModel *buildStandardisationLog(const QSqlQuery &row, int logIndex);
+    MethodModel *buildMethodLog(const QSqlQuery &row, int logIndex);
+    CalibrationLogModel *buildCalibrationLog(const QSqlQuery &row, int logIndex);
+    MeasurementLogModel *buildMeasurementLog(const QSqlQuery &row, int logIndex);
 
     // Reads the history file's setupTable for the starters: the last or the first row.
     void readTemperatureSettings(const QString &statement, bool lastRow, bool withInput);
-    // Runs a count query; keeps the old value when it yields no row.
-    static void readCount(const QString &statement, int &count);
 
-    // Empties every kind's lists and announces each change.
+    // Empties every kind's lists and announces each change; then releases the records that
+    // were in them.
     void clearLogLists();
 
+    // The reads of the open set that the builders make once per set.
+    SetReads &setReads();
+
+    // The six kinds, titration, standardisation, MKA, calibration, measurement, method.
+    QList<LogKindBase *> logKinds();
 
     TitratorManager *m_titratorManager = nullptr;
     ReportController *m_reportController = nullptr;
     SetupModel *m_setupModel = nullptr;
     LogInfo *m_logInfo = nullptr;
 
-    QList<TitrationLogModel *> m_titrationLogList;
-    QList<TitrationLogModel *> m_TemptitrationLogList;
-    QList<StandardisationLogModel *> m_standLogList;
-    QList<StandardisationLogModel *> m_TempstandLogList;
-    QList<TitrationLogModel *> m_mkaLogList;
-    QList<TitrationLogModel *> m_TempMkaLogList;
-    QList<CalibrationLogModel *> m_calibrationLogList;
-    QList<CalibrationLogModel *> m_TempcalibrationLogList;
-    QList<MeasurementLogModel *> m_measurementLogList;
-    QList<MeasurementLogModel *> m_TempmeasurementLogList;
-    QList<MethodModel *> m_methodLogList;
-    QList<MethodModel *> m_TempmethodLogList;
-
-    // Active searches, one per kind; applied to every row loaded while they last.
-    LogFilter m_titrationFilter;
-    LogFilter m_standFilter;
-    LogFilter m_mkaFilter;
-    LogFilter m_calFilter;
-    LogFilter m_measureFilter;
-    LogFilter m_methodFilter;
+    // The six log kinds; their timers are children of these children.
+    LogKind<TitrationLogModel> m_titrations;
+    LogKind<StandardisationLogModel> m_standardisations;
+    LogKind<TitrationLogModel> m_mkas;
+    LogKind<CalibrationLogModel> m_calibrations;
+    LogKind<MeasurementLogModel> m_measurements;
+    LogKind<MethodModel> m_methods;
+    std::unique_ptr<SetReads> m_setReads;
 
     QList<Points *> m_points;
     QList<DynamicList *> m_electrodeList;
@@ -373,41 +358,7 @@ private:
     QList<DynamicList *> m_titrantList;
     QList<MKAadditionModel *> m_mkaAdditionLists;
 
-    QList<TitrationCycleModel *> m_titrationcyclelists;
-    QList<MKATitrationCycleModel *> m_mkacyclelist;
-    QList<CalibrationCycleModel *> m_calCycle_lists;
     QList<TitrationCycleModel *> m_titrationCycle;
-
-    // Owned members that are also children, so their state can be inspected from outside.
-    QTimer m_titrationTimer {this};
-    QTimer m_standTimer {this};
-    QTimer m_mkaTimer {this};
-    QTimer m_methodTimer {this};
-    QTimer m_calTimer {this};
-    QTimer m_measureTimer {this};
-
-    QSqlQuery titrationquery;
-    QSqlQuery standquery;
-    QSqlQuery mkaquery;
-    QSqlQuery calquery;
-    QSqlQuery measurequery;
-    QSqlQuery methodquery;
-
-    int titrationIterationCount = 0;
-    int standIterationCount = 0;
-    int mkaIterationCount = 0;
-    int calIterationCount = 0;
-    int measureIterationCount = 0;
-    int methodIterationCount = 0;
-    int count_titration = 0;
-    int count_standardization = 0;
-    int count_mkaTitration = 0;
-    int count_calibration = 0;
-    int count_measure = 0;
-    int count_methods = 0;
-    int logItemCount = 0;
-    int standLogItemCount = 0;
-    int mkaLogItemCount = 0;
 
     int tempFormatIndex = 0;
     float tempInput = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "calibrationmodel.h"
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowmapper.h"
 #include "measurementmodel.h"
 
@@ -64,30 +65,31 @@ void readMeasurementLogRow(const QSqlQuery &row, MeasurementLogModel *log)
 
 } // namespace
 
-CalibrationLogModel *DataManager::buildCalibrationLog()
+CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &row, int logIndex)
 {
-    m_calCycle_lists.clear();
+    Q_UNUSED(logIndex)
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *log = new CalibrationLogModel;
-    readCalibrationLogRow(calquery, log);
+    readCalibrationLogRow(row, log);
     log->setTempInputAtc(tempInput);
 
     // Every point carries the calibration's electrode type and is numbered by its place,
     // whatever number it was stored with.
-    const QString electrodeType = toText(calquery.value(20));
-    QSqlQuery points;
-    points.prepare(QStringLiteral("SELECT * FROM calibrationCycleTable where calibrationID = :id ORDER BY cycleNo"));
-    points.bindValue(QStringLiteral(":id"), log->calibrationModel()->id());
-    points.exec();
+    const QString electrodeType = toText(row.value(20));
+    QList<CalibrationCycleModel *> pointList;
+    QSqlQuery &points = set.calibrationPoints(log->calibrationModel()->id());
     while (points.next()) {
         auto *point = new CalibrationCycleModel;
         readCalibrationPoint(points, point);
         point->setTempUnit(tempFormatIndex);
         point->setElectrodeType(electrodeType);
-        m_calCycle_lists.append(point);
-        point->setCycleNo(m_calCycle_lists.size());
+        pointList.append(point);
+        point->setCycleNo(pointList.size());
     }
-    log->setCalibrationcycles(m_calCycle_lists);
+    log->setCalibrationcycles(pointList);
 
+    // A look-up by the table's own key.
     double avgSlope = 0.0;
     QSqlQuery slope;
     slope.prepare(QStringLiteral("Select avgSlope from calibrationTable where id =:calibration_Id"));
@@ -99,21 +101,20 @@ CalibrationLogModel *DataManager::buildCalibrationLog()
     return log;
 }
 
-MeasurementLogModel *DataManager::buildMeasurementLog()
+MeasurementLogModel *DataManager::buildMeasurementLog(const QSqlQuery &row, int logIndex)
 {
+    Q_UNUSED(logIndex)
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *log = new MeasurementLogModel;
-    readMeasurementLogRow(measurequery, log);
+    readMeasurementLogRow(row, log);
     log->setTempFormatIndex(tempFormatIndex);
 
     // Buffer group and resolution are not logged: every entry takes them, and its ISE type,
     // from the measurement settings of the record's method, which is the default method
     // since the log names none. Without such settings the row's ISE type stays.
     MeasurementModel *measurement = log->measurementModel();
-    QSqlQuery settings;
-    settings.prepare(QStringLiteral("SELECT iseType,bufferGroup,resolution FROM measurementtable where methodId = :methodId"));
-    settings.bindValue(QStringLiteral(":methodId"), log->methodModel()->id());
-    settings.exec();
-    while (settings.next()) {
+    for (const QSqlRecord &settings : set.measurementSettings(log->methodModel()->id())) {
         measurement->setIseType(toText(settings.value(0)));
         measurement->setBufferGroup(toText(settings.value(1)));
         measurement->setResolution(toFloat(settings.value(2)));

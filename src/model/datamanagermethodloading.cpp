@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowmapper.h"
 
 using namespace ColumnValues;
@@ -51,18 +52,13 @@ void readTitrationSetupRow(const QSqlQuery &row, TitrationSetupModel *setup)
     setup->setBlankConcentration(toFloat(row.value(44)));
 }
 
-// Runs one setup query for the method and applies every row it yields in turn, so with
-// several rows the last one (the oldest) remains; without a row the defaults stay.
+// Applies every row of a method's setup rows in turn, so with several rows the last one
+// (the oldest) remains; without a row the defaults stay.
 template<typename Setup>
-void applySetupRows(const QString &statement, int methodId, Setup *setup,
-                    void (*read)(const QSqlQuery &, Setup *))
+void applySetupRows(QSqlQuery &rows, Setup *setup, void (*read)(const QSqlQuery &, Setup *))
 {
-    QSqlQuery query;
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":id"), methodId);
-    query.exec();
-    while (query.next())
-        read(query, setup);
+    while (rows.next())
+        read(rows, setup);
 }
 
 void readTitrantSetupRow(const QSqlQuery &row, TitrantSetupModel *titrant)
@@ -72,16 +68,16 @@ void readTitrantSetupRow(const QSqlQuery &row, TitrantSetupModel *titrant)
 
 } // namespace
 
-MethodModel *DataManager::buildMethodLog()
+MethodModel *DataManager::buildMethodLog(const QSqlQuery &row, int logIndex)
 {
+    Q_UNUSED(logIndex)
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *method = new MethodModel;
-    readMethodRow(methodquery, method);
+    readMethodRow(row, method);
 
-    applySetupRows(QStringLiteral("SELECT * FROM electrodeSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
-                   method->id(), method->electrodeSetupModel(), &readElectrodeSetupRow);
-    applySetupRows(QStringLiteral("SELECT * FROM titrationSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
-                   method->id(), method->titrationSetupModel(), &readTitrationSetupRow);
-    applySetupRows(QStringLiteral("SELECT * FROM titrantSetupTable where methodId = :id order by datetime(mcreatedAt) DESC"),
-                   method->id(), method->titrantSetupModel(), &readTitrantSetupRow);
+    applySetupRows(set.electrodeSetups(method->id()), method->electrodeSetupModel(), &readElectrodeSetupRow);
+    applySetupRows(set.titrationSetups(method->id()), method->titrationSetupModel(), &readTitrationSetupRow);
+    applySetupRows(set.titrantSetups(method->id()), method->titrantSetupModel(), &readTitrantSetupRow);
     return method;
 }

@@ -28,26 +28,12 @@ bool titrationMatches(const TitrationLogModel *log, const QString &upperText)
            || contains(log->titrationSetupModel()->mcreatedAt().toString(), upperText);
 }
 
-template<typename Record>
-void rebuild(QList<Record *> &visible, const QList<Record *> &unfiltered, const std::function<bool(QObject *)> &filter)
-{
-    visible.clear();
-    for (Record *record : unfiltered) {
-        if (!filter || filter(record))
-            visible.append(record);
-    }
-}
-
 } // namespace
 
 void DataManager::searchText(QString string)
 {
     const QString upper = string.toUpper();
-    m_titrationFilter = [upper](QObject *record) {
-        return titrationMatches(static_cast<TitrationLogModel *>(record), upper);
-    };
-    rebuild(m_titrationLogList, m_TemptitrationLogList, m_titrationFilter);
-    m_searchCount = m_titrationLogList.size();
+    m_searchCount = m_titrations.search([upper](const TitrationLogModel *log) { return titrationMatches(log, upper); });
     emit valueChanged();
     emit listChanged();
     emit titrationListChanged();
@@ -56,11 +42,7 @@ void DataManager::searchText(QString string)
 void DataManager::mkaSearch(QString string)
 {
     const QString upper = string.toUpper();
-    m_mkaFilter = [upper](QObject *record) {
-        return titrationMatches(static_cast<TitrationLogModel *>(record), upper);
-    };
-    rebuild(m_mkaLogList, m_TempMkaLogList, m_mkaFilter);
-    m_searchCount = m_mkaLogList.size();
+    m_searchCount = m_mkas.search([upper](const TitrationLogModel *log) { return titrationMatches(log, upper); });
     emit valueChanged();
     emit listChanged();
     emit mkaListChanged();
@@ -69,13 +51,10 @@ void DataManager::mkaSearch(QString string)
 void DataManager::methodSearch(QString string)
 {
     const QString upper = string.toUpper();
-    m_methodFilter = [upper](QObject *record) {
-        const auto *method = static_cast<MethodModel *>(record);
+    m_searchCount = m_methods.search([upper](const MethodModel *method) {
         return contains(method->methodName(), upper) || contains(method->mcreatedAt().toString(), upper)
                || contains(method->mupdatedAt().toString(), upper);
-    };
-    rebuild(m_methodLogList, m_TempmethodLogList, m_methodFilter);
-    m_searchCount = m_methodLogList.size();
+    });
     emit valueChanged();
     emit listChanged();
     emit methodListChanged();
@@ -84,14 +63,11 @@ void DataManager::methodSearch(QString string)
 void DataManager::calibrationSearch(QString string)
 {
     const QString upper = string.toUpper();
-    m_calFilter = [upper](QObject *record) {
-        const auto *log = static_cast<CalibrationLogModel *>(record);
+    m_searchCount = m_calibrations.search([upper](const CalibrationLogModel *log) {
         return contains(log->calibrationModel()->electrodeType(), upper)
                || contains(log->calibrationModel()->electrodeName(), upper)
                || contains(log->createdAt().toString(), upper);
-    };
-    rebuild(m_calibrationLogList, m_TempcalibrationLogList, m_calFilter);
-    m_searchCount = m_calibrationLogList.size();
+    });
     emit valueChanged();
     emit listChanged();
     emit calListChanged();
@@ -100,13 +76,11 @@ void DataManager::calibrationSearch(QString string)
 void DataManager::measurementSearch(QString string)
 {
     const QString upper = string.toUpper();
-    m_measureFilter = [upper](QObject *record) {
-        const MeasurementModel *measurement = static_cast<MeasurementLogModel *>(record)->measurementModel();
+    m_searchCount = m_measurements.search([upper](const MeasurementLogModel *log) {
+        const MeasurementModel *measurement = log->measurementModel();
         return contains(measurement->sensorName(), upper) || contains(measurement->sampleId(), upper)
                || contains(measurement->stirSpeed(), upper);
-    };
-    rebuild(m_measurementLogList, m_TempmeasurementLogList, m_measureFilter);
-    m_searchCount = m_measurementLogList.size();
+    });
     emit valueChanged();
     emit listChanged();
     emit measureListChanged();
@@ -115,64 +89,56 @@ void DataManager::measurementSearch(QString string)
 void DataManager::searchFieldText(QString string)
 {
     const QString upper = string.toUpper();
-    m_standFilter = [upper](QObject *record) {
-        const auto *log = static_cast<StandardisationLogModel *>(record);
+    m_standardisations.search([upper](const StandardisationLogModel *log) {
         return contains(log->methodModel()->methodName(), upper)
                || contains(log->electrodeSetupModel()->electrodeType(), upper)
                || contains(log->electrodeSetupModel()->electrodeName(), upper)
                || contains(log->titrantSetupModel()->titrantName(), upper)
                || contains(log->titrantSetupModel()->standardName(), upper)
                || contains(log->titrantSetupModel()->mcreatedAt().toString(), upper);
-    };
-    rebuild(m_standLogList, m_TempstandLogList, m_standFilter);
+    });
     emit listChanged();
     emit standListChanged();
 }
 
 void DataManager::resetTitrationLog()
 {
-    m_titrationFilter = nullptr;
-    m_titrationLogList = m_TemptitrationLogList;
+    m_titrations.reset();
     emit listChanged();
     emit titrationListChanged();
 }
 
 void DataManager::resetMKALog()
 {
-    m_mkaFilter = nullptr;
-    m_mkaLogList = m_TempMkaLogList;
+    m_mkas.reset();
     emit listChanged();
     emit mkaListChanged();
 }
 
 void DataManager::resetMethodLog()
 {
-    m_methodFilter = nullptr;
-    m_methodLogList = m_TempmethodLogList;
+    m_methods.reset();
     emit listChanged();
     emit methodListChanged();
 }
 
 void DataManager::resetStandardizationLog()
 {
-    m_standFilter = nullptr;
-    m_standLogList = m_TempstandLogList;
+    m_standardisations.reset();
     emit listChanged();
     emit standListChanged();
 }
 
 void DataManager::resetCalibrationLog()
 {
-    m_calFilter = nullptr;
-    m_calibrationLogList = m_TempcalibrationLogList;
+    m_calibrations.reset();
     emit listChanged();
     emit calListChanged();
 }
 
 void DataManager::resetMeasurementLog()
 {
-    m_measureFilter = nullptr;
-    m_measurementLogList = m_TempmeasurementLogList;
+    m_measurements.reset();
     emit listChanged();
     emit measureListChanged();
 }

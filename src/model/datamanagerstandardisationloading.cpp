@@ -4,6 +4,7 @@
 
 #include "calibrationmodel.h"
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowmapper.h"
 #include "titrationmodel.h"
 
@@ -29,16 +30,15 @@ void readStandardisationLogRow(const QSqlQuery &row, StandardisationLogModel *lo
 
 } // namespace
 
-StandardisationLogModel *DataManager::buildStandardisationLog()
+StandardisationLogModel *DataManager::buildStandardisationLog(const QSqlQuery &row, int logIndex)
 {
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *log = new StandardisationLogModel;
-    readStandardisationLogRow(standquery, log);
+    readStandardisationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
-    LogRowMapper::applyCalibrationFigures(log);
-
-    ++standLogItemCount;
-    m_titrationcyclelists = LogRowMapper::readTitrationCycles(log->titrationModel()->id(), standLogItemCount - 1);
-    log->setTitrationcycles(m_titrationcyclelists);
+    LogRowMapper::applyCalibrationFigures(log, set.calibrationFigures(log->calibrationModel()->id()));
+    log->setTitrationcycles(LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), logIndex));
     return log;
 }

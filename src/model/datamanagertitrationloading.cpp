@@ -4,6 +4,7 @@
 
 #include "calibrationmodel.h"
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowmapper.h"
 #include "titrationmodel.h"
 
@@ -30,42 +31,38 @@ void readTitrationLogRow(const QSqlQuery &row, TitrationLogModel *log)
 
 } // namespace
 
-TitrationLogModel *DataManager::buildTitrationLog()
+TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &row, int logIndex)
 {
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *log = new TitrationLogModel;
-    readTitrationLogRow(titrationquery, log);
+    readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
-    LogRowMapper::applyCalibrationFigures(log);
-
-    ++logItemCount;
+    LogRowMapper::applyCalibrationFigures(log, set.calibrationFigures(log->calibrationModel()->id()));
 
     // Titration cycles also carry the run's electrode type and their duration as a time of day.
-    const QString electrodeType = toText(titrationquery.value(8));
-    m_titrationcyclelists = LogRowMapper::readTitrationCycles(
-        log->titrationModel()->id(), logItemCount - 1,
-        [&electrodeType](const QSqlQuery &row, TitrationCycleModel *cycle) {
-            cycle->setRunningDuration(toTime(row.value(20)));
+    const QString electrodeType = toText(row.value(8));
+    log->setTitrationcycles(LogRowMapper::readTitrationCycles(
+        set.titrationCycles(log->titrationModel()->id()), logIndex,
+        [&electrodeType](const QSqlQuery &cycleRow, TitrationCycleModel *cycle) {
+            cycle->setRunningDuration(toTime(cycleRow.value(20)));
             cycle->setElectrodeType(electrodeType);
-        });
-    log->setTitrationcycles(m_titrationcyclelists);
+        }));
     return log;
 }
 
-TitrationLogModel *DataManager::buildMkaLog()
+TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &row, int logIndex)
 {
-    m_mkacyclelist.clear();
+    SetReads &set = setReads();
+    const DisplayRecords::Scope display(set.displayValues());
     auto *log = new TitrationLogModel;
-    readTitrationLogRow(mkaquery, log);
+    readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
 
-    ++mkaLogItemCount;
-
-    QSqlQuery cycles;
-    cycles.prepare(QStringLiteral("SELECT * FROM mkaTitrationCycleTable where titrationId = :id ORDER BY cycleNo"));
-    cycles.bindValue(QStringLiteral(":id"), log->titrationModel()->id());
-    cycles.exec();
+    QList<MKATitrationCycleModel *> cycleList;
+    QSqlQuery &cycles = set.mkaCycles(log->titrationModel()->id());
     while (cycles.next()) {
         auto *cycle = new MKATitrationCycleModel;
         cycle->setCycleno(toInt(cycles.value(1)));
@@ -85,10 +82,10 @@ TitrationLogModel *DataManager::buildMkaLog()
         cycle->setInclAvg(toInt(cycles.value(15)));
         cycle->setElectrodeType(QStringLiteral("ISE-MKA"));
         cycle->setIsSelected(false);
-        cycle->setLogIndex(mkaLogItemCount - 1);
+        cycle->setLogIndex(logIndex);
         cycle->setRunningDurationString(durationText(cycles.value(7)));
-        m_mkacyclelist.append(cycle);
+        cycleList.append(cycle);
     }
-    log->setMkacycles(m_mkacyclelist);
+    log->setMkacycles(cycleList);
     return log;
 }

@@ -220,20 +220,16 @@ void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle)
 }
 
 QList<TitrationCycleModel *> readTitrationCycles(
-    int titrationId, int logIndex,
+    QSqlQuery &rows, int logIndex,
     const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete)
 {
     QList<TitrationCycleModel *> cycles;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
-    query.bindValue(QStringLiteral(":id"), titrationId);
-    query.exec();
-    while (query.next()) {
+    while (rows.next()) {
         auto *cycle = new TitrationCycleModel;
-        readTitrationCycle(query, cycle);
+        readTitrationCycle(rows, cycle);
         cycle->setLogIndex(logIndex);
         if (complete)
-            complete(query, cycle);
+            complete(rows, cycle);
         cycles.append(cycle);
     }
     return cycles;

@@ -57,12 +57,12 @@ void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle);
 // The duration as a time of day is left to the caller.
 void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle);
 
-// The titrationCycleTable rows of one run in ascending cycleNo, each read with
-// readTitrationCycle, given `logIndex` (the place of its entry in the kind's list) and
-// passed with its row to `complete`, when given, for what the entry's kind adds.
-// A failed query gives no cycles.
+// The titrationCycleTable rows of one run ("SELECT * FROM titrationCycleTable where
+// titrationId = :id ORDER BY cycleNo", executed), each read with readTitrationCycle, given
+// `logIndex` (the place of its entry in the kind's list) and passed with its row to
+// `complete`, when given, for what the entry's kind adds. A failed query gives no cycles.
 QList<TitrationCycleModel *> readTitrationCycles(
-    int titrationId, int logIndex,
+    QSqlQuery &rows, int logIndex,
     const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete = nullptr);
 
 // What the history file knows of the calibration a titration or standardisation ran with.
@@ -80,12 +80,12 @@ struct CalibrationFigures
 // Runs the three look-ups on the default connection; a failed query counts as no rows.
 CalibrationFigures calibrationFigures(int calibrationId);
 
-// Gives a titration or standardisation entry the figures of its calibration: the
-// calibration date stored in the row gives way to the calibration log's.
+// Gives a titration or standardisation entry the figures of its calibration (those of
+// calibrationFigures() for its calibration id): the calibration date stored in the row gives
+// way to the calibration log's.
 template<typename RunLog>
-void applyCalibrationFigures(RunLog *log)
+void applyCalibrationFigures(RunLog *log, const CalibrationFigures &figures)
 {
-    const CalibrationFigures figures = calibrationFigures(log->calibrationModel()->id());
     log->calibrationModel()->setMcreatedAt(figures.date);
     log->setAvgSlope(figures.avgSlope);
     log->setOffset(figures.offset);

@@ -3,6 +3,9 @@
 // records of a set released when another set is opened.
 #include "datamanager.h"
 
+#include "calibrationmodel.h"
+#include "measurementmodel.h"
+
 #include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "listitems.h"
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -50,6 +54,7 @@ class TestLoadedSets : public QObject
 private slots:
     void initTestCase();
     void everyLoadedRecordAsRecorded();
+    void historyFileUnchangedByLoading_data();
     void historyFileUnchangedByLoading();
     void openingASetReleasesThePrevious();
 };
@@ -80,12 +85,110 @@ void TestLoadedSets::everyLoadedRecordAsRecorded()
     QCOMPARE(LoadedDigest::digest(dm), QByteArray("abf23409feb2c91a6fbf1a5c6ff963431b8d63ba5c3ba0db3e1f62b68221ef83"));
 }
 
-void TestLoadedSets::historyFileUnchangedByLoading()
+void TestLoadedSets::historyFileUnchangedByLoading_data()
 {
+    QTest::addColumn<QStringList>("droppedTables");
+    QTest::newRow("as the titrator writes it") << QStringList();
+    // Tables the record constructors create where they are missing, when they are built
+    // for the instrument side.
+    QTest::newRow("without the tables records create for themselves")
+        << QStringList({QStringLiteral("titrationTable"), QStringLiteral("calibrationTable"),
+                        QStringLiteral("electrodeSetupTable_import"), QStringLiteral("titrantSetupTable_import"),
+                        QStringLiteral("titrationSetupTable_import"), QStringLiteral("mkaTitrationCycleTable")});
 }
 
+void TestLoadedSets::historyFileUnchangedByLoading()
+{
+    QFETCH(QStringList, droppedTables);
+    const QString path = smallSet();
+    {
+        const QString connection = QStringLiteral("drop-tables");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery drop(db);
+            for (const QString &table : droppedTables)
+                QVERIFY2(drop.exec(QStringLiteral("DROP TABLE ") + table), qPrintable(table));
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    const QByteArray before = HistoryFileFixture::digestOf(path);
+    const QStringList schemaBefore = HistoryFileFixture::schemaOf(path);
+    QVERIFY(!before.isEmpty());
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QCOMPARE(items(dm.titrationLogList()).size(), 5);
+    QCOMPARE(items(dm.methodLogList()).size(), 2);
+    // Opened again, the way a user goes back to the same set.
+    recorder.clear();
+    dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QSqlDatabase::database().close();
+
+    QCOMPARE(HistoryFileFixture::schemaOf(path), schemaBefore);
+    QCOMPARE(HistoryFileFixture::digestOf(path), before);
+}
+
+// Opening a set lets go of the records of the set shown before, with their cycles, points and
+// sub-records, once the interface has been given the new lists; memory does not grow with the
+// number of openings.
 void TestLoadedSets::openingASetReleasesThePrevious()
 {
+    const QString first = smallSet();
+    const QString second = smallSet();
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(first, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+
+    TitrationLogModel *titration = items(dm.titrationLogList()).first();
+    QList<QPointer<QObject>> loaded {
+        titration,
+        items(titration->titrationcycles()).first(),
+        titration->methodModel()->titrationSetupModel(),
+        titration->standardisationLogModel()->methodModel()->electrodeSetupModel(),
+        items(items(dm.mkaLogList()).first()->mkacycles()).first(),
+        items(dm.standLogList()).first(),
+        items(items(dm.calibrationLogList()).first()->calibrationcycles()).first(),
+        items(dm.calibrationLogList()).first()->calibrationModel(),
+        items(dm.measurementLogList()).first()->methodModel()->titrantSetupModel(),
+        items(dm.measurementLogList()).first()->measurementModel(),
+        items(dm.methodLogList()).first()->electrodeSetupModel(),
+        items(dm.methodLogList()).first(),
+    };
+    // A search leaves records out of the visible list; they go as well.
+    dm.searchText(QStringLiteral("no such method"));
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+
+    // When the interface hears of the new, empty list, the old records are still there.
+    bool aliveAtSignal = false;
+    int listedAtSignal = -1;
+    const QMetaObject::Connection connection = connect(&dm, &DataManager::titrationListChanged, this, [&] {
+        aliveAtSignal = !loaded.first().isNull();
+        listedAtSignal = items(dm.titrationLogList()).size();
+    });
+    recorder.clear();
+    dm.getConnectionFromDb(second, 2, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    disconnect(connection);
+    QVERIFY(aliveAtSignal);
+    QCOMPARE(listedAtSignal, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    for (int i = 0; i < loaded.size(); ++i)
+        QVERIFY2(loaded.at(i).isNull(), qPrintable(QString::number(i)));
+    QCOMPARE(items(dm.titrationLogList()).size(), 5);
+
+    // Reloading one kind lets go of its records too.
+    QPointer<QObject> method = items(dm.methodLogList()).first();
+    recorder.clear();
+    dm.getMethodLogListFromDb(2);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 1, loadTimeoutMs);
+    QVERIFY(method.isNull());
+    QCOMPARE(items(dm.methodLogList()).size(), 2);
 }
 
 QTEST_MAIN(TestLoadedSets)

@@ -1,6 +1,7 @@
 // One entry of the electrode calibration log and its table.
 #include "calibrationlogmodel.h"
 
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "logtableschema.h"
 #include "systemclock.h"
@@ -22,7 +23,8 @@ CalibrationLogModel::CalibrationLogModel(QObject *parent)
     m_calibrationModel = new CalibrationModel();
     m_calibrationCycleModel = new CalibrationCycleModel();
 
-    if (!LogTableSchema::hasRow(logTable, m_id))
+    // Records for display of an opened set leave its tables alone.
+    if (!DisplayRecords::current() && !LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 

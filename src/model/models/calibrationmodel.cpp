@@ -3,6 +3,7 @@
 
 #include "calibrationcyclemodel.h"
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "recordvalues.h"
 #include "systemclock.h"
@@ -14,7 +15,25 @@ CalibrationModel::CalibrationModel(QObject *parent)
     : QObject(parent)
     , m_id(1 + RecordValues::nextRandom() % 10)
 {
+    // A record for display of an opened set takes the newest run read once for the set.
+    if (const DisplayRecords::SetValues *set = DisplayRecords::current()) {
+        if (set->hasCalibration) {
+            m_avgSlope = set->calibrationAvgSlope;
+            m_id = set->calibrationId;
+        }
+        return;
+    }
     createCalibrationTable();
+}
+
+void CalibrationModel::readNewest(bool &found, int &id, double &avgSlope)
+{
+    QSqlQuery newest;
+    found = newest.exec(QStringLiteral("SELECT * FROM calibrationTable order by (mcreatedAt) DESC")) && newest.next();
+    if (found) {
+        avgSlope = ColumnValues::toDouble(newest.value(15));
+        id = ColumnValues::toInt(newest.value(0));
+    }
 }
 
 void CalibrationModel::createCalibrationTable()
@@ -29,10 +48,13 @@ void CalibrationModel::createCalibrationTable()
         "methodId varchar(30),calNo varchar(30),sampleId varchar(30),stirSpeed varchar(30),mcreatedAt DATETIME,"
         "mupdatedAt DATETIME,avgSlope DOUBLE)"));
 
-    QSqlQuery newest;
-    if (newest.exec(QStringLiteral("SELECT * FROM calibrationTable order by (mcreatedAt) DESC")) && newest.next()) {
-        m_avgSlope = ColumnValues::toDouble(newest.value(15));
-        m_id = ColumnValues::toInt(newest.value(0));
+    bool found = false;
+    int id = 0;
+    double avgSlope = 0.0;
+    readNewest(found, id, avgSlope);
+    if (found) {
+        m_avgSlope = avgSlope;
+        m_id = id;
     }
 
     point.createCalibrationCycleTable();

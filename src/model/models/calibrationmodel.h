@@ -29,12 +29,17 @@ class CalibrationModel : public QObject
     Q_PROPERTY(float avgOffset READ avgOffset WRITE setAvgOffset NOTIFY valueChanged)
 
 public:
-    // Sets the start values (an id from 1 to 10), then runs createCalibrationTable().
+    // Sets the start values (an id from 1 to 10), then runs createCalibrationTable(); a
+    // record for display of an opened set takes the set's newest run instead (DisplayRecords).
     explicit CalibrationModel(QObject *parent = nullptr);
 
     // Creates calibrationTable and calibrationCycleTable on the default
     // connection when missing, and takes id and avgSlope from the newest run.
     void createCalibrationTable();
+
+    // The id and avgSlope of the newest calibrationTable row on the default connection;
+    // `found` is false without one.
+    static void readNewest(bool &found, int &id, double &avgSlope);
 
     // The clock the run's insert stamps it with; the machine's clock unless set.
     void setClock(const Clock *clock);

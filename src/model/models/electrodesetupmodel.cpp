@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "recordvalues.h"
 #include "systemclock.h"
 
@@ -20,7 +21,8 @@ const char *const electrodeColumns =
 ElectrodeSetupModel::ElectrodeSetupModel(QObject *parent)
     : QObject(parent)
 {
-    createElectrodeSetupTable();
+    if (!DisplayRecords::current())
+        createElectrodeSetupTable();
 }
 
 ElectrodeSetupModel::~ElectrodeSetupModel() = default;

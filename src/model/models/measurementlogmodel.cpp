@@ -2,6 +2,7 @@
 #include "measurementlogmodel.h"
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "logtableschema.h"
 #include "recordvalues.h"
@@ -25,7 +26,8 @@ MeasurementLogModel::MeasurementLogModel(QObject *parent)
     m_measurementModel = new MeasurementModel();
     m_methodModel = new MethodModel();
 
-    if (!LogTableSchema::hasRow(logTable, m_id))
+    // Records for display of an opened set leave its tables alone.
+    if (!DisplayRecords::current() && !LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 

@@ -1,6 +1,8 @@
 // Method record: owns its three setup records and creates their tables on whichever file the default connection names.
 #include "methodmodel.h"
 
+#include "displayrecords.h"
+
 #include <QSqlQuery>
 
 MethodModel::MethodModel(QObject *parent)
@@ -14,6 +16,9 @@ MethodModel::MethodModel(QObject *parent)
     m_titrationSetupModel->setBlankConcentration(m_blankConcentration);
 
     // Looks the default method up; the answer is not used and no default row is created.
+    // Records for display of an opened set skip the look-up.
+    if (DisplayRecords::current())
+        return;
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT * FROM methodSetupTable WHERE id=:m_id"));
     query.bindValue(QStringLiteral(":m_id"), defaultMethodId);

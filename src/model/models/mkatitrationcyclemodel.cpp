@@ -1,6 +1,7 @@
 // One cycle of a multiple-known-addition run and its table.
 #include "mkatitrationcyclemodel.h"
 
+#include "displayrecords.h"
 #include "logrowwriter.h"
 
 #include <QSqlQuery>
@@ -8,6 +9,8 @@
 MKATitrationCycleModel::MKATitrationCycleModel(QObject *parent)
     : QObject(parent)
 {
+    if (DisplayRecords::current())
+        return;
     QSqlQuery query;
     query.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS mkaTitrationCycleTable(id integer primary key AUTOINCREMENT,cycleNo integer,"

@@ -2,6 +2,7 @@
 #include "standardisationlogmodel.h"
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "logtableschema.h"
 #include "systemclock.h"
@@ -28,7 +29,8 @@ StandardisationLogModel::StandardisationLogModel(QObject *parent)
     m_titrantSetupModel = new TitrantSetupModel();
     m_titrationModel = new TitrationModel();
 
-    if (!LogTableSchema::hasRow(logTable, m_id))
+    // Records for display of an opened set leave its tables alone.
+    if (!DisplayRecords::current() && !LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 

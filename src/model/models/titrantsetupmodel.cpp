@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "recordvalues.h"
 #include "systemclock.h"
 
@@ -112,7 +113,8 @@ TitrantSetupModel::TitrantSetupModel(QObject *parent)
     : QObject(parent)
 {
     m_id = RecordValues::nextRandom() % 10 + 11;
-    createTitrantSetupTable();
+    if (!DisplayRecords::current())
+        createTitrantSetupTable();
 }
 
 TitrantSetupModel::~TitrantSetupModel() = default;

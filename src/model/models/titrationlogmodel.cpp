@@ -2,6 +2,7 @@
 #include "titrationlogmodel.h"
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "logtableschema.h"
 #include "systemclock.h"
@@ -30,7 +31,8 @@ TitrationLogModel::TitrationLogModel(QObject *parent)
     m_titrationSetupModel = new TitrationSetupModel();
     m_standardisationLogModel = new StandardisationLogModel();
 
-    if (!LogTableSchema::hasRow(logTable, m_id))
+    // Records for display of an opened set leave its tables alone.
+    if (!DisplayRecords::current() && !LogTableSchema::hasRow(logTable, m_id))
         createLogTable();
 }
 

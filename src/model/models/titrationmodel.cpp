@@ -2,6 +2,7 @@
 #include "titrationmodel.h"
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "logrowwriter.h"
 #include "systemclock.h"
 #include "tablemigration.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -61,6 +63,11 @@ QJsonObject inputObject(const QString &piece)
 TitrationModel::TitrationModel()
     : QObject(nullptr)
 {
+    // A record for display of an opened set takes the first row read once for the set.
+    if (const DisplayRecords::SetValues *set = DisplayRecords::current()) {
+        takeStoredValues(set->firstTitration);
+        return;
+    }
     createTitrationTable();
 }
 
@@ -71,20 +78,31 @@ void TitrationModel::createTitrationTable()
                               "titrationType varchar(30),titrationDateTime varchar(30),methodName varchar(30),"
                               "titrantName varchar(30),titrantPercentage float,sensorName varchar(30),"
                               "cycleno integer,methodId integer,mcreatedAt DATETIME,mupdatedAt DATETIME )"));
+    takeStoredValues(readFirstStored());
+}
 
+QSqlRecord TitrationModel::readFirstStored()
+{
     QSqlQuery select;
     if (!select.exec(QStringLiteral("SELECT * FROM titrationTable")) || !select.next())
+        return QSqlRecord();
+    return select.record();
+}
+
+void TitrationModel::takeStoredValues(const QSqlRecord &row)
+{
+    if (row.isEmpty())
         return;
-    m_titrationType = ColumnValues::toText(select.value(1));
-    m_titrationDateTime = ColumnValues::toText(select.value(2));
-    m_methodName = ColumnValues::toText(select.value(3));
-    m_titrantName = ColumnValues::toText(select.value(4));
-    m_titrantPercentage = ColumnValues::toFloat(select.value(5));
-    m_sensorName = ColumnValues::toText(select.value(6));
-    m_cycleno = ColumnValues::toInt(select.value(7));
-    m_methodId = ColumnValues::toInt(select.value(8));
-    m_mcreatedAt = ColumnValues::toDateTime(select.value(9));
-    m_mupdatedAt = ColumnValues::toDateTime(select.value(10));
+    m_titrationType = ColumnValues::toText(row.value(1));
+    m_titrationDateTime = ColumnValues::toText(row.value(2));
+    m_methodName = ColumnValues::toText(row.value(3));
+    m_titrantName = ColumnValues::toText(row.value(4));
+    m_titrantPercentage = ColumnValues::toFloat(row.value(5));
+    m_sensorName = ColumnValues::toText(row.value(6));
+    m_cycleno = ColumnValues::toInt(row.value(7));
+    m_methodId = ColumnValues::toInt(row.value(8));
+    m_mcreatedAt = ColumnValues::toDateTime(row.value(9));
+    m_mupdatedAt = ColumnValues::toDateTime(row.value(10));
 }
 
 void TitrationModel::setClock(const Clock *clock)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
+#include <QSqlRecord>
 #include <QString>
 
 #include <array>
@@ -42,10 +43,14 @@ class TitrationModel : public QObject
 
 public:
     // Sets the start values, then creates titrationTable when missing and
-    // preloads the fields (not the id) from its first row.
+    // preloads the fields (not the id) from its first row; a record for display of an
+    // opened set takes the set's first row instead (DisplayRecords).
     TitrationModel();
 
     void createTitrationTable();
+
+    // The first titrationTable row on the default connection; empty without one.
+    static QSqlRecord readFirstStored();
 
     // The clock the run's save stamps it with; the machine's clock unless set.
     void setClock(const Clock *clock);
@@ -142,6 +147,9 @@ signals:
     void mkaAdditionCycleCheanged();
 
 private:
+    // The fields (not the id) of a titrationTable row; an empty row changes nothing.
+    void takeStoredValues(const QSqlRecord &row);
+
     const Clock *m_clock = nullptr;
     int m_id = 0;
     QString m_titrationType;

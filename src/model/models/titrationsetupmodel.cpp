@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "columnvalues.h"
+#include "displayrecords.h"
 #include "recordvalues.h"
 #include "systemclock.h"
 
@@ -101,7 +102,8 @@ TitrationSetupModel::TitrationSetupModel(QObject *parent)
     : QObject(parent)
 {
     m_id = RecordValues::nextRandom() % 10 + 21;
-    createTitrationSetupTable();
+    if (!DisplayRecords::current())
+        createTitrationSetupTable();
 }
 
 TitrationSetupModel::~TitrationSetupModel() = default;

@@ -1,0 +1,147 @@
+// One log kind of the data service (titration, standardisation, MKA, calibration, measurement
+// or method) while a history set loads and is shown: its 10 ms timer, its row query, its
+// counters, the visible list and the unfiltered copy, the search in force and its per-row
+// signals. The starter, the one-row tick, search, reset and the emptying of the lists are
+// written here once for all six kinds; DataManager forwards its slots to them.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QSqlQuery>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class LogKindBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LogKindBase(QObject *parent);
+
+    QTimer &timer() { return m_timer; }
+
+    // Starter, after the temperature settings: runs the count statement (a count that
+    // yields no row leaves the remaining count as it was), executes the row statement and
+    // (re)starts the timer.
+    void start(const QString &countStatement, const QString &rowStatement);
+
+    // Stops the timer and drops the row query; no query may outlive the connection it was
+    // made on.
+    void stop();
+
+    // Rows loaded since the lists were last emptied.
+    int iterationCount() const { return m_iterationCount; }
+    int remainingCount() const { return m_remainingCount; }
+
+signals:
+    // Once per loaded row, in this order.
+    void updated();
+    void listChanged();
+
+protected:
+    // The next row for the tick, or false at the end of rows (the timer is then stopped and
+    // the query dropped).
+    bool nextRow();
+    // Counts the row built: the iteration counter goes up and the remaining count down.
+    // Returns the record's number, counted from the oldest row (which has 1).
+    int countRow();
+
+    QTimer m_timer {this};
+    QSqlQuery m_rows;
+    int m_iterationCount = 0;
+    int m_remainingCount = 0;
+};
+
+template<typename Record>
+class LogKind : public LogKindBase
+{
+public:
+    // Builds the record of the row the query stands on; `logIndex` is the record's place in
+    // load order (0 for the newest).
+    using Build = std::function<Record *(const QSqlQuery &row, int logIndex)>;
+    // Deletes a record with everything the loader built for it.
+    using Release = void (*)(Record *);
+    // Whether a record is kept by a search; empty for none.
+    using Filter = std::function<bool(const Record *)>;
+
+    LogKind(QObject *parent, Build build, Release release)
+        : LogKindBase(parent)
+        , m_build(std::move(build))
+        , m_release(release)
+    {
+    }
+
+    ~LogKind() override = default;
+
+    QQmlListProperty<Record> listProperty(QObject *owner) { return QQmlListProperty<Record>(owner, &m_visible); }
+    const QList<Record *> &visible() const { return m_visible; }
+    const QList<Record *> &unfiltered() const { return m_unfiltered; }
+
+    // One tick: builds one record from the next row and lists it (shown when the search in
+    // force keeps it), or returns false at the end of rows.
+    bool tick()
+    {
+        if (!nextRow())
+            return false;
+        Record *record = m_build(m_rows, m_iterationCount);
+        record->setCount(countRow());
+        m_unfiltered.append(record);
+        if (!m_filter || m_filter(record))
+            m_visible.append(record);
+        emit updated();
+        emit listChanged();
+        return true;
+    }
+
+    // Shows the loaded records the filter keeps, in load order; the filter stays in force
+    // for the rows still to come. Returns how many are shown.
+    int search(Filter filter)
+    {
+        m_filter = std::move(filter);
+        m_visible.clear();
+        for (Record *record : qAsConst(m_unfiltered)) {
+            if (m_filter(record))
+                m_visible.append(record);
+        }
+        return m_visible.size();
+    }
+
+    // Shows every loaded record again.
+    void reset()
+    {
+        m_filter = nullptr;
+        m_visible = m_unfiltered;
+    }
+
+    // Empties both lists, ends the search and sets the counters to 0. The records are
+    // kept aside until releaseDropped(), once the interface has been told of the new lists.
+    void clear()
+    {
+        m_filter = nullptr;
+        m_dropped += m_unfiltered;
+        m_visible.clear();
+        m_unfiltered.clear();
+        m_iterationCount = 0;
+    }
+
+    // Deletes the records dropped by clear(). A record may still be referred to by a
+    // binding that the list signal has not reached yet, so each goes when control is back
+    // in the event loop.
+    void releaseDropped()
+    {
+        for (Record *record : qAsConst(m_dropped))
+            m_release(record);
+        m_dropped.clear();
+    }
+
+private:
+    Build m_build;
+    Release m_release;
+    Filter m_filter;
+    QList<Record *> m_visible;
+    QList<Record *> m_unfiltered;
+    QList<Record *> m_dropped;
+};
