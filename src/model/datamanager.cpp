@@ -202,13 +202,29 @@ void DataManager::clearLogLists()
     emit measureListChanged();
     emit methodListChanged();
 
-    // The interface has the new lists now.
-    m_titrations.releaseDropped();
-    m_standardisations.releaseDropped();
-    m_mkas.releaseDropped();
-    m_calibrations.releaseDropped();
-    m_measurements.releaseDropped();
-    m_methods.releaseDropped();
+    releaseDroppedRecords();
+}
+
+void DataManager::releaseDroppedRecords()
+{
+    // The interface has been given the new lists. The dropped records go in slices, each
+    // run from the event loop, so that releasing a large set keeps the interface as
+    // responsive as loading it.
+    if (m_releaseQueued)
+        return;
+    m_releaseQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_releaseQueued = false;
+            constexpr int recordsPerSlice = 25;
+            bool more = false;
+            for (LogKindBase *kind : logKinds())
+                more = kind->releaseDropped(recordsPerSlice) || more;
+            if (more)
+                releaseDroppedRecords();
+        },
+        Qt::QueuedConnection);
 }
 
 void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
@@ -284,41 +300,43 @@ void DataManager::showTitrationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_titrations.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
-                       QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"));
+                       QStringLiteral("titrationlogtable"),
+                       QStringLiteral("WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"));
 }
 
 void DataManager::showStandardizationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_standardisations.start(QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
-                             QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
+                             QStringLiteral("standardisationLogTable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMKATitrationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_mkas.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
-                 QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"));
+                 QStringLiteral("titrationlogtable"),
+                 QStringLiteral("WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"));
 }
 
 void DataManager::showCalibrationSignal()
 {
     readTemperatureSettings(QStringLiteral("Select temperatureFormat_Index, temperatureInputAtc FROM setuptable"), false, false);
     m_calibrations.start(QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
-                         QStringLiteral("SELECT * FROM calibrationlogtable order by datetime(logCreatedAt) DESC"));
+                         QStringLiteral("calibrationlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMeasureSignal()
 {
     readTemperatureSettings(QStringLiteral("SELECT temperatureFormat_Index FROM setuptable"), false, false);
     m_measurements.start(QStringLiteral("SELECT count(*) FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
-                         QStringLiteral("SELECT * FROM measurementlogtable order by datetime(logCreatedAt) DESC"));
+                         QStringLiteral("measurementlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
 }
 
 void DataManager::showMethodSignal()
 {
     m_methods.start(QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
-                    QStringLiteral("SELECT * FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"));
+                    QStringLiteral("methodSetupTable"), QStringLiteral("where id != 99999 order by datetime(mcreatedAt) DESC"));
 }
 
 // ---- Wrappers: reload one kind from the start ----------------------------------------------
@@ -328,7 +346,7 @@ void DataManager::getTitrationLogListFromDb(int titrationCount)
     m_tCount = titrationCount;
     m_titrations.clear();
     emit titrationListChanged();
-    m_titrations.releaseDropped();
+    releaseDroppedRecords();
     showTitrationSignal();
 }
 
@@ -337,7 +355,7 @@ void DataManager::getStandardizationLogListFromDb(int standCount)
     m_sCount = standCount;
     m_standardisations.clear();
     emit standListChanged();
-    m_standardisations.releaseDropped();
+    releaseDroppedRecords();
     showStandardizationSignal();
 }
 
@@ -346,7 +364,7 @@ void DataManager::getCalibrationLogListFromDb(int calCount)
     m_cCount = calCount;
     m_calibrations.clear();
     emit calListChanged();
-    m_calibrations.releaseDropped();
+    releaseDroppedRecords();
     showCalibrationSignal();
 }
 
@@ -355,7 +373,7 @@ void DataManager::getMeasurementLogListFromDb(int measureCount)
     m_meaCount = measureCount;
     m_measurements.clear();
     emit measureListChanged();
-    m_measurements.releaseDropped();
+    releaseDroppedRecords();
     showMeasureSignal();
 }
 
@@ -364,7 +382,7 @@ void DataManager::getMethodLogListFromDb(int methodCount)
     m_metCount = methodCount;
     m_methods.clear();
     emit methodListChanged();
-    m_methods.releaseDropped();
+    releaseDroppedRecords();
     showMethodSignal();
 }
 

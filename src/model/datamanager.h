@@ -331,6 +331,8 @@ private:
     // Empties every kind's lists and announces each change; then releases the records that
     // were in them.
     void clearLogLists();
+    // Deletes the records the kinds dropped, in slices from the event loop.
+    void releaseDroppedRecords();
 
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
@@ -351,6 +353,7 @@ private:
     LogKind<MeasurementLogModel> m_measurements;
     LogKind<MethodModel> m_methods;
     std::unique_ptr<SetReads> m_setReads;
+    bool m_releaseQueued = false;
 
     QList<Points *> m_points;
     QList<DynamicList *> m_electrodeList;

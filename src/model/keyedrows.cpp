@@ -32,13 +32,15 @@ bool KeyedRows::buildIndex()
     const bool built =
         build.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r, %2 AS k, %3 AS o FROM main.%4 ORDER BY rowid")
                        .arg(name, m_keyColumn, m_orderExpression, m_table))
-        && build.exec(QStringLiteral("CREATE INDEX temp.%1_k ON %1(k)").arg(name));
+        && build.exec(QStringLiteral("CREATE INDEX temp.%1_k ON %1(k, o%2)")
+                          .arg(name, m_descending ? QStringLiteral(" DESC") : QString()));
     if (!built) {
         qDebug() << "Reading" << m_table << "row by row:" << build.lastError().text();
         build.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(name));
         return false;
     }
     m_query = QSqlQuery();
+    m_query.setForwardOnly(true);
     return m_query.prepare(QStringLiteral("SELECT t.* FROM temp.%1 AS c JOIN main.%2 AS t ON t.rowid = c.r "
                                           "WHERE c.k = :id ORDER BY c.o%3")
                                .arg(name, m_table, m_descending ? QStringLiteral(" DESC") : QString()));
@@ -50,6 +52,7 @@ QSqlQuery &KeyedRows::select(int key)
         m_state = buildIndex() ? State::Indexed : State::Plain;
         if (m_state == State::Plain) {
             m_query = QSqlQuery();
+            m_query.setForwardOnly(true);
             m_query.prepare(m_statement);
         }
     }
@@ -58,6 +61,7 @@ QSqlQuery &KeyedRows::select(int key)
         // The temporary table went with its connection: fall back to the plain statement.
         m_state = State::Plain;
         m_query = QSqlQuery();
+        m_query.setForwardOnly(true);
         m_query.prepare(m_statement);
         m_query.bindValue(QStringLiteral(":id"), key);
         m_query.exec();

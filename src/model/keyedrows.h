@@ -3,12 +3,12 @@
 // gives them, without reading the whole table again for every key. The titrator's tables
 // have no index on these keys, and the downloaded file must stay as it is, so the first
 // use makes one light pass over the table instead: each row's rowid, key and order value go,
-// in rowid order, into a temporary table of the connection, indexed by key (temporary tables
-// live outside the file and end with the connection). Every key then reads its rows through
-// that index and by rowid. The temporary columns keep the table's column affinities, and the
-// rows of a key reach the sort in the same order as in the table scan, so comparisons and
-// order are those of the plain statement. Where the pass cannot be made, the plain statement
-// runs for each key.
+// in rowid order, into a temporary table of the connection, indexed by key and order value
+// (temporary tables live outside the file and end with the connection). Every key then reads
+// its rows through that index, already in order, and by rowid. The temporary columns keep the
+// table's column affinities, so comparisons are those of the plain statement; rows of equal
+// order value come in rowid order, as SQLite's sort of the table scan gives them. Where the
+// pass cannot be made, the plain statement runs for each key.
 #pragma once
 
 #include <QSqlQuery>

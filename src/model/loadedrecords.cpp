@@ -17,15 +17,15 @@ template<typename T>
 void releaseAll(QQmlListProperty<T> list)
 {
     for (int i = 0; i < list.count(&list); ++i)
-        list.at(&list, i)->deleteLater();
+        delete list.at(&list, i);
 }
 
 // The three setup records a method record makes and never deletes.
 void releaseMethodParts(MethodModel *method)
 {
-    method->electrodeSetupModel()->deleteLater();
-    method->titrantSetupModel()->deleteLater();
-    method->titrationSetupModel()->deleteLater();
+    delete method->electrodeSetupModel();
+    delete method->titrantSetupModel();
+    delete method->titrationSetupModel();
 }
 
 } // namespace
@@ -37,36 +37,36 @@ void release(TitrationLogModel *log)
     releaseMethodParts(log->methodModel());
     releaseMethodParts(log->standardisationLogModel()->methodModel());
     // The destructor deletes the other sub-records, the nested standardisation with its own.
-    log->deleteLater();
+    delete log;
 }
 
 void release(StandardisationLogModel *log)
 {
     releaseAll(log->titrationcycles());
     releaseMethodParts(log->methodModel());
-    log->deleteLater();
+    delete log;
 }
 
 void release(CalibrationLogModel *log)
 {
     releaseAll(log->calibrationcycles());
-    log->calibrationModel()->deleteLater();
-    log->calibrationCycleModel()->deleteLater();
-    log->deleteLater();
+    delete log->calibrationModel();
+    delete log->calibrationCycleModel();
+    delete log;
 }
 
 void release(MeasurementLogModel *log)
 {
-    log->measurementModel()->deleteLater();
+    delete log->measurementModel();
     releaseMethodParts(log->methodModel());
-    log->methodModel()->deleteLater();
-    log->deleteLater();
+    delete log->methodModel();
+    delete log;
 }
 
 void release(MethodModel *method)
 {
     releaseMethodParts(method);
-    method->deleteLater();
+    delete method;
 }
 
 } // namespace LoadedRecords

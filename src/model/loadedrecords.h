@@ -11,8 +11,8 @@ class TitrationLogModel;
 
 namespace LoadedRecords {
 
-// Each object goes when control is back in the event loop (QObject::deleteLater), so a
-// binding still holding it sees it go instead of reading freed memory.
+// Deletes the record at once; the data service calls these only once the interface has
+// been given lists without the record.
 void release(TitrationLogModel *log);
 void release(StandardisationLogModel *log);
 void release(CalibrationLogModel *log);

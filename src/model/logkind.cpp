@@ -1,6 +1,8 @@
 // The state and steps shared by the six log kinds of the data service.
 #include "logkind.h"
 
+#include <QVariant>
+
 namespace {
 
 constexpr int loadIntervalMs = 10;
@@ -13,13 +15,29 @@ LogKindBase::LogKindBase(QObject *parent)
     m_timer.setInterval(loadIntervalMs);
 }
 
-void LogKindBase::start(const QString &countStatement, const QString &rowStatement)
+void LogKindBase::start(const QString &countStatement, const QString &table, const QString &selection)
 {
+    stop();
+
+    static int orderTableNumber = 0;
+    const QString orderTable = QStringLiteral("zz_order_%1_%2").arg(table).arg(++orderTableNumber);
+    QSqlQuery order;
     QSqlQuery count;
-    if (count.exec(countStatement) && count.next())
-        m_remainingCount = count.value(0).toInt();
-    m_rows = QSqlQuery();
-    m_rows.exec(rowStatement);
+    if (order.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r FROM main.%2 %3").arg(orderTable, table, selection))) {
+        m_orderTable = orderTable;
+        // The rows of the count statement are those just written: counted without
+        // another pass over the table.
+        if (count.exec(QStringLiteral("SELECT count(*) FROM temp.%1").arg(orderTable)) && count.next())
+            m_remainingCount = count.value(0).toInt();
+        m_rows.setForwardOnly(true);
+        m_rows.exec(QStringLiteral("SELECT t.* FROM temp.%1 AS o JOIN main.%2 AS t ON t.rowid = o.r ORDER BY o.rowid")
+                        .arg(orderTable, table));
+    } else {
+        if (count.exec(countStatement) && count.next())
+            m_remainingCount = count.value(0).toInt();
+        m_rows.setForwardOnly(true);
+        m_rows.exec(QStringLiteral("SELECT * FROM %1 %2").arg(table, selection));
+    }
     m_timer.start();
 }
 
@@ -27,6 +45,11 @@ void LogKindBase::stop()
 {
     m_timer.stop();
     m_rows = QSqlQuery();
+    if (!m_orderTable.isEmpty()) {
+        QSqlQuery drop;
+        drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(m_orderTable));
+        m_orderTable.clear();
+    }
 }
 
 bool LogKindBase::nextRow()

@@ -23,14 +23,27 @@ public:
 
     QTimer &timer() { return m_timer; }
 
-    // Starter, after the temperature settings: runs the count statement (a count that
-    // yields no row leaves the remaining count as it was), executes the row statement and
-    // (re)starts the timer.
-    void start(const QString &countStatement, const QString &rowStatement);
+    // Starter, after the temperature settings: counts the kind's rows (a count that yields
+    // no row leaves the remaining count as it was), executes the row query
+    // "SELECT * FROM <table> <selection>" and (re)starts the timer. `selection` is the
+    // statement's WHERE and ORDER BY text.
+    //
+    // The row query stands before its first row when this returns, and with a plain
+    // SELECT * that means the whole table, every column, sorted before the first row can be
+    // shown. Instead one light pass writes the rowids in the statement's order into a
+    // temporary table of the connection (outside the file); the count is that table's, and
+    // the row query reads the rows by rowid in that order, one per tick. Where that pass
+    // cannot be made, the count statement and the plain row statement run.
+    void start(const QString &countStatement, const QString &table, const QString &selection);
 
-    // Stops the timer and drops the row query; no query may outlive the connection it was
-    // made on.
+    // Stops the timer and drops the row query and its rowid table; no query may outlive the
+    // connection it was made on.
     void stop();
+
+    // Deletes up to `count` of the records dropped by the last emptying of the lists, the
+    // last dropped first; returns whether any remain. Called once the interface has been
+    // given the new lists.
+    virtual bool releaseDropped(int count) = 0;
 
     // Rows loaded since the lists were last emptied.
     int iterationCount() const { return m_iterationCount; }
@@ -51,6 +64,7 @@ protected:
 
     QTimer m_timer {this};
     QSqlQuery m_rows;
+    QString m_orderTable;
     int m_iterationCount = 0;
     int m_remainingCount = 0;
 };
@@ -117,7 +131,7 @@ public:
     }
 
     // Empties both lists, ends the search and sets the counters to 0. The records are
-    // kept aside until releaseDropped(), once the interface has been told of the new lists.
+    // kept aside for releaseDropped().
     void clear()
     {
         m_filter = nullptr;
@@ -127,14 +141,11 @@ public:
         m_iterationCount = 0;
     }
 
-    // Deletes the records dropped by clear(). A record may still be referred to by a
-    // binding that the list signal has not reached yet, so each goes when control is back
-    // in the event loop.
-    void releaseDropped()
+    bool releaseDropped(int count) override
     {
-        for (Record *record : qAsConst(m_dropped))
-            m_release(record);
-        m_dropped.clear();
+        for (; count > 0 && !m_dropped.isEmpty(); --count)
+            m_release(m_dropped.takeLast());
+        return !m_dropped.isEmpty();
     }
 
 private:

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -137,6 +138,7 @@ struct Opening
     double cpuSeconds = 0;
     qint64 tickNs = 0;
     qint64 longestTickNs = 0;
+    qint64 switchNs = 0;
 };
 
 // Opens the set as the history-file screen does and runs the event loop until all six
@@ -177,6 +179,7 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
     result.rows = rows;
     result.tickNs = ticks.totalNs + switchNs;
     result.longestTickNs = std::max(ticks.longestNs, switchNs);
+    result.switchNs = switchNs;
     for (const QMetaObject::Connection &connection : connections)
         QObject::disconnect(connection);
     return result;
@@ -239,9 +242,10 @@ void report(const char *label, const Opening &opening, double floorPerRowUs)
     const double tickUs = double(opening.tickNs) / 1e3 / std::max(1, opening.rows);
     const double cpuUs = opening.cpuSeconds * 1e6 / std::max(1, opening.rows);
     std::printf("%s: %d rows in %.1f s; work per row %.1f us in ticks (%.1fx the floor), %.1f us CPU "
-                "(%.1fx); longest tick %.2f ms\n",
+                "(%.1fx); longest tick %.2f ms (the switch itself %.2f ms)\n",
                 label, opening.rows, opening.wallSeconds, tickUs, floorPerRowUs > 0 ? tickUs / floorPerRowUs : 0.0,
-                cpuUs, floorPerRowUs > 0 ? cpuUs / floorPerRowUs : 0.0, double(opening.longestTickNs) / 1e6);
+                cpuUs, floorPerRowUs > 0 ? cpuUs / floorPerRowUs : 0.0, double(opening.longestTickNs) / 1e6,
+                double(opening.switchNs) / 1e6);
     std::fflush(stdout);
 }
 
@@ -297,6 +301,10 @@ int main(int argc, char *argv[])
         // Let deferred deletions run, as the event loop would between two openings.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 rss = statusKb("VmRSS:");
+        // Free heap the allocator keeps is not held by anything: hand it back to see what is.
+        malloc_trim(0);
+        std::printf("  memory held: %lld KiB, %lld KiB after returning free heap to the system\n", rss,
+                    statusKb("VmRSS:"));
         if (i == 1) {
             rssAfterFirst = rss;
             std::printf("memory: %lld KiB before, %lld KiB with one set loaded, peak %lld KiB\n", rssStart, rss,
