@@ -1,6 +1,7 @@
 // The state and steps shared by the six log kinds of the data service.
 #include "logkind.h"
 
+#include <QSqlDatabase>
 #include <QVariant>
 
 namespace {
@@ -18,12 +19,26 @@ LogKindBase::LogKindBase(QObject *parent)
 void LogKindBase::start(const QString &countStatement, const QString &table, const QString &selection)
 {
     stop();
+    m_countStatement = countStatement;
+    m_table = table;
+    m_selection = selection;
+    m_connectionFile = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    m_passPending = true;
+    m_timer.start();
+}
+
+void LogKindBase::runPass()
+{
+    m_passPending = false;
+    // Rows are read only from the file the starter found open.
+    if (QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName() != m_connectionFile)
+        return;
 
     static int orderTableNumber = 0;
-    const QString orderTable = QStringLiteral("zz_order_%1_%2").arg(table).arg(++orderTableNumber);
+    const QString orderTable = QStringLiteral("zz_order_%1_%2").arg(m_table).arg(++orderTableNumber);
     QSqlQuery order;
     QSqlQuery count;
-    if (order.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r FROM main.%2 %3").arg(orderTable, table, selection))) {
+    if (order.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r FROM main.%2 %3").arg(orderTable, m_table, m_selection))) {
         m_orderTable = orderTable;
         // The rows of the count statement are those just written: counted without
         // another pass over the table.
@@ -31,19 +46,19 @@ void LogKindBase::start(const QString &countStatement, const QString &table, con
             m_remainingCount = count.value(0).toInt();
         m_rows.setForwardOnly(true);
         m_rows.exec(QStringLiteral("SELECT t.* FROM temp.%1 AS o JOIN main.%2 AS t ON t.rowid = o.r ORDER BY o.rowid")
-                        .arg(orderTable, table));
+                        .arg(orderTable, m_table));
     } else {
-        if (count.exec(countStatement) && count.next())
+        if (count.exec(m_countStatement) && count.next())
             m_remainingCount = count.value(0).toInt();
         m_rows.setForwardOnly(true);
-        m_rows.exec(QStringLiteral("SELECT * FROM %1 %2").arg(table, selection));
+        m_rows.exec(QStringLiteral("SELECT * FROM %1 %2").arg(m_table, m_selection));
     }
-    m_timer.start();
 }
 
 void LogKindBase::stop()
 {
     m_timer.stop();
+    m_passPending = false;
     m_rows = QSqlQuery();
     if (!m_orderTable.isEmpty()) {
         QSqlQuery drop;
@@ -54,6 +69,8 @@ void LogKindBase::stop()
 
 bool LogKindBase::nextRow()
 {
+    if (m_passPending)
+        runPass();
     if (m_rows.next())
         return true;
     // Release the statement now; the connection may be re-pointed before the next load.

@@ -23,17 +23,18 @@ public:
 
     QTimer &timer() { return m_timer; }
 
-    // Starter, after the temperature settings: counts the kind's rows (a count that yields
-    // no row leaves the remaining count as it was), executes the row query
-    // "SELECT * FROM <table> <selection>" and (re)starts the timer. `selection` is the
+    // Starter, after the temperature settings: makes the kind count its rows (a count that
+    // yields no row leaves the remaining count as it was) and read them with
+    // "SELECT * FROM <table> <selection>", and (re)starts the timer. `selection` is the
     // statement's WHERE and ORDER BY text.
     //
-    // The row query stands before its first row when this returns, and with a plain
-    // SELECT * that means the whole table, every column, sorted before the first row can be
-    // shown. Instead one light pass writes the rowids in the statement's order into a
-    // temporary table of the connection (outside the file); the count is that table's, and
-    // the row query reads the rows by rowid in that order, one per tick. Where that pass
-    // cannot be made, the count statement and the plain row statement run.
+    // A plain SELECT * with ORDER BY sorts the whole table, every column, before its first
+    // row, and the switch runs six starters in one call. So the kind's first tick makes one
+    // light pass instead, which writes the rowids in the statement's order into a temporary
+    // table of the connection (outside the file); the count is that table's, and the row
+    // query reads the rows by rowid in that order, one per tick. Where that pass cannot be
+    // made, the count statement and the plain row statement run. Rows are read only from the
+    // file that was open when the starter ran.
     void start(const QString &countStatement, const QString &table, const QString &selection);
 
     // Stops the timer and drops the row query and its rowid table; no query may outlive the
@@ -65,6 +66,18 @@ protected:
     QTimer m_timer {this};
     QSqlQuery m_rows;
     QString m_orderTable;
+
+private:
+    // The pass of the first tick after a starter.
+    void runPass();
+
+    QString m_countStatement;
+    QString m_table;
+    QString m_selection;
+    QString m_connectionFile;
+    bool m_passPending = false;
+
+protected:
     int m_iterationCount = 0;
     int m_remainingCount = 0;
 };
