@@ -57,6 +57,7 @@ private slots:
     void historyFileUnchangedByLoading_data();
     void historyFileUnchangedByLoading();
     void openingASetReleasesThePrevious();
+    void connectionPointedElsewhereEndsTheLoad();
 };
 
 void TestLoadedSets::initTestCase()
@@ -189,6 +190,27 @@ void TestLoadedSets::openingASetReleasesThePrevious()
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 1, loadTimeoutMs);
     QVERIFY(method.isNull());
     QCOMPARE(items(dm.methodLogList()).size(), 2);
+}
+
+// The rows of a kind are read in its first tick; if the connection no longer names the file
+// the set was opened from, the kinds end without rows instead of loading another file's.
+void TestLoadedSets::connectionPointedElsewhereEndsTheLoad()
+{
+    const QString set = smallSet();
+    const QString other = smallSet();
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    dm.getConnectionFromDb(set, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::database();
+        db.close();
+        db.setDatabaseName(other);
+        QVERIFY(db.open());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
+    QCOMPARE(recorder.count(QStringLiteral("titrationUpdated")), 0);
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QVERIFY(items(dm.methodLogList()).isEmpty());
 }
 
 QTEST_MAIN(TestLoadedSets)
