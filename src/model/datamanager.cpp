@@ -260,6 +260,10 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     db.setDatabaseName(dBName);
     if (!db.open())
         qDebug() << "Cannot open the history file" << dBName << db.lastError().text();
+    else
+        // The loaders' temporary tables of rowids and keys (small) stay in memory; a
+        // connection setting, nothing is written to the file.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
 
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;

@@ -1,12 +1,15 @@
 // The state and steps shared by the six log kinds of the data service.
 #include "logkind.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QVariant>
 
 namespace {
 
 constexpr int loadIntervalMs = 10;
+// A light pass that took longer than this has the first row wait for the next tick.
+constexpr int passShareOfTickMs = 5;
 
 } // namespace
 
@@ -67,10 +70,18 @@ void LogKindBase::stop()
     }
 }
 
+bool LogKindBase::readyForRow()
+{
+    if (!m_passPending)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    runPass();
+    return clock.elapsed() < passShareOfTickMs;
+}
+
 bool LogKindBase::nextRow()
 {
-    if (m_passPending)
-        runPass();
     if (m_rows.next())
         return true;
     // Release the statement now; the connection may be re-pointed before the next load.

@@ -56,6 +56,9 @@ signals:
     void listChanged();
 
 protected:
+    // Makes the light pass a starter left for the first tick; false when it took so long
+    // that the tick should end there.
+    bool readyForRow();
     // The next row for the tick, or false at the end of rows (the timer is then stopped and
     // the query dropped).
     bool nextRow();
@@ -108,9 +111,12 @@ public:
     const QList<Record *> &unfiltered() const { return m_unfiltered; }
 
     // One tick: builds one record from the next row and lists it (shown when the search in
-    // force keeps it), or returns false at the end of rows.
+    // force keeps it), or returns false at the end of rows. A first tick whose light pass
+    // took long builds no record: the first row comes with the next tick.
     bool tick()
     {
+        if (!readyForRow())
+            return true;
         if (!nextRow())
             return false;
         Record *record = m_build(m_rows, m_iterationCount);

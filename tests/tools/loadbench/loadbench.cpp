@@ -102,13 +102,24 @@ class TickClock : public QObject
 public:
     explicit TickClock(DataManager &dm)
     {
-        for (QTimer *timer : dm.findChildren<QTimer *>())
+        m_timers = dm.findChildren<QTimer *>();
+        for (QTimer *timer : qAsConst(m_timers))
             timer->installEventFilter(this);
+    }
+
+    void reset()
+    {
+        totalNs = longestNs = 0;
+        ticks = 0;
+        m_ticksOf.clear();
+        longestWhere.clear();
     }
 
     qint64 totalNs = 0;
     qint64 longestNs = 0;
     int ticks = 0;
+    // Which loader's which tick was the longest.
+    QString longestWhere;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -122,12 +133,21 @@ protected:
         const qint64 ns = clock.nsecsElapsed();
         m_inside = false;
         totalNs += ns;
+        const int kind = m_timers.indexOf(static_cast<QTimer *>(watched));
+        const int tick = ++m_ticksOf[kind];
+        if (ns > longestNs) {
+            static const char *const kinds[] = {"titration", "standardisation", "MKA", "calibration", "measurement",
+                                                "method"};
+            longestWhere = QStringLiteral("%1 tick %2").arg(QLatin1String(kind >= 0 && kind < 6 ? kinds[kind] : "?")).arg(tick);
+        }
         longestNs = std::max(longestNs, ns);
         ++ticks;
         return true;
     }
 
 private:
+    QList<QTimer *> m_timers;
+    QHash<int, int> m_ticksOf;
     bool m_inside = false;
 };
 
@@ -139,6 +159,7 @@ struct Opening
     qint64 tickNs = 0;
     qint64 longestTickNs = 0;
     qint64 switchNs = 0;
+    QString longestWhere;
 };
 
 // Opens the set as the history-file screen does and runs the event loop until all six
@@ -160,8 +181,7 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
         QObject::connect(&dm, &DataManager::measureUpdated, [&] { ++rows; }),
         QObject::connect(&dm, &DataManager::methodUpdated, [&] { ++rows; }),
     };
-    ticks.totalNs = ticks.longestNs = 0;
-    ticks.ticks = 0;
+    ticks.reset();
 
     Opening result;
     const double cpuBefore = cpuSeconds();
@@ -180,6 +200,7 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
     result.tickNs = ticks.totalNs + switchNs;
     result.longestTickNs = std::max(ticks.longestNs, switchNs);
     result.switchNs = switchNs;
+    result.longestWhere = ticks.longestNs >= switchNs ? ticks.longestWhere : QStringLiteral("the switch");
     for (const QMetaObject::Connection &connection : connections)
         QObject::disconnect(connection);
     return result;
@@ -242,10 +263,10 @@ void report(const char *label, const Opening &opening, double floorPerRowUs)
     const double tickUs = double(opening.tickNs) / 1e3 / std::max(1, opening.rows);
     const double cpuUs = opening.cpuSeconds * 1e6 / std::max(1, opening.rows);
     std::printf("%s: %d rows in %.1f s; work per row %.1f us in ticks (%.1fx the floor), %.1f us CPU "
-                "(%.1fx); longest tick %.2f ms (the switch itself %.2f ms)\n",
+                "(%.1fx); longest tick %.2f ms (%s; the switch itself %.2f ms)\n",
                 label, opening.rows, opening.wallSeconds, tickUs, floorPerRowUs > 0 ? tickUs / floorPerRowUs : 0.0,
                 cpuUs, floorPerRowUs > 0 ? cpuUs / floorPerRowUs : 0.0, double(opening.longestTickNs) / 1e6,
-                double(opening.switchNs) / 1e6);
+                qPrintable(opening.longestWhere), double(opening.switchNs) / 1e6);
     std::fflush(stdout);
 }
 
