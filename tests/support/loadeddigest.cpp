@@ -98,18 +98,16 @@ int loadAllKinds(DataManager &dm, const QString &path)
     QSignalSpy finished(&dm, &DataManager::finished);
     dm.getConnectionFromDb(path, 1, QStringLiteral("DIGEST"), 0, 0, 0, 0, 0);
     using Step = void (DataManager::*)();
-    int loaded = 0;
     for (Step step : {&DataManager::executeTitrationFetchProcess, &DataManager::executeMkaFetchProcess,
                       &DataManager::executeStandardizationFetchProcess, &DataManager::executeCalibrationFetchProcess,
                       &DataManager::executeMeasureFetchProcess, &DataManager::executeMethodFetchProcess}) {
         const int before = finished.count();
-        while (finished.count() == before) {
+        while (finished.count() == before)
             (dm.*step)();
-            ++loaded;
-        }
-        --loaded;
     }
-    return loaded;
+    return items(dm.titrationLogList()).size() + items(dm.mkaLogList()).size() + items(dm.standLogList()).size()
+           + items(dm.calibrationLogList()).size() + items(dm.measurementLogList()).size()
+           + items(dm.methodLogList()).size();
 }
 
 QString text(DataManager &dm)
