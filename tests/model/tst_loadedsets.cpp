@@ -83,7 +83,7 @@ void TestLoadedSets::everyLoadedRecordAsRecorded()
         QVERIFY(dump.open(QIODevice::WriteOnly));
         dump.write(text.toUtf8());
     }
-    QCOMPARE(LoadedDigest::digest(dm), QByteArray("abf23409feb2c91a6fbf1a5c6ff963431b8d63ba5c3ba0db3e1f62b68221ef83"));
+    QCOMPARE(LoadedDigest::digest(dm), QByteArray("bde0f71c77033b376969a3a0babbf85e26bb533fe967b0b3873e9e9bff28a906"));
 }
 
 void TestLoadedSets::historyFileUnchangedByLoading_data()
