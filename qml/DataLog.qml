@@ -1,15 +1,1646 @@
-// Data log browser (placeholder): carries the properties that the history file
-// sets screen and the completion popup use.
+// Data log browser: the logs of the opened history file, one kind at a time
+// (titration, standardisation, MKA, calibration, measurement, methods), with the
+// search field, the header that names the set and counts its logs, the export,
+// print and view buttons, and the per-kind lists.
 import QtQuick 2.7
+import QtQuick.Controls 2.2
+import "CustomComponents"
 
 Rectangle {
+    id: datalog
+
+    // The selected kind: "Titration", "Standardization", "MKA", "Calibration",
+    // "Measurement" or "Methods".
+    property string mode: "Titration"
+    // The selected kind as the export and print dialogs number it: 0 titration,
+    // 1 standardisation, 2 calibration, 3 measurement, 4 methods, 5 MKA.
+    property int exportIndex: 0
+    property int printIndex: 0
+    // 1 for an export, 2 for a print.
+    property int typeExport: 1
+    property bool collapsed: true
+    property var textinSearch: textInput
+    // The view last chosen with a view button: "Graph" or "Tabular Data".
+    property string mode1: ""
+    // The method pane shown: "electrode", "titrant" or "titration".
+    property string methodelectrode: "electrode"
     property string titratorName: ""
     property bool connectionStatus: false
     property string dbFileName: ""
-    // 1 for an export, 2 for a print.
-    property int typeExport: 1
+    property var electrodeValues
+    property var titrantValues
+    property var titrationValues
+    property var resolution
+
+    // Rebinding a view builds all its rows again. While a file loads, every
+    // row arrives with its own list signal, so the view is rebound only while
+    // it is not yet full, then each time the list has grown by half, and once
+    // more when the load pauses or ends; searches, resets and kind switches
+    // rebind at once.
+    readonly property int rowsInView: 20
+    // Length of the selected kind's list at its view's last rebind.
+    property int boundLength: -1
+    // Set around the data service calls whose list signal must rebind at once.
+    property bool rebindNow: false
+
+    property alias graphButton: graphButton
+    property alias tabbutton: tabbutton
+    property alias downarrow: downArrow
+    property alias electrodeListfromMethod: electrodeList
+    property alias titrantListfromMethod: titrantList
+    property alias titrationlistfromMethod: titrationlist
+    property alias methodelectrodeRectangle: electrodeRectangle
+    property alias methodtitrantRectangle: titrantRectangle
+    property alias methodtitrationRectangle: titraionRectangle
+    property alias electRoundRect: electRoundRect
+    property alias electButton: electButton
+    property alias titrationRoundRect: titrationRoundRect
+    property alias titrationButton: titrationButton
+    property alias titrantRoundRect: titrantRoundRect
+    property alias titrantButton: titrantButton
+    property alias image51: image51
+    property alias scrollBarTitration: scrollBarTitration
+    property alias scrollBarTitrant: scrollBarTitrant
+    property alias titrantSB: titrantSB
 
     width: 1366
     height: 704
     color: "#f6f7f7"
+
+    // The kinds: mode string, tab, export index.
+    readonly property var kinds: ["Titration", "Standardization", "MKA", "Calibration", "Measurement", "Methods"]
+    readonly property var kindExportIndex: ({ "Titration": 0, "Standardization": 1, "MKA": 5,
+                                               "Calibration": 2, "Measurement": 3, "Methods": 4 })
+
+    function kindList(kind) {
+        switch (kind) {
+        case "Titration": return dm.titrationLogList
+        case "Standardization": return dm.standLogList
+        case "MKA": return dm.mkaLogList
+        case "Calibration": return dm.calibrationLogList
+        case "Measurement": return dm.measurementLogList
+        case "Methods": return dm.methodLogList
+        }
+        return 0
+    }
+
+    function kindCount(kind) {
+        switch (kind) {
+        case "Titration": return dm.dataCount
+        case "Standardization": return dm.standDataCount
+        case "MKA": return dm.mkaCount
+        case "Calibration": return dm.calDataCount
+        case "Measurement": return dm.measureDataCount
+        case "Methods": return dm.methodDataCount
+        }
+        return 0
+    }
+
+    function storeCount(kind, length) {
+        switch (kind) {
+        case "Titration": dm.dataCount = length; break
+        case "Standardization": dm.standDataCount = length; break
+        case "MKA": dm.mkaCount = length; break
+        case "Calibration": dm.calDataCount = length; break
+        case "Measurement": dm.measureDataCount = length; break
+        case "Methods": dm.methodDataCount = length; break
+        }
+    }
+
+    function setKindModel(kind, model) {
+        switch (kind) {
+        case "Titration": listview123.model = model; break
+        case "Standardization": standLog.standlogModel = model; break
+        case "MKA": mkaLog.mkaModel = model; break
+        case "Calibration": callog.callogModel = model; break
+        case "Measurement": measureLog.measurelogmodel = model; break
+        case "Methods": methodlog.methodmodel = model; break
+        }
+    }
+
+    function rebind(kind) {
+        var list = kindList(kind)
+        setKindModel(kind, list)
+        boundLength = list.length
+        if (kind === "Titration") {
+            for (var i = 0; i < list.length; ++i)
+                list[i].isitemSelected = false
+        }
+    }
+
+    // A list signal of `kind`: the count is stored and shown at once, the view
+    // rebound as told above.
+    function kindListChanged(kind) {
+        if (mode !== kind)
+            return
+        var length = kindList(kind).length
+        storeCount(kind, length)
+        dataCountValue.text = length
+        if (rebindNow || length < boundLength || length <= rowsInView || length >= boundLength * 1.5) {
+            loadPause.stop()
+            rebind(kind)
+        } else {
+            loadPause.restart()
+        }
+    }
+
+    function kindRowAdded(kind, showsViews) {
+        if (mode === kind) {
+            graphButton.visible = showsViews
+            tabbutton.visible = showsViews
+        }
+        noLog.visible = false
+    }
+
+    // Calls a search or reset slot of the data service; its list signal rebinds at once.
+    function callNow(slot, argument) {
+        rebindNow = true
+        try {
+            if (argument === undefined)
+                slot()
+            else
+                slot(argument)
+        } finally {
+            rebindNow = false
+        }
+    }
+
+    Timer {
+        id: loadPause
+        interval: 100
+        onTriggered: {
+            if (kindList(mode).length !== boundLength)
+                rebind(mode)
+        }
+    }
+
+    function buttonOnClickCode() {
+        switch (mode) {
+        case "Titration": titrationClickedCode(); break
+        case "Standardization": titrantClickedCode(); break
+        case "Calibration": calibrationClickedCode(); break
+        case "Measurement": measurementClickedCode(); break
+        case "Methods": methodClickedCode(); break
+        case "MKA": mkaClickedCode(); break
+        }
+    }
+
+    // True when the selected kind has no logs to export or print.
+    function showWarning() {
+        switch (exportIndex) {
+        case 0: return dm.dataCount === 0
+        case 1: return dm.standDataCount === 0
+        case 2: return dm.calDataCount === 0
+        case 3: return dm.measureDataCount === 0
+        case 4: return dm.methodDataCount === 0
+        case 5: return dm.mkaCount === 0
+        }
+        return false
+    }
+
+    // Back to the first method pane.
+    function resetmethodBtn() {
+        methodelectrode = "electrode"
+        electrodeRectangle.visible = true
+        titraionRectangle.visible = false
+        titrantRectangle.visible = false
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        electRoundRect.color = "#8f8f8f"
+        electButton.color = "#8f8f8f"
+        image51.x = 55
+        titrantButton.color = "#aeb3b4"
+        titrantRoundRect.color = "#aeb3b4"
+        titrationButton.color = "#aeb3b4"
+        titrationRoundRect.color = "#aeb3b4"
+    }
+
+    function fun(date) {
+        return Qt.formatDateTime(date)
+    }
+
+    function getFormattedDate(date) {
+        return (date.getMonth() + 1) + "/" + date.getDate() + "/" + date.getFullYear()
+    }
+
+    function tabOf(kind) {
+        switch (kind) {
+        case "Titration": return titrationBtn
+        case "Standardization": return standardizationBtn
+        case "MKA": return mkaBtn
+        case "Calibration": return calibrationBtn
+        case "Measurement": return measurementBtn
+        case "Methods": return methodsBtn
+        }
+        return null
+    }
+
+    function listOf(kind) {
+        switch (kind) {
+        case "Titration": return titrationscrollview
+        case "Standardization": return standLog
+        case "MKA": return mkaLog
+        case "Calibration": return callog
+        case "Measurement": return measureLog
+        case "Methods": return methodlog
+        }
+        return null
+    }
+
+    // What every tab function does: selects `kind`, puts its full list back,
+    // binds its view alone, and shows its list, or the no-logs pane when it is empty.
+    function selectKind(kind, resetSlot, viewButtons) {
+        mode = kind
+        boundLength = -1
+        for (var i = 0; i < kinds.length; ++i) {
+            if (kinds[i] !== kind)
+                setKindModel(kinds[i], 0)
+        }
+        callNow(resetSlot)
+        exportIndex = kindExportIndex[kind]
+        printIndex = kindExportIndex[kind]
+        for (var j = 0; j < kinds.length; ++j) {
+            tabOf(kinds[j]).color = kinds[j] === kind ? "#8f8f8f" : "#aeb3b4"
+            listOf(kinds[j]).visible = kinds[j] === kind
+        }
+        titrantparameters.visible = kind === "Standardization"
+        titrationsetup.visible = kind === "Titration" || kind === "MKA"
+        searchIdle(kind === "Titration" || kind === "MKA")
+        nodata.visible = false
+        if (viewButtons) {
+            tabbutton.color = "#aeb3b4"
+            graphButton.color = "#aeb3b4"
+        }
+        var empty = kindCount(kind) === 0
+        noLog.visible = empty
+        graphButton.visible = viewButtons && !empty
+        tabbutton.visible = viewButtons && !empty
+        downArrow.visible = false
+        methodRect.visible = kind === "Methods"
+        methodRectangle.visible = kind === "Methods" && !empty
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+    }
+
+    function titrationClickedCode() {
+        mode = "Titration"
+        selectKind("Titration", function () {
+            dm.resetTitrationLog()
+            dm.resetPoints()
+            dm.resetParameters()
+        }, true)
+    }
+
+    function titrantClickedCode() {
+        mode = "Standardization"
+        selectKind("Standardization", function () {
+            dm.resetStandardizationLog()
+            dm.resetPoints()
+            dm.resetParameters()
+        }, true)
+    }
+
+    function mkaClickedCode() {
+        mode = "MKA"
+        selectKind("MKA", function () {
+            dm.resetMKALog()
+            dm.resetPoints()
+            dm.resetParameters()
+        }, true)
+    }
+
+    function calibrationClickedCode() {
+        mode = "Calibration"
+        selectKind("Calibration", function () { dm.resetCalibrationLog() }, false)
+    }
+
+    function measurementClickedCode() {
+        mode = "Measurement"
+        selectKind("Measurement", function () { dm.resetMeasurementLog() }, false)
+    }
+
+    function methodClickedCode() {
+        mode = "Methods"
+        selectKind("Methods", function () {
+            dm.resetMethodLog()
+            dm.resetParameters()
+        }, false)
+        resetmethodBtn()
+        electrodeList.model = dm.electrodeList
+        titrantList.model = dm.titrantList
+        titrationlist.model = dm.titrationList
+        methodImage.x = 676
+        methodRect.width = 812
+        scrollBarTitration.insetHt = 500
+        scrollBarTitration.vbFrameinsetHt = 500
+        scrollBarTitrant.insetHt = 493
+        scrollBarTitrant.vbFrameinsetHt = 493
+    }
+
+    // Search field.
+
+    function searchIdle(placeholderText) {
+        searchRectangle.visible = true
+        textInput.visible = true
+        textInput.focus = false
+        if (placeholderText)
+            textInput.text = qsTr("Search") + ls.translatedText
+        textInputSearchValue.visible = false
+        searchsmall.visible = false
+        resetbtn.visible = false
+        searchIcon.visible = true
+    }
+
+    function searchinDataLog(searchText) {
+        switch (mode) {
+        case "Titration": updateFilter(searchText); break
+        case "Methods": methodFilter(searchText); break
+        case "Calibration": calibrateFilter(searchText); break
+        case "Measurement": measureFilter(searchText); break
+        case "Standardization": standFilter(searchText); break
+        case "MKA": mkaFilter(searchText); break
+        }
+    }
+
+    // Each filter has the data service filter the kind's full list; its list
+    // signal rebinds the view and shows the number of matches.
+    function filtered() {
+        resetbtn.visible = true
+        searchIcon.visible = false
+    }
+
+    function updateFilter(searchText) {
+        callNow(dm.searchText, searchText)
+        filtered()
+    }
+
+    function methodFilter(searchText) {
+        callNow(dm.methodSearch, searchText)
+        filtered()
+        textinSearch.focus = false
+    }
+
+    function calibrateFilter(searchText) {
+        callNow(dm.calibrationSearch, searchText)
+        filtered()
+    }
+
+    function measureFilter(searchText) {
+        callNow(dm.measurementSearch, searchText)
+        filtered()
+    }
+
+    function standFilter(searchText) {
+        callNow(dm.searchFieldText, searchText)
+        filtered()
+    }
+
+    function mkaFilter(searchText) {
+        callNow(dm.mkaSearch, searchText)
+        filtered()
+    }
+
+    function resetDataLog() {
+        switch (mode) {
+        case "Titration": callNow(dm.resetTitrationLog); break
+        case "Methods": callNow(dm.resetMethodLog); break
+        case "Calibration": callNow(dm.resetCalibrationLog); break
+        case "Measurement": callNow(dm.resetMeasurementLog); break
+        case "Standardization": callNow(dm.resetStandardizationLog); break
+        case "MKA": callNow(dm.resetMKALog); break
+        }
+    }
+
+    function startSearch() {
+        if (textInputSearchValue.text.length >= 1) {
+            searchinDataLog(textInputSearchValue.text)
+            textInputSearchValue.focus = false
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            textInput.text = qsTr("Search") + ls.translatedText
+            titrationClickedCode()
+        }
+    }
+
+    Connections {
+        target: dm
+        function onTitrationUpdated() { datalog.kindRowAdded("Titration", true) }
+        function onStandUpdated() { datalog.kindRowAdded("Standardization", true) }
+        function onMkaUpdated() { datalog.kindRowAdded("MKA", true) }
+        function onCalUpdated() { datalog.kindRowAdded("Calibration", false) }
+        function onMeasureUpdated() { datalog.kindRowAdded("Measurement", false) }
+        function onMethodUpdated() { datalog.kindRowAdded("Methods", false) }
+        function onTitrationListChanged() { datalog.kindListChanged("Titration") }
+        function onStandListChanged() { datalog.kindListChanged("Standardization") }
+        function onMkaListChanged() { datalog.kindListChanged("MKA") }
+        function onCalListChanged() { datalog.kindListChanged("Calibration") }
+        function onMeasureListChanged() { datalog.kindListChanged("Measurement") }
+        function onMethodListChanged() { datalog.kindListChanged("Methods") }
+        function onFinished() {
+            loadPause.stop()
+            if (datalog.kindList(datalog.mode).length !== datalog.boundLength)
+                datalog.rebind(datalog.mode)
+        }
+    }
+
+    FontLoader {
+        id: robotoRegular
+        source: "./assets/Fonts/roboto.regular.ttf"
+    }
+
+    FontLoader {
+        id: robotoMedium
+        source: "./assets/Fonts/roboto.medium.ttf"
+    }
+
+    FontLoader {
+        id: robotoLight
+        source: "./assets/Fonts/roboto.light.ttf"
+    }
+
+    // Header: the title, the opened set, the count of the selected kind, the titrator.
+
+    Text {
+        id: datalogs
+        objectName: "datalogs"
+        x: 24
+        y: 78
+        width: 200
+        height: 41
+        text: qsTr("Data Logs") + ls.translatedText
+        color: "#1f2d36"
+        font.family: robotoLight.name
+        font.weight: Font.Light
+        font.pixelSize: 35
+    }
+
+    Text {
+        id: historyfile
+        objectName: "historyfile"
+        x: 26
+        y: 120
+        width: 600
+        height: 22
+        text: datalog.dbFileName
+        textFormat: Text.PlainText
+        color: "#1f2d36"
+        font.family: robotoRegular.name
+        font.pixelSize: 19
+    }
+
+    Text {
+        id: datacount
+        objectName: "datacount"
+        x: 26
+        y: 141
+        height: 16
+        text: qsTr("Data Count") + ls.translatedText + ":"
+        color: "#000000"
+        font.family: robotoMedium.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Text {
+        id: dataCountValue
+        objectName: "dataCountValue"
+        x: datacount.x + datacount.width
+        y: 141
+        width: 73
+        height: 16
+        text: datalog.kindCount(datalog.mode)
+        color: "#000000"
+        font.family: robotoMedium.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Image {
+        id: centerImage
+        objectName: "centerImage"
+        x: 680
+        y: 42
+        width: 79
+        height: 79
+        source: datalog.connectionStatus ? "./assets/Lanthor_Titrator_OK.png"
+                                         : "./assets/Lanthor_Titrator_NotConnected.png"
+    }
+
+    Text {
+        id: text16
+        objectName: "text16"
+        x: 659
+        y: 128
+        width: 122
+        height: 22
+        text: datalog.titratorName
+        textFormat: Text.PlainText
+        color: "#1f2d36"
+        font.family: robotoRegular.name
+        font.pixelSize: 19
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // Search field: idle (the "Search" placeholder), entry, filtered.
+
+    Rectangle {
+        id: searchRectangle
+        objectName: "searchRectangle"
+        x: 1037
+        y: 53
+        width: 306
+        height: 40
+        radius: 6
+        color: "#eceeee"
+
+        TextInput {
+            id: textInput
+            objectName: "textInput"
+            x: 27
+            y: 0
+            width: 236
+            height: 40
+            text: qsTr("Search") + ls.translatedText
+            color: "#2EA2EC"
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 15
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            onFocusChanged: {
+                if (focus && text === qsTr("Search") + ls.translatedText) {
+                    visible = false
+                    searchsmall.visible = true
+                    textInputSearchValue.visible = true
+                    textInputSearchValue.text = ""
+                    textInputSearchValue.forceActiveFocus()
+                }
+            }
+            onTextChanged: {
+                if (!focus && text !== qsTr("Search") + ls.translatedText) {
+                    text = qsTr("Search") + ls.translatedText
+                    focus = false
+                }
+            }
+        }
+
+        TextInput {
+            id: textInputSearchValue
+            objectName: "textInputSearchValue"
+            x: 27
+            y: 22
+            width: 236
+            height: 15
+            text: ""
+            visible: false
+            clip: true
+            color: "#2EA2EC"
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 15
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            onEditingFinished: focus = false
+            Keys.onReturnPressed: datalog.startSearch()
+        }
+
+        Label {
+            id: searchsmall
+            objectName: "searchsmall"
+            x: 27
+            y: 6
+            width: 37
+            height: 10
+            text: qsTr("Search") + ls.translatedText
+            visible: false
+            color: "#958f8f"
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    Image {
+        id: searchIcon
+        objectName: "searchIcon"
+        x: 1311
+        y: 62
+        width: 21
+        height: 23
+        source: "./assets/Images/QX_Search_Icon.png"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: datalog.startSearch()
+        }
+    }
+
+    Image {
+        id: resetbtn
+        objectName: "resetbtn"
+        x: 1311
+        y: 62
+        width: 21
+        height: 23
+        visible: false
+        source: "./assets/Images/closeicon.png"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                datalog.resetDataLog()
+                textInput.visible = true
+                textInput.focus = false
+                textInputSearchValue.visible = false
+                searchsmall.visible = false
+                resetbtn.visible = false
+                searchIcon.visible = true
+            }
+        }
+    }
+
+    // Toolbar: Export, Print, and the Graph and Tabular Data views over the graph area.
+
+    Rectangle {
+        id: button1
+        objectName: "exportButton"
+        x: 1037
+        y: 99
+        width: 150
+        height: 40
+        radius: 6
+        color: "#eceeee"
+
+        Image {
+            x: 20
+            width: 34
+            height: 40
+            source: "assets/Images/MenuBar/NavBar_ExportReport_NotSelected.png"
+        }
+
+        Text {
+            x: 60
+            width: 84
+            height: 40
+            text: qsTr("Export") + ls.translatedText
+            color: "#344550"
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 19
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: button1.color = "#d4d6d6"
+            onExited: button1.color = "#eceeee"
+            onClicked: {
+                if (datalog.showWarning()) {
+                    warningPopup.display("Warning", "There are no logs to export")
+                    return
+                }
+                datalog.typeExport = 1
+                graphForStandardardization.visible = false
+                exportDataLogPopUp.visible = true
+                exportDataLogPopUp.dateRangeRectangle = false
+            }
+        }
+    }
+
+    Rectangle {
+        id: printButton
+        objectName: "printButton"
+        x: 1193
+        y: 99
+        width: 150
+        height: 40
+        radius: 6
+        color: "#eceeee"
+        enabled: datalog.exportIndex !== 4
+
+        Image {
+            x: 20
+            y: 3
+            width: 28
+            height: 34
+            source: "assets/Icons_Buttons/Button_Icon_Print.png"
+        }
+
+        Text {
+            x: 60
+            width: 84
+            height: 40
+            text: qsTr("Print") + ls.translatedText
+            color: "#344550"
+            font.family: robotoMedium.name
+            font.weight: Font.Medium
+            font.pixelSize: 19
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: printButton.color = "#d4d6d6"
+            onExited: printButton.color = "#eceeee"
+            onClicked: {
+                if (datalog.showWarning()) {
+                    warningPopup.display("Warning", "There are no logs to print")
+                    return
+                }
+                datalog.typeExport = 2
+                graphForStandardardization.visible = false
+                printLogScreen.visible = true
+                printLogScreen.dateRangeRectangle = false
+            }
+        }
+    }
+
+    Rectangle {
+        id: graphButton
+        objectName: "graphButton"
+        x: 1037
+        y: 165
+        width: 110
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        Text {
+            anchors.fill: parent
+            text: qsTr("Graph") + ls.translatedText
+            color: "#ffffff"
+            font.family: robotoRegular.name
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: graphButton.color = "#8f8f8f"
+            onExited: graphButton.color = datalog.mode1 === "Graph" ? "#8f8f8f" : "#aeb3b4"
+            onClicked: {
+                datalog.mode1 = "Graph"
+                downArrow.x = 1075
+                downArrow.visible = true
+                graphButton.color = "#8f8f8f"
+                tabbutton.color = "#aeb3b4"
+                tabdatainfo.visible = false
+                graphForStandardardization.visible = true
+                if (datalog.exportIndex === 5)
+                    nodata.visible = true
+            }
+        }
+    }
+
+    Rectangle {
+        id: tabbutton
+        objectName: "tabbutton"
+        x: 1150
+        y: 165
+        width: 110
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        Text {
+            anchors.fill: parent
+            text: qsTr("Tabular Data") + ls.translatedText
+            color: "#ffffff"
+            font.family: robotoRegular.name
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: tabbutton.color = "#8f8f8f"
+            onExited: tabbutton.color = datalog.mode1 === "Tabular Data" ? "#8f8f8f" : "#aeb3b4"
+            onClicked: {
+                datalog.mode1 = "Tabular Data"
+                downArrow.x = 1187
+                downArrow.visible = true
+                tabbutton.color = "#8f8f8f"
+                graphButton.color = "#aeb3b4"
+                if (datalog.exportIndex === 0 || datalog.exportIndex === 1) {
+                    mkaAdditionTabDataInfo.visible = false
+                    var curve = dm.points.length > 1
+                    tabdatainfo.visible = curve
+                    nodata.visible = !curve
+                } else if (datalog.exportIndex === 5) {
+                    tabdatainfo.visible = false
+                    mkaAdditionTabDataInfo.visible = true
+                    nodata.visible = false
+                }
+                graphForStandardardization.visible = false
+            }
+        }
+    }
+
+    Rectangle {
+        id: graphrectangle
+        x: 1037
+        y: 195
+        width: 306
+        height: 234
+        color: "#eff0f0"
+    }
+
+    Rectangle {
+        id: graphrectangleTitration
+        x: 1037
+        y: 195
+        width: 306
+        height: 234
+        color: "#eff0f0"
+
+        TitrationTabDataScreen {
+            id: tabdatainfo
+            y: 32
+            width: 306
+            height: 202
+            visible: false
+            onVisibleChanged: {
+                if (!visible)
+                    tabbutton.color = "#aeb3b4"
+            }
+        }
+
+        MKAAdditionTable {
+            id: mkaAdditionTabDataInfo
+            y: 32
+            width: 306
+            height: 202
+            visible: false
+        }
+    }
+
+    // Headings of the parameter pane: only the top corners are rounded.
+
+    Rectangle {
+        id: roundRect
+        x: 1037
+        y: 441
+        width: 140
+        height: 32
+        radius: 6
+        color: "#8f8f8f"
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+
+            Text {
+                id: setupaparameters
+                x: 18
+                y: -17
+                text: qsTr("Setup Parameters") + ls.translatedText
+                color: "#ffffff"
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+        }
+    }
+
+    Rectangle {
+        id: standRoundRect
+        x: 1037
+        y: 441
+        width: 140
+        height: 32
+        radius: 6
+        color: "#8f8f8f"
+        visible: false
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+
+            Text {
+                id: titrantParametersBtn
+                x: 18
+                y: -17
+                text: qsTr("Titrant Parameters") + ls.translatedText
+                color: "#ffffff"
+                font.family: robotoRegular.name
+                font.pixelSize: 13
+            }
+        }
+    }
+
+    SetupParameters {
+        id: titrationsetup
+        x: 1037
+        y: 473
+        width: 306
+        height: 207
+        visible: false
+    }
+
+    // Kind tabs.
+
+    Rectangle {
+        id: titrationBtn
+        objectName: "titrationBtn"
+        x: 26
+        y: 165
+        width: 124
+        height: 35
+        radius: 6
+        color: enabled ? "#8f8f8f" : "#aeb3b4"
+
+        KindTabText { text: qsTr("Titration") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "Titration"; tab: titrationBtn; browser: datalog }
+    }
+
+    Rectangle {
+        id: standardizationBtn
+        objectName: "standardizationBtn"
+        x: 153
+        y: 165
+        width: 124
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        KindTabText { text: qsTr("Standardization") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "Standardization"; tab: standardizationBtn; browser: datalog }
+    }
+
+    Rectangle {
+        id: mkaBtn
+        objectName: "mkaBtn"
+        x: 280
+        y: 165
+        width: 124
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        KindTabText { text: qsTr("MKA") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "MKA"; tab: mkaBtn; browser: datalog }
+    }
+
+    Rectangle {
+        id: calibrationBtn
+        objectName: "calibrationBtn"
+        x: 407
+        y: 165
+        width: 124
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        KindTabText { text: qsTr("Calibration") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "Calibration"; tab: calibrationBtn; browser: datalog }
+    }
+
+    Rectangle {
+        id: measurementBtn
+        objectName: "measurementBtn"
+        x: 534
+        y: 165
+        width: 124
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        KindTabText { text: qsTr("Measurement") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "Measurement"; tab: measurementBtn; browser: datalog }
+    }
+
+    Rectangle {
+        id: methodsBtn
+        objectName: "methodsBtn"
+        x: 661
+        y: 165
+        width: 120
+        height: 35
+        radius: 6
+        color: "#aeb3b4"
+
+        KindTabText { text: qsTr("Methods") + ls.translatedText; font.family: robotoRegular.name }
+        KindTabArea { kind: "Methods"; tab: methodsBtn; browser: datalog }
+    }
+
+    component KindTabText: Text {
+        x: 0
+        y: 7
+        width: 120
+        height: 16
+        color: "#ffffff"
+        font.pixelSize: 13
+        renderType: Text.NativeRendering
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    component KindTabArea: MouseArea {
+        property string kind
+        property Item tab
+        property Item browser
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: {
+            browser.mode = kind
+            browser.buttonOnClickCode()
+        }
+        onEntered: tab.color = "#8f8f8f"
+        onExited: tab.color = browser.mode === kind ? "#8f8f8f" : "#aeb3b4"
+    }
+
+    // Method header row and parameter panes (electrode, titration, titrant).
+
+    Rectangle {
+        id: methodRect
+        objectName: "methodRect"
+        x: 26
+        y: 195
+        width: 1000
+        height: 50
+        color: "#e8e8e8"
+        visible: false
+
+        Image {
+            id: methodImage
+            x: 63
+            y: 0
+            width: 36
+            height: 12
+            source: "assets/Images/slImage (2).png"
+        }
+
+        MethodTitle { id: mNo; x: 70; y: 17; width: 67; text: "#"; font.family: robotoMedium.name }
+        MethodTitle { id: mName; x: 160; y: 17; width: 140; text: qsTr("Method Name") + ls.translatedText; font.family: robotoMedium.name }
+        MethodTitle {
+            id: mCDate
+            x: 350
+            y: 19
+            width: 140
+            font.family: robotoMedium.name
+            text: qsTr("Method Created Date") + ls.translatedText + "/" + qsTr("Time") + ls.translatedText
+        }
+        MethodTitle {
+            id: mUDate
+            x: 600
+            y: 19
+            width: 150
+            font.family: robotoMedium.name
+            text: qsTr("Method Updated Date") + ls.translatedText + "/" + qsTr("Time") + ls.translatedText
+        }
+    }
+
+    component MethodTitle: Text {
+        color: "#000000"
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // One row of a parameter pane: the label and, after `separator`, the value.
+    component PaneRow: Rectangle {
+        property string heading
+        property string value
+        property string regularFamily
+        property string mediumFamily
+        width: 493
+        height: 20
+        color: "#eff0f0"
+
+        Text {
+            x: 41
+            height: parent.height
+            text: heading
+            textFormat: Text.PlainText
+            color: "#000000"
+            font.family: regularFamily
+            font.pixelSize: 13
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Text {
+            x: 175
+            height: parent.height
+            text: value
+            textFormat: Text.PlainText
+            color: "#000000"
+            font.family: mediumFamily
+            font.weight: Font.Medium
+            font.pixelSize: 13
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // A pane button: a rounded rectangle and a flat strip with the caption,
+    // both in one colour.
+    component PaneButtonStrip: Rectangle {
+        property alias caption: captionText.text
+        property alias captionX: captionText.x
+        property alias captionFamily: captionText.font.family
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 6
+
+        Text {
+            id: captionText
+            y: -17
+            color: "#ffffff"
+            font.pixelSize: 13
+        }
+    }
+
+    function paneButtonsColour(pane) {
+        electRoundRect.color = electButton.color = pane === "electrode" ? "#8f8f8f" : "#aeb3b4"
+        titrationRoundRect.color = titrationButton.color = pane === "titration" ? "#8f8f8f" : "#aeb3b4"
+        titrantRoundRect.color = titrantButton.color = pane === "titrant" ? "#8f8f8f" : "#aeb3b4"
+    }
+
+    function paneHover(pane, inside) {
+        var colour = inside || methodelectrode === pane ? "#8f8f8f" : "#aeb3b4"
+        if (pane === "electrode")
+            electRoundRect.color = electButton.color = colour
+        else if (pane === "titration")
+            titrationRoundRect.color = titrationButton.color = colour
+        else
+            titrantRoundRect.color = titrantButton.color = colour
+    }
+
+    function showElectrodePane() {
+        methodelectrode = "electrode"
+        image51.x = 59
+        electrodeRectangle.visible = true
+        titraionRectangle.visible = false
+        scrollBarTitration.visible = false
+        titrantRectangle.visible = false
+        scrollBarTitrant.visible = false
+        paneButtonsColour("electrode")
+    }
+
+    function showTitrationPane() {
+        image51.x = 217
+        methodelectrode = "titration"
+        titraionRectangle.visible = true
+        electrodeRectangle.visible = false
+        titrantRectangle.visible = false
+        scrollBarTitration.visible = titrationSB.contentHeight >= titrationSB.height
+        scrollBarTitrant.visible = false
+        paneButtonsColour("titration")
+    }
+
+    function showTitrantPane() {
+        image51.x = 375
+        methodelectrode = "titrant"
+        titrantRectangle.visible = true
+        electrodeRectangle.visible = false
+        titraionRectangle.visible = false
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = titrantSB.contentHeight >= titrantSB.height
+        paneButtonsColour("titrant")
+    }
+
+    Rectangle {
+        id: methodRectangle
+        objectName: "methodRectangle"
+        x: 872
+        y: 165
+        width: 472
+        height: 515
+        color: "#eff0f0"
+        visible: false
+
+        Rectangle {
+            id: electRoundRect
+            objectName: "electRoundRect"
+            width: 155
+            height: 32
+            radius: 6
+            color: "#8f8f8f"
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: datalog.showElectrodePane()
+                onEntered: datalog.paneHover("electrode", true)
+                onExited: datalog.paneHover("electrode", false)
+            }
+            PaneButtonStrip {
+                id: electButton
+                color: "#8f8f8f"
+                caption: qsTr("Electrode") + ls.translatedText
+                captionX: 51
+                captionFamily: robotoRegular.name
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: datalog.showElectrodePane()
+                    onEntered: datalog.paneHover("electrode", true)
+                    onExited: datalog.paneHover("electrode", false)
+                }
+            }
+        }
+
+        Rectangle {
+            id: titrationRoundRect
+            objectName: "titrationRoundRect"
+            x: 158
+            width: 155
+            height: 32
+            radius: 6
+            color: "#aeb3b4"
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: datalog.showTitrationPane()
+                onEntered: datalog.paneHover("titration", true)
+                onExited: datalog.paneHover("titration", false)
+            }
+            PaneButtonStrip {
+                id: titrationButton
+                color: "#aeb3b4"
+                caption: qsTr("Titration") + ls.translatedText
+                captionX: 54
+                captionFamily: robotoRegular.name
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: datalog.showTitrationPane()
+                    onEntered: datalog.paneHover("titration", true)
+                    onExited: datalog.paneHover("titration", false)
+                }
+            }
+        }
+
+        Rectangle {
+            id: titrantRoundRect
+            objectName: "titrantRoundRect"
+            x: 316
+            width: 155
+            height: 32
+            radius: 6
+            color: "#aeb3b4"
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: datalog.showTitrantPane()
+                onEntered: datalog.paneHover("titrant", true)
+                onExited: datalog.paneHover("titrant", false)
+            }
+            PaneButtonStrip {
+                id: titrantButton
+                color: "#aeb3b4"
+                caption: qsTr("Titrant") + ls.translatedText
+                captionX: 56
+                captionFamily: robotoRegular.name
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: datalog.showTitrantPane()
+                    onEntered: datalog.paneHover("titrant", true)
+                    onExited: datalog.paneHover("titrant", false)
+                }
+            }
+        }
+
+        Image {
+            id: image51
+            objectName: "image51"
+            x: 55
+            y: 31
+            width: 37
+            height: 11
+            source: "assets/Images/slImage (2).png"
+        }
+
+        Rectangle {
+            id: electrodeRectangle
+            objectName: "electrodeRectangle"
+            y: 50
+            width: 472
+            height: 489
+            color: "transparent"
+            clip: true
+
+            ListView {
+                id: electrodeList
+                objectName: "electrodeList"
+                anchors.fill: parent
+                model: dm.electrodeList
+                delegate: PaneRow {
+                    heading: modelData.heading
+                    value: "  :   " + modelData.dataValue
+                    regularFamily: robotoRegular.name
+                    mediumFamily: robotoMedium.name
+                }
+            }
+        }
+
+        Rectangle {
+            id: titrantRectangle
+            objectName: "titrantRectangle"
+            y: 50
+            width: 472
+            height: 489
+            color: "transparent"
+            visible: false
+
+            Flickable {
+                id: titrantSB
+                width: 472
+                height: 489
+                clip: true
+                contentHeight: titrantList.contentHeight
+
+                ListView {
+                    id: titrantList
+                    objectName: "titrantList"
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    model: dm.titrantList
+                    delegate: PaneRow {
+                        heading: modelData.heading
+                        value: "                    :   " + modelData.dataValue
+                        regularFamily: robotoRegular.name
+                        mediumFamily: robotoMedium.name
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: titraionRectangle
+            objectName: "titraionRectangle"
+            y: 50
+            width: 472
+            height: 489
+            color: "transparent"
+            visible: false
+
+            Flickable {
+                id: titrationSB
+                width: 472
+                height: 489
+                clip: true
+                contentHeight: titrationlist.contentHeight
+
+                ListView {
+                    id: titrationlist
+                    objectName: "titrationlist"
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    model: dm.titrationList
+                    delegate: PaneRow {
+                        heading: modelData.heading
+                        value: "                    :   " + modelData.dataValue
+                        regularFamily: robotoRegular.name
+                        mediumFamily: robotoMedium.name
+                    }
+                }
+            }
+        }
+    }
+
+    // Titration log table.
+
+    Rectangle {
+        id: titrationscrollview
+        objectName: "titrationscrollview"
+        x: 26
+        y: 192
+        width: 982
+        height: 488
+        color: "transparent"
+        visible: false
+
+        Rectangle {
+            id: tablerectangle
+            width: parent.width
+            height: 40
+            color: "#eceeee"
+        }
+
+        Flickable {
+            id: titrationloglistview
+            objectName: "titrationloglistview"
+            y: 40
+            width: parent.width
+            height: 420
+            clip: true
+            contentHeight: listview123.height
+
+            ListView {
+                id: listview123
+                objectName: "listview123"
+                width: parent.width
+                height: contentHeight
+                interactive: false
+                delegate: Item {
+                    width: listview123.width
+                    height: 40
+                }
+            }
+        }
+    }
+
+    CustomScrollbar {
+        id: scrollBarTitration
+        objectName: "scrollBarTitration"
+        parent: titraionRectangle.parent
+        flickable: titrationSB
+        y: 50
+        width: 15
+        insetHt: 475
+        vbFrameinsetHt: 475
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        visible: false
+    }
+
+    CustomScrollbar {
+        id: scrollBarTitrant
+        objectName: "scrollBarTitrant"
+        parent: titrantRectangle.parent
+        flickable: titrantSB
+        y: 50
+        width: 15
+        insetHt: 475
+        vbFrameinsetHt: 475
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        visible: false
+    }
+
+    // Lists of the other kinds.
+
+    StandardizationLogList {
+        id: standLog
+        objectName: "standLog"
+        x: 26
+        y: 192
+        width: 982
+        height: 488
+        visible: false
+    }
+
+    TitrantParameterContents {
+        id: titrantparameters
+        objectName: "titrantparameters"
+        x: 1037
+        y: 473
+        width: 306
+        height: 207
+        visible: false
+    }
+
+    SearchFieldForStandardization {
+        id: searchForStandardization
+        x: 1037
+        y: 53
+        width: 306
+        height: 40
+        visible: false
+    }
+
+    MeasureLogList {
+        id: measureLog
+        objectName: "measureLog"
+        x: 26
+        y: 192
+        width: 982
+        height: 488
+        visible: false
+    }
+
+    Image {
+        id: downArrow
+        objectName: "downArrow"
+        x: 1075
+        y: 195
+        width: 36
+        height: 12
+        visible: false
+        source: "assets/Images/slImage (2).png"
+    }
+
+    CalibrationLogList {
+        id: callog
+        objectName: "callog"
+        x: 26
+        y: 195
+        anchors.bottom: parent.bottom
+        visible: false
+    }
+
+    MethodLogList {
+        id: methodlog
+        objectName: "methodlog"
+        x: 26
+        y: 245
+        visible: false
+    }
+
+    MKALoglist {
+        id: mkaLog
+        objectName: "mkaLog"
+        x: 26
+        y: 192
+        width: 982
+        height: 488
+        visible: false
+    }
+
+    NoLogsScreen {
+        id: noLog
+        objectName: "noLog"
+        x: 26
+        y: 192
+        visible: false
+    }
+
+    Rectangle {
+        id: nodata
+        objectName: "nodata"
+        x: 1038
+        y: 220
+        width: 306
+        height: 215
+        color: "#eff0f0"
+        visible: false
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -6
+            text: qsTr("No Data Available") + ls.translatedText
+            color: "#000000"
+            font.family: robotoRegular.name
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    ScreenMenuBar {
+        id: screenMenuBar
+        objectName: "menuBar"
+        logsCurrent: true
+        onHomeClicked: {
+            graphForStandardardization.visible = false
+            dataLog.visible = false
+            mainLogsScreen.visible = false
+            homeScreen.visible = true
+        }
+        onLogsClicked: {
+            dm.resetAll()
+            titrationsetup.titrantParameter.model = dm.titrantList
+            titrationsetup.titrationParameter.model = dm.titrationList
+            titrationloglistview.visible = true
+            dataLog.visible = false
+            titrationTabDataScreen.visible = false
+            methodlog.visible = false
+            tabbutton.color = "#aeb3b4"
+            graphButton.color = "#aeb3b4"
+            downArrow.visible = false
+            tabdatainfo.visible = false
+            titrantparameters.setuprect.visible = false
+            titrationTabDataScreen.tabularDataRect.visible = false
+            graphrectangle.visible = false
+            graphForStandardardization.visible = false
+            mainLogsScreen.visible = true
+            datalog.titrationClickedCode()
+        }
+        onAboutClicked: {
+            aboutScreen.fromscreen = "DataLogs"
+            aboutScreen.visible = true
+        }
+        onSettingChosen: {
+            dataLog.visible = false
+            if (entry === "Add IP") {
+                ipAddresspopup.fromscreen = "DataLogs"
+                ipAddresspopup.visible = true
+            } else {
+                languageSettingScreen.isFromSetting = true
+                languageSettingScreen.isFromScreen = "DataLogs"
+                languageSettingScreen.visible = true
+            }
+        }
+    }
 }

@@ -4,4 +4,7 @@ import "Background"
 
 PopupBackground {
     id: exportDataLogPopUp
+
+    // Visibility of the date-range section.
+    property bool dateRangeRectangle: true
 }

@@ -4,5 +4,8 @@ import "Background"
 
 PopupBackground {
     id: printDataLogPopUp
+
+    // Visibility of the date-range section.
+    property bool dateRangeRectangle: true
     title: qsTr("Print Data Log") + ls.translatedText
 }

@@ -18,6 +18,8 @@ Item {
 
     signal homeClicked()
     signal aboutClicked()
+    // Only the data log browser answers Logs (back to the history file sets).
+    signal logsClicked()
     // "Add IP" or "Set Language"; the drop-down is closed by then.
     signal settingChosen(string entry)
 
@@ -67,6 +69,12 @@ Item {
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+
+            MouseArea {
+                objectName: "logsItem"
+                anchors.fill: parent
+                onClicked: screenMenuBar.logsClicked()
+            }
         }
 
         Rectangle {

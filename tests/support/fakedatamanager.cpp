@@ -1,8 +1,32 @@
 // Test stand-in for the data service "dm" of the interface documents.
 #include "fakedatamanager.h"
 
+#include "calibrationlogmodel.h"
+#include "dynamiclist.h"
 #include "ipaddressmodel.h"
+#include "measurementlogmodel.h"
+#include "methodmodel.h"
+#include "points.h"
+#include "standardisationlogmodel.h"
+#include "titrationlogmodel.h"
 #include "titratormodel.h"
+
+namespace {
+
+// Refills `visible` with the rows of `all` whose search key holds `needle`,
+// ignoring case, in the copy's order.
+template <typename T>
+void filterRows(QList<T *> &visible, const QList<T *> &all, const QHash<const QObject *, QString> &keys,
+                const QString &needle)
+{
+    visible.clear();
+    for (T *row : all) {
+        if (keys.value(row).toUpper().contains(needle.toUpper()))
+            visible.append(row);
+    }
+}
+
+} // namespace
 
 FakeDataManager::FakeDataManager(QObject *parent)
     : QObject(parent)
@@ -19,9 +43,78 @@ QQmlListProperty<IPAddressModel> FakeDataManager::ipLists()
     return QQmlListProperty<IPAddressModel>(this, &m_ipLists);
 }
 
+QQmlListProperty<TitrationLogModel> FakeDataManager::titrationLogList()
+{
+    return QQmlListProperty<TitrationLogModel>(this, &m_titration);
+}
+
+QQmlListProperty<StandardisationLogModel> FakeDataManager::standLogList()
+{
+    return QQmlListProperty<StandardisationLogModel>(this, &m_stand);
+}
+
+QQmlListProperty<TitrationLogModel> FakeDataManager::mkaLogList()
+{
+    return QQmlListProperty<TitrationLogModel>(this, &m_mka);
+}
+
+QQmlListProperty<CalibrationLogModel> FakeDataManager::calibrationLogList()
+{
+    return QQmlListProperty<CalibrationLogModel>(this, &m_cal);
+}
+
+QQmlListProperty<MeasurementLogModel> FakeDataManager::measurementLogList()
+{
+    return QQmlListProperty<MeasurementLogModel>(this, &m_measure);
+}
+
+QQmlListProperty<MethodModel> FakeDataManager::methodLogList()
+{
+    return QQmlListProperty<MethodModel>(this, &m_method);
+}
+
+QQmlListProperty<DynamicList> FakeDataManager::electrodeList()
+{
+    return QQmlListProperty<DynamicList>(this, &m_electrodeRows);
+}
+
+QQmlListProperty<DynamicList> FakeDataManager::titrantList()
+{
+    return QQmlListProperty<DynamicList>(this, &m_titrantRows);
+}
+
+QQmlListProperty<DynamicList> FakeDataManager::titrationList()
+{
+    return QQmlListProperty<DynamicList>(this, &m_titrationRows);
+}
+
+QQmlListProperty<Points> FakeDataManager::points()
+{
+    return QQmlListProperty<Points>(this, &m_points);
+}
+
 void FakeDataManager::reset()
 {
     // Rows handed out before may still be held by a view; they go with the fake.
+    m_titration.clear();
+    m_titrationAll.clear();
+    m_stand.clear();
+    m_standAll.clear();
+    m_mka.clear();
+    m_mkaAll.clear();
+    m_cal.clear();
+    m_calAll.clear();
+    m_measure.clear();
+    m_measureAll.clear();
+    m_method.clear();
+    m_methodAll.clear();
+    m_searchKeys.clear();
+    m_electrodeRows.clear();
+    m_titrantRows.clear();
+    m_titrationRows.clear();
+    m_points.clear();
+    m_dataCount = m_standDataCount = m_mkaCount = m_calDataCount = m_measureDataCount = m_methodDataCount = 0;
+    m_currentIndex = -1;
     m_storedTitrators.clear();
     m_titratorlist.clear();
     m_titratorCount = 0;
@@ -119,6 +212,10 @@ void FakeDataManager::getConnectionFromDb(QString dBName, int dBint, QString ser
 void FakeDataManager::resetAll()
 {
     record(QStringLiteral("resetAll"));
+    m_electrodeRows.clear();
+    m_titrantRows.clear();
+    m_titrationRows.clear();
+    m_points.clear();
 }
 
 void FakeDataManager::getIpAddressList()
@@ -154,4 +251,199 @@ void FakeDataManager::deleteIPAddress(QString indexValue)
 void FakeDataManager::getAllIPAddressList()
 {
     record(QStringLiteral("getAllIPAddressList"));
+}
+
+QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
+{
+    auto withMethod = [this, &key](auto *row) {
+        auto *method = new MethodModel(row);
+        method->setMethodName(key);
+        row->setMethodModel(method);
+        m_searchKeys.insert(row, key);
+        return row;
+    };
+    if (kind == QLatin1String("Titration") || kind == QLatin1String("MKA")) {
+        const bool mka = kind == QLatin1String("MKA");
+        QList<TitrationLogModel *> &visible = mka ? m_mka : m_titration;
+        QList<TitrationLogModel *> &all = mka ? m_mkaAll : m_titrationAll;
+        TitrationLogModel *row = withMethod(new TitrationLogModel(this));
+        all.append(row);
+        visible = all;
+        if (mka) {
+            emit mkaUpdated();
+            emit mkaListChanged();
+        } else {
+            emit titrationUpdated();
+            emit titrationListChanged();
+        }
+        return row;
+    }
+    if (kind == QLatin1String("Standardization")) {
+        StandardisationLogModel *row = withMethod(new StandardisationLogModel(this));
+        m_standAll.append(row);
+        m_stand = m_standAll;
+        emit standUpdated();
+        emit standListChanged();
+        return row;
+    }
+    if (kind == QLatin1String("Calibration")) {
+        auto *row = new CalibrationLogModel(this);
+        row->setElectrodeName(key);
+        m_searchKeys.insert(row, key);
+        m_calAll.append(row);
+        m_cal = m_calAll;
+        emit calUpdated();
+        emit calListChanged();
+        return row;
+    }
+    if (kind == QLatin1String("Measurement")) {
+        MeasurementLogModel *row = withMethod(new MeasurementLogModel(this));
+        m_measureAll.append(row);
+        m_measure = m_measureAll;
+        emit measureUpdated();
+        emit measureListChanged();
+        return row;
+    }
+    if (kind == QLatin1String("Methods")) {
+        auto *row = new MethodModel(this);
+        row->setMethodName(key);
+        m_searchKeys.insert(row, key);
+        m_methodAll.append(row);
+        m_method = m_methodAll;
+        emit methodUpdated();
+        emit methodListChanged();
+        return row;
+    }
+    return nullptr;
+}
+
+void FakeDataManager::setPaneRows(int pane, int count)
+{
+    QList<DynamicList *> &rows = pane == 0 ? m_electrodeRows : pane == 1 ? m_titrantRows : m_titrationRows;
+    rows.clear();
+    for (int i = 1; i <= count; ++i) {
+        auto *row = new DynamicList(this);
+        row->setHeading(QStringLiteral("Row %1").arg(i));
+        row->setDataValue(QString::number(i));
+        rows.append(row);
+    }
+}
+
+void FakeDataManager::setPointCount(int count)
+{
+    m_points.clear();
+    for (int i = 0; i < count; ++i)
+        m_points.append(new Points(this));
+    emit pointsChanged();
+}
+
+void FakeDataManager::searchText(QString string)
+{
+    record(QStringLiteral("searchText:") + string);
+    filterRows(m_titration, m_titrationAll, m_searchKeys, string);
+    emit listChanged();
+    emit titrationListChanged();
+}
+
+void FakeDataManager::mkaSearch(QString string)
+{
+    record(QStringLiteral("mkaSearch:") + string);
+    filterRows(m_mka, m_mkaAll, m_searchKeys, string);
+    emit listChanged();
+    emit mkaListChanged();
+}
+
+void FakeDataManager::searchFieldText(QString string)
+{
+    record(QStringLiteral("searchFieldText:") + string);
+    filterRows(m_stand, m_standAll, m_searchKeys, string);
+    emit listChanged();
+    emit standListChanged();
+}
+
+void FakeDataManager::calibrationSearch(QString string)
+{
+    record(QStringLiteral("calibrationSearch:") + string);
+    filterRows(m_cal, m_calAll, m_searchKeys, string);
+    emit listChanged();
+    emit calListChanged();
+}
+
+void FakeDataManager::measurementSearch(QString string)
+{
+    record(QStringLiteral("measurementSearch:") + string);
+    filterRows(m_measure, m_measureAll, m_searchKeys, string);
+    emit listChanged();
+    emit measureListChanged();
+}
+
+void FakeDataManager::methodSearch(QString string)
+{
+    record(QStringLiteral("methodSearch:") + string);
+    filterRows(m_method, m_methodAll, m_searchKeys, string);
+    emit listChanged();
+    emit methodListChanged();
+}
+
+void FakeDataManager::resetTitrationLog()
+{
+    record(QStringLiteral("resetTitrationLog"));
+    m_titration = m_titrationAll;
+    emit listChanged();
+    emit titrationListChanged();
+}
+
+void FakeDataManager::resetStandardizationLog()
+{
+    record(QStringLiteral("resetStandardizationLog"));
+    m_stand = m_standAll;
+    emit listChanged();
+    emit standListChanged();
+}
+
+void FakeDataManager::resetMKALog()
+{
+    record(QStringLiteral("resetMKALog"));
+    m_mka = m_mkaAll;
+    emit listChanged();
+    emit mkaListChanged();
+}
+
+void FakeDataManager::resetCalibrationLog()
+{
+    record(QStringLiteral("resetCalibrationLog"));
+    m_cal = m_calAll;
+    emit listChanged();
+    emit calListChanged();
+}
+
+void FakeDataManager::resetMeasurementLog()
+{
+    record(QStringLiteral("resetMeasurementLog"));
+    m_measure = m_measureAll;
+    emit listChanged();
+    emit measureListChanged();
+}
+
+void FakeDataManager::resetMethodLog()
+{
+    record(QStringLiteral("resetMethodLog"));
+    m_method = m_methodAll;
+    emit listChanged();
+    emit methodListChanged();
+}
+
+void FakeDataManager::resetPoints()
+{
+    record(QStringLiteral("resetPoints"));
+    m_points.clear();
+    emit valueChanged();
+}
+
+void FakeDataManager::resetParameters()
+{
+    record(QStringLiteral("resetParameters"));
+    m_electrodeRows.clear();
+    m_titrantRows.clear();
+    m_titrationRows.clear();
 }

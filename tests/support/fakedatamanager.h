@@ -1,6 +1,6 @@
 // Test stand-in for the data service "dm" of the interface documents: the
-// titrator and address lists live in memory, calls are recorded, and tests
-// emit its signals directly.
+// titrator and address lists and the six log lists live in memory, calls are
+// recorded with their arguments, and tests emit its signals directly.
 #pragma once
 
 #include <QList>
@@ -8,18 +8,45 @@
 #include <QQmlListProperty>
 #include <QStringList>
 
+#include <QHash>
+
+class CalibrationLogModel;
+class DynamicList;
 class IPAddressModel;
+class MeasurementLogModel;
+class MethodModel;
+class Points;
+class StandardisationLogModel;
+class TitrationLogModel;
 class TitratorModel;
 
 class FakeDataManager : public QObject
 {
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
-    Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called")
+    Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
+                " addLog finishLoading setPaneRows setPointCount")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
     Q_PROPERTY(QString softwareVersion READ softwareVersion NOTIFY valueChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> titrationLogList READ titrationLogList NOTIFY titrationListChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> standLogList READ standLogList NOTIFY standListChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> mkaLogList READ mkaLogList NOTIFY mkaListChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibrationLogList READ calibrationLogList NOTIFY calListChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementLogModel> measurementLogList READ measurementLogList NOTIFY measureListChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogList NOTIFY methodListChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> electrodeList READ electrodeList NOTIFY listChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
+    Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
+    Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(int dataCount READ dataCount WRITE setDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int standDataCount READ standDataCount WRITE setStandDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int mkaCount READ mkaCount WRITE setMkaCount NOTIFY valueChanged)
+    Q_PROPERTY(int calDataCount READ calDataCount WRITE setCalDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int measureDataCount READ measureDataCount WRITE setMeasureDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int methodDataCount READ methodDataCount WRITE setMethodDataCount NOTIFY valueChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY valueChanged)
     Q_PROPERTY(QStringList calls READ calls NOTIFY called)
     Q_PROPERTY(QStringList storedAddresses READ storedAddresses NOTIFY called)
 
@@ -31,6 +58,33 @@ public:
     QQmlListProperty<IPAddressModel> ipLists();
     QString softwareVersion() const { return QStringLiteral("V0.1.1"); }
     QStringList calls() const { return m_calls; }
+
+    QQmlListProperty<TitrationLogModel> titrationLogList();
+    QQmlListProperty<StandardisationLogModel> standLogList();
+    QQmlListProperty<TitrationLogModel> mkaLogList();
+    QQmlListProperty<CalibrationLogModel> calibrationLogList();
+    QQmlListProperty<MeasurementLogModel> measurementLogList();
+    QQmlListProperty<MethodModel> methodLogList();
+    QQmlListProperty<DynamicList> electrodeList();
+    QQmlListProperty<DynamicList> titrantList();
+    QQmlListProperty<DynamicList> titrationList();
+    QQmlListProperty<Points> points();
+
+    // Plain stores, as the real service's: only the interface writes them.
+    int dataCount() const { return m_dataCount; }
+    void setDataCount(int value) { m_dataCount = value; }
+    int standDataCount() const { return m_standDataCount; }
+    void setStandDataCount(int value) { m_standDataCount = value; }
+    int mkaCount() const { return m_mkaCount; }
+    void setMkaCount(int value) { m_mkaCount = value; }
+    int calDataCount() const { return m_calDataCount; }
+    void setCalDataCount(int value) { m_calDataCount = value; }
+    int measureDataCount() const { return m_measureDataCount; }
+    void setMeasureDataCount(int value) { m_measureDataCount = value; }
+    int methodDataCount() const { return m_methodDataCount; }
+    void setMethodDataCount(int value) { m_methodDataCount = value; }
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int value) { m_currentIndex = value; }
     QStringList storedAddresses() const { return m_storedAddresses; }
 
     // Test controls.
@@ -46,11 +100,38 @@ public:
     Q_INVOKABLE void reportTitrator(const QString &serial, const QString &name, const QString &status);
     // Appends a stored address as the address popup's insert does.
     Q_INVOKABLE void storeAddress(const QString &address);
+    // What one loader tick does: appends a record of the kind ("Titration",
+    // "Standardization", "MKA", "Calibration", "Measurement", "Methods") to
+    // the visible list and its unfiltered copy, then emits the kind's row
+    // signal and its list signal. The searches match `key`. Titration,
+    // standardisation, MKA and measurement records carry a method named `key`.
+    Q_INVOKABLE QObject *addLog(const QString &kind, const QString &key);
+    // The end of a load: emits finished().
+    Q_INVOKABLE void finishLoading() { emit finished(); }
+    // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
+    // `count` rows, without a signal, as the pane slots do.
+    Q_INVOKABLE void setPaneRows(int pane, int count);
+    // Fills the curve point list with `count` points.
+    Q_INVOKABLE void setPointCount(int count);
 
 signals:
     void valueChanged();
     void listChanged();
     void titratorListUpdated();
+    void pointsChanged();
+    void finished();
+    void titrationUpdated();
+    void standUpdated();
+    void mkaUpdated();
+    void calUpdated();
+    void measureUpdated();
+    void methodUpdated();
+    void titrationListChanged();
+    void standListChanged();
+    void mkaListChanged();
+    void calListChanged();
+    void measureListChanged();
+    void methodListChanged();
     void newDatabaseAdded();
     void newDatabaseNotAdded();
     void newDatabaseRefused();
@@ -68,6 +149,20 @@ public slots:
     bool checkDuplicateIPAddress(QString ipAddress);
     void deleteIPAddress(QString indexValue);
     void getAllIPAddressList();
+    void searchText(QString string);
+    void mkaSearch(QString string);
+    void searchFieldText(QString string);
+    void calibrationSearch(QString string);
+    void measurementSearch(QString string);
+    void methodSearch(QString string);
+    void resetTitrationLog();
+    void resetStandardizationLog();
+    void resetMKALog();
+    void resetCalibrationLog();
+    void resetMeasurementLog();
+    void resetMethodLog();
+    void resetPoints();
+    void resetParameters();
 
 private:
     void record(const QString &call);
@@ -80,4 +175,22 @@ private:
     QStringList m_storedAddresses;
     QList<IPAddressModel *> m_ipLists;
     QStringList m_calls;
+
+    // Visible lists and their unfiltered copies.
+    QList<TitrationLogModel *> m_titration, m_titrationAll;
+    QList<StandardisationLogModel *> m_stand, m_standAll;
+    QList<TitrationLogModel *> m_mka, m_mkaAll;
+    QList<CalibrationLogModel *> m_cal, m_calAll;
+    QList<MeasurementLogModel *> m_measure, m_measureAll;
+    QList<MethodModel *> m_method, m_methodAll;
+    QHash<const QObject *, QString> m_searchKeys;
+    QList<DynamicList *> m_electrodeRows, m_titrantRows, m_titrationRows;
+    QList<Points *> m_points;
+    int m_dataCount = 0;
+    int m_standDataCount = 0;
+    int m_mkaCount = 0;
+    int m_calDataCount = 0;
+    int m_measureDataCount = 0;
+    int m_methodDataCount = 0;
+    int m_currentIndex = -1;
 };

@@ -2,8 +2,15 @@
 #include "qmlfakecontext.h"
 
 #include "fakeaddressrecord.h"
+#include "calibrationlogmodel.h"
+#include "dynamiclist.h"
 #include "ipaddressmodel.h"
 #include "loginfo.h"
+#include "measurementlogmodel.h"
+#include "methodmodel.h"
+#include "points.h"
+#include "standardisationlogmodel.h"
+#include "titrationlogmodel.h"
 #include "titratormodel.h"
 #include "fakedatamanager.h"
 #include "fakeloginfo.h"
@@ -46,6 +53,13 @@ void QmlFakeContext::prepareApplication()
     qmlRegisterAnonymousType<TitratorModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<IPAddressModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<LogInfo>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<CalibrationLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MeasurementLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MethodModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<DynamicList>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<Points>("ZelkaZothTest", 1);
     browser = new UrlRecorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "open");

@@ -1,0 +1,6 @@
+// MKA addition table of the data log browser (placeholder until it is built): carries the names the data log browser uses.
+import QtQuick 2.7
+
+Item {
+
+}
