@@ -5,6 +5,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.2
 import "CustomComponents"
+import "TitrationLogCells.js" as Cells
 
 Rectangle {
     id: datalog
@@ -216,7 +217,11 @@ Rectangle {
     }
 
     function fun(date) {
-        return Qt.formatDateTime(date)
+        return Cells.fun(date)
+    }
+
+    // Row selection of the titration table (filled in with the kind switching).
+    function updateTableDesign(index) {
     }
 
     function getFormattedDate(date) {
@@ -237,7 +242,7 @@ Rectangle {
 
     function listOf(kind) {
         switch (kind) {
-        case "Titration": return titrationscrollview
+        case "Titration": return tablerectangle
         case "Standardization": return standLog
         case "MKA": return mkaLog
         case "Calibration": return callog
@@ -259,6 +264,7 @@ Rectangle {
         callNow(resetSlot)
         exportIndex = kindExportIndex[kind]
         printIndex = kindExportIndex[kind]
+        image5.x = kind === "Calibration" ? 389 : 44
         for (var j = 0; j < kinds.length; ++j) {
             tabOf(kinds[j]).color = kinds[j] === kind ? "#8f8f8f" : "#aeb3b4"
             listOf(kinds[j]).visible = kinds[j] === kind
@@ -1419,46 +1425,864 @@ Rectangle {
         }
     }
 
-    // Titration log table.
+    // Titration log table: a header of 24 titles over the log rows; the
+    // rows scroll up and down under the header, and both sideways together.
 
     Rectangle {
-        id: titrationscrollview
-        objectName: "titrationscrollview"
+        id: tablerectangle
+        objectName: "tablerectangle"
         x: 26
-        y: 192
         width: 982
         height: 488
-        color: "transparent"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        color: "#f6f7f7"
         visible: false
 
-        Rectangle {
-            id: tablerectangle
-            width: parent.width
-            height: 40
-            color: "#eceeee"
-        }
-
         Flickable {
-            id: titrationloglistview
-            objectName: "titrationloglistview"
-            y: 40
-            width: parent.width
-            height: 420
+            id: titrationscrollview
+            objectName: "titrationscrollview"
+            width: 982
+            height: 488
             clip: true
-            contentHeight: listview123.height
+            contentWidth: 3190
+            contentHeight: 488
+            boundsBehavior: Flickable.StopAtBounds
 
-            ListView {
-                id: listview123
-                objectName: "listview123"
-                width: parent.width
-                height: contentHeight
-                interactive: false
-                delegate: Item {
-                    width: listview123.width
-                    height: 40
+            Item {
+                id: scrollableContent
+                width: 982
+                height: 488
+
+                Rectangle {
+                    id: rectangle1
+                    objectName: "rectangle1"
+                    width: 3190
+                    height: 68
+                    color: "#e8e8e8"
+
+                    Text {
+                        x: 55
+                        y: 28
+                        width: 32
+                        text: "#"
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Text {
+                        x: 110
+                        y: 28
+                        width: 120
+                        text: qsTr("Run Date") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 270
+                        y: 28
+                        width: 84
+                        text: qsTr("Incl. in Avg") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 365
+                        y: 28
+                        width: 84
+                        text: qsTr("Initial Value") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 490
+                        y: 28
+                        width: 84
+                        text: qsTr("Sample Conc. Result") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 625
+                        y: 28
+                        width: 84
+                        text: qsTr("EndPoint Vol") + ls.translatedText + "(" + qsTr("mL") + ls.translatedText + ")"
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 740
+                        y: 28
+                        width: 84
+                        text: qsTr("Sample Amount") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 840
+                        y: 28
+                        width: 140
+                        text: qsTr("Method Name") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1015
+                        y: 28
+                        width: 85
+                        text: qsTr("Titration Type") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1145
+                        y: 28
+                        width: 100
+                        text: qsTr("Electrode Type") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1265
+                        y: 28
+                        width: 140
+                        text: qsTr("Electrode Name") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1405
+                        y: 28
+                        width: 140
+                        text: qsTr("Titrant Name") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1560
+                        y: 28
+                        width: 84
+                        text: qsTr("Titrant Conc.") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 1695
+                        y: 28
+                        text: qsTr("RSD") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1775
+                        y: 28
+                        width: 120
+                        text: qsTr("Sample ID") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 1930
+                        y: 28
+                        width: 84
+                        text: qsTr("Blank Conc.") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 2060
+                        y: 28
+                        width: 84
+                        text: qsTr("Calibration Log") + ls.translatedText + " #"
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 2180
+                        y: 28
+                        width: 140
+                        text: qsTr("Calibration Date") + ls.translatedText + "&" + qsTr("Time") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 2360
+                        y: 28
+                        width: 84
+                        text: qsTr("Slope Value") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 2495
+                        y: 28
+                        text: qsTr("Offset Value") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 2620
+                        y: 28
+                        width: 140
+                        text: qsTr("Blank in Date") + ls.translatedText + " & " + qsTr("Time") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 2800
+                        y: 28
+                        width: 90
+                        text: qsTr("End Point Values") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        x: 2925
+                        y: 28
+                        width: 70
+                        text: qsTr("Temp.") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        x: 3020
+                        y: 28
+                        width: 100
+                        text: qsTr("Duration") + ls.translatedText
+                        font.family: robotoMedium.name
+                        font.weight: Font.Medium
+                        font.pixelSize: 13
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+
+                Flickable {
+                    id: titrationloglistview
+                    objectName: "titrationloglistview"
+                    y: 68
+                    width: 3190
+                    height: 420
+                    clip: true
+                    contentWidth: 3190
+                    contentHeight: listview123.contentHeight
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    ListView {
+                        id: listview123
+                        objectName: "listview123"
+                        width: 3190
+                        height: contentHeight
+                        clip: true
+                        interactive: false
+                        model: dm.titrationLogList
+                        delegate: categoryDelegate
+                        onVisibleChanged: {
+                            if (visible) {
+                                var logs = dm.titrationLogList
+                                for (var i = 0; i < logs.length; ++i)
+                                    logs[i].isitemSelected = false
+                            }
+                        }
+                    }
+
+                    ListView {
+                        id: listviewSubitem
+                        delegate: subItemColumnDelegate
+                    }
                 }
             }
         }
+
+        Image {
+            id: image5
+            x: 63
+            y: 0
+            width: 36
+            height: 12
+            source: "assets/Images/slImage (2).png"
+        }
+    }
+
+    Component {
+        id: categoryDelegate
+
+        Column {
+            id: logColumn
+            property var logRecord: modelData
+            property int rowIndex: index
+            width: 3190
+
+            function toggle() {
+                listview123.currentIndex = rowIndex
+                if (subItemLoader.visible) {
+                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+                    logRecord.isitemSelected = false
+                    subItemLoader.visible = !datalog.collapsed
+                } else {
+                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    logRecord.isitemSelected = true
+                    subItemLoader.visible = datalog.collapsed
+                }
+                datalog.updateTableDesign(listview123.currentIndex)
+            }
+
+            Rectangle {
+                id: categoryItem
+                objectName: "logRow"
+                width: 3190
+                height: 40
+                border.width: 1
+                border.color: "white"
+                color: logRecord.isitemSelected ? "#c7d9e4" : "#e2e4e4"
+
+                MouseArea {
+                    objectName: "logRowArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: logColumn.toggle()
+                    onEntered: logRecord.isitemSelected = true
+                    onExited: {
+                        if (listview123.currentIndex === logColumn.rowIndex)
+                            logRecord.isitemSelected = subItemLoader.visible !== !datalog.collapsed
+                        else
+                            logRecord.isitemSelected = false
+                    }
+                }
+
+                            Text {
+                                objectName: "logCell1"
+                                x: 55
+                                height: 40
+                                text: modelData.count
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell2"
+                                x: 110
+                                width: 120
+                                height: 40
+                                text: Cells.fun(modelData.createdAt)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell5"
+                                x: 490
+                                width: 84
+                                height: 40
+                                text: logRecord.AvgConc + " " + logRecord.titrationSetupModel.resultUnits
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell7"
+                                x: 740
+                                width: 84
+                                height: 40
+                                text: Cells.sampleAmount(logRecord.titrationSetupModel)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell8"
+                                x: 840
+                                width: 140
+                                height: 40
+                                text: logRecord.methodModel.methodName
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell9"
+                                x: 1015
+                                width: 85
+                                height: 40
+                                text: Cells.titrationType(logRecord.titrationSetupModel.titrationType)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell10"
+                                x: 1145
+                                width: 100
+                                height: 40
+                                text: logRecord.electrodeSetupModel.electrodeType
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell11"
+                                x: 1265
+                                width: 140
+                                height: 40
+                                text: logRecord.electrodeSetupModel.electrodeName
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell12"
+                                x: 1405
+                                width: 140
+                                height: 40
+                                text: logRecord.titrantSetupModel.titrantName
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell13"
+                                x: 1560
+                                width: 84
+                                height: 40
+                                text: Cells.titrantConcentration(logRecord.titrantSetupModel, sigFigsDec)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell14"
+                                x: 1670
+                                width: 84
+                                height: 40
+                                text: logRecord.rsd
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell15"
+                                x: 1775
+                                width: 120
+                                height: 40
+                                text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell16"
+                                x: 1930
+                                width: 84
+                                height: 40
+                                text: sigFigsDec(logRecord.titrationSetupModel.blankConcentration, 4, 5)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell17"
+                                x: 2060
+                                width: 84
+                                height: 40
+                                text: logRecord.calibrationModel.id
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell18"
+                                x: 2180
+                                width: 140
+                                height: 40
+                                text: logRecord.calibrationModel.id === 0 ? " " : Cells.fun(logRecord.calibrationModel.mcreatedAt)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                objectName: "logCell19"
+                                x: 2360
+                                width: 84
+                                height: 40
+                                text: Cells.slope(logRecord.calibrationModel.id, logRecord.avgSlope, logRecord.electrodeSetupModel.electrodeType)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                objectName: "logCell20"
+                                x: 2495
+                                width: 84
+                                height: 40
+                                text: Cells.offset(logRecord.calibrationModel.id, logRecord.offset)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                objectName: "logCell22"
+                                x: 2800
+                                width: 84
+                                height: 40
+                                text: Cells.presetEndPoints(logRecord.titrationSetupModel)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "logCell23"
+                                x: 2925
+                                width: 70
+                                height: 40
+                                text: Cells.temperature(logRecord.temperature, logRecord.temp_unit)
+                                textFormat: Text.PlainText
+                                color: "#000000"
+                                font.family: robotoRegular.name
+                                font.pixelSize: 13
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                Image {
+                    id: imagedown
+                    objectName: "imagedown"
+                    x: 15
+                    width: 24
+                    height: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: logColumn.toggle()
+                    }
+                }
+            }
+
+            Loader {
+                id: subItemLoader
+                objectName: "subItemLoader"
+                property var subItemModel: logRecord.titrationcycles
+                visible: false
+                sourceComponent: visible ? subItemColumnDelegate : null
+                onStatusChanged: {
+                    if (status === Loader.Ready) {
+                        item.blockLog = logRecord
+                        item.blockRow = logColumn.rowIndex
+                        item.model = subItemModel
+                    }
+                }
+                onVisibleChanged: {
+                    var cycles = logRecord.titrationcycles
+                    for (var i = 0; i < cycles.length; ++i)
+                        cycles[i].isSelected = false
+                }
+            }
+        }
+    }
+
+    // The cycle rows of one log; each reads the settings of that log.
+    Component {
+        id: subItemColumnDelegate
+
+        Column {
+            id: cycleBlock
+            property var blockLog
+            property int blockRow: -1
+            property alias model: subItemRepeater.model
+            width: 3190
+
+            Repeater {
+                id: subItemRepeater
+
+                Rectangle {
+                    id: cycleRectangle
+                    objectName: "cycleRow"
+                    width: 3190
+                    height: 40
+                    color: modelData.isSelected ? "#a5c2d3" : "#f6f7f7"
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: "#d6d6d6"
+                    }
+
+                    MouseArea {
+                        objectName: "cycleRowArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: modelData.isSelected = true
+                        onExited: {
+                            if (listview123.currentIndex === cycleBlock.blockRow)
+                                modelData.isSelected = index === dm.currentIndex
+                            else
+                                modelData.isSelected = false
+                        }
+                    }
+
+                                Text {
+                                    objectName: "cycleCell1"
+                                    x: 55
+                                    height: 40
+                                    text: modelData.cycleNo
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell2"
+                                    x: 110
+                                    width: 120
+                                    height: 40
+                                    text: Cells.fun(modelData.mcreatedAt)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell3"
+                                    x: 270
+                                    width: 84
+                                    height: 40
+                                    text: (modelData.inclInAvg === 0 ? qsTr("No") : qsTr("Yes")) + ls.translatedText
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell4"
+                                    x: 365
+                                    width: 84
+                                    height: 40
+                                    text: Cells.initialValue(modelData.initialpH, blockLog.electrodeSetupModel.resolution, modelData.displayUnit)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell5"
+                                    x: 490
+                                    width: 84
+                                    height: 40
+                                    text: Cells.results(modelData.calCon, modelData.calCon2, modelData.calCon3, sigFigsDec)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 12
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell6"
+                                    x: 625
+                                    width: 84
+                                    height: 40
+                                    text: Cells.volumes(modelData.veqp, modelData.veqp2, modelData.veqp3)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 12
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    wrapMode: Text.WordWrap
+                                }
+                                Text {
+                                    objectName: "cycleCell7"
+                                    x: 740
+                                    width: 84
+                                    height: 40
+                                    text: Number(modelData.sampleAmountValue).toFixed(3)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell22"
+                                    x: 2800
+                                    width: 84
+                                    height: 40
+                                    text: Cells.foundEndPoints(blockLog.titrationSetupModel, modelData.epValue1, modelData.epValue2, modelData.displayUnit)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                Text {
+                                    objectName: "cycleCell24"
+                                    x: 3020
+                                    width: 100
+                                    height: 40
+                                    text: Cells.duration(modelData.runningDuration)
+                                    textFormat: Text.PlainText
+                                    color: "#000000"
+                                    font.family: robotoRegular.name
+                                    font.pixelSize: 13
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                }
+            }
+        }
+    }
+
+    CustomScrollbar {
+        id: titrationListScroll
+        objectName: "titrationListScroll"
+        x: 1010
+        y: 263
+        width: 15
+        insetHt: 420
+        vbFrameinsetHt: 420
+        flickable: titrationloglistview
+        visible: tablerectangle.visible && titrationloglistview.visible
+                 && titrationloglistview.contentHeight - titrationloglistview.height >= 0
+        handleHeight: titrationloglistview.contentHeight < titrationloglistview.height
+                      ? 420 : titrationloglistview.height / titrationloglistview.contentHeight * 420
+    }
+
+    HorizontalCustomScrollBar {
+        id: titrationhorizontalListScroll
+        objectName: "titrationhorizontalListScroll"
+        x: 26
+        y: 684
+        width: 982
+        height: 7
+        insetWt: 982
+        vbFrameinsetWt: 982
+        flickable: titrationscrollview
+        visible: titrationscrollview.visible === true && tablerectangle.visible === true
+        handleWeight: titrationscrollview.contentWidth < titrationscrollview.width
+                      ? 982 : titrationscrollview.width / titrationscrollview.contentWidth * 982
     }
 
     CustomScrollbar {

@@ -118,3 +118,11 @@ function titrationType(type) {
 function sampleId(id) {
     return id === "None" ? "" : id
 }
+
+// Temperature of a log row: one decimal in C, or that value in F.
+function temperature(value, unit) {
+    var celsius = Number(value).toFixed(1)
+    if (unit === 0)
+        return celsius + " C"
+    return (Number(celsius) * 9 / 5 + 32) + " F"
+}

@@ -2,13 +2,18 @@
 #include "fakedatamanager.h"
 
 #include "calibrationlogmodel.h"
+#include "calibrationmodel.h"
 #include "dynamiclist.h"
+#include "electrodesetupmodel.h"
 #include "ipaddressmodel.h"
 #include "measurementlogmodel.h"
 #include "methodmodel.h"
 #include "points.h"
 #include "standardisationlogmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
+#include "titrationsetupmodel.h"
 #include "titratormodel.h"
 
 namespace {
@@ -255,6 +260,15 @@ void FakeDataManager::getAllIPAddressList()
 
 QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
 {
+    auto withSettings = [](auto *row) {
+        row->setElectrodeSetupModel(new ElectrodeSetupModel(row));
+        row->setTitrantSetupModel(new TitrantSetupModel(row));
+        // No calibration used.
+        auto *calibration = new CalibrationModel(row);
+        calibration->setId(0);
+        row->setCalibrationModel(calibration);
+        return row;
+    };
     auto withMethod = [this, &key](auto *row) {
         auto *method = new MethodModel(row);
         method->setMethodName(key);
@@ -266,7 +280,9 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
         const bool mka = kind == QLatin1String("MKA");
         QList<TitrationLogModel *> &visible = mka ? m_mka : m_titration;
         QList<TitrationLogModel *> &all = mka ? m_mkaAll : m_titrationAll;
-        TitrationLogModel *row = withMethod(new TitrationLogModel(this));
+        TitrationLogModel *row = withSettings(withMethod(new TitrationLogModel(this)));
+        row->setTitrationSetupModel(new TitrationSetupModel(row));
+        row->setCount(all.size() + 1);
         all.append(row);
         visible = all;
         if (mka) {
@@ -279,7 +295,7 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
         return row;
     }
     if (kind == QLatin1String("Standardization")) {
-        StandardisationLogModel *row = withMethod(new StandardisationLogModel(this));
+        StandardisationLogModel *row = withSettings(withMethod(new StandardisationLogModel(this)));
         m_standAll.append(row);
         m_stand = m_standAll;
         emit standUpdated();
@@ -315,6 +331,23 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
         return row;
     }
     return nullptr;
+}
+
+QObject *FakeDataManager::addCycle(QObject *log)
+{
+    auto *row = qobject_cast<TitrationLogModel *>(log);
+    if (!row)
+        return nullptr;
+    auto *cycle = new TitrationCycleModel;
+    cycle->setParent(row);
+    QList<TitrationCycleModel *> cycles;
+    QQmlListProperty<TitrationCycleModel> list = row->titrationcycles();
+    for (int i = 0; i < list.count(&list); ++i)
+        cycles.append(list.at(&list, i));
+    cycle->setCycleNo(cycles.size() + 1);
+    cycles.append(cycle);
+    row->setTitrationcycles(cycles);
+    return cycle;
 }
 
 void FakeDataManager::setPaneRows(int pane, int count)

@@ -25,7 +25,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog finishLoading setPaneRows setPointCount")
+                " addLog addCycle finishLoading setPaneRows setPointCount")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -105,7 +105,11 @@ public:
     // the visible list and its unfiltered copy, then emits the kind's row
     // signal and its list signal. The searches match `key`. Titration,
     // standardisation, MKA and measurement records carry a method named `key`.
+    // Titration, standardisation and MKA records also carry empty electrode,
+    // titrant, titration setup and calibration records.
     Q_INVOKABLE QObject *addLog(const QString &kind, const QString &key);
+    // Appends an empty cycle to a titration or MKA log record and returns it.
+    Q_INVOKABLE QObject *addCycle(QObject *log);
     // The end of a load: emits finished().
     Q_INVOKABLE void finishLoading() { emit finished(); }
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with

@@ -10,7 +10,12 @@
 #include "methodmodel.h"
 #include "points.h"
 #include "standardisationlogmodel.h"
+#include "calibrationmodel.h"
+#include "electrodesetupmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
+#include "titrationsetupmodel.h"
 #include "titratormodel.h"
 #include "fakedatamanager.h"
 #include "fakeloginfo.h"
@@ -60,6 +65,11 @@ void QmlFakeContext::prepareApplication()
     qmlRegisterAnonymousType<MethodModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<DynamicList>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<Points>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<CalibrationModel>("ZelkaZothTest", 1);
     browser = new UrlRecorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "open");
