@@ -1799,4 +1799,202 @@
         <translation>阈值</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>数据日志</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>表格数据</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>滴定剂参数</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>滴定</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>方法名称</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>更新日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>电极</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>滴定剂</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>无可用数据</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>运行日期</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>计入平均</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>初始值</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>样品浓度结果</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>样品量</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定类型</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>空白浓度</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>空白日期</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持续时间</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>没有可显示的日志</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>threshold</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Data Logs</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Data Count</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tabular Data</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Setup Parameters</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Titrant Parameters</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titration</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardization</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Methods</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Method Name</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Method Created Date</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Method Updated Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Electrode</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Titrant</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>No Data Available</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Run Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. in Avg</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Sample Conc. Result</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>EndPoint Vol</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Sample Amount</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titration Type</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Electrode Type</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrant Name</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrant Conc.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Blank Conc.</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Calibration Log</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Calibration Date</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Slope Value</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset Value</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Blank in Date</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>End Point Values</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>There are no logs to display</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>Seuil</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphe</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Param. titrant</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titrage</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Méthodes</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Électrode</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Titrant</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Dans moy.</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Val. initiale</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. échantillon</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>Vol. PF</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type électrode</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom électrode</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID éch.</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. blanc</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date calib.</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Date blanc</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valeurs PF</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>Aucun journal à afficher</translation>
+    </message>
+</context>
 </TS>

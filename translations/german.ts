@@ -1799,4 +1799,202 @@
         <translation>Schwellenwert</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Datenlogs</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Titrantparam.</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titration</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Elektrode</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Titrant</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In Mittel</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Anfangswert</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Probenkonz.</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>EP-Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Probenmenge</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Titrationsart</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrantname</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Blindkonz.</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalib.-Log</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalib.-Datum</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Steilheit</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Blindwertdatum</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>EP-Werte</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>Keine Logs vorhanden</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>Soglia</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Log dati</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Param. titolante</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titolazione</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Standardizzaz.</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Metodi</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Elettrodo</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Titolante</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Nessun dato</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In media</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Val. iniziale</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. campione</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>Vol. PF</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo elettrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titol.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. bianco</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Log calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calib.</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Data bianco</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valori PF</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>Nessun log da mostrare</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>しきい値</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>データログ</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>表データ</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>設定パラメータ</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>滴定剤パラメータ</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>滴定</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>標定</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>メソッド名</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>更新日</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>電極</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>滴定剤</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>データなし</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>実行日</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>平均に含む</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>初期値</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>試料濃度結果</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>終点容量</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>試料量</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>滴定タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剤名</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定剤濃度</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>試料ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>空試験濃度</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>傾き</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>空試験日</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>表示するログがありません</translation>
+    </message>
+</context>
 </TS>

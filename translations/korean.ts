@@ -1799,4 +1799,202 @@
         <translation>임계값</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>데이터 로그</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>개수</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>그래프</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>표 데이터</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>설정 매개변수</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>적정액 매개변수</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>적정</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>표준화</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>교정</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>메소드</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>메소드 이름</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>생성일</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>수정일</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>전극</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>적정액</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>실행일</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>평균 포함</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>초기값</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>시료 농도 결과</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>시료량</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>적정 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>블랭크 농도</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정일</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>기울기</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>블랭크 날짜</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>표시할 로그가 없습니다</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>Limiar</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Param. titulante</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titulação</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Padronização</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Eletrodo</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Titulante</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Na média</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. amostra</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>Vol. PF</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo eletrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome eletrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titul.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID amostra</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. branco</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Reg. calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calib.</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Data branco</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valores PF</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>Não há registros</translation>
+    </message>
+</context>
 </TS>

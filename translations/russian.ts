@@ -1799,4 +1799,202 @@
         <translation>Порог</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Парам. титранта</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Титрование</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Стандартизация</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Электрод</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Титрант</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>В среднем</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Нач. знач.</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Конц. пробы</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>Объём КТ</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>мл</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Кол-во пробы</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Электрод</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Титрант</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Конц. титр.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID пробы</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Конц. хол.</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал кал.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата кал.</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Дата хол.</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Значения КТ</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длит.</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>Нет журналов для показа</translation>
+    </message>
+</context>
 </TS>

@@ -1799,4 +1799,202 @@
         <translation>Umbral</translation>
     </message>
 </context>
+<context>
+    <name>DataLog</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Data Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Data Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Tabular Data</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Setup Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Param. valorante</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titulación</translation>
+    </message>
+    <message>
+        <source>Standardization</source>
+        <translation>Estandarización</translation>
+    </message>
+    <message>
+        <source>MKA</source>
+        <translation>MKA</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Method Created Date</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Method Updated Date</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Electrodo</translation>
+    </message>
+    <message>
+        <source>Titrant</source>
+        <translation>Valorante</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>En media</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. muestra</translation>
+    </message>
+    <message>
+        <source>EndPoint Vol</source>
+        <translation>Vol. PF</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Titration Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo electrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre electrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. valor.</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID muestra</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. blanco</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Reg. calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha calib.</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Desplaz.</translation>
+    </message>
+    <message>
+        <source>Blank in Date</source>
+        <translation>Fecha blanco</translation>
+    </message>
+    <message>
+        <source>End Point Values</source>
+        <translation>Valores PF</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+</context>
+<context>
+    <name>NoLogsScreen</name>
+    <message>
+        <source>There are no logs to display</source>
+        <translation>No hay registros</translation>
+    </message>
+</context>
 </TS>
