@@ -1803,7 +1803,7 @@
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Rech.</translation>
     </message>
     <message>
         <source>Data Logs</source>

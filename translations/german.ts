@@ -1803,7 +1803,7 @@
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Suchen</translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Data Logs</source>

@@ -1803,7 +1803,7 @@
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Buscar</translation>
+        <translation>Busca</translation>
     </message>
     <message>
         <source>Data Logs</source>

@@ -94,6 +94,24 @@ const Scene scenes[] = {
       "exportDataLogPopUp.visible = true" },
     { "print popup",
       "printLogScreen.visible = true" },
+    { "data log browser, titration logs",
+      "for (var i = 0; i < 3; ++i) {"
+      "  var log = dm.addLog('Titration', 'Chloride in tap water');"
+      "  log.AvgConc = '0.1012'; log.rsd = '0.12';"
+      "  log.titrationSetupModel.resultUnits = 'mol/L'; log.titrationSetupModel.titrationType = 'Direct Titration';"
+      "  log.titrationSetupModel.sampleAmount = 'Fixed Volume'; log.titrationSetupModel.sampleAmountValue = 10;"
+      "  log.electrodeSetupModel.electrodeType = 'pH'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
+      "  log.titrantSetupModel.titrantName = 'AgNO3';"
+      "}"
+      "dataLog.titratorName = 'Bench'; dataLog.dbFileName = 'History Imported on 12/31/21 11:59 PM';"
+      "dataLog.visible = true" },
+    { "data log browser, Methods kind",
+      "dm.addLog('Methods', 'Chloride in tap water'); dataLog.visible = true;"
+      "dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
+    { "data log browser, a kind without logs",
+      "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
+    { "data log browser, search entry",
+      "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
 };
 
 struct Message
@@ -132,6 +150,10 @@ const Message messages[] = {
       "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'IP address already exists. Please enter new IP address.') + ls.translatedText)" },
     { "ipAddresspopup",
       "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter IP address') + ls.translatedText)" },
+    { "dataLog",
+      "warningPopup.display('Warning', 'There are no logs to export')" },
+    { "dataLog",
+      "warningPopup.display('Warning', 'There are no logs to print')" },
 };
 
 enum class PlaceKind {
