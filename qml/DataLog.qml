@@ -2313,6 +2313,100 @@ Rectangle {
         visible: false
     }
 
+    // Scroll bars of the other kinds' lists; each shows while its list is shown.
+
+    CustomScrollbar {
+        id: standVerticalScroll
+        objectName: "standVerticalScroll"
+        x: 1010
+        y: 263
+        width: 15
+        insetHt: 420
+        vbFrameinsetHt: 420
+        flickable: standLog.standlistrect
+        visible: standLog.visible && flickable.contentHeight - flickable.height >= 0
+        handleHeight: flickable.contentHeight <= 0 || flickable.contentHeight < flickable.height
+                      ? 420 : flickable.height / flickable.contentHeight * 420
+    }
+
+    HorizontalCustomScrollBar {
+        id: standHorizontalScroll
+        x: 26
+        y: 684
+        width: 982
+        height: 7
+        insetWt: 982
+        vbFrameinsetWt: 982
+        flickable: standLog.standardScrollView
+        visible: standLog.visible && flickable.visible === true
+    }
+
+    CustomScrollbar {
+        id: mkaVerticalScroll
+        objectName: "mkaVerticalScroll"
+        x: 1010
+        y: 263
+        width: 15
+        insetHt: 420
+        vbFrameinsetHt: 420
+        flickable: mkaLog.mkalistRect
+        visible: mkaLog.visible && flickable.contentHeight - flickable.height >= 0
+        handleHeight: flickable.contentHeight <= 0 || flickable.contentHeight < flickable.height
+                      ? 420 : flickable.height / flickable.contentHeight * 420
+    }
+
+    HorizontalCustomScrollBar {
+        id: mkaHorizontalScroll
+        x: 26
+        y: 684
+        width: 982
+        height: 7
+        insetWt: 982
+        vbFrameinsetWt: 982
+        flickable: mkaLog.mkaScrollView
+        visible: mkaLog.visible && flickable.visible === true
+    }
+
+    CustomScrollbar {
+        id: calVerticalScroll
+        objectName: "calVerticalScroll"
+        x: 1325
+        y: 263
+        width: 15
+        insetHt: 420
+        vbFrameinsetHt: 420
+        flickable: callog.calibrateRect
+        visible: callog.visible && flickable.contentHeight - flickable.height >= 0
+        handleHeight: flickable.contentHeight <= 0 || flickable.contentHeight < flickable.height
+                      ? 420 : flickable.height / flickable.contentHeight * 420
+    }
+
+    CustomScrollbar {
+        id: measureVerticalScroll
+        objectName: "measureVerticalScroll"
+        x: 1010
+        y: 263
+        width: 15
+        insetHt: 420
+        vbFrameinsetHt: 420
+        flickable: measureLog.measurementlistrec
+        visible: measureLog.visible && flickable.contentHeight - flickable.height >= 0
+        handleHeight: flickable.contentHeight <= 0 || flickable.contentHeight < flickable.height
+                      ? 420 : flickable.height / flickable.contentHeight * 420
+    }
+
+    HorizontalCustomScrollBar {
+        id: measureHorizontalScroll
+        x: 26
+        y: 684
+        width: 1300
+        height: 7
+        insetWt: 1300
+        vbFrameinsetWt: 1300
+        flickable: measureLog.measurementScrollView
+        visible: measureLog.visible && flickable.visible === true
+    }
+
     // Lists of the other kinds.
 
     StandardizationLogList {
