@@ -7,23 +7,28 @@
 
 namespace CycleImage {
 
-bool isAcceptedPng(const QByteArray &bytes)
+QImage decodePng(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > maxBytes)
-        return false;
+        return QImage();
     QByteArray data = bytes;
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly))
-        return false;
+        return QImage();
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead())
-        return false;
+        return QImage();
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
-        return false;
-    return !reader.read().isNull();
+        return QImage();
+    return reader.read();
+}
+
+bool isAcceptedPng(const QByteArray &bytes)
+{
+    return !decodePng(bytes).isNull();
 }
 
 QString dataUrl(const QByteArray &bytes)

@@ -230,7 +230,8 @@ void DataManager::releaseDroppedRecords()
 void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
                                       int cCount, int meaCount, int metCount)
 {
-    Q_UNUSED(serialNo)
+    // The reports name the model of the set's titrator.
+    m_reportController->setTitratorSerial(serialNo);
     Q_UNUSED(tCount)
     Q_UNUSED(sCount)
     Q_UNUSED(cCount)

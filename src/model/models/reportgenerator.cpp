@@ -1,0 +1,353 @@
+// The report generator and its titration and standardisation PDF report.
+#include "reportgenerator.h"
+
+#include "cycleimage.h"
+#include "reportfiles.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace {
+
+constexpr int firstRowTop = 158;
+constexpr int rowHeight = 25;
+constexpr int baseline = 16;
+constexpr int pageEnd = 776;
+constexpr int labelX = 70;
+constexpr int valueX = 350;
+constexpr int ruleLeft = 65;
+constexpr int ruleRight = 620;
+constexpr int shortRuleRight = 440;
+constexpr int imageLeft = 450;
+constexpr int imageWidth = 170;
+constexpr int imageHeight = 150;
+constexpr int normalWeight = 50;
+constexpr int demiBoldWeight = 63;
+constexpr int boldWeight = 75;
+
+} // namespace
+
+QImage ReportGenerator::scaledLogo()
+{
+    const QImage logo(QStringLiteral(":/assets/Images/kaviro.png"));
+    if (logo.isNull())
+        return logo;
+    return logo.scaled(170, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+ReportGenerator::ReportGenerator(QString titratorModelString, ResourceManager *rm, PrintTargetFactory targets)
+    : QObject(nullptr)
+    , m_titratorModelString(std::move(titratorModelString))
+    , m_rm(rm)
+    , m_targets(std::move(targets))
+{
+    registerFonts();
+}
+
+ReportGenerator::ReportGenerator(QObject *parent)
+    : QObject(parent)
+    , m_targets(PrintTargets::systemFactory())
+{
+    registerFonts();
+}
+
+ReportGenerator::~ReportGenerator() = default;
+
+QString ReportGenerator::titratorModelString() const { return m_titratorModelString; }
+void ReportGenerator::setTitratorModelString(const QString &titratorModelString)
+{
+    m_titratorModelString = titratorModelString;
+}
+
+void ReportGenerator::registerFonts()
+{
+    static const bool registered = [] {
+        for (const char *face : {"regular", "medium", "light", "bold"})
+            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/Fonts/roboto.%1.ttf").arg(QLatin1String(face)));
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QFont ReportGenerator::robotoFont(int pointSize, int weight)
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+void ReportGenerator::drawLine(QPainter &painter, QLine &line)
+{
+    QPen rule(QColor(QStringLiteral("#344550")), 0, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(rule);
+    painter.drawLine(line);
+}
+
+void ReportGenerator::drawColourdColoumn(QPainter &painter, QLine &line)
+{
+    const int y = line.y1();
+    QPen band(QColor(QStringLiteral("#c3c7ca")), 25, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(band);
+    const int middle = static_cast<int>(y + 12.5);
+    painter.drawLine(QLine(ruleLeft, middle, ruleRight, middle));
+    QLine top(ruleLeft, y, ruleRight, y);
+    drawLine(painter, top);
+    QLine bottom(ruleLeft, static_cast<int>(y + 25.5), ruleRight, y + 25);
+    drawLine(painter, bottom);
+}
+
+void ReportGenerator::drawHeader(QPainter &painter, const QImage &logo)
+{
+    if (!logo.isNull())
+        painter.drawImage(QPoint(60, 36), logo);
+    painter.setFont(robotoFont(16, boldWeight));
+    painter.drawText(QPoint(400, 88), m_titratorModelString);
+}
+
+void ReportGenerator::changePdfPage(PrintTarget &target, QPainter &painter, const QImage &logo, const QPen &normalPen)
+{
+    target.newPage();
+    if (!logo.isNull())
+        painter.drawImage(QPoint(60, 36), logo);
+    painter.setPen(normalPen);
+    painter.setFont(robotoFont(16, boldWeight));
+    painter.drawText(QPoint(400, 88), m_titratorModelString);
+}
+
+void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &target,
+                                           const ReportString::Sectioned &report, const QList<QImage> &cycleImages,
+                                           const QString &title)
+{
+    const QImage logo = scaledLogo();
+    const QPen normalPen;
+    const QFont demiBold = robotoFont(13, demiBoldWeight);
+    const QFont normal = robotoFont(13, normalWeight);
+
+    auto fullRule = [&](int y) {
+        QLine line(ruleLeft, y, ruleRight, y);
+        drawLine(painter, line);
+    };
+    auto shortRule = [&](int y) {
+        QLine line(ruleLeft, y, shortRuleRight, y);
+        drawLine(painter, line);
+    };
+    auto rowText = [&](const ReportString::Row &row, int baselineY) {
+        painter.drawText(QPoint(labelX, baselineY), row.label());
+        painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());
+    };
+    auto newPage = [&] { changePdfPage(target, painter, logo, normalPen); };
+
+    drawHeader(painter, logo);
+    painter.setFont(demiBold);
+    painter.drawText(QPoint(labelX, 140), title);
+
+    // Parameters: the page break is tested after a row.
+    int y = firstRowTop;
+    for (const ReportString::Row &row : report.parameters) {
+        if (row.label().isEmpty())
+            continue;
+        fullRule(y);
+        painter.setPen(normalPen);
+        painter.setFont(normal);
+        rowText(row, y + baseline);
+        y += rowHeight;
+        if (y > pageEnd) {
+            fullRule(y);
+            newPage();
+            y = firstRowTop;
+        }
+    }
+    QLine band(ruleLeft, y, ruleRight, y);
+    drawColourdColoumn(painter, band);
+    painter.setPen(normalPen);
+    painter.setFont(demiBold);
+    painter.drawText(QPoint(labelX, y + baseline), tr("Analysis Results:"));
+    y += rowHeight;
+
+    // Cycle blocks, each with its curve image beside it.
+    for (int c = 0; c < report.cycleBlocks.size(); ++c)
+        y = paintCycleBlock(painter, target, report.cycleBlocks.at(c), c, cycleImages.value(c), report.isMka(), y, logo);
+
+    // Result summary: the page break is tested before a row.
+    if (y > pageEnd) {
+        newPage();
+        fullRule(firstRowTop);
+        y = firstRowTop;
+    }
+    painter.setPen(normalPen);
+    painter.setFont(demiBold);
+    painter.drawText(QPoint(labelX, y + baseline), tr("Result Summary"));
+    y += rowHeight;
+    for (const ReportString::Row &row : report.summary) {
+        if (row.label().isEmpty())
+            continue;
+        fullRule(y);
+        if (y > pageEnd) {
+            newPage();
+            fullRule(firstRowTop);
+            y = firstRowTop;
+        }
+        painter.setPen(normalPen);
+        painter.setFont(normal);
+        rowText(row, y + baseline);
+        y += rowHeight;
+    }
+    fullRule(y);
+}
+
+int ReportGenerator::paintCycleBlock(QPainter &painter, PrintTarget &target, const QList<ReportString::Row> &block,
+                                     int c, const QImage &image, bool mka, int y, const QImage &logo)
+{
+    const QPen normalPen;
+    const QFont demiBold = robotoFont(13, demiBoldWeight);
+    const QFont normal = robotoFont(13, normalWeight);
+    auto fullRule = [&](int at) {
+        QLine line(ruleLeft, at, ruleRight, at);
+        drawLine(painter, line);
+    };
+    auto shortRule = [&](int at) {
+        QLine line(ruleLeft, at, shortRuleRight, at);
+        drawLine(painter, line);
+    };
+    auto rowText = [&](const ReportString::Row &row, int baselineY) {
+        painter.drawText(QPoint(labelX, baselineY), row.label());
+        painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());
+    };
+    auto newPage = [&] { changePdfPage(target, painter, logo, normalPen); };
+
+    if (block.size() == 7 && y > pageEnd) {
+        newPage();
+        fullRule(firstRowTop);
+        y = firstRowTop;
+    }
+    bool imageDrawn = false;
+    int top = 0;
+    int durationY = 0;
+    // An image that could not be decoded leaves its box empty.
+    auto drawImage = [&](int boxTop) {
+        if (!image.isNull())
+            painter.drawImage(QRect(imageLeft, boxTop, imageWidth, imageHeight), image);
+        imageDrawn = true;
+    };
+    for (int r = 0; r < block.size(); ++r) {
+        const ReportString::Row &row = block.at(r);
+        if (row.label().isEmpty())
+            continue;
+        painter.setPen(normalPen);
+        if (r == 0) {
+            painter.setFont(demiBold);
+            top = y;
+        } else {
+            painter.setFont(normal);
+        }
+        if (c == 0 && r == 2) {
+            // The third row of the first block always begins a new page.
+            fullRule(y);
+            newPage();
+            fullRule(firstRowTop);
+            painter.setPen(normalPen);
+            painter.setFont(normal);
+            rowText(row, 174);
+            if (!imageDrawn)
+                drawImage(148);
+            y = 183;
+        } else {
+            rowText(row, y + baseline);
+            y += rowHeight;
+            if (y > pageEnd) {
+                fullRule(y);
+                if (!imageDrawn && y - top > 124)
+                    drawImage(top - 10);
+                newPage();
+                fullRule(firstRowTop);
+                if (!imageDrawn)
+                    drawImage(firstRowTop);
+                y = firstRowTop;
+                continue;
+            }
+        }
+        const QString label = row.label();
+        if (label == QLatin1String("Titration Duration (Minutes)")
+            || label == QLatin1String("Standardization Duration (Minutes)")) {
+            fullRule(y);
+            durationY = y;
+        } else if (mka) {
+            fullRule(y);
+        } else {
+            shortRule(y);
+        }
+    }
+    if (!imageDrawn)
+        drawImage(block.size() == 7 ? top : ((durationY + top) / 2 + top) / 2);
+    return y;
+}
+
+ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportString, int titrationId,
+                                                          const QList<QByteArray> &cycleImageArray,
+                                                          const QDateTime &logTimeStamp, const QString &reportType,
+                                                          int dateFormat, int timeFormat, int standardizationId,
+                                                          const QString &serialNo, bool isPrint)
+{
+    Q_UNUSED(dateFormat)
+    Q_UNUSED(timeFormat)
+    const ReportString::Sectioned report = ReportString::readSectioned(reportString);
+    if (!report.usableForPdf())
+        return {Outcome::Skipped, QString()};
+
+    const bool titration = reportType == QLatin1String("Titration");
+    const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
+    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, titration ? titrationId : standardizationId,
+                                               titration ? QStringLiteral("_T.pdf") : QStringLiteral("_S.pdf"));
+    const QString title = titration ? tr("Report: Titration Results") : tr("Report: Standardization Results");
+
+    // The folders are made for a print as well; a print does not need them.
+    const QString path = ReportFiles::preparePath(kindFolder, name);
+    const Result failed{Outcome::Failed, isPrint ? QString() : ReportFiles::pathFor(kindFolder, name)};
+    if (!isPrint && path.isEmpty())
+        return failed;
+
+    std::unique_ptr<PrintTarget> target = m_targets(isPrint, isPrint ? QString() : path);
+    QPaintDevice *device = target ? target->device() : nullptr;
+    if (!device)
+        return failed;
+    QList<QImage> images;
+    for (const QByteArray &bytes : cycleImageArray.mid(0, 5))
+        images.append(CycleImage::decodePng(bytes));
+    QPainter painter;
+    if (!painter.begin(device))
+        return failed;
+    paintTitrationReport(painter, *target, report, images, title);
+    const bool ended = painter.end();
+    if (!ended || !target->completed())
+        return failed;
+    return {Outcome::Written, isPrint ? QString() : path};
+}
+
+// The summary CSV, raw cycle data and calibration and measurement writers are not part of
+// this build yet: a request for them is reported as not written rather than as done.
+ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &, int, const QList<QByteArray> &,
+                                                          const QDateTime &, const QString &, bool, const QString &,
+                                                          int, const QString &)
+{
+    return {Outcome::Failed, QString()};
+}
+
+ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int, const QString &, const QString &,
+                                                                 const QDateTime &, int, const QString &)
+{
+    return {Outcome::Failed, QString()};
+}
+
+ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &, const QString &, const QDateTime &, int,
+                                                              const QString &, bool)
+{
+    return {Outcome::Failed, QString()};
+}
+
+ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &, const QString &, const QDateTime &, int,
+                                                              bool, const QString &)
+{
+    return {Outcome::Failed, QString()};
+}

@@ -1,0 +1,41 @@
+// Where a PDF report is painted: a PDF file, or the system's default printer (one job per
+// report). Tests hand the report generator targets of their own (a recording paint device,
+// or a PDF file standing in for a print job).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPaintDevice;
+class QPrinter;
+
+class PrintTarget
+{
+public:
+    virtual ~PrintTarget() = default;
+
+    // The device to paint on; null when there is nothing to paint on (no default printer).
+    virtual QPaintDevice *device() = 0;
+    // Continues on a new page; false when the device refused.
+    virtual bool newPage() = 0;
+    // After the painter has ended: whether the file or the print job is complete.
+    virtual bool completed() const = 0;
+};
+
+// Makes the target of one report: a PDF file at `pdfPath`, or, when `print` is true, the
+// default printer (`pdfPath` is then empty).
+using PrintTargetFactory = std::function<std::unique_ptr<PrintTarget>(bool print, const QString &pdfPath)>;
+
+namespace PrintTargets {
+
+// A4 portrait, 80 dots per inch, full page (origin at the paper's corner, no margins).
+void setUpPage(QPrinter &printer);
+
+// The production targets: a PDF file, or the system's default printer in native mode.
+std::unique_ptr<PrintTarget> pdfFile(const QString &path);
+std::unique_ptr<PrintTarget> defaultPrinter();
+PrintTargetFactory systemFactory();
+
+} // namespace PrintTargets

@@ -1,0 +1,32 @@
+// Where report files go: home folder + "/Downloads/ZelkaZothK450" + a folder per kind, and
+// the file name serial + "_" + time stamp + "_" + record number + suffix. The serial comes
+// from a downloaded file, so it is reduced to one safe file-name component first.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace ReportFiles {
+
+// Home folder + "/Downloads/ZelkaZothK450".
+QString baseFolder();
+
+// The serial as one file-name component: every character other than a letter, a digit,
+// ".", "_" or "-" becomes "_", and "." or ".." becomes "_". Ordinary serials are unchanged.
+QString serialComponent(const QString &serial);
+
+// The record id right-justified to three digits with "0"; longer numbers are kept whole.
+QString recordNumber(int id);
+
+// serialComponent(serial) + "_" + "yyyyMMdd_HHmm" + "_" + recordNumber(id) + suffix.
+QString fileName(const QString &serial, const QDateTime &stamp, int id, const QString &suffix);
+
+// Creates the base folder and the kind folder (`kindFolder` like "TitrationReport") with
+// every missing parent, and returns the full path of the file inside the kind folder; empty
+// when the folder cannot be made or the path would leave it.
+QString preparePath(const QString &kindFolder, const QString &fileName);
+
+// The same path without creating anything (for reporting a failure).
+QString pathFor(const QString &kindFolder, const QString &fileName);
+
+} // namespace ReportFiles

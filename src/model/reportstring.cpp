@@ -1,0 +1,115 @@
+// Reader of the report string and the graph string of a stored report record.
+#include "reportstring.h"
+
+namespace ReportString {
+
+Row::Row(const QStringList &fields)
+    : m_fields(fields)
+{
+}
+
+QString Row::raw(int index) const
+{
+    return index >= 0 && index < m_fields.size() ? m_fields.at(index) : QString();
+}
+
+QString Row::text(int index) const
+{
+    QString field = raw(index);
+    field.remove(QLatin1Char('"'));
+    return field;
+}
+
+int Row::number(int index) const
+{
+    bool ok = false;
+    const int value = raw(index).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+QList<Row> rowsOf(const QString &rowArray)
+{
+    QString text = rowArray;
+    text.remove(QStringLiteral("[["));
+    text.remove(QStringLiteral("]]"));
+    QList<Row> rows;
+    const QStringList pieces = text.split(QStringLiteral("],["));
+    for (const QString &piece : pieces)
+        rows.append(Row(piece.split(QLatin1Char(','))));
+    return rows;
+}
+
+bool Sectioned::hasAllSections() const
+{
+    if (sections.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (sections.at(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+Sectioned readSectioned(const QString &reportString)
+{
+    Sectioned report;
+    const QStringList pieces = reportString.split(QStringLiteral("*****"));
+    report.hasTrailer = pieces.size() > 1;
+    if (report.hasTrailer)
+        report.trailer = pieces.at(1);
+    report.sections = pieces.value(0).split(QStringLiteral("+++++")).mid(0, 3);
+    if (!report.hasAllSections())
+        return report;
+    report.parameters = rowsOf(report.sections.at(0));
+    const QStringList blocks = report.sections.at(1).split(QStringLiteral("====="));
+    for (const QString &block : blocks)
+        report.cycleBlocks.append(rowsOf(block));
+    report.summary = rowsOf(report.sections.at(2));
+    return report;
+}
+
+QList<Row> readPositional(const QString &reportString)
+{
+    return rowsOf(reportString);
+}
+
+Graph readGraph(const QString &graphString)
+{
+    Graph graph;
+    const QStringList pieces = graphString.split(QStringLiteral("*****"));
+    if (pieces.size() == 2) {
+        graph.isMka = true;
+        const QStringList cycles = pieces.at(0).split(QStringLiteral("++++++"));
+        for (const QString &cycle : cycles) {
+            QStringList rows = cycle.split(QLatin1Char(','));
+            rows.removeLast(); // the text after the final ","
+            QList<Row> additions;
+            for (const QString &row : rows)
+                additions.append(Row(row.split(QLatin1Char('|'))));
+            graph.additions.append(additions);
+        }
+        return graph;
+    }
+    const QStringList parts = graphString.split(QStringLiteral("====="));
+    graph.unit = parts.value(1);
+    const QString curves = parts.value(0);
+    const QStringList cycles = curves.split(QStringLiteral("+++++"));
+    for (const QString &cycle : cycles) {
+        QList<Graph::Point> points;
+        const QStringList texts = cycle.split(QLatin1Char(','));
+        for (const QString &text : texts) {
+            Graph::Point point;
+            const int first = text.indexOf(QLatin1Char('|'));
+            const int last = text.lastIndexOf(QLatin1Char('|'));
+            point.x = first < 0 ? text : text.left(first);
+            point.x.remove(QLatin1Char('('));
+            point.y = last < 0 ? QString() : text.mid(last + 1);
+            point.y.remove(QLatin1Char(')'));
+            points.append(point);
+        }
+        graph.curves.append(points);
+    }
+    return graph;
+}
+
+} // namespace ReportString

@@ -1,0 +1,45 @@
+// The writer operations the report controller calls, one call per stored report record.
+// The report generator implements them; tests record the calls with a writer of their own.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class ResourceManager;
+
+class ReportWriter
+{
+public:
+    enum class Outcome {
+        Written, // the file is present, or the print job went out
+        Skipped, // the record holds nothing this writer can use: nothing is made, nothing said
+        Failed   // the writer could use the record but its file or print job was not completed
+    };
+    struct Result
+    {
+        Outcome outcome = Outcome::Skipped;
+        QString path; // the file the writer meant to write; empty for a print job
+    };
+
+    virtual ~ReportWriter() = default;
+
+    virtual Result PDFReportGeneration(const QString &reportString, int titrationId,
+                                       const QList<QByteArray> &cycleImageArray, const QDateTime &logTimeStamp,
+                                       const QString &reportType, int dateFormat, int timeFormat,
+                                       int standardizationId, const QString &serialNo, bool isPrint) = 0;
+    virtual Result CSVReportGeneration(const QString &reportString, int titrationId,
+                                       const QList<QByteArray> &cycleImageArray, const QDateTime &logTimeStamp,
+                                       const QString &reportType, bool isCSV, const QString &format,
+                                       int standardizationId, const QString &serialNo) = 0;
+    virtual Result rawCycleDataFileGeneration(int titrationId, const QString &graphString, const QString &reportType,
+                                              const QDateTime &logTimeStamp, int standardizationId,
+                                              const QString &serialNo) = 0;
+    virtual Result calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
+                                           const QDateTime &logTimeStamp, int id, const QString &serialNo,
+                                           bool isPrint) = 0;
+    virtual Result calMeasureCSVGeneration(const QString &reportString, const QString &reportType,
+                                           const QDateTime &logTimeStamp, int id, bool isCSV,
+                                           const QString &serialNo) = 0;
+};
