@@ -1997,4 +1997,23 @@
         <translation>没有可显示的日志</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>报告：滴定结果</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>报告：标定结果</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>分析结果：</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>结果汇总</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>There are no logs to display</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Report: Titration Results</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Report: Standardization Results</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Analysis Results:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Result Summary</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>Aucun journal à afficher</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Rapport : résultats du titrage</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Rapport : résultats de la standardisation</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Résultats de l'analyse :</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Résumé des résultats</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>Keine Logs vorhanden</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Bericht: Titrationsergebnisse</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Bericht: Standardisierungsergebnisse</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Analyseergebnisse:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Ergebniszusammenfassung</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>Nessun log da mostrare</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Rapporto: risultati della titolazione</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Rapporto: risultati della standardizzazione</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Risultati dell'analisi:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Riepilogo dei risultati</translation>
+    </message>
+</context>
 </TS>

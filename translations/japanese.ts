@@ -1997,4 +1997,23 @@
         <translation>表示するログがありません</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>レポート：滴定結果</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>レポート：標定結果</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>分析結果：</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>結果の概要</translation>
+    </message>
+</context>
 </TS>

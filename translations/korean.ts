@@ -1997,4 +1997,23 @@
         <translation>표시할 로그가 없습니다</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>보고서: 적정 결과</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>보고서: 표준화 결과</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>분석 결과:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>결과 요약</translation>
+    </message>
+</context>
 </TS>

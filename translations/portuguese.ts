@@ -1997,4 +1997,23 @@
         <translation>Não há registros</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Relatório: resultados da titulação</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Relatório: resultados da padronização</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Resultados da análise:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumo dos resultados</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>Нет журналов для показа</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Отчёт: результаты титрования</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Отчёт: результаты стандартизации</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Результаты анализа:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Сводка результатов</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,23 @@
         <translation>No hay registros</translation>
     </message>
 </context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Report: Titration Results</source>
+        <translation>Informe: resultados de la titulación</translation>
+    </message>
+    <message>
+        <source>Report: Standardization Results</source>
+        <translation>Informe: resultados de la estandarización</translation>
+    </message>
+    <message>
+        <source>Analysis Results:</source>
+        <translation>Resultados del análisis:</translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation>Resumen de resultados</translation>
+    </message>
+</context>
 </TS>
