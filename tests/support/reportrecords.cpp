@@ -95,7 +95,7 @@ QStringList cycleRows(Kind kind, int cycle)
         break;
     case Kind::Standardisation:
         add(QStringLiteral("Sample Amount"), QStringLiteral("Sample Amount"), QStringLiteral("0.2042"), QStringLiteral("g"), 3);
-        add(QStringLiteral("Actual Titrant Concentration"), QStringLiteral("Titrant Conc."), QStringLiteral("0.09%1").arg(97 + cycle), QStringLiteral("mol/L"), 4);
+        add(QStringLiteral("Actual Titrant Concentration"), QStringLiteral("Titrant Conc."), QString::number(0.0997 + cycle * 0.0001, 'f', 4), QStringLiteral("mol/L"), 4);
         add(QStringLiteral("End Point Volume"), QStringLiteral("EP Volume"), QStringLiteral("10.0%1").arg(cycle), QStringLiteral("mL"), 5);
         add(QStringLiteral("End Point Value"), QStringLiteral("EP Value"), QStringLiteral("8.5%1").arg(cycle), QStringLiteral("pH"), 6);
         add(QStringLiteral("Temperature"), QStringLiteral("Temperature"), QStringLiteral("25.1"), QStringLiteral("°C"), 0);
