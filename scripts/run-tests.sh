@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test inside a private network namespace.
+# As root it first starts private CUPS servers for the printing tests (label "print"),
+# stopped again when the run ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
+if [ "$(id -u)" = 0 ]; then
+    queues=$(mktemp -d "${TMPDIR:-/tmp}/zzprint.XXXXXX")
+    trap '"$root/scripts/print-queue.sh" stop "$queues"; rm -rf "$queues"' EXIT
+    while IFS= read -r line; do export "${line?}"; done < <("$root/scripts/print-queue.sh" start "$queues")
+else
+    echo "Not root: the printing tests are skipped (cups-pdf prints only for a root CUPS server)."
+fi
 "$root/scripts/in-netns.sh" ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" "$@"
