@@ -122,6 +122,10 @@ private slots:
     void readerKeepsWithinRows();
     void graphStrings();
 
+    void textHelpers_data();
+    void textHelpers();
+    void bandAt300();
+
     void unusableStringsCreateNothing_data();
     void unusableStringsCreateNothing();
     void firstPageAndForcedBreak();
@@ -240,6 +244,51 @@ void tst_ReportGenerator::graphStrings()
     QCOMPARE(positional.at(0).number(1), 72);
     QCOMPARE(positional.at(0).number(2), 0);
     QCOMPARE(positional.at(0).text(3), QString());
+}
+
+void tst_ReportGenerator::textHelpers_data()
+{
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("label column") << ReportGenerator::returnTextSpace("Slope", 0, false) << QString(11, ' ');
+    QTest::newRow("label filling the column") << ReportGenerator::returnTextSpace("Sixteen chars ok", 0, false) << "";
+    QTest::newRow("longer label") << ReportGenerator::returnTextSpace("A label past sixteen", 0, false) << "";
+    QTest::newRow("count") << ReportGenerator::returnTextSpace("", 8, false) << QString(8, ' ');
+    QTest::newRow("negative count") << ReportGenerator::returnTextSpace("Slope", -2, false) << "";
+    QTest::newRow("CSV") << ReportGenerator::returnTextSpace("Slope", 4, true) << " , ";
+    QTest::newRow("MMM-dd-yyyy, 12 hours") << ReportGenerator::getFormattedDateTimeString(2, 0, stamp)
+                                           << "Mar-05-2024 | 02:07 PM";
+    QTest::newRow("MMM-dd-yyyy, 24 hours") << ReportGenerator::getFormattedDateTimeString(2, 1, stamp)
+                                           << "Mar-05-2024 | 14:07";
+    QTest::newRow("MM/dd/yyyy") << ReportGenerator::getFormattedDateTimeString(0, 1, stamp) << "03/05/2024 | 14:07";
+    QTest::newRow("dd/MM/yyyy") << ReportGenerator::getFormattedDateTimeString(1, 1, stamp) << "05/03/2024 | 14:07";
+    QTest::newRow("dd-MMM-yyyy") << ReportGenerator::getFormattedDateTimeString(3, 1, stamp) << "05-Mar-2024 | 14:07";
+    QTest::newRow("other index") << ReportGenerator::getFormattedDateTimeString(9, 1, stamp) << "05/03/2024 | 14:07";
+}
+
+void tst_ReportGenerator::textHelpers()
+{
+    QFETCH(QString, got);
+    QFETCH(QString, expected);
+    QCOMPARE(got, expected);
+}
+
+void tst_ReportGenerator::bandAt300()
+{
+    RecordingTarget target;
+    ReportGenerator generator(QString(), nullptr);
+    QPainter painter(target.device());
+    QLine line(0, 300, 10, 900);
+    generator.drawColourdColoumn(painter, line);
+    painter.end();
+    const QList<PaintEvent> lines = target.recording().events(PaintEvent::Line);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).line, QLineF(65, 312, 620, 312));
+    QCOMPARE(lines.at(0).pen.width(), 25);
+    QCOMPARE(lines.at(0).pen.capStyle(), Qt::FlatCap);
+    QCOMPARE(lines.at(1).line, QLineF(65, 300, 620, 300));
+    QCOMPARE(lines.at(2).line, QLineF(65, 325, 620, 325));
+    QCOMPARE(lines.at(2).pen.color(), QColor("#344550"));
 }
 
 void tst_ReportGenerator::unusableStringsCreateNothing_data()

@@ -78,6 +78,26 @@ QFont ReportGenerator::robotoFont(int pointSize, int weight)
     return font;
 }
 
+QString ReportGenerator::returnTextSpace(const QString &text, int count, bool isCSV)
+{
+    if (isCSV)
+        return QStringLiteral(" , ");
+    if (count == 0)
+        return QString(qMax(0, 16 - text.length()), QLatin1Char(' '));
+    if (count > 0)
+        return QString(count, QLatin1Char(' '));
+    return QString();
+}
+
+QString ReportGenerator::getFormattedDateTimeString(int dateFormat, int timeFormat, const QDateTime &dateTime)
+{
+    static const QStringList datePatterns = {QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yyyy"),
+                                             QStringLiteral("MMM-dd-yyyy"), QStringLiteral("dd-MMM-yyyy")};
+    const QString datePattern = datePatterns.value(dateFormat, QStringLiteral("dd/MM/yyyy"));
+    const QString timePattern = timeFormat == 0 ? QStringLiteral("hh:mm AP") : QStringLiteral("hh:mm");
+    return dateTime.toString(datePattern) + QStringLiteral(" | ") + dateTime.toString(timePattern);
+}
+
 void ReportGenerator::drawLine(QPainter &painter, QLine &line)
 {
     QPen rule(QColor(QStringLiteral("#344550")), 0, Qt::SolidLine, Qt::FlatCap);

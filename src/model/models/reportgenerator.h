@@ -58,6 +58,14 @@ public:
     void paintTitrationReport(QPainter &painter, PrintTarget &target, const ReportString::Sectioned &report,
                               const QList<QImage> &cycleImages, const QString &title);
 
+    // The separator after a label of the calibration and measurement text report: " , " for
+    // CSV; otherwise blanks up to a 16-character column for `count` 0, `count` blanks for a
+    // positive count, nothing for a negative one.
+    static QString returnTextSpace(const QString &text, int count, bool isCSV);
+    // The date by format index (0 "MM/dd/yyyy", 1 "dd/MM/yyyy", 2 "MMM-dd-yyyy",
+    // 3 "dd-MMM-yyyy", other "dd/MM/yyyy"), " | ", the time ("hh:mm AP" for 0, else "hh:mm").
+    static QString getFormattedDateTimeString(int dateFormat, int timeFormat, const QDateTime &dateTime);
+
     // Paints cycle block `c` (from 0) with its decoded image from row top `y`; returns the
     // row top after it.
     int paintCycleBlock(QPainter &painter, PrintTarget &target, const QList<ReportString::Row> &block, int c,
