@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test inside a private network namespace.
 # As root it first starts private CUPS servers for the printing tests (label "print"),
-# stopped again when the run ends.
+# stopped again when the run ends. They run in a private network namespace too, so
+# nothing they might announce leaves the machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -9,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "$(id -u)" = 0 ]; then
     queues=$(mktemp -d "${TMPDIR:-/tmp}/zzprint.XXXXXX")
     trap '"$root/scripts/print-queue.sh" stop "$queues"; rm -rf "$queues"' EXIT
-    while IFS= read -r line; do export "${line?}"; done < <("$root/scripts/print-queue.sh" start "$queues")
+    while IFS= read -r line; do export "${line?}"; done < <("$root/scripts/in-netns.sh" "$root/scripts/print-queue.sh" start "$queues")
 else
     echo "Not root: the printing tests are skipped (cups-pdf prints only for a root CUPS server)."
 fi
