@@ -79,7 +79,8 @@ void TitratorDevice::requestDbAccessTime()
 void TitratorDevice::downloadDatabase()
 {
     ++m_downloadsPending;
-    const QString folder = preparedFolder();
+    // The fetcher creates the folder when the download's body arrives.
+    const QString folder = serialFolder();
     if (folder.isEmpty()) {
         handleDatabase(false);
         return;
@@ -161,27 +162,28 @@ void TitratorDevice::updateFrom(const TitratorDevice *other)
         m_type = other->type();
 }
 
-QString TitratorDevice::preparedFolder() const
+QString TitratorDevice::serialFolder() const
 {
     if (!isSafeSerial(m_serial))
         return QString();
     const QString folder = m_settings.dbFolder + QLatin1Char('/') + m_serial;
-    QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return QString();
+    // Nothing is created here: the folder appears only when a download is
+    // written into it, so a serial that is only reported leaves nothing behind.
     // A link in place of the serial's folder must not lead out of DBFolder.
-    const QString root = QFileInfo(m_settings.dbFolder).canonicalFilePath();
-    if (root.isEmpty()
-        || QFileInfo(folder).canonicalFilePath() != root + QLatin1Char('/') + m_serial)
-        return QString();
-    return dir.path();
+    const QFileInfo info(folder);
+    if (info.exists() || info.isSymLink()) {
+        const QString root = QFileInfo(m_settings.dbFolder).canonicalFilePath();
+        if (root.isEmpty() || info.canonicalFilePath() != root + QLatin1Char('/') + m_serial)
+            return QString();
+    }
+    return QDir(folder).path();
 }
 
 QString TitratorDevice::makeDbFileName(const QDateTime &time)
 {
     if (!time.isValid())
         return QString();
-    const QString folder = preparedFolder();
+    const QString folder = serialFolder();
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("/DB_") + QString::number(time.toSecsSinceEpoch());

@@ -70,7 +70,7 @@ public:
     void updateFrom(const TitratorDevice *other);
 
     // The local copy of the database of this modification time:
-    // DBFolder/<serial>/DB_<seconds>; the folder is created. Empty when the
+    // DBFolder/<serial>/DB_<seconds>; nothing is created. Empty when the
     // time is invalid or the folder cannot be used.
     QString makeDbFileName(const QDateTime &time);
     bool dbFileExists(const QDateTime &time);
@@ -101,9 +101,9 @@ private:
     // The document's object when it is one this program accepts; otherwise
     // false with the reason in error.
     static bool readDocument(const QByteArray &info, QJsonObject *object, QString *error);
-    // DBFolder/<serial>, created and checked to lie inside DBFolder; empty
-    // when that cannot be.
-    QString preparedFolder() const;
+    // DBFolder/<serial>, not created; when it exists it is checked to lie
+    // inside DBFolder. Empty when the folder cannot be used.
+    QString serialFolder() const;
 
     TitratorLinkSettings m_settings;
     TitratorFetcher *m_fetcher;

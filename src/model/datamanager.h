@@ -251,7 +251,9 @@ public slots:
     void resetAll();
     void resetPoints();
 
-    // Curves, cycle tables, MKA additions and cycle images.
+    // Curves, cycle tables, MKA additions and cycle images. The point and
+    // addition tables replace their rows; the replaced rows made here are
+    // released with deleteLater after the change signal.
     void cycleTabularData(QString points);
     void getGraphPoints(QString pointvalues);
     void getTitrationCycleFromDb(int ID);

@@ -9,17 +9,36 @@
 
 using namespace ColumnValues;
 
+namespace {
+
+// The rows a cycle click replaces. Those made here belong to the service and
+// are released once the interface, told of the new list, has let go of them
+// (deleteLater runs after the pending list-changed handling); rows placed in
+// the list from elsewhere are left alone.
+template <typename Row>
+void releaseReplacedRows(const QObject *owner, const QList<Row *> &replaced)
+{
+    for (Row *row : replaced) {
+        if (row && row->parent() == owner)
+            row->deleteLater();
+    }
+}
+
+} // namespace
+
 void DataManager::cycleTabularData(QString points)
 {
     QList<Points *> rows;
     for (const QPointF &point : CurvePointsText::parse(points)) {
-        auto *row = new Points;
+        auto *row = new Points(this);
         row->setPointx(static_cast<float>(point.x()));
         row->setPointy(static_cast<float>(point.y()));
         rows.append(row);
     }
+    const QList<Points *> replaced = m_points;
     m_points = rows;
     emit pointsChanged();
+    releaseReplacedRows(this, replaced);
 }
 
 void DataManager::getGraphPoints(QString pointvalues)
@@ -43,7 +62,7 @@ void DataManager::additionTabularData(int cycleNo, int titrationID)
 
     QList<MKAadditionModel *> additions;
     while (query.next()) {
-        auto *addition = new MKAadditionModel;
+        auto *addition = new MKAadditionModel(this);
         addition->setAdditionNo(toInt(query.value(QStringLiteral("additionNo"))));
         addition->setVolume(toFloat(query.value(QStringLiteral("volume"))));
         addition->setMVvalue(toFloat(query.value(QStringLiteral("mVvalue"))));
@@ -51,8 +70,10 @@ void DataManager::additionTabularData(int cycleNo, int titrationID)
         addition->setPrecision(toFloat(query.value(QStringLiteral("precision"))));
         additions.append(addition);
     }
+    const QList<MKAadditionModel *> replaced = m_mkaAdditionLists;
     m_mkaAdditionLists = additions;
     emit listChanged();
+    releaseReplacedRows(this, replaced);
 }
 
 void DataManager::getTitrationCycleFromDb(int ID)

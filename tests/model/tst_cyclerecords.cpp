@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <limits>
+
 class TestCycleRecords : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ private slots:
     void mkaCycleInputPieces_data();
     void mkaCycleInputPieces();
     void mkaCycleInputValues();
+    void mkaCycleInputReleasesReplaced();
     void newMkaCycleHasNoDuration();
     void currentTitrationCycle();
     void cycleListUpkeep();
@@ -172,6 +175,15 @@ void TestCycleRecords::mkaCycleInputPieces_data()
         << "" << R"({"additionNo":1,"cycleno":2}|{"additionNo":2,"cycleno":2}|)" << QList<int> {} << QList<int> {};
     QTest::newRow("cycleno with a fraction") << R"({"cycleno":2.5}|)" << R"({"cycleno":2.5} | )" << QList<int> { 0 }
                                              << QList<int> { 0 };
+    // Whole numbers outside the integer range read as 0; the range is checked
+    // before any conversion (the sanitizer build of the fuzz target proves that).
+    QTest::newRow("cycleno beyond the range") << R"({"cycleno":1e19}|)" << R"({"cycleno":-1e19} | )" << QList<int> { 0 }
+                                              << QList<int> { 0 };
+    QTest::newRow("cycleno just beyond the range")
+        << R"({"cycleno":2147483648}|)" << R"({"cycleno":-2147483649} | )" << QList<int> { 0 } << QList<int> { 0 };
+    QTest::newRow("cycleno at the range's ends")
+        << R"({"cycleno":2147483647}|)" << R"({"cycleno":-2147483648} | )" << QList<int> { 2147483647 }
+        << QList<int> { std::numeric_limits<int>::min() };
     QTest::newRow("cycleno as text") << R"({"cycleno":"2"}|)" << R"({"cycleno":"2"} | )" << QList<int> { 0 }
                                      << QList<int> { 0 };
 }
@@ -203,10 +215,41 @@ void TestCycleRecords::mkaCycleInputPieces()
     }
     QCOMPARE(readAdditionCyclenos, additionCyclenos);
     QCOMPARE(run.mkaAdditionCycles().size(), additionCyclenos.size());
+}
 
-    for (int i = 0; i < cycles.count(&cycles); ++i)
-        delete cycles.at(&cycles, i);
-    qDeleteAll(run.mkaAdditionCycles());
+// Each input replaces the records of the one before; those are released once
+// the interface has had the new lists (deferred), while records placed in the
+// lists from elsewhere are not the run's to free.
+void TestCycleRecords::mkaCycleInputReleasesReplaced()
+{
+    ScopedDefaultDatabase db;
+    TitrationModel run;
+    run.mkaCycleInput(QStringLiteral(R"({"cycleno":1}|)"), QStringLiteral(R"({"cycleno":1} | )"));
+    auto cycles = run.mkaTitrationCycles();
+    QPointer<MKATitrationCycleModel> oldCycle = cycles.at(&cycles, 0);
+    QPointer<MKAadditionModel> oldAddition = run.mkaAdditionCycles().at(0);
+
+    run.mkaCycleInput(QStringLiteral("|"), QStringLiteral(R"({"cycleno":2} | )"));
+    // Still there while the interface may be handling valueChanged.
+    QVERIFY(!oldCycle.isNull());
+    QVERIFY(!oldAddition.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(oldCycle.isNull());
+    QVERIFY(oldAddition.isNull());
+
+    cycles = run.mkaTitrationCycles();
+    QCOMPARE(cycles.count(&cycles), 1);
+    QPointer<MKATitrationCycleModel> current = cycles.at(&cycles, 0);
+    QPointer<MKAadditionModel> currentAddition = run.mkaAdditionCycles().at(0);
+    QCOMPARE(currentAddition->cycleno(), 2);
+
+    MKAadditionModel foreign;
+    run.setMkaAdditionCycles({&foreign});
+    run.mkaCycleInput(QString(), QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(current.isNull());
+    QVERIFY(currentAddition.isNull());
+    QCOMPARE(foreign.cycleno(), 0); // still alive
 }
 
 void TestCycleRecords::mkaCycleInputValues()
@@ -229,7 +272,6 @@ void TestCycleRecords::mkaCycleInputValues()
 
     run.mkaCycleInput(cycle, additions);
     QVERIFY(!replaced.isNull());
-    delete replaced.data();
 
     auto cycles = run.mkaTitrationCycles();
     QCOMPARE(cycles.count(&cycles), 1);
@@ -266,9 +308,6 @@ void TestCycleRecords::mkaCycleInputValues()
     QCOMPARE(a->e0(), 210.5f);
     // A number given as text reads as 0.
     QCOMPARE(added.at(1)->volume(), 0.0f);
-
-    delete c;
-    qDeleteAll(added);
 }
 
 // A cycle has no duration until one is supplied, so nothing stores the clock
@@ -283,7 +322,6 @@ void TestCycleRecords::newMkaCycleHasNoDuration()
     run.mkaCycleInput(QStringLiteral(R"({"cycleno":1}|)"), QString());
     auto cycles = run.mkaTitrationCycles();
     QVERIFY(cycles.at(&cycles, 0)->runningDuration().isNull());
-    delete cycles.at(&cycles, 0);
 
     // Inserted as it is, the cycle's row holds no duration either.
     cycle.setMKATitrationCycleValues(1, QDateTime(QDate(2019, 7, 12), QTime(15, 45)));

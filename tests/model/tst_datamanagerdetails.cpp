@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
@@ -137,6 +138,7 @@ private slots:
     void initTestCase();
     void curvePoints_data();
     void curvePoints();
+    void replacedRowsReleased();
     void cycleImages_data();
     void cycleImages();
     void mkaAdditions();
@@ -192,6 +194,32 @@ void TestDataManagerDetails::curvePoints()
 
     m_dm->resetPoints();
     QVERIFY(items(m_dm->points()).isEmpty());
+}
+
+// Every cycle click replaces the shown rows; the replaced rows are released
+// once the interface has had the list-changed signal (deferred), the rows
+// shown stay.
+void TestDataManagerDetails::replacedRowsReleased()
+{
+    m_dm->cycleTabularData(QStringLiteral("(1.0|2.0),(3.0|4.0)"));
+    const QList<Points *> first = items(m_dm->points());
+    QList<QPointer<Points>> firstRows(first.begin(), first.end());
+    m_dm->cycleTabularData(QStringLiteral("(5.0|6.0)"));
+    QVERIFY(!firstRows.at(0).isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<Points> &row : qAsConst(firstRows))
+        QVERIFY(row.isNull());
+    const QList<Points *> shown = items(m_dm->points());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0)->pointx(), 5.0f);
+
+    // A row placed in the list from elsewhere is not the service's to free.
+    Points foreign;
+    m_dm->setPoints({&foreign});
+    m_dm->cycleTabularData(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(foreign.pointx(), 0.0f);
+    m_dm->resetPoints();
 }
 
 void TestDataManagerDetails::cycleImages_data()
@@ -253,11 +281,16 @@ void TestDataManagerDetails::mkaAdditions()
     QCOMPARE(additions.at(1)->precision(), 999.0f);
     QCOMPARE(additions.at(1)->mVvalue(), 101.5f);
     QCOMPARE(additions.at(1)->calConc(), 12.125f);
+    QPointer<MKAadditionModel> shownAddition = additions.at(0);
 
     recorder.clear();
     m_dm->additionTabularData(9, 72);
     QCOMPARE(recorder.names(), QStringList({QStringLiteral("listChanged")}));
     QVERIFY(items(m_dm->mkaAdditionLists()).isEmpty());
+    // The additions the empty table replaced are released, once deferred deletes run.
+    QVERIFY(!shownAddition.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(shownAddition.isNull());
 }
 
 void TestDataManagerDetails::titrationPane_data()

@@ -190,10 +190,19 @@ void TitratorDeviceTest::databaseFileNames()
     const QString folder = m_settings.dbFolder + QStringLiteral("/K450-7");
 
     QCOMPARE(device.makeDbFileName(QDateTime()), QString());
-    QVERIFY(!QDir(folder).exists());
+    // Naming the file or asking whether it exists creates no folder: a serial
+    // that is only reported leaves nothing behind.
     QCOMPARE(device.makeDbFileName(tenSeconds), folder + QStringLiteral("/DB_10"));
-    QVERIFY(QDir(folder).exists());
     QVERIFY(!device.dbFileExists(tenSeconds));
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // An existing folder names the same file, and the file is found there.
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(device.makeDbFileName(tenSeconds), folder + QStringLiteral("/DB_10"));
+    QFile file(folder + QStringLiteral("/DB_10"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(device.dbFileExists(tenSeconds));
 
     // A link in place of the serial's folder does not lead out of DBFolder.
     QTemporaryDir elsewhere;

@@ -106,7 +106,9 @@ void TitratorManagerTest::startsWithTheFixedTitrator()
     QCOMPARE(manager->titrators(), QList<TitratorDevice *>{fixed});
     QCOMPARE(m_fake.requests("GET", "/info.json", "127.0.0.1").size(), 1);
     QCOMPARE(m_fake.requests("HEAD", "/LanthorDB", "127.0.0.1").size(), 1);
-    QVERIFY(QDir(m_settings.dbFolder + "/K450-1").exists());
+    // Checking for the database file of the reported time creates no folder;
+    // only a download does.
+    QVERIFY(!QFileInfo::exists(m_settings.dbFolder + "/K450-1"));
 }
 
 void TitratorManagerTest::addressesFromOutside_data()

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -280,10 +281,20 @@ QDateTime TitrationModel::getLastBlankInput(QString blankTitrationType)
 
 void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray)
 {
+    // The records this input replaces; those made by an earlier input belong
+    // to the run and are released below.
+    QSet<QObject *> replaced;
+    for (QObject *record : qAsConst(m_mkaTitrationCycles))
+        replaced.insert(record);
+    for (QObject *record : qAsConst(m_mkaAdditionCycles))
+        replaced.insert(record);
+    for (QObject *record : qAsConst(m_mkaaddcycles))
+        replaced.insert(record);
+
     QList<MKATitrationCycleModel *> cycles;
     for (const QString &piece : inputPieces(mkaCycleArray, QStringLiteral("|"))) {
         const QJsonObject object = inputObject(piece);
-        auto *cycle = new MKATitrationCycleModel();
+        auto *cycle = new MKATitrationCycleModel(this);
         cycle->setAvgCalconc(jsonNumber(object, "avgCalconc"));
         cycle->setAvgPrecision(jsonNumber(object, "avgPrecision"));
         cycle->setAvgVolume(jsonNumber(object, "avgVolume"));
@@ -305,7 +316,7 @@ void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArr
     QList<MKAadditionModel *> additions;
     for (const QString &piece : inputPieces(mkaAdditionArray, QStringLiteral(" | "))) {
         const QJsonObject object = inputObject(piece);
-        auto *addition = new MKAadditionModel();
+        auto *addition = new MKAadditionModel(this);
         addition->setAdditionNo(jsonWholeNumber(object, "additionNo"));
         addition->setCycleno(jsonWholeNumber(object, "cycleno"));
         addition->setVolume(jsonNumber(object, "volume"));
@@ -322,6 +333,13 @@ void TitrationModel::mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArr
     m_mkaAdditionCycles = additions;
     m_mkaaddcycles = additions;
     emit valueChanged();
+
+    // Released once the interface, told of the new lists above, has let go of
+    // them; records placed in the lists from elsewhere are not this run's to free.
+    for (QObject *record : qAsConst(replaced)) {
+        if (record && record->parent() == this)
+            record->deleteLater();
+    }
 }
 
 int TitrationModel::id() const { return m_id; }

@@ -130,7 +130,8 @@ public slots:
     QDateTime getLastBlankInput(QString blankTitrationType);
     // Replaces the MKA cycles and additions from two texts of JSON objects: each
     // cycle followed by "|", each addition followed by " | "; the piece after
-    // the last separator is dropped. Emits valueChanged.
+    // the last separator is dropped. Emits valueChanged, then releases (with
+    // deleteLater) the replaced records that an earlier input made.
     void mkaCycleInput(QString mkaCycleArray, QString mkaAdditionArray);
 
 signals:
