@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test inside a private network namespace.
-# As root it first starts private CUPS servers for the printing tests (label "print"),
-# stopped again when the run ends. They run in a private network namespace too, so
-# nothing they might announce leaves the machine.
+# Installs what is missing, builds, runs the fuzz targets (scripts/run-fuzz.sh) and then
+# every test inside a private network namespace. Arguments select tests for ctest and
+# skip the fuzz targets. As root it first starts private CUPS servers for the printing
+# tests (label "print"), stopped again when the run ends. They run in a private network
+# namespace too, so nothing they might announce leaves the machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
+if [ $# -eq 0 ]; then
+    "$root/scripts/run-fuzz.sh"
+fi
 if [ "$(id -u)" = 0 ]; then
     queues=$(mktemp -d "${TMPDIR:-/tmp}/zzprint.XXXXXX")
     trap '"$root/scripts/print-queue.sh" stop "$queues"; rm -rf "$queues"' EXIT

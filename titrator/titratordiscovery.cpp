@@ -98,18 +98,21 @@ void TitratorDiscovery::handlePackets()
 {
     while (m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram received = m_socket->receiveDatagram();
-        const QHostAddress sender = received.senderAddress();
-        const QByteArray datagram = received.data();
-        if (sender.isNull() || !accepts(sender))
-            continue;
-
-        const int nul = datagram.indexOf('\0');
-        QJsonParseError error;
-        QJsonDocument::fromJson(nul < 0 ? datagram : datagram.left(nul), &error);
-        if (error.error != QJsonParseError::NoError) {
-            emit ipFound(sender.toString());
-            continue;
-        }
-        emit titratorFound(new TitratorDevice(sender.toString(), datagram, m_settings));
+        receive(received.senderAddress(), received.data());
     }
+}
+
+void TitratorDiscovery::receive(const QHostAddress &sender, const QByteArray &datagram)
+{
+    if (sender.isNull() || !accepts(sender))
+        return;
+
+    const int nul = datagram.indexOf('\0');
+    QJsonParseError error;
+    QJsonDocument::fromJson(nul < 0 ? datagram : datagram.left(nul), &error);
+    if (error.error != QJsonParseError::NoError) {
+        emit ipFound(sender.toString());
+        return;
+    }
+    emit titratorFound(new TitratorDevice(sender.toString(), datagram, m_settings));
 }

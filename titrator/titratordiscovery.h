@@ -34,6 +34,12 @@ public:
     // {"IPAddress":"<address>","Type":"ZelkaZoth PC Host","datagramType":"discover"}.
     static QByteArray discoveryDatagram(const QHostAddress &address);
 
+    // One received datagram: ignored unless accepts() takes its sender; text
+    // that is not JSON (up to the first NUL) reports the sender's address
+    // through ipFound(), a JSON document a new device through titratorFound()
+    // (the receiver owns it).
+    void receive(const QHostAddress &sender, const QByteArray &datagram);
+
 signals:
     void ipFound(QString ipAddress);
     void titratorFound(TitratorDevice *titrator);

@@ -1,0 +1,66 @@
+// The number readers of the loaders, given a column value: the first byte
+// picks the stored type (text, real, integer or BLOB), the rest is the value.
+#include "columnvalues.h"
+#include "fuzzsupport.h"
+#include "recordvalues.h"
+
+#include <QVariant>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+T bitsOf(const uint8_t *data, size_t size)
+{
+    T value {};
+    std::memcpy(&value, data, size < sizeof(T) ? size : sizeof(T));
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::start(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const uint8_t kind = data[0] % 4;
+    ++data;
+    --size;
+    QVariant value;
+    switch (kind) {
+    case 0:
+        value = FuzzSupport::text(data, size);
+        break;
+    case 1:
+        value = bitsOf<double>(data, size);
+        break;
+    case 2:
+        value = static_cast<qlonglong>(bitsOf<qint64>(data, size));
+        break;
+    default:
+        value = QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size));
+        break;
+    }
+    ColumnValues::toInt(value);
+    ColumnValues::toFloat(value);
+    ColumnValues::toDouble(value);
+    ColumnValues::toTruncatedInt(value);
+    ColumnValues::toBool(value);
+    ColumnValues::toText(value);
+    ColumnValues::toDateTime(value);
+    ColumnValues::toTime(value);
+    ColumnValues::toBytes(value);
+    ColumnValues::durationText(value);
+    RecordValues::toFloat(value);
+    RecordValues::toInt(value);
+    return 0;
+}

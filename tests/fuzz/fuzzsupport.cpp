@@ -1,0 +1,54 @@
+#include "fuzzsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace FuzzSupport {
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+void start(int *argc, char ***argv, bool gui)
+{
+    // Kept for the whole run, so the application and the folder stay reachable.
+    static QTemporaryDir home;
+    qputenv("HOME", QDir(home.path()).filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    qInstallMessageHandler(quiet);
+    static QCoreApplication *application = gui ? new QGuiApplication(*argc, *argv)
+                                               : new QCoreApplication(*argc, *argv);
+    Q_UNUSED(application);
+}
+
+void openMemoryDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open())
+        std::abort();
+}
+
+void releaseDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString text(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+}
+
+} // namespace FuzzSupport
