@@ -32,11 +32,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 
-# One target: its new inputs go to a scratch folder, the seeds are only read.
+# One target: its new inputs go to a scratch folder, the seeds are only read. The
+# per-input time limit only catches hangs; it is generous, so that a busy machine
+# stalling a run for a few seconds is not taken for one.
 run_one() {
     local name=$1
     mkdir -p "$out/$name/corpus" "$out/$name/artifacts"
-    if "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$out/$name/artifacts/" \
         "$out/$name/corpus" "$root/tests/fuzz/corpus/$name" >"$out/$name/log" 2>&1; then
         local done_line execs

@@ -1,9 +1,13 @@
-// The number readers of the loaders, given a column value: the first byte
-// picks the stored type (text, real, integer or BLOB), the rest is the value.
+// The program's one set of value readers (history-file columns, record fields,
+// JSON numbers): the first byte picks the stored type (text, real, integer or
+// BLOB), the rest is the value; the same bytes are also read as a JSON document
+// whose values go through the JSON whole-number reader.
 #include "columnvalues.h"
 #include "fuzzsupport.h"
-#include "recordvalues.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVariant>
 
 #include <cstddef>
@@ -53,14 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ColumnValues::toInt(value);
     ColumnValues::toFloat(value);
     ColumnValues::toDouble(value);
-    ColumnValues::toTruncatedInt(value);
     ColumnValues::toBool(value);
     ColumnValues::toText(value);
     ColumnValues::toDateTime(value);
     ColumnValues::toTime(value);
     ColumnValues::toBytes(value);
     ColumnValues::durationText(value);
-    RecordValues::toFloat(value);
-    RecordValues::toInt(value);
+
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    const QJsonArray array = document.isArray() ? document.array() : QJsonArray();
+    for (const QJsonValue &item : array)
+        ColumnValues::toWholeNumber(item);
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        ColumnValues::toWholeNumber(it.value());
+    ColumnValues::toWholeNumber(QJsonValue(value.toDouble()));
     return 0;
 }
