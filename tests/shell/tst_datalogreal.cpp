@@ -1,0 +1,346 @@
+// The data log browser in the real main window with the real data service: a generated
+// history file of titration logs opens and its rows show newest first with their numbers;
+// opening another file shows only that file's rows. Any QML warning fails the test.
+//
+// Two parts run only when asked, as they take long or write files:
+// - ZZ_DATALOG_SHOTS=<folder>: pictures of the browser (titration rows with one expanded,
+//   a filtered search, the Methods kind with its panes, a kind without logs), for a look by
+//   eye; run under a real display (xcb) to get what the platform shows.
+// - ZZ_DATALOG_BENCH=1: the loading benchmark, 1,000 titration logs with 3 cycles each,
+//   the loader slot called directly while the browser shows the Titration kind.
+#include "appcontext.h"
+#include "appsetupmodel.h"
+#include "datamanager.h"
+#include "historydatabase.h"
+#include "historyload.h"
+#include "listitems.h"
+#include "localdatabase.h"
+#include "signalrecorder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QStringList recordedWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        recordedWarnings.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// Peak resident memory of this process, in KiB (0 where it cannot be read).
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+// Counts the rebinds of the titration view and the rows each one builds.
+class RebindCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RebindCounter(DataManager *dm) : m_dm(dm) {}
+    int rebinds = 0;
+    qint64 rowsBuilt = 0;
+
+public slots:
+    void modelChanged()
+    {
+        ++rebinds;
+        rowsBuilt += items(m_dm->titrationLogList()).size();
+    }
+
+private:
+    DataManager *m_dm;
+};
+
+class DataLogRealTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void generatedSetShowsNewestFirst();
+    void searchShowsTheMatchingRows();
+    void secondSetShowsOnlyItsRows();
+    void screenshots();
+    void loadingBenchmark();
+
+private:
+    QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
+    QQuickItem *row(int index) const;
+    // Opens the file as the sets screen does, with the browser showing, and waits for its logs.
+    bool openSet(const QString &path);
+    QStringList shownNumbers() const;
+    void click(QQuickItem *target);
+    // Types into the search field as a user does and presses Return.
+    void search(const QString &text);
+    void screenshot(const QString &name);
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    AppContext *m_context = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QString m_firstSet;
+};
+
+void DataLogRealTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(AppContext::openLocalDatabase());
+    {
+        AppSetupModel record;
+        record.setIsLanguageSet(true);
+        record.setSetupValues();
+    }
+
+    m_firstSet = HistoryDatabase::newHistoryPath();
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 30;
+    contents.methods = 3;
+    contents.cyclesPerLog = 3;
+    QVERIFY(HistoryDatabase::write(m_firstSet, contents));
+
+    previousHandler = qInstallMessageHandler(recordWarnings);
+    m_engine = new QQmlApplicationEngine;
+    m_context = new AppContext;
+    m_context->createAndPublish(m_engine->rootContext());
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(m_context->connectToWindow(*m_engine));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void DataLogRealTest::cleanupTestCase()
+{
+    delete m_engine;
+    m_engine = nullptr;
+    delete m_context;
+    m_context = nullptr;
+    qInstallMessageHandler(previousHandler);
+}
+
+void DataLogRealTest::cleanup()
+{
+    const QStringList warnings = recordedWarnings;
+    recordedWarnings.clear();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+QQuickItem *DataLogRealTest::item(const QString &objectName, QObject *parent) const
+{
+    return (parent ? parent : m_window)->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *DataLogRealTest::row(int index) const
+{
+    QQuickItem *list = item(QStringLiteral("listview123"));
+    QQuickItem *delegate = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
+    return delegate;
+}
+
+bool DataLogRealTest::openSet(const QString &path)
+{
+    item(QStringLiteral("dataLog"))->setVisible(true);
+    if (!loadHistoryFile(*m_context->dataManager(), path))
+        return false;
+    // The browser rebinds on the last loader's end; the rows are placed at the next polish.
+    return QTest::qWaitFor([this] { return row(0) != nullptr; }, 5000);
+}
+
+QStringList DataLogRealTest::shownNumbers() const
+{
+    QStringList numbers;
+    const int count = item(QStringLiteral("listview123"))->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *delegate = row(i);
+        QQuickItem *cell = delegate ? item(QStringLiteral("logCell1"), delegate) : nullptr;
+        numbers << (cell ? cell->property("text").toString() : QStringLiteral("?"));
+    }
+    return numbers;
+}
+
+void DataLogRealTest::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    const QPointF centre = target->mapToScene(QPointF(qMin(target->width() / 2, 300.0), target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void DataLogRealTest::search(const QString &text)
+{
+    click(item(QStringLiteral("textInput")));
+    QTRY_VERIFY(item(QStringLiteral("textInputSearchValue"))->hasActiveFocus());
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+    QTest::keyClick(m_window, Qt::Key_Return);
+}
+
+void DataLogRealTest::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZZ_DATALOG_SHOTS");
+    QDir().mkpath(folder);
+    QTest::qWait(200);
+    QImage picture = m_window->screen()->grabWindow(m_window->winId()).toImage();
+    if (picture.isNull() || picture.width() < 10)
+        picture = m_window->grabWindow();
+    QVERIFY2(!picture.isNull(), "no picture of the window");
+    QVERIFY2(picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(folder));
+}
+
+void DataLogRealTest::generatedSetShowsNewestFirst()
+{
+    QVERIFY(openSet(m_firstSet));
+    QStringList expected;
+    for (int number = 30; number >= 1; --number)
+        expected << QString::number(number);
+    QCOMPARE(shownNumbers(), expected);
+    QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("30"));
+    QVERIFY(!item(QStringLiteral("noLogsScreen"))->isVisible());
+}
+
+void DataLogRealTest::searchShowsTheMatchingRows()
+{
+    // Every third generated log has a Redox electrode: numbers 29, 26, ... 2.
+    search(QStringLiteral("redox"));
+    QStringList expected;
+    for (int number = 29; number >= 2; number -= 3)
+        expected << QString::number(number);
+    QTRY_COMPARE(shownNumbers(), expected);
+    QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("10"));
+
+    click(item(QStringLiteral("resetbtn")));
+    QTRY_COMPARE(shownNumbers().size(), 30);
+    QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("30"));
+}
+
+void DataLogRealTest::secondSetShowsOnlyItsRows()
+{
+    const QString second = HistoryDatabase::newHistoryPath(QStringLiteral("SN2002"));
+    {
+        HistoryDatabase db(second);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        for (int id : {900, 901, 902, 903})
+            QVERIFY(db.addTitrationLog({{"id", id}}, 2) > 0);
+    }
+    QVERIFY(openSet(second));
+    QCOMPARE(shownNumbers(), QStringList({"4", "3", "2", "1"}));
+    QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("4"));
+    QCOMPARE(ids(items(m_context->dataManager()->titrationLogList())), QList<int>({903, 902, 901, 900}));
+
+    // Back to the first file: its 30 rows again, none of the second's.
+    QVERIFY(openSet(m_firstSet));
+    QCOMPARE(shownNumbers().size(), 30);
+    QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("30"));
+}
+
+void DataLogRealTest::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS"))
+        QSKIP("pictures only with ZZ_DATALOG_SHOTS set");
+    QVERIFY(openSet(m_firstSet));
+    screenshot(QStringLiteral("titration"));
+
+    click(item(QStringLiteral("logRowArea"), row(1)));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-expanded"));
+
+    search(QStringLiteral("redox"));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-search"));
+
+    click(item(QStringLiteral("methodsBtn")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("methods"));
+    click(item(QStringLiteral("titrantRoundRect")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("methods-titrant"));
+
+    click(item(QStringLiteral("standardizationBtn")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("standardisation-none"));
+    click(item(QStringLiteral("titrationBtn")));
+}
+
+void DataLogRealTest::loadingBenchmark()
+{
+    if (qEnvironmentVariableIsEmpty("ZZ_DATALOG_BENCH"))
+        QSKIP("the benchmark runs only with ZZ_DATALOG_BENCH set");
+    const QString path = HistoryDatabase::newHistoryPath(QStringLiteral("SN3003"));
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 1000;
+    contents.cyclesPerLog = 3;
+    QVERIFY(HistoryDatabase::write(path, contents));
+
+    DataManager *dm = m_context->dataManager();
+    QQuickItem *view = item(QStringLiteral("listview123"));
+    item(QStringLiteral("dataLog"))->setVisible(true);
+    QCOMPARE(item(QStringLiteral("dataLog"))->property("mode").toString(), QStringLiteral("Titration"));
+    RebindCounter counter(dm);
+    connect(view, SIGNAL(modelChanged()), &counter, SLOT(modelChanged()));
+    QElapsedTimer clock;
+    qint64 lastTime = 0;
+    int runs = 0;
+
+    QBENCHMARK {
+        counter.rebinds = 0;
+        counter.rowsBuilt = 0;
+        clock.start();
+        SignalRecorder recorder(dm);
+        dm->getConnectionFromDb(path, 1, QStringLiteral("SN3003"), 1000, 0, 0, 0, 0);
+        // The loaders are driven here, one tick per call, instead of by their timers.
+        for (QTimer *timer : dm->findChildren<QTimer *>())
+            timer->stop();
+        const QList<void (DataManager::*)()> loaders {
+            &DataManager::executeTitrationFetchProcess, &DataManager::executeMkaFetchProcess,
+            &DataManager::executeStandardizationFetchProcess, &DataManager::executeMethodFetchProcess,
+            &DataManager::executeCalibrationFetchProcess, &DataManager::executeMeasureFetchProcess};
+        for (auto loader : loaders) {
+            const int ended = recorder.count(QStringLiteral("finished"));
+            while (recorder.count(QStringLiteral("finished")) == ended) {
+                (dm->*loader)();
+                QCoreApplication::processEvents();
+            }
+        }
+        QVERIFY(QTest::qWaitFor([&] { return row(999) != nullptr && view->property("count").toInt() == 1000; },
+                                30000));
+        lastTime = clock.elapsed();
+        ++runs;
+    }
+    QCOMPARE(shownNumbers().first(), QStringLiteral("1000"));
+    qInfo("benchmark: %d run(s); last run %lld ms until every row was shown; %d view rebinds; "
+          "%lld rows built; peak memory %lld KiB",
+          runs, lastTime, counter.rebinds, counter.rowsBuilt, peakMemoryKiB());
+}
+
+QTEST_MAIN(DataLogRealTest)
+#include "tst_datalogreal.moc"
