@@ -3,6 +3,8 @@
 // kept in data files, their shared properties, the differences between twins,
 // and their headings under the program's catalogues and a test catalogue that
 // translates labels differently in the two documents. Any warning fails the run.
+#include "fakelanguageselector.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlContext>
@@ -36,47 +38,17 @@ QString cataloguePath(const QString &name)
 
 } // namespace
 
-// Stands in for the language selector: an always empty text with its change
-// signal, and catalogues installed on top of each other as the program does.
-class FakeLanguageSelector : public QObject
+// The language selector, with the test catalogue beside the program's own.
+class LayoutLanguageSelector : public FakeLanguageSelector
 {
-    Q_OBJECT
-    Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
-
 public:
-    using QObject::QObject;
-    ~FakeLanguageSelector() override { removeCatalogues(); }
+    using FakeLanguageSelector::FakeLanguageSelector;
 
-    QString translatedText() const { return QString(); }
-
-    Q_INVOKABLE bool installCatalogue(const QString &name)
+protected:
+    QString cataloguePath(const QString &name) const override
     {
-        auto *translator = new QTranslator(this);
-        if (!translator->load(cataloguePath(name))) {
-            delete translator;
-            return false;
-        }
-        QCoreApplication::installTranslator(translator);
-        m_translators.append(translator);
-        return true;
+        return ::cataloguePath(name);
     }
-
-    Q_INVOKABLE void announce() { emit translatedTextChanged(); }
-
-    Q_INVOKABLE void removeCatalogues()
-    {
-        for (QTranslator *translator : qAsConst(m_translators)) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        m_translators.clear();
-    }
-
-signals:
-    void translatedTextChanged();
-
-private:
-    QList<QTranslator *> m_translators;
 };
 
 // The expected row lists and the catalogues' own entries, read directly.
@@ -135,7 +107,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ls"), new FakeLanguageSelector(engine));
+        context->setContextProperty(QStringLiteral("ls"), new LayoutLanguageSelector(engine));
         context->setContextProperty(QStringLiteral("layoutFixture"), new LayoutFixture(engine));
         context->setContextProperty(QStringLiteral("qmlWarnings"), new WarningLog(engine));
     }

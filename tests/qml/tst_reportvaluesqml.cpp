@@ -3,6 +3,7 @@
 // record classes, their headings under the real catalogues, and the method
 // report's header object. Any warning of the run fails it.
 #include "electrodesetupmodel.h"
+#include "fakelanguageselector.h"
 #include "localdatabase.h"
 #include "methodmodel.h"
 #include "setupmodel.h"
@@ -36,50 +37,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 }
 
 } // namespace
-
-// Stands in for the language selector: an always empty text with its change
-// signal, and catalogues installed on top of each other as the program does.
-class FakeLanguageSelector : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
-
-public:
-    using QObject::QObject;
-    ~FakeLanguageSelector() override { removeCatalogues(); }
-
-    QString translatedText() const { return QString(); }
-
-    // Installs the named catalogue of the program's resources over the others.
-    Q_INVOKABLE bool installCatalogue(const QString &name)
-    {
-        auto *translator = new QTranslator(this);
-        if (!translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm"))) {
-            delete translator;
-            return false;
-        }
-        QCoreApplication::installTranslator(translator);
-        m_translators.append(translator);
-        return true;
-    }
-
-    Q_INVOKABLE void announce() { emit translatedTextChanged(); }
-
-    Q_INVOKABLE void removeCatalogues()
-    {
-        for (QTranslator *translator : qAsConst(m_translators)) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        m_translators.clear();
-    }
-
-signals:
-    void translatedTextChanged();
-
-private:
-    QList<QTranslator *> m_translators;
-};
 
 // What the tests need besides the document: golden texts, the record classes'
 // property names, catalogue entries looked up directly, and real records.
