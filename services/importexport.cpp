@@ -104,6 +104,21 @@ QVariant sqlValue(const QJsonValue &value, bool blobColumn)
     return value.toVariant();
 }
 
+// Runs the statement (its %1 the quoted table name) on every table whose name
+// holds the pattern; an empty pattern is refused rather than taken as "every table".
+bool runOnTablesContaining(const QString &pattern, const QString &statement)
+{
+    if (pattern.isEmpty())
+        return false;
+    bool result = false;
+    const QStringList names = tablesContaining(pattern, &result);
+    for (const QString &name : names) {
+        QSqlQuery query;
+        result = query.exec(statement.arg(quoted(name))) && result;
+    }
+    return result;
+}
+
 } // namespace
 
 ImportExport::ImportExport(QObject *parent)
@@ -322,28 +337,12 @@ bool ImportExport::importRow(QString table, QJsonObject row, QString suffix, int
 
 bool ImportExport::clearTables(QString pattern)
 {
-    if (pattern.isEmpty())
-        return false;
-    bool result = false;
-    const QStringList names = tablesContaining(pattern, &result);
-    for (const QString &name : names) {
-        QSqlQuery query;
-        result = query.exec(QStringLiteral("DELETE FROM %1").arg(quoted(name))) && result;
-    }
-    return result;
+    return runOnTablesContaining(pattern, QStringLiteral("DELETE FROM %1"));
 }
 
 bool ImportExport::dropTables(QString pattern)
 {
-    if (pattern.isEmpty())
-        return false;
-    bool result = false;
-    const QStringList names = tablesContaining(pattern, &result);
-    for (const QString &name : names) {
-        QSqlQuery query;
-        result = query.exec(QStringLiteral("DROP TABLE %1").arg(quoted(name))) && result;
-    }
-    return result;
+    return runOnTablesContaining(pattern, QStringLiteral("DROP TABLE %1"));
 }
 
 int ImportExport::tableColumns(QString table, QStringList *columns)
