@@ -8,6 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-30}
+# A fixed seed and a cap on the inputs make the run the same on every machine: a
+# slower machine runs a prefix of the same sequence.
+seed=${FUZZ_SEED:-1}
+runs=${FUZZ_RUNS:-400000}
 cores=$(nproc)
 jobs=${FUZZ_JOBS:-$(( cores < 4 ? cores : 4 ))}
 
@@ -38,7 +42,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 run_one() {
     local name=$1
     mkdir -p "$out/$name/corpus" "$out/$name/artifacts"
-    if "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
+    if "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -seed="$seed" -runs="$runs" -timeout=120 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$out/$name/artifacts/" \
         "$out/$name/corpus" "$root/tests/fuzz/corpus/$name" >"$out/$name/log" 2>&1; then
         local done_line execs
@@ -52,7 +56,7 @@ run_one() {
     fi
 }
 export -f run_one
-export out build root seconds
+export out build root seconds seed runs
 
 printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} | tee "$out/summary"
 ! grep -q FAILED "$out/summary"
