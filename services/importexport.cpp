@@ -1,6 +1,8 @@
 // Table-to-JSON transport on the default connection; every failure is reported only as a false result.
 #include "importexport.h"
 
+#include "jsontext.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -246,7 +248,7 @@ bool ImportExport::readFile(QJsonDocument *document)
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    *document = QJsonDocument::fromJson(file.readAll());
+    *document = JsonText::parse(file.readAll());
     file.close();
     return document->isObject() || document->isArray();
 }

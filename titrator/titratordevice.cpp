@@ -2,6 +2,7 @@
 // state, and the requests that refresh them and download its database.
 #include "titratordevice.h"
 
+#include "jsontext.h"
 #include "titratorfetcher.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 namespace {
 
@@ -197,9 +197,8 @@ bool TitratorDevice::dbFileExists(const QDateTime &time)
 
 bool TitratorDevice::readDocument(const QByteArray &info, QJsonObject *object, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(info, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    const QJsonDocument document = JsonText::parse(info);
+    if (document.isNull()) {
         *error = QStringLiteral("Error parsing JSON reply.");
         return false;
     }

@@ -1,6 +1,7 @@
 // UDP discovery of titrators: sending the broadcast and reading the answers.
 #include "titratordiscovery.h"
 
+#include "jsontext.h"
 #include "titratordevice.h"
 
 #include <QJsonDocument>
@@ -108,9 +109,7 @@ void TitratorDiscovery::receive(const QHostAddress &sender, const QByteArray &da
         return;
 
     const int nul = datagram.indexOf('\0');
-    QJsonParseError error;
-    QJsonDocument::fromJson(nul < 0 ? datagram : datagram.left(nul), &error);
-    if (error.error != QJsonParseError::NoError) {
+    if (JsonText::parse(nul < 0 ? datagram : datagram.left(nul)).isNull()) {
         emit ipFound(sender.toString());
         return;
     }

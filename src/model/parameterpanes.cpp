@@ -2,6 +2,7 @@
 #include "parameterpanes.h"
 
 #include "columnvalues.h"
+#include "jsontext.h"
 #include "recordvalues.h"
 
 #include <QJsonDocument>
@@ -20,7 +21,7 @@ const QString mka = QStringLiteral("ISE-MKA");
 // A text that does not parse to an object gives an empty object.
 QJsonObject parseObject(const QString &json)
 {
-    return QJsonDocument::fromJson(json.toUtf8()).object();
+    return JsonText::parse(json.toUtf8()).object();
 }
 
 QString fieldText(const QJsonObject &record, const QString &key)

@@ -4,6 +4,7 @@
 // whose values go through the JSON whole-number reader.
 #include "columnvalues.h"
 #include "fuzzsupport.h"
+#include "jsontext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ColumnValues::durationText(value);
 
     const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+        JsonText::parse(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
     const QJsonArray array = document.isArray() ? document.array() : QJsonArray();
     for (const QJsonValue &item : array)
         ColumnValues::toWholeNumber(item);

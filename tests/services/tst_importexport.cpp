@@ -327,6 +327,10 @@ void TestImportExport::importOutcomes_data()
     QTest::newRow("missing file") << QByteArray() << QString() << 1 << false << "old" << 1;
     QTest::newRow("array root") << QByteArray("[{\"valueTable\": {}}]") << QString() << 1 << true << "old" << 1;
     QTest::newRow("malformed JSON") << QByteArray(R"({"valueTable": {"1": )") << QString() << 1 << false << "old" << 1;
+    // Which of two rows under one key is meant cannot be told: nothing is imported.
+    QTest::newRow("a row key named twice")
+        << QByteArray(R"({"valueTable": {"2": {"id": 2, "label": "a"}, "2": {"id": 2, "label": "b"}}})") << QString() << 1
+        << false << "old" << 1;
     QTest::newRow("members that are not objects are skipped")
         << QByteArray(R"({"systemInfo": [1], "valueTable": {"1": "x", "2": {"id": 2}, "3": 3}})") << QString() << 1
         << true << "old" << 2;

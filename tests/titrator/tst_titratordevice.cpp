@@ -94,6 +94,9 @@ void TitratorDeviceTest::informationDocuments_data()
     QTest::newRow("JSON followed by a zero byte")
         << document({}) + QByteArray(1, '\0') << "" << "Error parsing JSON reply." << 0;
     QTest::newRow("array") << QByteArray("[\"Zelka Zoth\"]") << "" << "Incompatible device:" << 0;
+    QTest::newRow("a key named twice")
+        << QByteArray(R"({"model":"Zelka Zoth K450","serial":{"s":"K450-1"},"serial":"K450-7"})") << ""
+        << "Error parsing JSON reply." << 0;
     QTest::newRow("without serial") << document({}, {"serial"}) << "" << "" << 0;
     QTest::newRow("64-character serial")
         << document({{"serial", QString(64, QLatin1Char('S'))}}) << QString(64, QLatin1Char('S')) << "" << 0;

@@ -85,6 +85,9 @@ void TitratorDiscoveryTest::answers_data()
     // The test reads up to the zero byte, the device the whole datagram.
     QTest::newRow("JSON object and a zero byte") << PeerAddress << info + QByteArray(1, '\0') << "titrator" << "";
     QTest::newRow("JSON array") << PeerAddress << QByteArray("[1,2]") << "titrator" << "";
+    QTest::newRow("a key named twice")
+        << PeerAddress << QByteArray(R"({"model":"Zelka Zoth K450","serial":{"s":1},"serial":"K450-9"})")
+        << "address" << "";
 }
 
 void TitratorDiscoveryTest::answers()

@@ -149,10 +149,6 @@ void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &targe
         QLine line(ruleLeft, y, ruleRight, y);
         drawLine(painter, line);
     };
-    auto shortRule = [&](int y) {
-        QLine line(ruleLeft, y, shortRuleRight, y);
-        drawLine(painter, line);
-    };
     auto rowText = [&](const ReportString::Row &row, int baselineY) {
         painter.drawText(QPoint(labelX, baselineY), row.label());
         painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());

@@ -3,6 +3,7 @@
 
 #include "columnvalues.h"
 #include "displayrecords.h"
+#include "jsontext.h"
 #include "logrowwriter.h"
 #include "systemclock.h"
 #include "tablemigration.h"
@@ -56,7 +57,7 @@ QStringList inputPieces(const QString &text, const QString &separator)
 
 QJsonObject inputObject(const QString &piece)
 {
-    return QJsonDocument::fromJson(piece.toUtf8()).object();
+    return JsonText::parse(piece.toUtf8()).object();
 }
 
 } // namespace
