@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
 
 namespace ReportFiles {
 
@@ -54,6 +56,23 @@ QString preparePath(const QString &kindFolder, const QString &fileName)
     if (QFileInfo(path).absolutePath() != canonicalFolder)
         return QString();
     return pathFor(kindFolder, fileName);
+}
+
+bool saveText(const QString &path, const QString &text)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace ReportFiles

@@ -29,4 +29,10 @@ QString preparePath(const QString &kindFolder, const QString &fileName);
 // The same path without creating anything (for reporting a failure).
 QString pathFor(const QString &kindFolder, const QString &fileName);
 
+// Saves a text report: the text through a text stream with its default encoding (the
+// system's 8-bit code page), line ends as the text holds them, no byte-order mark. The file
+// is written beside its final place and renamed over it only when complete, so a failed
+// write leaves an existing file of that name as it was. Whether the file was written.
+bool saveText(const QString &path, const QString &text);
+
 } // namespace ReportFiles

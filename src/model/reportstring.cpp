@@ -92,8 +92,8 @@ Graph readGraph(const QString &graphString)
     }
     const QStringList parts = graphString.split(QStringLiteral("====="));
     graph.unit = parts.value(1);
-    const QString curves = parts.value(0);
-    const QStringList cycles = curves.split(QStringLiteral("+++++"));
+    graph.curvesText = parts.value(0);
+    const QStringList cycles = graph.curvesText.split(QStringLiteral("+++++"));
     for (const QString &cycle : cycles) {
         QList<Graph::Point> points;
         const QStringList texts = cycle.split(QLatin1Char(','));
@@ -103,7 +103,8 @@ Graph readGraph(const QString &graphString)
             const int last = text.lastIndexOf(QLatin1Char('|'));
             point.x = first < 0 ? text : text.left(first);
             point.x.remove(QLatin1Char('('));
-            point.y = last < 0 ? QString() : text.mid(last + 1);
+            // A point without "|" gives its whole text to both values.
+            point.y = last < 0 ? text : text.mid(last + 1);
             point.y.remove(QLatin1Char(')'));
             points.append(point);
         }

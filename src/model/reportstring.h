@@ -70,8 +70,12 @@ struct Graph
         QString x;
         QString y;
     };
+    QString curvesText; // the text before the first "=====" (curve layout)
     QList<QList<Point>> curves;
     QString unit;
+
+    // Curve layout: what the raw data files need, a curves text and a unit.
+    bool hasCurvesAndUnit() const { return !curvesText.isEmpty() && !unit.isEmpty(); }
     // MKA layout: per cycle its addition rows, each a list of "|" fields.
     QList<QList<Row>> additions;
 };

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ResourceManager;
 
@@ -14,13 +15,19 @@ class ReportWriter
 public:
     enum class Outcome {
         Written, // the file is present, or the print job went out
-        Skipped, // the record holds nothing this writer can use: nothing is made, nothing said
+        Skipped, // the record holds nothing this writer can use, or its receipt text has no printer
+                 // to go to: nothing is made, nothing said
         Failed   // the writer could use the record but its file or print job was not completed
     };
     struct Result
     {
         Outcome outcome = Outcome::Skipped;
         QString path; // the file the writer meant to write; empty for a print job
+        // A writer of several files (one per cycle) lists every file it did not write.
+        QStringList failedPaths;
+
+        // What a failed result leaves unwritten: the listed files, or else `path`.
+        QStringList unwritten() const { return failedPaths.isEmpty() ? QStringList{path} : failedPaths; }
     };
 
     virtual ~ReportWriter() = default;

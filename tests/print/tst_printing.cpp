@@ -1,5 +1,6 @@
 // Printing through a real print queue: PDF reports with the print flag go to the system's
-// default printer, one job per record, and nothing is written under Downloads; with no
+// default printer, one job per record (a calibration report is one job of one page), and
+// nothing is written under Downloads; with no
 // printer at all every record is reported as not printed. The project's test command starts
 // the CUPS servers (scripts/print-queue.sh) and names them in ZZ_CUPS_SERVER,
 // ZZ_CUPS_EMPTY_SERVER and ZZ_CUPS_PDF_OUT; without them the test is skipped.
@@ -34,6 +35,7 @@ class tst_Printing : public QObject
 private slots:
     void initTestCase();
     void threeRecordsGiveThreeJobs();
+    void calibrationGivesOneJobOfOnePage();
     void noQueueReportsEveryRecord();
 
 private:
@@ -95,6 +97,37 @@ void tst_Printing::threeRecordsGiveThreeJobs()
         const QString text = run("pdftotext", {path, "-"});
         QVERIFY2(text.contains("Report: Titration Results"), qPrintable(text));
         QVERIFY(text.contains("Result Summary"));
+    }
+}
+
+void tst_Printing::calibrationGivesOneJobOfOnePage()
+{
+    if (m_child)
+        QSKIP("child run");
+    const QDir out(qEnvironmentVariable("ZZ_CUPS_PDF_OUT"));
+    const QStringList before = out.entryList({"*.pdf"}, QDir::Files);
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    QVERIFY(ReportRecords::add(history, ReportRecords::Kind::Calibration, 4) > 0);
+    ReportController controller;
+    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+    controller.setIsPrint(true);
+    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"Calibration Log","exportBy":"All",
+        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object());
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(QDir(QDir::homePath() + "/Downloads/ZelkaZothK450/CalibrationReport").entryList(QDir::Files).size(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(out.entryList({"*.pdf"}, QDir::Files).size() - before.size(), 1, 90000);
+    for (const QString &name : out.entryList({"*.pdf"}, QDir::Files)) {
+        if (before.contains(name))
+            continue;
+        const QString path = out.filePath(name);
+        QTRY_VERIFY_WITH_TIMEOUT(run("pdfinfo", {path}).contains("Pages:"), 30000);
+        const QString info = run("pdfinfo", {path});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        const QString text = run("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("Buffer 2") && text.contains("98.6 %"), qPrintable(text));
     }
 }
 

@@ -263,8 +263,10 @@ void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QStr
     emit maxProgressValue(m_maxProgress);
 
     auto check = [this](const ReportWriter::Result &result) {
-        if (result.outcome == ReportWriter::Outcome::Failed)
-            emit reportWriteFailed(result.path);
+        if (result.outcome != ReportWriter::Outcome::Failed)
+            return;
+        for (const QString &path : result.unwritten())
+            emit reportWriteFailed(path);
     };
 
     int counter = 0;

@@ -2,7 +2,9 @@
 #include "reportgenerator.h"
 
 #include "cycleimage.h"
+#include "printer.h"
 #include "reportfiles.h"
+#include "resourcemanager.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -341,29 +343,206 @@ ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportS
     return {Outcome::Written, isPrint ? QString() : path};
 }
 
-// The summary CSV, raw cycle data and calibration and measurement writers are not part of
-// this build yet: a request for them is reported as not written rather than as done.
-ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &, int, const QList<QByteArray> &,
-                                                          const QDateTime &, const QString &, bool, const QString &,
-                                                          int, const QString &)
+namespace {
+
+// One line of the summary: the short label filled to 15 characters, the separator, the value,
+// a blank and the unit. Rows without a short label, and in the short format rows whose 6th
+// field is exactly 0, give none.
+void appendSummaryLine(QString &text, const ReportString::Row &row, const QString &separator, bool shortFormat)
 {
-    return {Outcome::Failed, QString()};
+    const QString label = row.shortLabel();
+    if (label.isEmpty())
+        return;
+    if (shortFormat && row.shortPosition() == QLatin1String("0"))
+        return;
+    text += label.leftJustified(15, QLatin1Char(' ')) + separator + row.value() + QLatin1Char(' ') + row.unit()
+            + QLatin1Char('\n');
 }
 
-ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int, const QString &, const QString &,
-                                                                 const QDateTime &, int, const QString &)
+} // namespace
+
+ReportWriter::Result ReportGenerator::handToReceiptPrinter(const QString &text)
 {
-    return {Outcome::Failed, QString()};
+    if (!m_rm || !m_rm->printer)
+        return {Outcome::Skipped, QString()};
+    m_rm->printer->print(text);
+    return {Outcome::Written, QString()};
 }
 
-ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &, const QString &, const QDateTime &, int,
-                                                              const QString &, bool)
+ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportString, int titrationId,
+                                                          const QList<QByteArray> &cycleImageArray,
+                                                          const QDateTime &logTimeStamp, const QString &reportType,
+                                                          bool isCSV, const QString &format, int standardizationId,
+                                                          const QString &serialNo)
 {
-    return {Outcome::Failed, QString()};
+    Q_UNUSED(cycleImageArray)
+    const ReportString::Sectioned report = ReportString::readSectioned(reportString);
+    if (!report.hasAllSections())
+        return {Outcome::Skipped, QString()};
+
+    const bool titration = reportType == QLatin1String("Titration");
+    const bool shortFormat = format == QLatin1String("short");
+    const QString separator = isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
+    QString text = isCSV ? QString() : QStringLiteral("      ");
+    text += titration ? QStringLiteral("Titration Report") : QStringLiteral("Titrant Stdz Report");
+    text += QStringLiteral("\n\n\n");
+    for (const ReportString::Row &row : report.parameters)
+        appendSummaryLine(text, row, separator, shortFormat);
+    text += QStringLiteral("\n\n\nAnalysis Results\n\n");
+    for (const QList<ReportString::Row> &block : report.cycleBlocks) {
+        for (const ReportString::Row &row : block)
+            appendSummaryLine(text, row, separator, shortFormat);
+        text += QLatin1Char('\n');
+    }
+    text += QStringLiteral("\n\nResult Summary\n\n");
+    for (const ReportString::Row &row : report.summary)
+        appendSummaryLine(text, row, separator, shortFormat);
+
+    if (!isCSV)
+        return handToReceiptPrinter(text);
+
+    const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
+    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, titration ? titrationId : standardizationId,
+                                               titration ? QStringLiteral("_Tsum.csv") : QStringLiteral("_Ssum.csv"));
+    const QString path = ReportFiles::preparePath(kindFolder, name);
+    if (!ReportFiles::saveText(path, text))
+        return {Outcome::Failed, ReportFiles::pathFor(kindFolder, name)};
+    return {Outcome::Written, path};
 }
 
-ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &, const QString &, const QDateTime &, int,
-                                                              bool, const QString &)
+ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId, const QString &graphString,
+                                                                 const QString &reportType,
+                                                                 const QDateTime &logTimeStamp, int standardizationId,
+                                                                 const QString &serialNo)
 {
-    return {Outcome::Failed, QString()};
+    const ReportString::Graph graph = ReportString::readGraph(graphString);
+    if (!graph.isMka && !graph.hasCurvesAndUnit())
+        return {Outcome::Skipped, QString()};
+
+    const bool titration = reportType == QLatin1String("Titration");
+    const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
+    // An MKA record is always named as a titration; a curve record by its kind.
+    const bool titrationName = graph.isMka || titration;
+    const int id = titrationName ? titrationId : standardizationId;
+    const QString stem = titrationName ? QStringLiteral("_Tdata") : QStringLiteral("_Sdata");
+
+    // One text per cycle: the header line, then one line per point or addition row.
+    QStringList texts;
+    if (graph.isMka) {
+        for (const QList<ReportString::Row> &rows : graph.additions) {
+            QString text = QStringLiteral(
+                "Row Data #,Volume (mL),E(mV),Drift (mV/min),Fit Slope,Fit E0,Unknown*,Precision\n");
+            for (int r = 0; r < rows.size(); ++r) {
+                QStringList fields{QStringLiteral("00") + QString::number(r)};
+                // Every data line has all eight columns, whatever the row holds.
+                for (int f = 1; f <= 7; ++f)
+                    fields << rows.at(r).raw(f);
+                text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+            }
+            texts << text;
+        }
+    } else {
+        for (const QList<ReportString::Graph::Point> &points : graph.curves) {
+            QString text = QStringLiteral("Row Data #,Volume (mL),E(") + graph.unit + QStringLiteral(")\n");
+            for (int p = 0; p < points.size(); ++p) {
+                text += QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')) + QLatin1Char(',') + points.at(p).x
+                        + QLatin1Char(',') + points.at(p).y + QLatin1Char('\n');
+            }
+            texts << text;
+        }
+    }
+
+    Result result{Outcome::Written, QString()};
+    for (int c = 0; c < texts.size(); ++c) {
+        const QString name =
+            ReportFiles::fileName(serialNo, logTimeStamp, id, stem + QString::number(c + 1) + QStringLiteral(".csv"));
+        // The folders are asked for again for every file: a file is not written into a
+        // folder that is not there.
+        const QString path = ReportFiles::preparePath(kindFolder, name);
+        if (ReportFiles::saveText(path, texts.at(c))) {
+            if (result.path.isEmpty())
+                result.path = path;
+            continue;
+        }
+        const QString failedPath = ReportFiles::pathFor(kindFolder, name);
+        if (result.outcome != Outcome::Failed)
+            result = {Outcome::Failed, failedPath};
+        result.failedPaths << failedPath;
+    }
+    return result;
+}
+
+ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
+                                                              const QDateTime &logTimeStamp, int id,
+                                                              const QString &serialNo, bool isPrint)
+{
+    const bool measurement = reportType == QLatin1String("Measurement");
+    const QString kindFolder = measurement ? QStringLiteral("MeasurementReport") : QStringLiteral("CalibrationReport");
+    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, id,
+                                               measurement ? QStringLiteral("_meas.pdf") : QStringLiteral("_cal.pdf"));
+    const QList<ReportString::Row> rows = ReportString::readPositional(reportString);
+
+    // The folders are made for a print as well; a print does not need them.
+    const QString path = ReportFiles::preparePath(kindFolder, name);
+    const Result failed{Outcome::Failed, isPrint ? QString() : ReportFiles::pathFor(kindFolder, name)};
+    if (!isPrint && path.isEmpty())
+        return failed;
+
+    std::unique_ptr<PrintTarget> target = m_targets(isPrint, isPrint ? QString() : path);
+    QPaintDevice *device = target ? target->device() : nullptr;
+    if (!device)
+        return failed;
+    QPainter painter;
+    if (!painter.begin(device))
+        return failed;
+    drawHeader(painter, scaledLogo());
+    painter.setFont(robotoFont(15, normalWeight));
+    // Captions and values where the instrument placed them; a missing field reads as an
+    // empty text at 0.
+    for (const ReportString::Row &row : rows) {
+        painter.drawText(QPoint(row.number(1), row.number(2)), row.text(0));
+        painter.drawText(QPoint(row.number(4), row.number(5)), row.text(3));
+    }
+    const bool ended = painter.end();
+    if (!ended || !target->completed())
+        return failed;
+    return {Outcome::Written, isPrint ? QString() : path};
+}
+
+ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &reportString, const QString &reportType,
+                                                              const QDateTime &logTimeStamp, int id, bool isCSV,
+                                                              const QString &serialNo)
+{
+    const bool measurement = reportType == QLatin1String("Measurement");
+    const QList<ReportString::Row> rows = ReportString::readPositional(reportString);
+    auto sep = [isCSV](int count) { return returnTextSpace(QString(), count, isCSV); };
+
+    QString text;
+    if (!isCSV)
+        text += QString(32, QLatin1Char('-')) + QLatin1Char('\n');
+    text += sep(7) + QStringLiteral("Kaviro Scientific") + sep(8) + QLatin1Char('\n');
+    text += sep(7) + m_titratorModelString + sep(7) + QLatin1Char('\n');
+    // The last two rows are the instrument's operator and signature lines.
+    for (int r = 0; r < rows.size() - 2; ++r) {
+        const ReportString::Row &row = rows.at(r);
+        const QString caption = row.text(0);
+        text += caption + returnTextSpace(caption, 0, isCSV) + row.text(3) + QLatin1Char('\n');
+        if (row.number(6) == 1)
+            text += QLatin1Char('\n');
+    }
+
+    if (!isCSV) {
+        if (!m_rm)
+            return {Outcome::Skipped, QString()};
+        text += QStringLiteral("\nOperator   _______________\nSignature  _______________");
+        return handToReceiptPrinter(text);
+    }
+
+    const QString kindFolder = measurement ? QStringLiteral("MeasurementReport") : QStringLiteral("CalibrationReport");
+    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, id,
+                                               measurement ? QStringLiteral("_meas.csv") : QStringLiteral("_cal.csv"));
+    const QString path = ReportFiles::preparePath(kindFolder, name);
+    if (!ReportFiles::saveText(path, text))
+        return {Outcome::Failed, ReportFiles::pathFor(kindFolder, name)};
+    return {Outcome::Written, path};
 }

@@ -83,6 +83,8 @@ signals:
 
 private:
     void drawHeader(QPainter &painter, const QImage &logo);
+    // Print-mode text: to the facade's receipt printer when there is one, else nowhere.
+    Result handToReceiptPrinter(const QString &text);
 
     QString m_titratorModelString;
     ResourceManager *m_rm = nullptr;
