@@ -21,6 +21,12 @@ public:
     };
     struct Result
     {
+        Result(Outcome outcome = Outcome::Skipped, QString path = QString())
+            : outcome(outcome)
+            , path(std::move(path))
+        {
+        }
+
         Outcome outcome = Outcome::Skipped;
         QString path; // the file the writer meant to write; empty for a print job
         // A writer of several files (one per cycle) lists every file it did not write.
