@@ -6,6 +6,7 @@ import QtQuick.Layouts 1.0
 import "./Constants/Colors.js" as ColorConstants
 import "./Constants/Paths.js" as PathConstants
 import "./Constants/Strings.js" as StringConstants
+import "./NumberFormat.js" as NumberFormat
 
 ApplicationWindow {
     id: mainWindow
@@ -52,12 +53,7 @@ ApplicationWindow {
     // Values below 10^(sig - dec) in magnitude get dec decimals, others sig
     // significant digits; from 10^sig up the rounded value is a whole number.
     function sigFigsDec(n, sig, dec) {
-        if (Math.abs(n) < Math.pow(10, Number(sig) - Number(dec)))
-            return n.toFixed(dec)
-        var p = n.toPrecision(sig)
-        if (Math.abs(Number(p)) >= Math.pow(10, sig))
-            return Math.round(p)
-        return p
+        return NumberFormat.sigFigsDec(n, sig, dec)
     }
 
     // The system locale's short date and time.

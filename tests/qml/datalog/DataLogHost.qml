@@ -4,6 +4,7 @@
 import QtQuick 2.7
 import "qrc:/"
 import "qrc:/Constants/Colors.js" as ColorConstants
+import "qrc:/NumberFormat.js" as NumberFormat
 
 Item {
     id: host
@@ -26,12 +27,7 @@ Item {
     height: 704
 
     function sigFigsDec(n, sig, dec) {
-        if (Math.abs(n) < Math.pow(10, Number(sig) - Number(dec)))
-            return n.toFixed(dec)
-        var p = n.toPrecision(sig)
-        if (Math.abs(Number(p)) >= Math.pow(10, sig))
-            return Math.round(p)
-        return p
+        return NumberFormat.sigFigsDec(n, sig, dec)
     }
 
     function dateFormat(date) {

@@ -78,6 +78,21 @@ TestCase {
         compare(result, data.expected)
     }
 
+    // The window holds the real formatters, without the members that a host of
+    // the report page layout adds to its own instance.
+    function test_displayValues() {
+        var formatter = item("displayValues")
+        var members = ["sigFigs", "formatStringDate", "switchDateFormat", "formatDate", "formatTime",
+                       "formatTimeWithSeconds", "formattedDateTime", "formatCalibrationDate",
+                       "formatTime_Date", "formatNotificationDate"]
+        for (var i = 0; i < members.length; ++i)
+            compare(typeof formatter[members[i]], "function", members[i])
+        compare(typeof formatter.sigFigsDec, "undefined")
+        compare(typeof formatter.getConvertedTemp, "undefined")
+        compare(formatter.visible, false)
+        compare(formatter.sigFigs(1.005, 3), "1.00")
+    }
+
     function test_hidePopupWithNothingRecorded() {
         var frame = item("popupFrame")
         frame.visible = true

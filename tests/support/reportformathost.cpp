@@ -1,0 +1,183 @@
+// Host of the report page layout document in the Qt Quick tests.
+#include "reportformathost.h"
+
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
+#include "electrodesetupmodel.h"
+#include "localdatabase.h"
+#include "measurementlogmodel.h"
+#include "measurementmodel.h"
+#include "methodmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "recordfactory.h"
+#include "recordingreportmodel.h"
+#include "setupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtQml>
+
+namespace {
+
+QObject *makeSettingsRecord(const QString &className)
+{
+    if (className == QLatin1String("ElectrodeSetupModel"))
+        return new ElectrodeSetupModel;
+    if (className == QLatin1String("TitrationSetupModel"))
+        return new TitrationSetupModel;
+    if (className == QLatin1String("TitrantSetupModel"))
+        return new TitrantSetupModel;
+    if (className == QLatin1String("MethodModel"))
+        return new MethodModel;
+    if (className == QLatin1String("SetupModel"))
+        return new SetupModel;
+    return RecordFactory::create(className);
+}
+
+// Numbers as the record classes hold them: 32-bit floats.
+QVariant asRecordValue(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QVariant(value.toFloat());
+    default:
+        return value;
+    }
+}
+
+void printErrors(const QQmlComponent &component)
+{
+    for (const QQmlError &error : component.errors())
+        qWarning().noquote() << error.toString();
+}
+
+} // namespace
+
+ReportFormatHost::ReportFormatHost(QQmlEngine *engine, const QString &hostFolder)
+    : QObject(engine)
+    , m_engine(engine)
+    , m_hostFolder(hostFolder)
+{
+}
+
+void ReportFormatHost::prepareApplication()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LocalDatabase::open();
+    qmlRegisterAnonymousType<ElectrodeSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrantSetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MethodModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<SetupModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<StandardisationLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<CalibrationModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<CalibrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<TitrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MeasurementModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MeasurementLogModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<RecordingReportModel>("ZelkaZothTest", 1);
+}
+
+QObject *ReportFormatHost::caseOwner()
+{
+    if (!m_case)
+        m_case = new QObject(this);
+    return m_case;
+}
+
+QObject *ReportFormatHost::create(const QString &document, const QVariantMap &published)
+{
+    auto *context = new QQmlContext(m_engine->rootContext(), caseOwner());
+    for (auto it = published.cbegin(); it != published.cend(); ++it)
+        context->setContextProperty(it.key(), it.value());
+
+    QQmlComponent hostComponent(m_engine, QUrl::fromLocalFile(m_hostFolder + QStringLiteral("/ReportFormatHost.qml")));
+    QObject *host = hostComponent.create(context);
+    if (!host) {
+        printErrors(hostComponent);
+        return nullptr;
+    }
+    host->setParent(caseOwner());
+    QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
+
+    const QUrl documentUrl = document == QLatin1String("ReportFormat")
+        ? QUrl(QStringLiteral("qrc:/ReportPages/ReportFormat.qml"))
+        : QUrl::fromLocalFile(m_hostFolder + QLatin1Char('/') + document + QStringLiteral(".qml"));
+    QQmlComponent documentComponent(m_engine, documentUrl);
+    QObject *created = documentComponent.create(qmlContext(host));
+    if (!created) {
+        printErrors(documentComponent);
+        return nullptr;
+    }
+    created->setParent(host);
+    QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
+    host->setProperty("document", QVariant::fromValue(created));
+    return host;
+}
+
+QObject *ReportFormatHost::record(const QString &className, const QVariantMap &values)
+{
+    if (className.isEmpty()) {
+        auto *map = new QQmlPropertyMap(caseOwner());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            map->insert(it.key(), asRecordValue(it.value()));
+        QQmlEngine::setObjectOwnership(map, QQmlEngine::CppOwnership);
+        return map;
+    }
+    QObject *record = makeSettingsRecord(className);
+    if (!record) {
+        qWarning().noquote() << "no record class" << className;
+        return nullptr;
+    }
+    record->setParent(caseOwner());
+    QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        if (record->metaObject()->indexOfProperty(name.constData()) < 0
+            || !record->setProperty(name.constData(), it.value())) {
+            qWarning().noquote() << className << "has no writable property" << it.key()
+                                 << "for" << it.value().toString();
+            return nullptr;
+        }
+    }
+    return record;
+}
+
+QObject *ReportFormatHost::reportModel()
+{
+    auto *record = new RecordingReportModel(caseOwner());
+    QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+    return record;
+}
+
+void ReportFormatHost::release()
+{
+    if (!m_case)
+        return;
+    // The host and its document go before the context they were created in,
+    // the published records last.
+    const QObjectList parts = m_case->children();
+    for (auto it = parts.crbegin(); it != parts.crend(); ++it)
+        delete *it;
+    delete m_case;
+}
