@@ -2,7 +2,10 @@
 // standardisation run into the host's report record (`reportModel`): the report
 // string (method, cycle and summary sections as JSON rows), the graph string
 // (the cycles' curves, or the MKA additions), up to five cycle images and the
-// date and time format indexes, then has the record store itself.
+// date and time format indexes, then has the record store itself. The value
+// lookups (globalConditions, summaryCondtionCheck, cycleConditionCheck,
+// calMeasureValues) give each row its value, or "NILL" when the row does not
+// apply to the run.
 //
 // The host publishes the run's objects under fixed names (`dm`, `electrode`,
 // `titration`, `runtitration`, `reportModel`, `titrationLogModel`,
@@ -12,6 +15,7 @@
 // call stores nothing. Labels are fixed English texts; reports are not
 // translated.
 import QtQuick 2.7
+import "ReportFields.js" as Fields
 
 Item {
     id: reportFormat
@@ -202,5 +206,561 @@ Item {
         else
             text += "=====" + "mV"
         return text
+    }
+
+    // The value of the method row `heading` for this run: a value, "NILL" when
+    // the row does not apply, or no value for a heading it does not know.
+    // Headings are compared exactly; each rule reads its records afresh, in
+    // the order given, and reads nothing its earlier tests ruled out.
+    function globalConditions(heading) {
+        // Electrode settings.
+        if (heading === "Resolution")
+            return electrode.electrodeType != "pH" ? "NILL" : electrode.resolution
+        if (heading === "Buffer Group")
+            return electrode.electrodeType != "pH" ? "NILL" : electrode.bufferGroup
+        if (heading === "ISE Type") {
+            if (electrode.electrodeType == "ISE-Titration" || electrode.electrodeType == "ISE-MKA")
+                return electrode.iseType
+            return "NILL"
+        }
+        if (heading === "Significant Digits") {
+            if (electrode.electrodeType == "ISE-Titration" || electrode.electrodeType == "ISE-MKA")
+                return electrode.significantDigits
+            return "NILL"
+        }
+        if (heading === "Direct Measure Units") {
+            if (electrode.electrodeType == "ISE-Titration" || electrode.electrodeType == "ISE-MKA")
+                return electrode.directMeasureUnit
+            return "NILL"
+        }
+
+        // The calibration the run used (pH electrodes; an id of 0 is none).
+        if (heading === "Calibration Log Number") {
+            if (electrode.electrodeType != "pH")
+                return "NILL"
+            return calibrationModelObj.id == 0 ? "" : calibrationModelObj.id
+        }
+        if (heading === "Calibration Date & Time") {
+            if (electrode.electrodeType != "pH")
+                return "NILL"
+            return calibrationModelObj.id == 0 ? "" : displayValues.formattedDateTime(calibrationModelObj.mcreatedAt)
+        }
+        if (heading === "Calibrate Date") {
+            if (electrode.electrodeType != "pH")
+                return "NILL"
+            return calibrationModelObj.id == 0 ? "" : displayValues.formatDate(calibrationModelObj.mcreatedAt)
+        }
+        if (heading === "Calibrate Time") {
+            if (electrode.electrodeType != "pH")
+                return "NILL"
+            return calibrationModelObj.id == 0 ? "" : displayValues.formatTime(calibrationModelObj.mcreatedAt)
+        }
+        if (heading === "Average Slope Value") {
+            if (electrode.electrodeType != "pH")
+                return "NILL"
+            return calibrationModelObj.id == 0 ? "" : calibrationModelObj.avgSlope.toFixed(1) + " %"
+        }
+        if (heading === "Average Offset Value")
+            return "NILL"
+
+        // The titrant: described by its standardisation when one is linked,
+        // else by its own concentration setting.
+        if (heading === "Titrant Name")
+            return titrant.titrantName == "User Defined" ? titrant.titrantName_userDefined : titrant.titrantName
+        if (heading === "Titrant Nominal Concentration") {
+            if (isTitrationReport) {
+                if (standardizationObj.id == 0)
+                    return "NILL"
+                return displayValues.sigFigsDec(standardizationObj.titrantSetupModel.nominalConc, 4, 5)
+            }
+            return sigFigsDec(titrant.nominalConc, 4, 5)
+        }
+        if (heading === "Titrant Actual Concentration") {
+            if (standardizationObj.id == 0)
+                return "NILL"
+            return Fields.resultField(standardizationObj.AvgConc, 0)
+        }
+        if (heading === "Titrant Standardization Date & Time")
+            return standardizationObj.id == 0 ? "NILL" : standardizationObj.createdAt
+        if (heading === "Titer Ratio") {
+            if (standardizationObj.id == 0)
+                return "NILL"
+            var standardTitrant = standardizationObj.titrantSetupModel
+            var nominalConcValue = standardTitrant.nominalConc
+            // The nominal concentration in the unit of the results.
+            if (standardTitrant.resultUnits == "M") {
+                if (standardTitrant.nominalConc_Unit == "mM")
+                    nominalConcValue = nominalConcValue / 1000
+            } else if (standardTitrant.nominalConc_Unit != "mM") {
+                nominalConcValue = nominalConcValue * 1000
+            }
+            // No ratio to show for an empty or unreadable result or a nominal 0.
+            var ratio = Fields.concentrationRatio(Fields.resultField(standardizationObj.AvgConc, 0), nominalConcValue)
+            return ratio === undefined ? "" : displayValues.sigFigsDec(ratio, 4, 5)
+        }
+        if (heading === "Titrant Concentration") {
+            if (standardizationObj.id != 0)
+                return "NILL"
+            return displayValues.sigFigsDec(titrant.titrantConcentrationValue, 4, 5)
+        }
+        if (heading === "Titrant Concentration Unit") {
+            if (standardizationObj.id != 0)
+                return "NILL"
+            return electrode.electrodeType != "ISE-MKA" ? titrant.concInputMode_Unit : titrant.titrantConcentration
+        }
+        if (heading === "Titrant Input Date & Time")
+            return standardizationObj.id != 0 ? "NILL" : titrant.mupdatedAt
+        if (heading === "Standardization Technique")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.standTechnique
+        if (heading === "Standardization Number of Endpoints")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.noOfEndPoints
+        if (heading === "Standardization Reaction Ratio")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.standReactionRatio.toFixed(3)
+
+        // The standard of a standardisation and the titrant's handling.
+        if (heading === "Standard Name") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            return titrant.standardName == "User Defined" ? titrant.standardName_userDefined : titrant.standardName
+        }
+        if (heading === "Standard Amount") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Weight" || titrant.standAmount == "Fixed Volume")
+                return titrant.standAmount_Value.toFixed(3)
+            return titrant.standAmount
+        }
+        if (heading === "Standard Amount Unit") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Weight" || titrant.standAmount == "Fixed Volume")
+                return titrant.standAmount_Unit
+            return ""
+        }
+        if (heading === "Standard Amount Value") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Weight" || titrant.standAmount == "Fixed Volume")
+                return displayValues.sigFigsDec(titrant.standAmount_Value, 4, 5)
+            return "NILL"
+        }
+        if (heading === "Standard Molecular Weight") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Weight" || titrant.standAmount == "Variable Weight")
+                return titrant.standMolecularWeight.toFixed(3)
+            return "NILL"
+        }
+        if (heading === "Standard Purity") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Weight" || titrant.standAmount == "Variable Weight")
+                return titrant.standardPurity.toFixed(1)
+            return "NILL"
+        }
+        if (heading === "Standard Concentration") {
+            if (titrant.concInputMode != "Standardization")
+                return "NILL"
+            if (titrant.standAmount == "Fixed Volume" || titrant.standAmount == "Variable Volume")
+                return displayValues.sigFigsDec(titrant.standConcentration, 4, 5)
+            return "NILL"
+        }
+        if (heading === "Titrant Molecular Weight")
+            return electrode.electrodeType != "ISE-MKA" ? "NILL" : titrant.titrantMolecularWeight.toFixed(3)
+        if (heading === "Titrant Pre-dose Volume")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.preDoseTitrantVolume.toFixed(3)
+        if (heading === "Titrant Max Total Volume")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.maxTotalVolume.toFixed(3)
+        if (heading === "Standardization Process Control")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.standProcessControl
+        if (heading === "Standardization Pre-stir Duration")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.preStirDuration
+        if (heading === "Standardization Stir Speed")
+            return titrant.concInputMode != "Standardization" ? "NILL" : titrant.stirSpeed
+
+        // The blank.
+        if (heading === "Blank Required") {
+            if (electrode.electrodeType != "ISE-MKA") {
+                if (titration.titrationType != "Direct Titration")
+                    return "NILL"
+                if (titration.blankRequired == "No")
+                    return "No"
+                if (titration.blankRequired == "Fixed")
+                    return displayValues.sigFigsDec(titration.blankRequiredValue, 4, 5) + " mmol"
+                if (titration.blankConcentration != 0)
+                    return displayValues.sigFigsDec(titration.blankConcentration, 4, 5) + " mmol"
+                return titration.blankRequired
+            }
+            if (titration.blankRequired == "No")
+                return "No"
+            return displayValues.sigFigsDec(titration.blankRequiredValue, 4, 5) + " M"
+        }
+        if (heading === "Blank Input Date & Time") {
+            if (runtitration.titrationType == "Direct Blank")
+                return runtitration.mupdatedAt
+            if (runtitration.titrationType == "Back Blank")
+                return "NILL"
+            if (titration.blankConcentration != 0 && titration.titrationType == "Direct Titration")
+                return runtitration.getLastBlankInput("Direct Blank")
+            return "NILL"
+        }
+
+        // Reaction ratios and the reagent of a back titration.
+        if (heading === "Reaction Ratio") {
+            if (electrode.electrodeType == "ISE-MKA" || titration.titrationType != "Direct Titration"
+                    || titration.resultUnits == "Consumption mmol" || titration.resultUnits == "F*Consumption mmol")
+                return "NILL"
+            return titration.reactionRatio.toFixed(3)
+        }
+        if (heading === "Reagent Reaction Ratio")
+            return titration.titrationType != "Back Titration" ? "NILL" : titration.reagentReactionRatio.toFixed(3)
+        if (heading === "Titrant Reaction Ratio")
+            return titration.titrationType != "Back Titration" ? "NILL" : titration.titrantReactionRatio.toFixed(3)
+        if (heading === "Reagent Amount") {
+            if (titration.titrationType != "Back Titration")
+                return "NILL"
+            if (titration.reagentAmount == "Manual Calc.")
+                return displayValues.sigFigsDec(titration.reagentAmountValue, 4, 5) + " mmol"
+            if (titration.reagentAmount == "Manual Volume")
+                return titration.reagentVolume.toFixed(3) + " mL"
+            if (titration.reagentAmount == "Manual Weight") {
+                if (titration.reagentWeightType == "Fixed Weight")
+                    return titration.reagentWeight.toFixed(3) + " gram"
+                return "Variable Weight"
+            }
+            if (titration.blankConcentration == 0)
+                return "Back Blank Titration"
+            return displayValues.sigFigsDec(titration.blankConcentration, 4, 5) + " mmol"
+        }
+        if (heading === "Reagent Amount Value") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Calc.")
+                return "NILL"
+            return displayValues.sigFigsDec(titration.reagentAmountValue, 4, 5)
+        }
+        if (heading === "Reagent Molecular Weight") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Weight")
+                return "NILL"
+            return titration.reagentMolecularWeight.toFixed(3)
+        }
+        if (heading === "Reagent Purity") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Weight")
+                return "NILL"
+            return titration.reagentPurity.toFixed(1)
+        }
+        if (heading === "Reagent Weight") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Weight"
+                    || titration.reagentWeightType != "Fixed Weight")
+                return "NILL"
+            return titration.reagentWeight.toFixed(3)
+        }
+        if (heading === "Reagent Volume") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Volume")
+                return "NILL"
+            return titration.reagentVolume.toFixed(3)
+        }
+        if (heading === "Reagent Concentration") {
+            if (titration.titrationType != "Back Titration" || titration.reagentAmount != "Manual Volume")
+                return "NILL"
+            return displayValues.sigFigsDec(titration.reagentConcentration, 4, 5)
+        }
+
+        // The sample.
+        if (heading === "Sample Amount") {
+            if (titration.sampleAmount == "Fixed Weight" || titration.sampleAmount == "Fixed Volume")
+                return displayValues.sigFigsDec(titration.sampleAmountValue, 4, 5)
+            return titration.sampleAmount
+        }
+        if (heading === "Sample Amount Unit") {
+            if (titration.sampleAmount == "Fixed Weight")
+                return "gram"
+            if (titration.sampleAmount == "Fixed Volume")
+                return "mL"
+            return ""
+        }
+        if (heading === "Sample Molecular Weight") {
+            var weightUnits = ["mg/100mL", "mg/L", "g/100mL", "g/L", "ppm", "ppb", "oz/gal", "% w/v",
+                               "mg/100g", "mg/kg", "g/100g", "g/kg", "ppm by weight", "% w/w"]
+            for (var w = 0; w < weightUnits.length; w++) {
+                if (titration.resultUnits == weightUnits[w])
+                    return titration.sampleMolecularWeight.toFixed(3)
+            }
+            return "NILL"
+        }
+        if (heading === "Sample Density") {
+            var densityUnits
+            if (titration.sampleAmount == "Fixed Weight" || titration.sampleAmount == "Variable Weight")
+                densityUnits = ["M", "mM", "mg/100mL", "mg/L", "g/100mL", "g/L", "ppm", "ppb", "oz/gal", "% w/v", "mol/kg"]
+            else
+                densityUnits = ["mol/kg", "mmol/kg", "mmol/g", "mg/100g", "mg/kg", "g/100g", "g/kg", "ppm by weight",
+                                "% w/w", "TAN", "TBN"]
+            for (var d = 0; d < densityUnits.length; d++) {
+                if (titration.resultUnits == densityUnits[d])
+                    return titration.sampleDensity.toFixed(3)
+            }
+            return "NILL"
+        }
+
+        // Volumes and process controls.
+        if (heading === "Titrant Pre-dose Volume (Titration)")
+            return electrode.electrodeType == "ISE-MKA" ? "NILL" : titration.preDoseTitrantVolume.toFixed(3)
+        if (heading === "Total Solution Volume")
+            return electrode.electrodeType != "ISE-MKA" ? "NILL" : titration.totalSolutionVolume.toFixed(3)
+        if (heading === "Titration Process Control") {
+            if (electrode.electrodeType == "ISE-MKA" || titration.titrationProcessControl == "User Defined")
+                return "NILL"
+            return titration.titrationProcessControl
+        }
+        if (heading === "User-Defined Process Control") {
+            if (electrode.electrodeType == "ISE-MKA" || titration.titrationProcessControl != "User Defined")
+                return "NILL"
+            return titration.titrationProcessControl
+        }
+
+        // Sample ID, temperature and the titration itself.
+        if (heading === "Sample ID") {
+            if (!isTitrationReport)
+                return "NILL"
+            if (runtitration.titrationType == "Back Blank" || runtitration.titrationType == "Direct Blank")
+                return "Blank"
+            if (titration.sampleID == "None")
+                return "None"
+            return titration.sampleIDValue
+        }
+        if (heading === "Sample ID Method")
+            return titration.sampleID
+        if (heading === "Temperature Unit")
+            return setup.temperatureFormat_Index == 0 ? "C" : "F"
+        if (heading === "ATC Value" || heading === "ATC Temperature" || heading === "ATC Offset") {
+            var celsiusView = setup.temperatureFormat_Index == 0
+            // A calibration without points has no ATC values to show.
+            var point = dm.calibrationcycles[0]
+            if (point === undefined || point === null)
+                return ""
+            if (heading === "ATC Offset") {
+                // The offset is a temperature difference: 1 °C is 1.8 °F.
+                return celsiusView ? point.offset.toFixed(1) : (point.offset * 9 / 5).toFixed(1)
+            }
+            var celsius = (heading === "ATC Value" ? point.calValue : point.temperature).toFixed(1)
+            return celsiusView ? celsius : celciousTfahrenhite(celsius)
+        }
+        if (heading === "Titration Technique")
+            return electrode.electrodeType == "ISE-MKA" ? "NILL" : titration.titrationTechnique
+        if (heading === "Titration Type")
+            return electrode.electrodeType == "ISE-MKA" ? "NILL" : titration.titrationType
+        if (heading === "MKA Process Control")
+            return electrode.electrodeType != "ISE-MKA" ? "NILL" : titration.mkaProcessControl
+        return undefined
+    }
+
+    // The value of the result summary row `heading`: a value, "NILL" when the
+    // row does not apply, or no value for a heading it does not know.
+    function summaryCondtionCheck(heading, noOfEndPoints) {
+        if (heading === "Average Sample Concentration (1)")
+            return isTitrationReport ? Fields.resultField(avgConc, 0) : "NILL"
+        if (heading === "Average Sample Concentration (2)") {
+            if (!isTitrationReport || noOfEndPoints == 1)
+                return "NILL"
+            return Fields.resultField(avgConc, 1)
+        }
+        if (heading === "Average Sample Concentration (3)") {
+            if (!isTitrationReport || noOfEndPoints != 3)
+                return "NILL"
+            return Fields.resultField(avgConc, 2)
+        }
+        if (heading === "RSD (1)")
+            return isTitrationReport ? Fields.resultField(rSD, 0) : "NILL"
+        if (heading === "RSD (2)") {
+            if (!isTitrationReport || noOfEndPoints == 1)
+                return "NILL"
+            return Fields.resultField(rSD, 1)
+        }
+        if (heading === "RSD (3)") {
+            if (!isTitrationReport || noOfEndPoints != 3)
+                return "NILL"
+            return Fields.resultField(rSD, 2)
+        }
+        if (heading === "Titer Ratio") {
+            // The nominal concentration in the unit of the results.
+            var nominal = titrant.nominalConc
+            if (titrant.resultUnits == "M") {
+                if (titrant.nominalConc_Unit == "mM")
+                    nominal = nominal / 1000
+            } else if (titrant.nominalConc_Unit != "mM") {
+                nominal = nominal * 1000
+            }
+            // No ratio to show for an empty or unreadable result or a nominal 0.
+            var ratio = Fields.concentrationRatio(Fields.resultField(avgConc, 0), nominal)
+            return ratio === undefined ? "" : displayValues.sigFigsDec(ratio, 4, 5)
+        }
+        // The averages take every cycle, excluded ones too; without cycles
+        // there is nothing to average.
+        if (heading === "Temperature") {
+            if (titrationCyclesArray.length === 0)
+                return "NILL"
+            var temperatureSum = 0
+            for (var t = 0; t < titrationCyclesArray.length; t++)
+                temperatureSum += titrationCyclesArray[t].temperature
+            return displayValues.getConvertedTemp(temperatureSum / titrationCyclesArray.length).toFixed(1)
+        }
+        if (heading === "Titration Duration (Minutes)") {
+            if (titrationCyclesArray.length === 0)
+                return "NILL"
+            var seconds = 0
+            for (var c = 0; c < titrationCyclesArray.length; c++) {
+                var duration = titrationCyclesArray[c].runningDuration
+                seconds += duration.getHours() * 3600 + duration.getMinutes() * 60 + duration.getSeconds()
+            }
+            return Fields.timeOfDayText(seconds / titrationCyclesArray.length)
+        }
+        if (heading === "Average Blank")
+            return runtitration.titrationType == "Direct Blank" ? Fields.resultField(avgConc, 0) : "NILL"
+        if (heading === "Average Reagent")
+            return runtitration.titrationType == "Back Blank" ? Fields.resultField(avgConc, 0) : "NILL"
+        return undefined
+    }
+
+    // The value of the cycle row `heading` for one cycle record: a value,
+    // "NILL" when the row does not apply, or no value for a heading it does
+    // not know.
+    function cycleConditionCheck(cycleModel, heading, noOfEndPoints) {
+        if (heading === "Excluded") {
+            var check = electrode.electrodeType === "ISE-MKA" ? cycleModel.inclAvg : cycleModel.inclInAvg
+            return check ? "No" : "Yes"
+        }
+        if (heading === "Reagent Amount") {
+            if (isTitrationReport && titration.titrationType == "Back Titration" && titration.reagentAmount == "Manual Weight"
+                    && titration.reagentWeightType == "Variable Weight")
+                return displayValues.sigFigsDec(cycleModel.reagentAmountValue, 4, 5)
+            return "NILL"
+        }
+        if (heading === "Sample Amount") {
+            if (isTitrationReport && (titration.sampleAmount == "Variable Weight" || titration.sampleAmount == "Variable Volume"))
+                return displayValues.sigFigsDec(cycleModel.sampleAmountValue, 4, 5)
+            return "NILL"
+        }
+        if (heading === "Sample Amount Unit") {
+            if (!isTitrationReport)
+                return "NILL"
+            if (titration.sampleAmount == "Variable Weight")
+                return "gram"
+            if (titration.sampleAmount == "Variable Volume")
+                return "mL"
+            return ""
+        }
+        if (heading === "Standard Amount") {
+            if (!isTitrationReport && (titrant.standAmount == "Variable Weight" || titrant.standAmount == "Variable Volume"))
+                return displayValues.sigFigsDec(cycleModel.standAmountValue, 4, 5)
+            return "NILL"
+        }
+        if (heading === "Standard Amount Unit") {
+            if (isTitrationReport)
+                return "NILL"
+            if (titrant.standAmount == "Variable Weight" || titrant.standAmount == "Variable Volume")
+                return titrant.standAmount_Unit
+            return ""
+        }
+        if (heading === "Titrant Actual Concentration")
+            return isTitrationReport ? "NILL" : displayValues.sigFigsDec(cycleModel.calCon, 4, 5)
+        if (heading === "Result Units")
+            return isTitrationReport ? titration.resultUnits : titrant.resultUnits
+        if (heading === "EP Unit")
+            return isTitrationReport ? titration.displayUnits : titrant.endPoint_Unit
+        if (heading === "Sample Concentration (2)") {
+            if (!isTitrationReport || noOfEndPoints == 1)
+                return "NILL"
+            return displayValues.sigFigsDec(cycleModel.calCon2, 4, 5)
+        }
+        if (heading === "Sample Concentration (3)") {
+            if (!isTitrationReport || noOfEndPoints != 3)
+                return "NILL"
+            return displayValues.sigFigsDec(cycleModel.calCon3, 4, 5)
+        }
+        if (heading === "End Point Volume (2)")
+            return noOfEndPoints == 1 ? "NILL" : cycleModel.veqp2.toFixed(3)
+        if (heading === "End Point Volume (3)")
+            return noOfEndPoints != 3 ? "NILL" : cycleModel.veqp3.toFixed(3)
+        if (heading === "Titration End Point Value (1)") {
+            if (titration.titrationTechnique == "Preset End Pt.")
+                return titration.endPointValues.toFixed(resolution)
+            return cycleModel.epValue1.toFixed(resolution)
+        }
+        if (heading === "Titration End Point Value (2)") {
+            if (noOfEndPoints == 1)
+                return "NILL"
+            if (titration.titrationTechnique == "Preset End Pt.")
+                return titration.endPointValues_Second.toFixed(resolution)
+            return cycleModel.epValue2.toFixed(resolution)
+        }
+        if (heading === "Titration End Point Value (3)")
+            return noOfEndPoints != 3 ? "NILL" : titration.endPointValues_Third.toFixed(resolution)
+        if (heading === "Standardization End Point Value") {
+            if (titrant.standTechnique == "Preset End Pt.")
+                return titrant.endPointsValues.toFixed(resolution)
+            return cycleModel.epValue1.toFixed(resolution)
+        }
+        if (heading === "Duration (Minutes)")
+            return Qt.formatTime(cycleModel.runningDuration, "hh:mm:ss")
+        if (heading === "Back Blank Value (Reagent Value)")
+            return runtitration.titrationType == "Back Blank" ? displayValues.sigFigsDec(cycleModel.calCon, 4, 5) : "NILL"
+        if (heading === "Blank Value")
+            return runtitration.titrationType == "Direct Blank" ? displayValues.sigFigsDec(cycleModel.calCon, 4, 5) : "NILL"
+        return undefined
+    }
+
+    // Labels, values and units of the calibration and measurement reports that
+    // depend on the read mode, the calibration's electrode type or whether the
+    // measurement has a calibration log (`calLogId` 0: none); no value for a
+    // key it does not know.
+    function calMeasureValues(valueOf) {
+        if (valueOf === "Sample ID")
+            return measurement.sampleId != "None" ? measurement.sampleIdValue : measurement.sampleId
+        if (valueOf === "Measure_readModeLabel") {
+            if (measurement.readMode == "pH")
+                return "pH value"
+            if (measurement.readMode == "Redox")
+                return "Redox value"
+            return "Concentration"
+        }
+        if (valueOf === "Measure_readModeValue") {
+            if (measurement.readMode == "pH")
+                return measurement.scaledValue.toFixed(getCalMesResolution(measurement.resolution))
+            if (measurement.readMode == "ISE")
+                return displayValues.sigFigsDec(measurement.scaledValue, measurement.significantDigits, 4)
+            return measurement.scaledValue.toFixed(1)
+        }
+        if (valueOf === "Measure_readModeUnits")
+            return measurement.directMeasurementUnit == "None" ? "" : measurement.directMeasurementUnit
+        if (valueOf === "Measure_TempMode")
+            return measurement.isATC ? "(ATC)" : "(MAN)"
+        if (valueOf === "Measure_avgSlopeLabel")
+            return measurement.readMode == "Redox" ? "Offset" : "Average Slope"
+        if (valueOf === "Measure_AverageSlope")
+            return measurement.calLogId == 0 ? "" : measurement.calAvg.toFixed(1)
+        if (valueOf === "Measure_slopeUnitsLabel") {
+            if (measurement.calLogId == 0)
+                return ""
+            if (measurement.readMode == "pH")
+                return " %"
+            if (measurement.readMode == "Redox")
+                return " mV"
+            return " mV/dec"
+        }
+        if (valueOf === "Measure_Cal Log #")
+            return measurement.calLogId == 0 ? "" : measurement.calLogId
+        if (valueOf === "Measure_Calibrated") {
+            if (measurement.calLogId == 0)
+                return ""
+            return displayValues.formatDate(measurement.calDateTime) + " " + displayValues.formatTime(measurement.calDateTime)
+        }
+        if (valueOf === "Cal_avgSlopeLabel")
+            return dm.calibrationModel.electrodeType == "Redox" ? "Offset" : "Average Slope"
+        if (valueOf === "Cal_slopeUnitsLabel") {
+            if (dm.calibrationModel.electrodeType == "pH")
+                return " %"
+            if (dm.calibrationModel.electrodeType == "Redox")
+                return " mV"
+            return " mV/dec"
+        }
+        return undefined
     }
 }
