@@ -15,15 +15,9 @@
 #include "ipaddressmodel.h"
 #include "loginfo.h"
 #include "recordingreportmodel.h"
+#include "reportmodel.h"
 #include "titratormanager.h"
 #include "titratormodel.h"
-
-// The report record class comes with the report writers; until it is part of
-// the program its stand-in has nothing to be held against.
-#if __has_include("reportmodel.h")
-#include "reportmodel.h"
-#define ZZ_HAS_REPORT_MODEL 1
-#endif
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -47,9 +41,7 @@ const QList<FakePair> &fakePairs()
         {"titratormodel", &FakeTitratorRecord::staticMetaObject, &TitratorModel::staticMetaObject},
         {"ipModel", &FakeAddressRecord::staticMetaObject, &IPAddressModel::staticMetaObject},
         {"appSetup", &FakeAppSetup::staticMetaObject, &AppSetupModel::staticMetaObject},
-#ifdef ZZ_HAS_REPORT_MODEL
         {"reportModel", &RecordingReportModel::staticMetaObject, &ReportModel::staticMetaObject},
-#endif
     };
     return pairs;
 }

@@ -12,6 +12,7 @@
 #include "mkatitrationcyclemodel.h"
 #include "recordfactory.h"
 #include "recordingreportmodel.h"
+#include "reportmodel.h"
 #include "setupmodel.h"
 #include "standardisationlogmodel.h"
 #include "titrantsetupmodel.h"
@@ -25,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtQml>
@@ -96,6 +98,7 @@ void ReportFormatHost::prepareApplication()
     qmlRegisterAnonymousType<MeasurementModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<MeasurementLogModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<RecordingReportModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<ReportModel>("ZelkaZothTest", 1);
 }
 
 QObject *ReportFormatHost::caseOwner()
@@ -168,6 +171,29 @@ QObject *ReportFormatHost::reportModel()
     auto *record = new RecordingReportModel(caseOwner());
     QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
     return record;
+}
+
+QObject *ReportFormatHost::realReportModel()
+{
+    auto *record = new ReportModel(caseOwner());
+    QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+    return record;
+}
+
+QStringList ReportFormatHost::storedImages(int titrationId) const
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT cycleImage1, cycleImage2, cycleImage3, cycleImage4, cycleImage5 "
+                                 "FROM reportSetupTable WHERE titrationId = :titrationId"));
+    query.bindValue(QStringLiteral(":titrationId"), titrationId);
+    QStringList images;
+    if (!query.exec() || !query.next())
+        return images;
+    for (int i = 0; i < 5; ++i) {
+        const QVariant image = query.value(i);
+        images << (image.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(image.toByteArray()));
+    }
+    return images;
 }
 
 void ReportFormatHost::release()

@@ -43,6 +43,12 @@ public:
 
     // A recording report record.
     Q_INVOKABLE QObject *reportModel();
+    // The program's report record, storing itself in reportSetupTable of the
+    // test's default database.
+    Q_INVOKABLE QObject *realReportModel();
+    // The five cycle images of the stored titration record of that log, each as
+    // its Latin-1 text or "NULL"; empty when no such record is stored.
+    Q_INVOKABLE QStringList storedImages(int titrationId) const;
 
     // Ends the case: its context, host, document and records are deleted.
     Q_INVOKABLE void release();

@@ -233,6 +233,25 @@ TestCase {
         compare(names.reportModel.cycleImages, data.expected)
     }
 
+    // With the program's report record the slots that hold the number 0 are
+    // stored as NULL.
+    function test_imagesStoredByTheRecordClass_data() {
+        return [
+            { tag: "2 cycles", electrode: "pH", logId: 901, cycles: 2, expected: ["png-1", "png-2", "NULL", "NULL", "NULL"] },
+            { tag: "ISE-MKA", electrode: "ISE-MKA", logId: 902, cycles: 2, expected: ["NULL", "NULL", "NULL", "NULL", "NULL"] }
+        ]
+    }
+
+    function test_imagesStoredByTheRecordClass(data) {
+        publish({ reportModel: reportHosts.realReportModel(),
+                  titrationLogModel: reportHosts.record("TitrationLogModel", { id: data.logId, AvgConc: "0.1|", rsd: "0.2|" }) })
+        names.electrode.electrodeType = data.electrode
+        dm.storedCycles = cycles(data.cycles)
+        dm.storedMkaCycles = [reportHosts.record("MKATitrationCycleModel", { cycleno: 1 })]
+        document.create_Report_Data(5)
+        compare(reportHosts.storedImages(data.logId), data.expected)
+    }
+
     // Another run kind loads its cycles and leaves the record alone.
     function test_otherDeviceMode() {
         publish({})
