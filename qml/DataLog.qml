@@ -6,6 +6,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.2
 import "CustomComponents"
 import "TitrationLogCells.js" as Cells
+import "LogUnits.js" as Units
 
 Rectangle {
     id: datalog
@@ -32,6 +33,10 @@ Rectangle {
     property var titrantValues
     property var titrationValues
     property var resolution
+    // Scratch values of the report object builders.
+    property var methodObj
+    property var titrantObj: "+"
+    property var electrodeObj: "+"
 
     // Rebinding a view builds all its rows again. While a file loads, every
     // row arrives with its own list signal, so the view is rebound only while
@@ -43,6 +48,17 @@ Rectangle {
     property int boundLength: -1
     // Set around the data service calls whose list signal must rebind at once.
     property bool rebindNow: false
+    // Logs whose rows are expanded in the titration table. The view builds only
+    // the rows in sight, so a row scrolled back into sight takes its state from
+    // here; a rebind starts every row collapsed.
+    property var expandedLogs: []
+
+    function keepExpanded(log, expanded) {
+        var logs = expandedLogs.filter(function (other) { return other !== log })
+        if (expanded)
+            logs.push(log)
+        expandedLogs = logs
+    }
 
     property alias graphButton: graphButton
     property alias tabbutton: tabbutton
@@ -121,6 +137,8 @@ Rectangle {
 
     function rebind(kind) {
         var list = kindList(kind)
+        if (kind === "Titration")
+            expandedLogs = []
         setKindModel(kind, list)
         boundLength = list.length
         if (kind === "Titration") {
@@ -220,8 +238,152 @@ Rectangle {
         return Cells.fun(date)
     }
 
-    // Row selection of the titration table (filled in with the kind switching).
+    // Titration row and cycle selection. The highlights live in the records
+    // (a log's isitemSelected, a cycle's isSelected), which outlive the
+    // delegates that every rebind builds again.
+
+    // The records whose units the parameter panes show.
+    function takeRecords(log) {
+        electrodeValues = log.electrodeSetupModel
+        titrantValues = log.titrantSetupModel
+        titrationValues = log.titrationSetupModel
+    }
+
+    // The data service rebuilds the pane lists without a signal.
+    function buildPaneRows(log) {
+        var titration = log.titrationSetupModel
+        var titrant = log.titrantSetupModel
+        dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
+                             JSON.stringify(log.electrodeSetupModel).toString(), titration_unitValueJson(),
+                             Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
+        dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
+                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
+                          Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
+    }
+
+    // Shows the rebuilt rows, on the page on screen (the titrant page when none is).
+    function showPaneRows() {
+        titrationsetup.titrantParameter.model = dm.titrantList
+        titrationsetup.titrationParameter.model = dm.titrationList
+        if (!titrationsetup.titrantParam.visible && !titrationsetup.titrationParam.visible) {
+            titrationsetup.image6.x = 54
+            titrationsetup.titrantParametersBtn.color = "#8f8f8f"
+            titrationsetup.titrantParam.visible = true
+        }
+        var parameter = titrationsetup.parameter
+        titrationsetup.titrantScroll.visible = !(parameter.contentHeight - parameter.height < 0)
+    }
+
+    // Neither the graph nor the point table on screen. The graph's image and the
+    // curve points go too: they belong to a cycle that is no longer selected.
+    function hideCycleViews() {
+        graphForStandardardization.visible = false
+        dataLog.tabbutton.color = "#aeb3b4"
+        tabdatainfo.visible = false
+        downArrow.visible = false
+        dm.resetPoints()
+        graphForStandardardization.imageFromCycle.source = ""
+    }
+
+    // A log row was toggled (expanded or collapsed) at `index`.
     function updateTableDesign(index) {
+        var logs = dm.titrationLogList
+        var log = logs[index]
+        takeRecords(log)
+        for (var i = 0; i < logs.length; ++i) {
+            if (i !== index)
+                logs[i].isitemSelected = false
+        }
+        for (var j = 0; j < logs.length; ++j) {
+            var unit = logs[j].titrationSetupModel.displayUnits === "pH" ? "pH" : "mV"
+            var cycles = logs[j].titrationcycles
+            for (var k = 0; k < cycles.length; ++k) {
+                cycles[k].isSelected = false
+                cycles[k].displayUnit = unit
+            }
+        }
+        resolution = log.electrodeSetupModel.resolution
+        hideCycleViews()
+        dm.currentIndex = -1
+        buildPaneRows(log)
+        tabdatainfo.text2 = log.titrationSetupModel.displayUnits
+        showPaneRows()
+        if (log.isitemSelected === false) {
+            titrationsetup.titrantParam.visible = false
+            titrationsetup.titrationParam.visible = false
+            titrationsetup.titrantScroll.visible = false
+            titrationsetup.titrationScroll.visible = false
+            hideCycleViews()
+        }
+    }
+
+    // A cycle row was clicked: the cycle at `cycleIndex` of the log shown in row
+    // `rowIndex`. The row is the one that holds the cycle, also in a searched list.
+    function cycleClicked(rowIndex, cycleIndex) {
+        var logs = dm.titrationLogList
+        for (var i = 0; i < logs.length; ++i) {
+            var others = logs[i].titrationcycles
+            for (var j = 0; j < others.length; ++j)
+                others[j].isSelected = false
+            logs[i].isitemSelected = false
+        }
+        listview123.currentIndex = rowIndex
+        listviewSubitem.currentIndex = cycleIndex
+        var log = logs[rowIndex]
+        var cycles = log.titrationcycles
+        for (var k = 0; k < cycles.length; ++k)
+            cycles[k].isSelected = false
+        var cycle = cycles[cycleIndex]
+        cycle.isSelected = true
+        tabdatainfo.text2 = cycle.displayUnit
+        log.isitemSelected = true
+        dm.currentIndex = cycleIndex
+        downArrow.visible = true
+        dm.cycleTabularData(cycle.graphPoints)
+        graphForStandardardization.imageFromCycle.source = imageSource(dm.cycleImageByteArray(cycle.cycleImage))
+        if (graphForStandardardization.visible === false && tabdatainfo.visible === false) {
+            graphForStandardardization.visible = true
+            downArrow.x = 1075
+            graphButton.color = "#8f8f8f"
+            tabbutton.color = "#aeb3b4"
+        }
+        // The panes show this log's values with this log's units.
+        takeRecords(log)
+        buildPaneRows(log)
+        showPaneRows()
+    }
+
+    // The data service gives a data URL without data for a cycle without an
+    // accepted image: no source then, rather than an image that cannot be decoded.
+    function imageSource(dataUrl) {
+        return dataUrl.indexOf(",") === dataUrl.length - 1 ? "" : dataUrl
+    }
+
+    // Unit maps of the log selected last.
+    function titration_unitValueJson() {
+        return Units.titrationMap(electrodeValues, titrantValues, titrationValues)
+    }
+
+    function titrant_unitValueJson() {
+        return Units.titrantMap(titrantValues)
+    }
+
+    // Hour:minute:second AM/PM without leading zeros; midnight and noon show 12.
+    function getFormattedTime(date) {
+        var hour = date.getHours()
+        var suffix = hour > 11 ? "PM" : "AM"
+        var shownHour = hour > 11 ? hour - 12 : hour
+        if (shownHour === 0)
+            shownHour = 12
+        return shownHour + ":" + date.getMinutes() + ":" + date.getSeconds() + " " + suffix
+    }
+
+    function createObjectForPdfTitrant() {
+        return "YOYO"
+    }
+
+    function createObjectForPdfTitration() {
+        return "YOYO"
     }
 
     function getFormattedDate(date) {
@@ -240,117 +402,330 @@ Rectangle {
         return null
     }
 
-    function listOf(kind) {
-        switch (kind) {
-        case "Titration": return tablerectangle
-        case "Standardization": return standLog
-        case "MKA": return mkaLog
-        case "Calibration": return callog
-        case "Measurement": return measureLog
-        case "Methods": return methodlog
-        }
-        return null
-    }
+    // Log kind switching. Each tab function sets `mode` before it restores the
+    // kind's full list: the data service signals the list from inside the reset,
+    // and the list handler binds the kind's table and stores its count only
+    // while `mode` names the kind. The other kinds' tables are emptied, so that
+    // one table at most is bound to a record list.
 
-    // What every tab function does: selects `kind`, puts its full list back,
-    // binds its view alone, and shows its list, or the no-logs pane when it is empty.
-    function selectKind(kind, resetSlot, viewButtons) {
-        mode = kind
-        boundLength = -1
+    // Empties the tables of every kind but `kind`.
+    function emptyOtherTables(kind) {
         for (var i = 0; i < kinds.length; ++i) {
             if (kinds[i] !== kind)
                 setKindModel(kinds[i], 0)
         }
-        callNow(resetSlot)
-        exportIndex = kindExportIndex[kind]
-        printIndex = kindExportIndex[kind]
-        image5.x = kind === "Calibration" ? 389 : 44
-        for (var j = 0; j < kinds.length; ++j) {
-            tabOf(kinds[j]).color = kinds[j] === kind ? "#8f8f8f" : "#aeb3b4"
-            listOf(kinds[j]).visible = kinds[j] === kind
-        }
-        titrantparameters.visible = kind === "Standardization"
-        titrationsetup.visible = kind === "Titration" || kind === "MKA"
-        searchIdle(kind === "Titration" || kind === "MKA")
-        nodata.visible = false
-        if (viewButtons) {
-            tabbutton.color = "#aeb3b4"
-            graphButton.color = "#aeb3b4"
-        }
-        var empty = kindCount(kind) === 0
-        noLog.visible = empty
-        graphButton.visible = viewButtons && !empty
-        tabbutton.visible = viewButtons && !empty
-        downArrow.visible = false
-        methodRect.visible = kind === "Methods"
-        methodRectangle.visible = kind === "Methods" && !empty
-        scrollBarTitration.visible = false
-        scrollBarTitrant.visible = false
+    }
+
+    // Binds the kind's table to its restored list, unless the reset's list
+    // signal has just done so: a second assignment would build every row again.
+    function bindOwnTable(kind) {
+        if (boundLength !== kindList(kind).length)
+            rebind(kind)
+    }
+
+    function chooseTab(kind) {
+        for (var i = 0; i < kinds.length; ++i)
+            tabOf(kinds[i]).color = kinds[i] === kind ? "#8f8f8f" : "#aeb3b4"
+    }
+
+    function setKindIndex(index) {
+        exportIndex = index
+        printIndex = index
+    }
+
+    // The setup pane shows the emptied parameter lists.
+    function rebindSetupPane() {
+        titrationsetup.titrantParameter.model = dm.titrantList
+        titrationsetup.titrationParameter.model = dm.titrationList
+    }
+
+    // The setup pane's titrant tab marked, its scroll bars hidden; the pages
+    // keep their visibility.
+    function markSetupTitrantTab() {
+        titrationsetup.titrationParametersBtn.color = "#aeb3b4"
+        titrationsetup.titrantParametersBtn.color = "#8f8f8f"
+        titrationsetup.image6.x = 54
+        titrationsetup.titrantScroll.visible = false
+        titrationsetup.titrationScroll.visible = false
+    }
+
+    // The kinds with a curve: their view buttons while they have logs, else the no-logs pane.
+    function viewButtonsByCount(count) {
+        graphButton.visible = count !== 0
+        tabbutton.visible = count !== 0
+        noLog.visible = count === 0
     }
 
     function titrationClickedCode() {
         mode = "Titration"
-        selectKind("Titration", function () {
-            dm.resetTitrationLog()
-            dm.resetPoints()
-            dm.resetParameters()
-        }, true)
+        boundLength = -1
+        dm.resetPoints()
+        callNow(dm.resetTitrationLog)
+        emptyOtherTables("Titration")
+        bindOwnTable("Titration")
+        dm.resetParameters()
+        tabdatainfo.visible = false
+        rebindSetupPane()
+        titrationloglistview.visible = true
+        graphrectangleTitration.visible = true
+        setKindIndex(0)
+        titrantparameters.setuprect.visible = false
+        chooseTab("Titration")
+        mkaLog.visible = false
+        image5.x = 44
+        standLog.visible = false
+        methodRectangle.visible = false
+        methodRect.visible = false
+        methodlog.visible = false
+        tablerectangle.visible = true
+        titrationscrollview.visible = true
+        rectangle1.visible = true
+        graphButton.visible = true
+        tabbutton.visible = true
+        titrationsetup.visible = true
+        titrantparameters.visible = false
+        standRoundRect.visible = false
+        titrantParametersBtn.visible = false
+        roundRect.visible = true
+        setupaparameters.visible = true
+        searchIdle()
+        graphrectangle.visible = false
+        graphForStandardardization.visible = false
+        tabbutton.color = "#aeb3b4"
+        graphButton.color = "#aeb3b4"
+        downArrow.visible = false
+        callog.visible = false
+        measureLog.visible = false
+        markSetupTitrantTab()
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        nodata.visible = false
+        viewButtonsByCount(dm.dataCount)
+        mkaAdditionTabDataInfo.visible = false
     }
 
     function titrantClickedCode() {
         mode = "Standardization"
-        selectKind("Standardization", function () {
-            dm.resetStandardizationLog()
-            dm.resetPoints()
-            dm.resetParameters()
-        }, true)
+        boundLength = -1
+        callNow(dm.resetStandardizationLog)
+        dm.resetPoints()
+        emptyOtherTables("Standardization")
+        mkaLog.visible = false
+        bindOwnTable("Standardization")
+        dm.resetParameters()
+        titrantparameters.visible = true
+        titrantparameters.listviewTitrantParameters.model = dm.titrantList
+        exportIndex = 1
+        titrantparameters.setuprect.visible = true
+        printIndex = 1
+        chooseTab("Standardization")
+        graphrectangleTitration.visible = true
+        standLog.visible = true
+        methodRect.visible = false
+        methodlog.visible = false
+        rectangle1.visible = false
+        standRoundRect.visible = true
+        titrantParametersBtn.visible = true
+        titrationsetup.visible = false
+        titrationloglistview.visible = false
+        methodRectangle.visible = false
+        graphButton.visible = true
+        tabbutton.visible = true
+        titrationscrollview.visible = false
+        tabdatainfo.visible = false
+        tabbutton.color = "#aeb3b4"
+        graphButton.color = "#aeb3b4"
+        downArrow.visible = false
+        graphrectangle.visible = false
+        graphForStandardardization.visible = false
+        callog.visible = false
+        measureLog.visible = false
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        searchIdle()
+        nodata.visible = false
+        viewButtonsByCount(dm.standDataCount)
+        mkaAdditionTabDataInfo.visible = false
     }
 
     function mkaClickedCode() {
         mode = "MKA"
-        selectKind("MKA", function () {
-            dm.resetMKALog()
-            dm.resetPoints()
-            dm.resetParameters()
-        }, true)
+        boundLength = -1
+        dm.resetPoints()
+        dm.resetParameters()
+        callNow(dm.resetMKALog)
+        emptyOtherTables("MKA")
+        bindOwnTable("MKA")
+        tabdatainfo.visible = false
+        rebindSetupPane()
+        titrationloglistview.visible = true
+        graphrectangleTitration.visible = true
+        setKindIndex(5)
+        titrantparameters.setuprect.visible = false
+        chooseTab("MKA")
+        mkaLog.visible = true
+        standLog.visible = false
+        methodRectangle.visible = false
+        methodRect.visible = false
+        methodlog.visible = false
+        tablerectangle.visible = false
+        titrationscrollview.visible = false
+        rectangle1.visible = false
+        graphButton.visible = true
+        tabbutton.visible = true
+        titrationsetup.visible = true
+        titrantparameters.visible = false
+        standRoundRect.visible = false
+        titrantParametersBtn.visible = false
+        roundRect.visible = true
+        setupaparameters.visible = true
+        searchIdle()
+        graphrectangle.visible = false
+        graphForStandardardization.visible = false
+        tabbutton.color = "#aeb3b4"
+        graphButton.color = "#aeb3b4"
+        downArrow.visible = false
+        callog.visible = false
+        measureLog.visible = false
+        markSetupTitrantTab()
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        nodata.visible = false
+        viewButtonsByCount(dm.mkaCount)
+        mkaAdditionTabDataInfo.visible = false
     }
 
     function calibrationClickedCode() {
         mode = "Calibration"
-        selectKind("Calibration", function () { dm.resetCalibrationLog() }, false)
+        boundLength = -1
+        callNow(dm.resetCalibrationLog)
+        emptyOtherTables("Calibration")
+        bindOwnTable("Calibration")
+        mkaLog.visible = false
+        setKindIndex(2)
+        titrantparameters.setuprect.visible = false
+        chooseTab("Calibration")
+        standLog.visible = false
+        titrationloglistview.visible = false
+        methodRectangle.visible = false
+        graphButton.visible = false
+        tabbutton.visible = false
+        titrationscrollview.visible = false
+        titrantparameters.visible = false
+        methodlog.visible = false
+        tablerectangle.visible = false
+        graphrectangle.visible = false
+        graphForStandardardization.visible = false
+        tabdatainfo.visible = false
+        methodRect.visible = false
+        callog.visible = true
+        graphrectangleTitration.visible = false
+        setupaparameters.visible = false
+        roundRect.visible = false
+        titrantParametersBtn.visible = false
+        standRoundRect.visible = false
+        titrationsetup.visible = false
+        measureLog.visible = false
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        searchIdle()
+        nodata.visible = false
+        noLog.visible = dm.calDataCount === 0
+        mkaAdditionTabDataInfo.visible = false
     }
 
     function measurementClickedCode() {
         mode = "Measurement"
-        selectKind("Measurement", function () { dm.resetMeasurementLog() }, false)
+        boundLength = -1
+        callNow(dm.resetMeasurementLog)
+        emptyOtherTables("Measurement")
+        bindOwnTable("Measurement")
+        mkaLog.visible = false
+        scrollBarTitration.visible = false
+        scrollBarTitrant.visible = false
+        titrantparameters.setuprect.visible = false
+        graphrectangle.visible = false
+        graphrectangleTitration.visible = false
+        tabdatainfo.visible = false
+        titrationsetup.visible = false
+        roundRect.visible = false
+        standRoundRect.visible = false
+        setupaparameters.visible = false
+        titrantParametersBtn.visible = false
+        setKindIndex(3)
+        chooseTab("Measurement")
+        standLog.visible = false
+        methodRectangle.visible = false
+        methodRect.visible = false
+        methodlog.visible = false
+        rectangle1.visible = false
+        titrationloglistview.visible = false
+        graphButton.visible = false
+        tabbutton.visible = false
+        downArrow.visible = false
+        graphForStandardardization.visible = false
+        titrantparameters.visible = false
+        callog.visible = false
+        measureLog.visible = true
+        titrationscrollview.visible = false
+        searchIdle()
+        nodata.visible = false
+        noLog.visible = dm.measureDataCount === 0
+        mkaAdditionTabDataInfo.visible = false
     }
 
     function methodClickedCode() {
         mode = "Methods"
-        selectKind("Methods", function () {
-            dm.resetMethodLog()
-            dm.resetParameters()
-        }, false)
-        resetmethodBtn()
+        boundLength = -1
+        callNow(dm.resetMethodLog)
+        emptyOtherTables("Methods")
+        bindOwnTable("Methods")
+        mkaLog.visible = false
+        dm.resetParameters()
         electrodeList.model = dm.electrodeList
         titrantList.model = dm.titrantList
         titrationlist.model = dm.titrationList
+        titrantparameters.setuprect.visible = false
+        setKindIndex(4)
         methodImage.x = 676
+        methodRect.visible = true
         methodRect.width = 812
+        resetmethodBtn()
+        rectangle1.visible = false
+        downArrow.visible = false
+        chooseTab("Methods")
+        setupaparameters.visible = false
+        standLog.visible = false
+        methodlog.visible = true
+        methodRectangle.visible = true
+        titrationloglistview.visible = false
+        graphButton.visible = false
+        tabbutton.visible = false
+        tablerectangle.visible = false
         scrollBarTitration.insetHt = 500
         scrollBarTitration.vbFrameinsetHt = 500
         scrollBarTitrant.insetHt = 493
         scrollBarTitrant.vbFrameinsetHt = 493
+        graphrectangle.visible = false
+        titrantparameters.visible = false
+        graphForStandardardization.visible = false
+        tabdatainfo.visible = false
+        callog.visible = false
+        measureLog.visible = false
+        searchIdle()
+        nodata.visible = false
+        methodRectangle.visible = dm.methodDataCount !== 0
+        noLog.visible = dm.methodDataCount === 0
+        mkaAdditionTabDataInfo.visible = false
     }
 
     // Search field.
 
-    function searchIdle(placeholderText) {
+    // The search field's idle prompt; a text typed and not submitted is dropped.
+    function searchIdle() {
         searchRectangle.visible = true
         textInput.visible = true
         textInput.focus = false
-        if (placeholderText)
-            textInput.text = qsTr("Search") + ls.translatedText
         textInputSearchValue.visible = false
         searchsmall.visible = false
         resetbtn.visible = false
@@ -857,6 +1232,7 @@ Rectangle {
 
     Rectangle {
         id: graphrectangle
+        objectName: "graphrectangle"
         x: 1037
         y: 195
         width: 306
@@ -866,6 +1242,7 @@ Rectangle {
 
     Rectangle {
         id: graphrectangleTitration
+        objectName: "graphrectangleTitration"
         x: 1037
         y: 195
         width: 306
@@ -874,9 +1251,8 @@ Rectangle {
 
         TitrationTabDataScreen {
             id: tabdatainfo
+            objectName: "tabdatainfo"
             y: 32
-            width: 306
-            height: 202
             visible: false
             onVisibleChanged: {
                 if (!visible)
@@ -886,6 +1262,7 @@ Rectangle {
 
         MKAAdditionTable {
             id: mkaAdditionTabDataInfo
+            objectName: "mkaAdditionTabDataInfo"
             y: 32
             width: 306
             height: 202
@@ -897,6 +1274,7 @@ Rectangle {
 
     Rectangle {
         id: roundRect
+        objectName: "roundRect"
         x: 1037
         y: 441
         width: 140
@@ -925,6 +1303,7 @@ Rectangle {
 
     Rectangle {
         id: standRoundRect
+        objectName: "standRoundRect"
         x: 1037
         y: 441
         width: 140
@@ -954,10 +1333,9 @@ Rectangle {
 
     SetupParameters {
         id: titrationsetup
+        objectName: "titrationsetup"
         x: 1037
-        y: 473
-        width: 306
-        height: 207
+        y: 476
         visible: false
     }
 
@@ -1722,15 +2100,26 @@ Rectangle {
                     contentHeight: listview123.contentHeight
                     boundsBehavior: Flickable.StopAtBounds
 
+                    // The rows view stays in the window of the Flickable and shows
+                    // what the Flickable has scrolled to, so that only the rows in
+                    // view (and a few around them) are built, however long the list.
                     ListView {
                         id: listview123
                         objectName: "listview123"
+                        y: titrationloglistview.contentY
                         width: 3190
-                        height: contentHeight
+                        height: titrationloglistview.height
+                        contentY: titrationloglistview.contentY + originY
                         clip: true
                         interactive: false
+                        highlightFollowsCurrentItem: false
                         model: dm.titrationLogList
                         delegate: categoryDelegate
+                        // Positioning of the rows themselves moves the window with them.
+                        onContentYChanged: {
+                            if (contentY - originY !== titrationloglistview.contentY)
+                                titrationloglistview.contentY = contentY - originY
+                        }
                         onVisibleChanged: {
                             if (visible) {
                                 var logs = dm.titrationLogList
@@ -1778,7 +2167,20 @@ Rectangle {
                     logRecord.isitemSelected = true
                     subItemLoader.visible = datalog.collapsed
                 }
+                datalog.keepExpanded(logRecord, subItemLoader.visible)
                 datalog.updateTableDesign(listview123.currentIndex)
+            }
+
+            // Set while a row built again shows its cycles as it did before.
+            property bool restoring: false
+
+            Component.onCompleted: {
+                if (datalog.expandedLogs.indexOf(logRecord) >= 0) {
+                    restoring = true
+                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    subItemLoader.visible = true
+                    restoring = false
+                }
             }
 
             Rectangle {
@@ -2045,7 +2447,7 @@ Rectangle {
                                 x: 2925
                                 width: 70
                                 height: 40
-                                text: Cells.temperature(logRecord.temperature, logRecord.temp_unit)
+                                text: Units.temperature(logRecord.temperature, logRecord.temp_unit)
                                 textFormat: Text.PlainText
                                 color: "#000000"
                                 font.family: robotoRegular.name
@@ -2084,6 +2486,8 @@ Rectangle {
                     }
                 }
                 onVisibleChanged: {
+                    if (logColumn.restoring)
+                        return
                     var cycles = logRecord.titrationcycles
                     for (var i = 0; i < cycles.length; ++i)
                         cycles[i].isSelected = false
@@ -2125,6 +2529,7 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
                         onEntered: modelData.isSelected = true
+                        onClicked: datalog.cycleClicked(cycleBlock.blockRow, index)
                         onExited: {
                             if (listview123.currentIndex === cycleBlock.blockRow)
                                 modelData.isSelected = index === dm.currentIndex
@@ -2331,6 +2736,7 @@ Rectangle {
 
     HorizontalCustomScrollBar {
         id: standHorizontalScroll
+        objectName: "standHorizontalScroll"
         x: 26
         y: 684
         width: 982
@@ -2339,6 +2745,8 @@ Rectangle {
         vbFrameinsetWt: 982
         flickable: standLog.standardScrollView
         visible: standLog.visible && flickable.visible === true
+        handleWeight: flickable.contentWidth - flickable.width < 0
+                      ? 982 : flickable.width / flickable.contentWidth * 982
     }
 
     CustomScrollbar {
@@ -2357,6 +2765,7 @@ Rectangle {
 
     HorizontalCustomScrollBar {
         id: mkaHorizontalScroll
+        objectName: "mkaHorizontalScroll"
         x: 26
         y: 684
         width: 982
@@ -2365,6 +2774,8 @@ Rectangle {
         vbFrameinsetWt: 982
         flickable: mkaLog.mkaScrollView
         visible: mkaLog.visible && flickable.visible === true
+        handleWeight: flickable.contentWidth - flickable.width < 0
+                      ? 982 : flickable.width / flickable.contentWidth * 982
     }
 
     CustomScrollbar {
@@ -2397,6 +2808,7 @@ Rectangle {
 
     HorizontalCustomScrollBar {
         id: measureHorizontalScroll
+        objectName: "measureHorizontalScroll"
         x: 26
         y: 684
         width: 1300
@@ -2405,6 +2817,8 @@ Rectangle {
         vbFrameinsetWt: 1300
         flickable: measureLog.measurementScrollView
         visible: measureLog.visible && flickable.visible === true
+        handleWeight: flickable.contentWidth - flickable.width < 0
+                      ? 1300 : flickable.width / flickable.contentWidth * 1300
     }
 
     // Lists of the other kinds.

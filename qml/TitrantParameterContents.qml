@@ -1,15 +1,119 @@
-// Titrant parameter pane of the data log browser (placeholder until it is built): carries the names the data log browser uses.
+// Titrant parameter pane of the data log browser: the titrant parameters of the
+// selected standardisation log as one scrollable list of "heading  :   value"
+// rows that the data service builds; the browser assigns the list again after
+// each rebuild and shows or hides the list area.
 import QtQuick 2.7
 
 Item {
-    property alias setuprect: setuprect
+    id: titrantsetupparameters
 
-    width: 306
-    height: 207
+    property alias titrantsetupparameters: titrantsetupparameters
+    property alias listviewTitrantParameters: listviewTitrantParameters
+    property alias setuprect: rec2
+
+    FontLoader {
+        id: robotoRegular
+        source: "./assets/Fonts/roboto.regular.ttf"
+    }
+
+    FontLoader {
+        id: robotoMedium
+        source: "./assets/Fonts/roboto.medium.ttf"
+    }
 
     Rectangle {
-        id: setuprect
-        anchors.fill: parent
+        id: rec1
+        width: 306
+        height: 230
         color: "#eff0f0"
+
+        Image {
+            id: image5
+            x: 52
+            width: 36
+            height: 12
+            source: "assets/Images/slImage (2).png"
+        }
+
+        Rectangle {
+            id: rec2
+            objectName: "setuprect"
+            x: 20
+            y: 34
+            width: 249
+            height: 148
+            color: "#eff0f0"
+
+            Flickable {
+                id: flicktitrant
+                objectName: "flicktitrant"
+                width: 249
+                height: 148
+                clip: true
+                contentHeight: listviewTitrantParameters.contentHeight
+
+                ListView {
+                    id: listviewTitrantParameters
+                    objectName: "listviewTitrantParameters"
+                    anchors.fill: parent
+                    clip: true
+                    interactive: false
+                    model: dm.titrantList
+                    delegate: categoryDelegate
+                }
+            }
+
+            CustomScrollbar {
+                objectName: "titrantParameterScroll"
+                x: 255
+                width: 34
+                height: 170
+                flickable: flicktitrant
+            }
+        }
+    }
+
+    // One parameter row; heading and value come from the history file.
+    Component {
+        id: categoryDelegate
+
+        Column {
+            width: 249
+
+            Rectangle {
+                id: categoryItem
+                width: 249
+                height: 20
+                color: "#eff0f0"
+
+                Text {
+                    objectName: "titrantHeading"
+                    width: 90
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.heading + "  :   "
+                    textFormat: Text.PlainText
+                    color: "#1f2d36"
+                    font.family: robotoRegular.name
+                    font.weight: Font.Normal
+                    font.pixelSize: 13
+                }
+
+                Text {
+                    objectName: "titrantNameValue"
+                    x: 94
+                    width: 138
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.dataValue
+                    textFormat: Text.PlainText
+                    color: "#1f2d36"
+                    font.family: robotoMedium.name
+                    font.weight: Font.Medium
+                    font.pixelSize: 13
+                    horizontalAlignment: Text.AlignRight
+                }
+            }
+        }
     }
 }

@@ -3,6 +3,7 @@
 // with significant figures go through the main window's sigFigsDec, passed in
 // as `sig`.
 .pragma library
+.import "LogUnits.js" as Units
 
 // The date and time in the system locale's short form.
 function fun(date) {
@@ -119,10 +120,7 @@ function sampleId(id) {
     return id === "None" ? "" : id
 }
 
-// Temperature of a log row: one decimal in C, or that value in F.
+// Temperature of a log row, by the rule every log table shares.
 function temperature(value, unit) {
-    var celsius = Number(value).toFixed(1)
-    if (unit === 0)
-        return celsius + " C"
-    return (Number(celsius) * 9 / 5 + 32) + " F"
+    return Units.temperature(value, unit)
 }

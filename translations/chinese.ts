@@ -2016,4 +2016,30 @@
         <translation>结果汇总</translation>
     </message>
 </context>
+<context>
+    <name>SetupParameters</name>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>滴定剂参数</translation>
+    </message>
+    <message>
+        <source>Titration Parameters</source>
+        <translation>滴定参数</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationTabDataScreen</name>
+    <message>
+        <source>Vol</source>
+        <translation>体积</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+</context>
 </TS>

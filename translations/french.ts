@@ -2016,4 +2016,30 @@
         <translation>Résumé des résultats</translation>
     </message>
 </context>
+<context>
+    <name>SetupParameters</name>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Param. titrant</translation>
+    </message>
+    <message>
+        <source>Titration Parameters</source>
+        <translation>Param. titrage</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationTabDataScreen</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+</context>
 </TS>

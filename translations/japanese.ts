@@ -2016,4 +2016,30 @@
         <translation>結果の概要</translation>
     </message>
 </context>
+<context>
+    <name>SetupParameters</name>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>滴定剤パラメータ</translation>
+    </message>
+    <message>
+        <source>Titration Parameters</source>
+        <translation>滴定パラメータ</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationTabDataScreen</name>
+    <message>
+        <source>Vol</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+</context>
 </TS>

@@ -2016,4 +2016,30 @@
         <translation>결과 요약</translation>
     </message>
 </context>
+<context>
+    <name>SetupParameters</name>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>적정액 매개변수</translation>
+    </message>
+    <message>
+        <source>Titration Parameters</source>
+        <translation>적정 매개변수</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationTabDataScreen</name>
+    <message>
+        <source>Vol</source>
+        <translation>부피</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+</context>
 </TS>

@@ -2016,4 +2016,30 @@
         <translation>Сводка результатов</translation>
     </message>
 </context>
+<context>
+    <name>SetupParameters</name>
+    <message>
+        <source>Titrant Parameters</source>
+        <translation>Парам. титранта</translation>
+    </message>
+    <message>
+        <source>Titration Parameters</source>
+        <translation>Парам. титрования</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationTabDataScreen</name>
+    <message>
+        <source>Vol</source>
+        <translation>Об.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>мл</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+</context>
 </TS>

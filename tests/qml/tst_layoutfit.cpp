@@ -110,6 +110,26 @@ const Scene scenes[] = {
       "dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
     { "data log browser, a kind without logs",
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
+    { "data log browser, titration cycle with its graph and titrant parameters",
+      "var log = dm.addLog('Titration', 'Chloride in tap water');"
+      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
+      "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;"
+      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';"
+      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';"
+      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
+      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;"
+      "dataLog.visible = true; log.isitemSelected = true; dataLog.updateTableDesign(0); dataLog.cycleClicked(0, 0)" },
+    { "data log browser, titration parameters and the point table",
+      "var log = dm.addLog('Titration', 'Chloride in tap water');"
+      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
+      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
+      "dataLog.visible = true; log.isitemSelected = true; dataLog.updateTableDesign(0); dataLog.cycleClicked(0, 0);"
+      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = true; pane.titrationScroll.visible = true;"
+      "pane.titrantParam.visible = false;"
+      "graphForStandardardization.visible = false; fit.child(dataLog, 'tabdatainfo').visible = true" },
+    { "data log browser, Standardization kind",
+      "dm.addLog('Standardization', 'Chloride in tap water'); dataLog.visible = true;"
+      "dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
     { "data log browser, search entry",
       "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
 };
@@ -185,6 +205,10 @@ const Place places[] = {
     { "WarningPopup.qml", "text1", PlaceKind::WindowRect, QRectF(392, 160, 580, 452),
       "A message of two lines (a line break inside it) is centred as a block on the 40-pixel "
       "text area and spreads above and below it; a line wider than 390 pixels is not wrapped." },
+    // Neither label of a parameter row clips: a long heading runs on under the value.
+    { "SetupParameters.qml", "titrantname", PlaceKind::ToParentRight, {},
+      "A heading wider than its 90 pixels runs on to the right edge of its 260-pixel row, "
+      "under the value, as the row's labels neither elide, wrap nor clip." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },

@@ -10,16 +10,21 @@
 //   the loader slot called directly while the browser shows the Titration kind.
 #include "appcontext.h"
 #include "appsetupmodel.h"
+#include "curvepointstext.h"
 #include "datamanager.h"
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
 #include "signalrecorder.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -53,6 +58,21 @@ qint64 peakMemoryKiB()
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+// The item named `name` among the visual descendants of `root` (delegates that a
+// Repeater builds have no object parent).
+QQuickItem *descendant(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -89,6 +109,7 @@ private slots:
     void generatedSetShowsNewestFirst();
     void searchShowsTheMatchingRows();
     void secondSetShowsOnlyItsRows();
+    void cycleShowsItsImageAndPoints();
     void screenshots();
     void loadingBenchmark();
 
@@ -98,6 +119,9 @@ private:
     // Opens the file as the sets screen does, with the browser showing, and waits for its logs.
     bool openSet(const QString &path);
     QStringList shownNumbers() const;
+    int shownCount() const { return item(QStringLiteral("listview123"))->property("count").toInt(); }
+    // The titration rows the view has built.
+    int builtRows() const;
     void click(QQuickItem *target);
     // Types into the search field as a user does and presses Return.
     void search(const QString &text);
@@ -179,14 +203,35 @@ bool DataLogRealTest::openSet(const QString &path)
 
 QStringList DataLogRealTest::shownNumbers() const
 {
+    // The view builds the rows in sight only: it is scrolled to each row in turn.
     QStringList numbers;
+    QQuickItem *flickable = item(QStringLiteral("titrationloglistview"));
     const int count = item(QStringLiteral("listview123"))->property("count").toInt();
     for (int i = 0; i < count; ++i) {
         QQuickItem *delegate = row(i);
+        if (!delegate) {
+            const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
+            flickable->setProperty("contentY", qBound(0.0, i * 40.0, qMax(0.0, end)));
+            QTest::qWaitFor([&] { return (delegate = row(i)) != nullptr; }, 2000);
+        }
         QQuickItem *cell = delegate ? item(QStringLiteral("logCell1"), delegate) : nullptr;
         numbers << (cell ? cell->property("text").toString() : QStringLiteral("?"));
     }
+    flickable->setProperty("contentY", 0);
+    QTest::qWaitFor([this] { return shownCount() == 0 || row(0) != nullptr; }, 2000);
     return numbers;
+}
+
+int DataLogRealTest::builtRows() const
+{
+    int built = 0;
+    QQuickItem *list = item(QStringLiteral("listview123"));
+    QQuickItem *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
+        if (child->property("logRecord").isValid())
+            ++built;
+    }
+    return built;
 }
 
 void DataLogRealTest::click(QQuickItem *target)
@@ -263,6 +308,35 @@ void DataLogRealTest::secondSetShowsOnlyItsRows()
     QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("30"));
 }
 
+// A cycle of the newest log: its stored image in the graph, its curve's points in the table.
+void DataLogRealTest::cycleShowsItsImageAndPoints()
+{
+    QVERIFY(openSet(m_firstSet));
+    // Every log loaded: no further rebind builds the rows again.
+    QTRY_COMPARE(shownCount(), 30);
+    QTest::qWait(300);
+    click(item(QStringLiteral("logRowArea"), row(0)));
+    QQuickItem *cycleArea = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(row(0), QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(cycleArea);
+
+    TitrationCycleModel *cycle = items(items(m_context->dataManager()->titrationLogList()).first()->titrationcycles()).first();
+    QVERIFY(!cycle->cycleImage().isEmpty());
+    QQuickItem *image = item(QStringLiteral("imageFromCycle"));
+    QCOMPARE(image->property("source").toUrl().toString(),
+             QStringLiteral("data:image/jpg;base64,") + QString::fromLatin1(cycle->cycleImage().toBase64()));
+    QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
+
+    click(item(QStringLiteral("tabbutton")));
+    const int points = CurvePointsText::parse(cycle->graphPoints()).size();
+    QVERIFY(points > 1);
+    QTRY_COMPARE(item(QStringLiteral("pointlist"))->property("count").toInt(), points);
+    QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());
+    click(item(QStringLiteral("logRowArea"), row(0)));
+}
+
 void DataLogRealTest::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS"))
@@ -273,6 +347,15 @@ void DataLogRealTest::screenshots()
     click(item(QStringLiteral("logRowArea"), row(1)));
     QTest::qWait(300);
     screenshot(QStringLiteral("titration-expanded"));
+    click(descendant(row(1), QStringLiteral("cycleRowArea")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-cycle-graph-titrant-tab"));
+    click(item(QStringLiteral("tabbutton")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-cycle-points"));
+    click(item(QStringLiteral("titrationTabArea")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-cycle-points-titration-tab"));
 
     search(QStringLiteral("redox"));
     QTest::qWait(300);
@@ -289,6 +372,8 @@ void DataLogRealTest::screenshots()
     QTest::qWait(300);
     screenshot(QStringLiteral("standardisation-none"));
     click(item(QStringLiteral("titrationBtn")));
+    QTest::qWait(300);
+    screenshot(QStringLiteral("titration-again"));
 }
 
 void DataLogRealTest::loadingBenchmark()
@@ -331,15 +416,24 @@ void DataLogRealTest::loadingBenchmark()
                 QCoreApplication::processEvents();
             }
         }
-        QVERIFY(QTest::qWaitFor([&] { return row(999) != nullptr && view->property("count").toInt() == 1000; },
+        QVERIFY(QTest::qWaitFor([&] { return row(0) != nullptr && view->property("count").toInt() == 1000; },
                                 30000));
         lastTime = clock.elapsed();
         ++runs;
     }
-    QCOMPARE(shownNumbers().first(), QStringLiteral("1000"));
-    qInfo("benchmark: %d run(s); last run %lld ms until every row was shown; %d view rebinds; "
-          "%lld rows built; peak memory %lld KiB",
-          runs, lastTime, counter.rebinds, counter.rowsBuilt, peakMemoryKiB());
+    QCOMPARE(item(QStringLiteral("logCell1"), row(0))->property("text").toString(), QStringLiteral("1000"));
+
+    // A switch to another kind and back to the 1,000 titration logs.
+    QQuickItem *browser = item(QStringLiteral("dataLog"));
+    QElapsedTimer switchClock;
+    switchClock.start();
+    QMetaObject::invokeMethod(browser, "methodClickedCode");
+    QMetaObject::invokeMethod(browser, "titrationClickedCode");
+    QVERIFY(QTest::qWaitFor([&] { return row(0) != nullptr; }, 30000));
+    const qint64 switchTime = switchClock.elapsed();
+    qInfo("benchmark: %d run(s); last run %lld ms until the view held every row; %d view rebinds of "
+          "%lld rows in all; %d rows built at the end; switch to Methods and back %lld ms; peak memory %lld KiB",
+          runs, lastTime, counter.rebinds, counter.rowsBuilt, builtRows(), switchTime, peakMemoryKiB());
 }
 
 QTEST_MAIN(DataLogRealTest)

@@ -3,6 +3,8 @@
 
 #include "calibrationlogmodel.h"
 #include "calibrationmodel.h"
+#include "curvepointstext.h"
+#include "cycleimage.h"
 #include "dynamiclist.h"
 #include "electrodesetupmodel.h"
 #include "ipaddressmodel.h"
@@ -15,6 +17,9 @@
 #include "titrationlogmodel.h"
 #include "titrationsetupmodel.h"
 #include "titratormodel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -126,6 +131,7 @@ void FakeDataManager::reset()
     m_storedAddresses.clear();
     m_ipLists.clear();
     m_calls.clear();
+    m_arguments.clear();
     emit listChanged();
     emit valueChanged();
     emit called();
@@ -479,4 +485,69 @@ void FakeDataManager::resetParameters()
     m_electrodeRows.clear();
     m_titrantRows.clear();
     m_titrationRows.clear();
+}
+
+void FakeDataManager::recordArguments(const QString &call, const QStringList &arguments)
+{
+    m_arguments.insert(call, arguments);
+    record(call);
+}
+
+void FakeDataManager::buildPaneRows(QList<DynamicList *> &rows, const QString &record, const QString &rowSet,
+                                    const QString &unitJson)
+{
+    const QJsonObject values = QJsonDocument::fromJson(record.toUtf8()).object();
+    const QJsonObject set = QJsonDocument::fromJson(rowSet.toUtf8()).object();
+    const QJsonObject units = QJsonDocument::fromJson(unitJson.toUtf8()).object();
+    rows.clear();
+    for (int i = 1; set.contains(QString::number(i)); ++i) {
+        const QJsonObject row = set.value(QString::number(i)).toObject();
+        auto *line = new DynamicList(this);
+        line->setHeading(row.value(QStringLiteral("heading")).toString());
+        const QJsonValue value = values.value(row.value(QStringLiteral("value")).toString());
+        const QString text = value.isString() ? value.toString() : value.toVariant().toString();
+        line->setDataValue(text + QLatin1Char(' ') + units.value(row.value(QStringLiteral("unitValue")).toString()).toString());
+        rows.append(line);
+    }
+}
+
+void FakeDataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime)
+{
+    recordArguments(QStringLiteral("getelectrodeList"), {electObj, electJSONobj, createdTime});
+    buildPaneRows(m_electrodeRows, electObj, electJSONobj, QString());
+}
+
+void FakeDataManager::gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,
+                                        QString unitJson, QString createdTime, QString updatedTime)
+{
+    recordArguments(QStringLiteral("gettitrantionList"),
+                    {titrationObj, titrationJSONobj, electObj, unitJson, createdTime, updatedTime});
+    buildPaneRows(m_titrationRows, titrationObj, titrationJSONobj, unitJson);
+}
+
+void FakeDataManager::gettitrantList(QString titrantObj, QString titrantJSONobj, QString unitJson,
+                                     QString electrodeType, QString createdTime, QString updatedTime)
+{
+    recordArguments(QStringLiteral("gettitrantList"),
+                    {titrantObj, titrantJSONobj, unitJson, electrodeType, createdTime, updatedTime});
+    buildPaneRows(m_titrantRows, titrantObj, titrantJSONobj, unitJson);
+}
+
+void FakeDataManager::cycleTabularData(QString points)
+{
+    recordArguments(QStringLiteral("cycleTabularData"), {points});
+    m_points.clear();
+    for (const QPointF &point : CurvePointsText::parse(points)) {
+        auto *row = new Points(this);
+        row->setPointx(static_cast<float>(point.x()));
+        row->setPointy(static_cast<float>(point.y()));
+        m_points.append(row);
+    }
+    emit pointsChanged();
+}
+
+QString FakeDataManager::cycleImageByteArray(QByteArray byteArray)
+{
+    record(QStringLiteral("cycleImageByteArray"));
+    return CycleImage::dataUrl(byteArray);
 }

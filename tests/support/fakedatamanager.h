@@ -25,7 +25,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle finishLoading setPaneRows setPointCount")
+                " addLog addCycle finishLoading setPaneRows setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -117,6 +117,9 @@ public:
     Q_INVOKABLE void setPaneRows(int pane, int count);
     // Fills the curve point list with `count` points.
     Q_INVOKABLE void setPointCount(int count);
+    // The arguments of the last recorded call of `call` (the pane builders and
+    // cycleTabularData), as texts.
+    Q_INVOKABLE QStringList arguments(const QString &call) const { return m_arguments.value(call); }
 
 signals:
     void valueChanged();
@@ -167,8 +170,23 @@ public slots:
     void resetMethodLog();
     void resetPoints();
     void resetParameters();
+    // The pane builders record their arguments and fill their list, without a
+    // signal, with one row per row of the row set: the row's heading, and the
+    // record's member that the row names, a blank and the unit map's text.
+    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime);
+    void gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,
+                           QString unitJson, QString createdTime, QString updatedTime);
+    void gettitrantList(QString titrantObj, QString titrantJSONobj, QString unitJson,
+                        QString electrodeType, QString createdTime, QString updatedTime);
+    // As the real service: the points of the curve text, then pointsChanged.
+    void cycleTabularData(QString points);
+    // As the real service: the data URL of an accepted PNG image.
+    QString cycleImageByteArray(QByteArray byteArray);
 
 private:
+    void recordArguments(const QString &call, const QStringList &arguments);
+    void buildPaneRows(QList<DynamicList *> &rows, const QString &record, const QString &rowSet,
+                       const QString &unitJson);
     void record(const QString &call);
     TitratorModel *makeRow(const QString &serial, const QString &name, const QString &status,
                            const QString &ipAddress, const QString &dbVersion, const QString &softwareVersion);
@@ -179,6 +197,7 @@ private:
     QStringList m_storedAddresses;
     QList<IPAddressModel *> m_ipLists;
     QStringList m_calls;
+    QHash<QString, QStringList> m_arguments;
 
     // Visible lists and their unfiltered copies.
     QList<TitrationLogModel *> m_titration, m_titrationAll;

@@ -1,5 +1,5 @@
-// Stands in for the main window around the data log browser: the real browser
-// and report row builders, and stand-ins for the screens and popups it shows,
+// Stands in for the main window around the data log browser: the real browser,
+// report row builders, cycle graph and point table, and stand-ins for the screens and popups it shows,
 // which record what they are given.
 import QtQuick 2.7
 import "qrc:/"
@@ -56,27 +56,15 @@ Item {
         visible: false
     }
 
-    Item {
+    TitrationTabDataScreen {
         id: titrationTabDataScreen
-        property alias tabularDataRect: tabularDataRect
-        anchors.fill: parent
         visible: false
-        Item {
-            id: tabularDataRect
-        }
     }
 
-    Item {
+    StandardizationGraph {
         id: graphForStandardardization
-        x: 1070
-        y: 220
-        width: 230
-        height: 180
+        objectName: "graphForStandardardization"
         visible: false
-        onVisibleChanged: {
-            if (!visible)
-                dataLog.graphButton.color = "#aeb3b4"
-        }
     }
 
     Item {
