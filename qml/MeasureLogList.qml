@@ -1,29 +1,212 @@
-// Measurement log table (placeholder until it is built): carries the names the data log browser uses.
+// Measurement log table of the data log browser: one row per direct
+// measurement log, fifteen fixed columns under a header that scrolls sideways
+// with them. The table only shows its rows; the browser assigns its model and
+// its scroll bars drive the two flickables.
 import QtQuick 2.7
+import QtQuick.Controls 2.2
+import "LogUnits.js" as Units
 
 Item {
-    property alias measurelogmodel: measureList.model
-    property alias measurementlistrec: measurementlistrec
-    property alias measurementScrollView: measurementScrollView
+    id: measurementlistview
 
-    width: 982
+    property alias measurelogmodel: listview789.model
+    property alias measurementScrollView: measurementScrollView
+    property alias measurementlistrec: measurementlistrec
+
+    width: 1300
     height: 488
+    visible: false
 
     Flickable {
         id: measurementScrollView
-        anchors.fill: parent
+        objectName: "measurementScrollView"
+        width: 1300
+        height: 488
+        contentWidth: 1800
         clip: true
 
-        Flickable {
-            id: measurementlistrec
-            anchors.fill: parent
-            clip: true
+        Item {
+            id: measureScrollView
+            width: 1300
+            height: 488
 
-            ListView {
-                id: measureList
-                anchors.fill: parent
-                delegate: Item {}
+            Flickable {
+                id: measurementlistrec
+                objectName: "measurementlistrec"
+                y: 68
+                width: 1800
+                height: 420
+                contentWidth: 1800
+                contentHeight: listview789.contentHeight
+                clip: true
+
+                // The rows view stays in the window of the Flickable and shows what
+                // the Flickable has scrolled to: only the rows in sight are built.
+                ListView {
+                    id: listview789
+                    objectName: "listview789"
+                    y: measurementlistrec.contentY
+                    width: 1800
+                    height: measurementlistrec.height
+                    contentY: measurementlistrec.contentY + originY
+                    clip: true
+                    interactive: false
+                    highlightFollowsCurrentItem: false
+                    model: dm.measurementLogList
+                    delegate: categoryDelegate
+                    onContentYChanged: {
+                        if (contentY - originY !== measurementlistrec.contentY)
+                            measurementlistrec.contentY = contentY - originY
+                    }
+                }
+
+                Component {
+                    id: categoryDelegate
+
+                    Column {
+                        width: 1800
+                        property var reading: modelData.measurementModel
+
+                        Rectangle {
+                            id: categoryItem
+                            objectName: "measureRow"
+                            width: 1800
+                            height: 40
+                            color: "#e2e4e4"
+                            border.width: 1
+                            border.color: "white"
+
+                            Cell { objectName: "measureCell1"; x: 32; width: 13; text: modelData.count }
+                            Cell { objectName: "measureCell2"; x: 80; width: 100; text: reading.readMode }
+                            Cell { objectName: "measureCell3"; x: 190; width: 100; text: Number(reading.scaledValue).toFixed(1) }
+                            Cell { objectName: "measureCell4"; x: 324; width: 150; text: Number(reading.mV).toFixed(1) }
+                            Cell {
+                                objectName: "measureCell5"
+                                x: 476
+                                width: 92
+                                text: Units.temperature(reading.temp, modelData.tempFormatIndex)
+                            }
+                            Cell { objectName: "measureCell6"; x: 576; width: 92; text: reading.isATC ? "ATC" : "MAN" }
+                            Cell { objectName: "measureCell7"; x: 684; width: 140; text: reading.sensorName }
+                            Cell { objectName: "measureCell8"; x: 834; width: 100; text: reading.sampleId }
+                            Cell { objectName: "measureCell9"; x: 950; width: 100; text: reading.stirSpeed }
+                            Cell { objectName: "measureCell10"; x: 1050; width: 100; text: Number(reading.resolution).toFixed(3) }
+                            Cell { objectName: "measureCell11"; x: 1170; width: 92; text: reading.bufferGroup }
+                            Cell { objectName: "measureCell12"; x: 1260; width: 140; text: reading.iseType }
+                            Cell { objectName: "measureCell13"; x: 1390; width: 92; text: reading.significantDigits }
+                            Cell { objectName: "measureCell14"; x: 1500; width: 92; text: reading.directMeasurementUnit }
+                            Cell { objectName: "measureCell15"; x: 1630; width: 92; text: dateFormat(reading.mcreatedAt) }
+                        }
+                    }
+                }
             }
+
+            Rectangle {
+                id: measurementHeader
+                objectName: "measurementHeader"
+                width: 1800
+                height: 68
+                color: "#e8e8e8"
+
+                HeaderLabel { id: serialno; x: 32; width: 13; height: 13; text: "#" }
+                HeaderLabel { id: readMode; x: 80; width: 100; text: qsTr("Read Mode") + ls.translatedText }
+                HeaderLabel { id: scaledValueUnit; x: 190; width: 100; text: qsTr("Scaled Value") + ls.translatedText }
+                HeaderLabel {
+                    id: millivoltsunitmV
+                    x: 324
+                    width: 150
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Millivolts") + ls.translatedText + "(" + qsTr("mV") + ls.translatedText + ")"
+                }
+                HeaderLabel { id: temperature; x: 476; width: 92; text: qsTr("Temp.") + ls.translatedText }
+                HeaderLabel {
+                    id: temperatureInput
+                    x: 576
+                    y: 16
+                    width: 92
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Temp. Input") + ls.translatedText + "(" + qsTr("MAN") + ls.translatedText + "/"
+                          + qsTr("ATC") + ls.translatedText + ")"
+                }
+                HeaderLabel { id: sensorName; x: 684; width: 140; text: qsTr("Sensor Name") + ls.translatedText }
+                HeaderLabel { id: sampleID; x: 834; width: 100; text: qsTr("Sample ID") + ls.translatedText }
+                HeaderLabel { id: stirSpeed; x: 950; width: 100; height: 34; text: qsTr("Stir Speed") + ls.translatedText }
+                HeaderLabel {
+                    id: resolution
+                    x: 1050
+                    width: 100
+                    height: 34
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Resolution") + ls.translatedText
+                }
+                HeaderLabel { id: bufferGroup; x: 1170; width: 92; height: 34; text: qsTr("Buffer Group") + ls.translatedText }
+                HeaderLabel { id: iSEType; x: 1260; width: 140; height: 34; text: qsTr("ISE Type") + ls.translatedText }
+                HeaderLabel {
+                    id: significantDigits
+                    x: 1390
+                    width: 92
+                    height: 34
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Significant Digits") + ls.translatedText
+                }
+                HeaderLabel {
+                    id: directMeasureUnits
+                    x: 1500
+                    width: 92
+                    height: 34
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Direct Measure Units") + ls.translatedText
+                }
+                HeaderLabel {
+                    id: measureDate
+                    x: 1630
+                    width: 92
+                    height: 34
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Run Date") + ls.translatedText
+                }
+            }
+        }
+    }
+
+    Image {
+        id: measurepointer
+        x: 554
+        width: 36
+        height: 12
+        source: "assets/Images/slImage (2).png"
+    }
+
+    // A header label: Roboto Medium through a loader of its own.
+    component HeaderLabel: Label {
+        y: 26
+        height: 23
+        color: "#000000"
+        font.family: mediumFont.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+
+        FontLoader {
+            id: mediumFont
+            source: "./assets/Fonts/roboto.medium.ttf"
+        }
+    }
+
+    // A row cell: a value as the history file holds it, never markup.
+    component Cell: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        color: "#000000"
+        font.family: regularFont.name
+        font.weight: Font.Normal
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+
+        FontLoader {
+            id: regularFont
+            source: "./assets/Fonts/roboto.regular.ttf"
         }
     }
 }

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>读取模式</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>换算值</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>毫伏</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>温度输入</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>传感器名称</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>搅拌速度</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>缓冲液组</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>有效数字</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>直接测量单位</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>运行日期</translation>
+    </message>
+</context>
 </TS>

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Read Mode</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Scaled Value</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolts</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Temp. Input</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Sensor Name</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Stir Speed</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Buffer Group</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE Type</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Significant Digits</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Direct Measure Units</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Run Date</translation>
+    </message>
+</context>
 </TS>

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Mode lecture</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Val. échelle</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolts</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Saisie temp.</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nom capteur</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échant.</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Agitation</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Gr. tampons</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unités mes. directe</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Lesemodus</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Skalenwert</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Temp.-Eingabe</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Sensorname</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Rührgeschw.</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Puffergruppe</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Signifikante Stellen</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Einheit Direktmess.</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
 </TS>

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Modo lettura</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Val. scalato</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Ingr. temp.</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome sensore</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Vel. agitaz.</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Gr. tamponi</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Cifre significative</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unità mis. diretta</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
 </TS>

@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>読取モード</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>換算値</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>ミリボルト</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>温度入力</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>センサー名</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>試料 ID</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>撹拌速度</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分解能</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>緩衝液グループ</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>有効桁数</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>直接測定単位</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>実行日</translation>
+    </message>
+</context>
 </TS>

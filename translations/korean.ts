@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>읽기 모드</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>환산값</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>밀리볼트</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>온도 입력</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>센서 이름</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>교반 속도</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>분해능</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>완충액 그룹</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>유효 자릿수</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>직접 측정 단위</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>실행일</translation>
+    </message>
+</context>
 </TS>

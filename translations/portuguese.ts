@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Modo leitura</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Valor escal.</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Milivolts</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Entr. temp.</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome sensor</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID amostra</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Vel. agit.</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Gr. tampões</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Algarismos significativos</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Unid. medida direta</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
 </TS>

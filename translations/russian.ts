@@ -2042,4 +2042,75 @@
         <translation>pH</translation>
     </message>
 </context>
+<context>
+    <name>MeasureLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Режим чт.</translation>
+    </message>
+    <message>
+        <source>Scaled Value</source>
+        <translation>Пересч. зн.</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Милливольты</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <source>Temp. Input</source>
+        <translation>Ввод темп.</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>РУЧ</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>АТК</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Имя датчика</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID образца</translation>
+    </message>
+    <message>
+        <source>Stir Speed</source>
+        <translation>Скор. перем.</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Buffer Group</source>
+        <translation>Гр. буферов</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Significant Digits</source>
+        <translation>Значащие цифры</translation>
+    </message>
+    <message>
+        <source>Direct Measure Units</source>
+        <translation>Ед. прям. изм.</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Дата</translation>
+    </message>
+</context>
 </TS>

@@ -130,6 +130,15 @@ const Scene scenes[] = {
     { "data log browser, Standardization kind",
       "dm.addLog('Standardization', 'Chloride in tap water'); dataLog.visible = true;"
       "dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
+    { "data log browser, Measurement kind",
+      "for (var i = 0; i < 2; ++i) {"
+      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"
+      "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;"
+      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';"
+      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;"
+      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
+      "}"
+      "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode()" },
     { "data log browser, search entry",
       "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
 };
