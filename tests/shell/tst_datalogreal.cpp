@@ -12,6 +12,7 @@
 #include "appsetupmodel.h"
 #include "curvepointstext.h"
 #include "datamanager.h"
+#include "dynamiclist.h"
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
@@ -110,6 +111,7 @@ private slots:
     void searchShowsTheMatchingRows();
     void secondSetShowsOnlyItsRows();
     void cycleShowsItsImageAndPoints();
+    void methodFillsThePanes();
     void screenshots();
     void loadingBenchmark();
 
@@ -337,6 +339,31 @@ void DataLogRealTest::cycleShowsItsImageAndPoints()
     click(item(QStringLiteral("logRowArea"), row(0)));
 }
 
+// Choosing a method fills the three panes with the data service's rows for it.
+void DataLogRealTest::methodFillsThePanes()
+{
+    QVERIFY(openSet(m_firstSet));
+    click(item(QStringLiteral("methodsBtn")));
+    QQuickItem *list = item(QStringLiteral("methodList"));
+    QQuickItem *first = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        return first != nullptr;
+    }));
+    QCOMPARE(list->property("count").toInt(), 3);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(descendant(first, QStringLiteral("methodBar")));
+    DataManager *dm = m_context->dataManager();
+    QVERIFY(!items(dm->electrodeList()).isEmpty());
+    QVERIFY(!items(dm->titrantList()).isEmpty());
+    QVERIFY(!items(dm->titrationList()).isEmpty());
+    QTRY_COMPARE(item(QStringLiteral("electrodeList"))->property("count").toInt(), items(dm->electrodeList()).size());
+    QCOMPARE(item(QStringLiteral("titrantList"))->property("count").toInt(), items(dm->titrantList()).size());
+    QCOMPARE(item(QStringLiteral("titrationlist"))->property("count").toInt(), items(dm->titrationList()).size());
+    QVERIFY(item(QStringLiteral("electrodeRectangle"))->isVisible());
+    click(item(QStringLiteral("titrationBtn")));
+}
+
 void DataLogRealTest::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS"))
@@ -364,6 +391,17 @@ void DataLogRealTest::screenshots()
     click(item(QStringLiteral("methodsBtn")));
     QTest::qWait(300);
     screenshot(QStringLiteral("methods"));
+    {
+        QQuickItem *bar = nullptr;
+        QMetaObject::invokeMethod(item(QStringLiteral("methodList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bar),
+                                  Q_ARG(int, 1));
+        click(descendant(bar, QStringLiteral("methodBar")));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("methods-chosen"));
+        click(item(QStringLiteral("titrationRoundRect")));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("methods-chosen-titration"));
+    }
     click(item(QStringLiteral("titrantRoundRect")));
     QTest::qWait(300);
     screenshot(QStringLiteral("methods-titrant"));
