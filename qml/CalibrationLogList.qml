@@ -1,22 +1,372 @@
-// Calibration log table (placeholder until it is built): carries the names the data log browser uses.
+// Calibration log table of the data log browser: one row per calibration log,
+// newest first, and under an expanded row one row per calibration point. The
+// table only expands and collapses its rows; it selects nothing.
 import QtQuick 2.7
+import "LogListCells.js" as Cells
 
 Item {
-    property alias callogModel: calList.model
+    id: calibrationListview
+
+    property bool collapsed: true
+    property alias calibrationScrollView: calibrationScrollView
+    property alias calibrationHeader: calibrationHeader
+    property alias callogModel: listview456.model
     property alias calibrateRect: calibrateRect
 
     width: 1300
     height: 509
 
-    Flickable {
-        id: calibrateRect
-        anchors.fill: parent
-        clip: true
+    function fun(date) {
+        return Cells.fun(date)
+    }
 
-        ListView {
-            id: calList
-            anchors.fill: parent
-            delegate: Item {}
+    FontLoader {
+        id: robotoRegular
+        source: "./assets/Fonts/roboto.regular.ttf"
+    }
+
+    FontLoader {
+        id: robotoMedium
+        source: "./assets/Fonts/roboto.medium.ttf"
+    }
+
+    Item {
+        id: calibrationScrollView
+        x: 0
+        y: 0
+        width: 1300
+        height: 509
+
+        Flickable {
+            id: calibrateRect
+            objectName: "calibrateRect"
+            x: 0
+            y: 68
+            width: 1300
+            height: 420
+            clip: true
+            flickableDirection: Flickable.VerticalFlick
+            contentWidth: width
+            contentHeight: listview456.contentHeight
+
+            ListView {
+                id: listview456
+                objectName: "calibrationList"
+                width: parent.width
+                height: contentHeight
+                clip: true
+                interactive: false
+                model: dm.calibrationLogList
+                delegate: categoryDelegate
+            }
         }
+
+        Rectangle {
+            id: calibrationHeader
+            objectName: "calibrationHeader"
+            x: 0
+            y: 0
+            width: 1300
+            height: 68
+            color: "#e8e8e8"
+
+            HeaderLabel {
+                id: serialno
+                objectName: "serialno"
+                x: 62
+                width: 13
+                height: 13
+                text: "#"
+            }
+            HeaderLabel {
+                id: caltype
+                objectName: "caltype"
+                x: 115
+                width: 100
+                height: 23
+                text: qsTr("Read Mode") + ls.translatedText
+            }
+            HeaderLabel {
+                id: sensorName
+                objectName: "sensorName"
+                x: 232
+                width: 140
+                height: 23
+                text: qsTr("Sensor Name") + ls.translatedText
+            }
+            HeaderLabel {
+                id: avgSlope1
+                objectName: "avgSlope1"
+                x: 395
+                width: 92
+                height: 23
+                text: qsTr("Slope / Redox Offset") + ls.translatedText
+            }
+            HeaderLabel {
+                id: isetype
+                objectName: "isetype"
+                x: 500
+                width: 140
+                height: 23
+                text: qsTr("ISE type") + ls.translatedText
+            }
+            HeaderLabel {
+                id: dateTime
+                objectName: "dateTime"
+                x: 685
+                width: 140
+                height: 23
+                text: qsTr("Run Date") + ls.translatedText + "/" + qsTr("Time") + ls.translatedText
+            }
+            HeaderLabel {
+                id: temp
+                objectName: "temp"
+                x: 860
+                width: 92
+                height: 23
+                text: qsTr("Temp.") + ls.translatedText
+            }
+            HeaderLabel {
+                id: pHreading
+                objectName: "pHreading"
+                x: 990
+                width: 92
+                height: 23
+                text: qsTr("pH / Concentration") + ls.translatedText
+            }
+            HeaderLabel {
+                id: mVreading
+                objectName: "mVreading"
+                x: 1150
+                width: 92
+                height: 34
+                wrapMode: Text.WordWrap
+                text: qsTr("mV Reading") + ls.translatedText
+            }
+        }
+    }
+
+    // A small grey triangle over the header's top edge.
+    Image {
+        id: image5
+        x: 422
+        y: 0
+        width: 36
+        height: 12
+        source: "assets/Images/slImage (2).png"
+    }
+
+    Component {
+        id: categoryDelegate
+
+        Column {
+            id: logColumn
+            objectName: "calibrationLogRow"
+            width: 1300
+
+            property var logRecord: modelData
+            property var calibration: modelData.calibrationModel
+            property bool expanded: subItemLoader.visible === calibrationListview.collapsed
+
+            function toggle() {
+                if (expanded) {
+                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+                    categoryItem.color = "#e2e4e4"
+                    subItemLoader.visible = false
+                } else {
+                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    categoryItem.color = "#c7d9e4"
+                    subItemLoader.visible = true
+                }
+            }
+
+            Rectangle {
+                id: categoryItem
+                objectName: "categoryItem"
+                width: 1300
+                height: 40
+                color: "#e2e4e4"
+                border.color: "white"
+                border.width: 1
+
+                MouseArea {
+                    objectName: "logRowArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: logColumn.toggle()
+                    onEntered: categoryItem.color = "#c7d9e4"
+                    onExited: categoryItem.color = logColumn.expanded ? "#c7d9e4" : "#e2e4e4"
+                }
+
+                RowText {
+                    objectName: "calCell1"
+                    x: 62
+                    text: logColumn.logRecord.count
+                }
+                RowText {
+                    objectName: "calCell2"
+                    x: 115
+                    width: 100
+                    text: logColumn.calibration ? logColumn.calibration.electrodeType : ""
+                }
+                RowText {
+                    objectName: "calCell3"
+                    x: 232
+                    width: 140
+                    text: logColumn.calibration ? logColumn.calibration.electrodeName : ""
+                }
+                RowText {
+                    objectName: "calCell4"
+                    x: 395
+                    width: 92
+                    text: logColumn.calibration
+                          ? Cells.calibrationSlope(logColumn.calibration.avgSlope, logColumn.calibration.electrodeType) : ""
+                }
+                RowText {
+                    objectName: "calCell5"
+                    x: 500
+                    width: 140
+                    text: logColumn.calibration
+                          ? Cells.calibrationIseType(logColumn.calibration.electrodeType, logColumn.calibration.iseType) : ""
+                }
+                RowText {
+                    objectName: "calCell6"
+                    x: 685
+                    width: 140
+                    text: calibrationListview.fun(logColumn.logRecord.createdAt)
+                }
+                RowText {
+                    objectName: "calCell7"
+                    x: 860
+                    width: 92
+                    wrapMode: Text.WordWrap
+                    text: Cells.temperatureMode(logColumn.logRecord.tempInputAtc)
+                }
+
+                Image {
+                    id: imagedown
+                    objectName: "imagedown"
+                    x: 15
+                    width: 24
+                    height: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: calibrationListview.collapsed ? "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+                                                          : "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+
+                    MouseArea {
+                        objectName: "arrowArea"
+                        anchors.fill: parent
+                        onClicked: logColumn.toggle()
+                    }
+                }
+            }
+
+            Loader {
+                id: subItemLoader
+                objectName: "subItemLoader"
+
+                property variant subItemModel: logColumn.logRecord.calibrationcycles
+
+                visible: false
+                sourceComponent: visible ? subItemColumnDelegate : null
+                onStatusChanged: {
+                    if (status === Loader.Ready)
+                        item.model = subItemModel
+                }
+            }
+        }
+    }
+
+    Component {
+        id: subItemColumnDelegate
+
+        Column {
+            id: columnName
+            width: 1300
+
+            property alias model: subItemRepeater.model
+
+            Repeater {
+                id: subItemRepeater
+                delegate: Rectangle {
+                    id: cycleRectangle
+                    objectName: "cycleRow"
+                    width: 1300
+                    height: 40
+                    color: "#f6f7f7"
+
+                    RowText {
+                        objectName: "pointCell1"
+                        x: 62
+                        text: modelData.cycleNo
+                    }
+                    RowText {
+                        objectName: "pointCell4"
+                        x: 395
+                        width: 92
+                        text: Cells.calibrationPointSlope(modelData.slope, modelData.electrodeType)
+                    }
+                    RowText {
+                        objectName: "pointCell6"
+                        x: 685
+                        width: 140
+                        text: calibrationListview.fun(modelData.mcreatedAt)
+                    }
+                    RowText {
+                        objectName: "pointCell7"
+                        x: 860
+                        width: 92
+                        wrapMode: Text.WordWrap
+                        text: Cells.temperature(modelData.temperature, modelData.tempUnit)
+                    }
+                    RowText {
+                        objectName: "pointCell8"
+                        x: 990
+                        width: 92
+                        wrapMode: Text.WordWrap
+                        text: Cells.calibrationValue(modelData.calValue, modelData.electrodeType)
+                    }
+                    RowText {
+                        objectName: "pointCell9"
+                        x: 1150
+                        width: 92
+                        wrapMode: Text.WordWrap
+                        text: Number(modelData.voltage).toFixed(1)
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: "#d6d6d6"
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 0
+                    }
+                }
+            }
+        }
+    }
+
+    // Header label: Roboto medium, centred in its width from y 26.
+    component HeaderLabel: Text {
+        y: 26
+        color: "#000000"
+        font.family: robotoMedium.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+    }
+
+    // Row text: Roboto regular, centred in its row and width; file-supplied
+    // texts are shown as they are, never as markup.
+    component RowText: Text {
+        height: 40
+        color: "#000000"
+        textFormat: Text.PlainText
+        font.family: robotoRegular.name
+        font.weight: Font.Normal
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1,6 +1,158 @@
-// MKA addition table of the data log browser (placeholder until it is built): carries the names the data log browser uses.
+// MKA addition table of the data log browser: the additions of the MKA cycle
+// last loaded by the data service, one row each, under a grey header.
 import QtQuick 2.7
 
-Item {
+Rectangle {
+    id: tabularDataRect
 
+    property alias tabularDataRect: tabularDataRect
+    property alias tabularRectPoints: tabularrectPoints
+
+    x: 0
+    y: 0
+    width: 306
+    height: 170
+    color: "#eff0f0"
+
+    FontLoader {
+        id: robotoRegular
+        source: "./assets/Fonts/roboto.regular.ttf"
+    }
+
+    Rectangle {
+        id: tableheader
+        x: 20
+        y: 0
+        width: 266
+        height: 20
+        color: "#e8e8e8"
+
+        Text {
+            id: text1
+            objectName: "additionHeader1"
+            x: 6
+            y: 4
+            text: qsTr("#")
+            font.pixelSize: 12
+        }
+        Text {
+            id: text2
+            objectName: "additionHeader2"
+            x: 34
+            y: 4
+            width: 40
+            text: qsTr("Vol.") + ls.translatedText + "(" + qsTr("mL") + ls.translatedText + ")"
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            id: text3
+            objectName: "additionHeader3"
+            x: 90
+            y: 4
+            width: 45
+            text: qsTr("Conc.") + ls.translatedText
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            id: text4
+            objectName: "additionHeader4"
+            x: 150
+            y: 4
+            width: 40
+            text: qsTr("E(mV)") + ls.translatedText
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            id: text5
+            objectName: "additionHeader5"
+            x: 200
+            y: 4
+            width: 68
+            text: qsTr("Precision") + ls.translatedText
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Rectangle {
+            id: tabularrectPoints
+            x: 0
+            y: 20
+            width: 266
+            height: 150
+            color: "#eff0f0"
+
+            ListView {
+                id: pointlist
+                objectName: "pointlist"
+                x: 0
+                width: 250
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                clip: true
+                model: dm.mkaAdditionLists
+                delegate: pointsDelegate
+            }
+
+            Component {
+                id: pointsDelegate
+
+                Column {
+                    objectName: "additionRow"
+
+                    Rectangle {
+                        width: 250
+                        height: 20
+                        color: "#eff0f0"
+
+                        AdditionCell {
+                            objectName: "additionCell1"
+                            x: 6
+                            text: additionNo
+                        }
+                        AdditionCell {
+                            objectName: "additionCell2"
+                            x: 34
+                            width: 40
+                            text: volume.toFixed(3)
+                        }
+                        AdditionCell {
+                            objectName: "additionCell3"
+                            x: 90
+                            width: 45
+                            text: calConc.toFixed(3)
+                        }
+                        AdditionCell {
+                            objectName: "additionCell4"
+                            x: 150
+                            width: 40
+                            text: mVvalue.toFixed(1)
+                        }
+                        AdditionCell {
+                            objectName: "additionCell5"
+                            x: 200
+                            width: 68
+                            // 999 stands for an addition without a precision value.
+                            text: precision == 999 ? "-" : precision.toFixed(1) + "%"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component AdditionCell: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        color: "#000000"
+        font.family: robotoRegular.name
+        font.pixelSize: 13
+        font.weight: Font.Normal
+        horizontalAlignment: Text.AlignHCenter
+    }
 }

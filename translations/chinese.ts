@@ -2113,4 +2113,160 @@
         <translation>运行日期</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>运行日期</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>计入平均</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>样品浓度结果</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>电极斜率</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>精度等级</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>加标回收率</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>样品量</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>溶液总体积</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>方法名称</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定剂浓度</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>样品 ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>空白浓度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>体积(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>终点值(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>浓度</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>读数模式</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>传感器名称</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>斜率 / 氧化还原偏移</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>ISE 类型</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>运行日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / 浓度</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>mV 读数</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
 </TS>

@@ -2113,4 +2113,160 @@
         <translation>Run Date</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Run Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. in Avg</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Sample Conc. Result</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Electrode Slope</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Precision Level</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Spike Recovery</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Sample Amount</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Total Solution Volume</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Method Name</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE Type</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrant Name</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrant Conc.</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Blank Conc.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volume(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>End Point Value(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Read Mode</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Sensor Name</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Slope / Redox Offset</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>ISE type</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Run Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Concentration</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>mV Reading</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
 </TS>

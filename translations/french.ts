@@ -2113,4 +2113,160 @@
         <translation>Date</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Dans moy.</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. échantillon</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Pente électrode</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ETR</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantité éch.</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume total solution</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nom méthode</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom électrode</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom titrant</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titrant</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. blanc</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volume(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Point final(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nom capteur</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Pente / Décal.</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>Type ISE</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Concentration</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>Lecture mV</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
 </TS>

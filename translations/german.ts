@@ -2113,4 +2113,160 @@
         <translation>Datum</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In Mittel</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Probenkonz.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Elektrodensteilheit</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Wiederfindung</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Probenmenge</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Gesamtvolumen</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Methodenname</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrantname</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Titrantkonz.</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Blindkonz.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volumen(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Endpunkt(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Konz.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Präzision</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Messmodus</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Sensorname</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Steilheit / Offset</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>ISE-Typ</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Konzentration</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>mV-Wert</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
 </TS>

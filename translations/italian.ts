@@ -2113,4 +2113,160 @@
         <translation>Data</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In media</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. campione</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Pendenza elettrodo</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Recupero</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DSR</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Quantità campione</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume totale soluz.</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome metodo</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titolante</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. bianco</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volume(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Punto finale(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisione</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome sensore</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Pendenza / Offset</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Concentraz.</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>Lettura mV</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
 </TS>

@@ -2113,4 +2113,160 @@
         <translation>実行日</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>実行日</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>平均に含む</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>試料濃度結果</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>電極スロープ</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>精度レベル</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>添加回収率</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>試料量</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>溶液総量</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>メソッド名</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定液名</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>滴定液濃度</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>試料 ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>空試験濃度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>体積(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>終点値(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>濃度</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>測定モード</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>センサー名</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>勾配 / オフセット</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>ISE タイプ</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>実行日</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / 濃度</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>mV 読み値</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+</context>
 </TS>

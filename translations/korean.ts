@@ -2113,4 +2113,160 @@
         <translation>실행일</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>실행일</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>평균 포함</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>시료 농도 결과</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>전극 기울기</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>정밀도 수준</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>첨가 회수율</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>시료 양</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>총 용액 부피</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>방법 이름</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>적정액 농도</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>시료 ID</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>블랭크 농도</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>부피(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>종말점 값(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>부피</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>농도</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>정밀도</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>측정 모드</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>센서 이름</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>기울기 / 오프셋</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>ISE 유형</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>실행일</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / 농도</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>mV 측정값</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
 </TS>

@@ -2113,4 +2113,160 @@
         <translation>Data</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Na média</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. amostra</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Inclinação eletrodo</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Precisão</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Recuperação</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DPR</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Qtd. amostra</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volume total solução</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome método</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome eletrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titulante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. titulante</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. branco</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volume(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Ponto final(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisão</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nome sensor</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Inclin. / Desvio</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Concentração</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>Leitura mV</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+</context>
 </TS>

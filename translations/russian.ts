@@ -2113,4 +2113,160 @@
         <translation>Дата</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>В среднем</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Конц. пробы</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Ед.</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Крутизна электрода</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Извлечение</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ОСКО</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Кол-во образца</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Общий объём раствора</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Имя титранта</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Конц. титранта</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID образца</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Конц. хол.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Объём(мл)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Конеч. точка(мВ)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Об.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>мл</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Конц.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(мВ)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Имя датчика</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Крутизна / Смещ.</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>Тип ИСЭ</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Конц.</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>Показание мВ</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
 </TS>

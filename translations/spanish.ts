@@ -2113,4 +2113,160 @@
         <translation>Fecha</translation>
     </message>
 </context>
+<context>
+    <name>MKALoglist</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>En media</translation>
+    </message>
+    <message>
+        <source>Sample Conc. Result</source>
+        <translation>Conc. muestra</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Electrode Slope</source>
+        <translation>Pendiente electrodo</translation>
+    </message>
+    <message>
+        <source>Precision Level</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Spike Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DER</translation>
+    </message>
+    <message>
+        <source>Sample Amount</source>
+        <translation>Cant. muestra</translation>
+    </message>
+    <message>
+        <source>Total Solution Volume</source>
+        <translation>Volumen total solución</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nombre método</translation>
+    </message>
+    <message>
+        <source>ISE Type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre electrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nombre valorante</translation>
+    </message>
+    <message>
+        <source>Titrant Conc.</source>
+        <translation>Conc. valorante</translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>Blank Conc.</source>
+        <translation>Conc. blanco</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Volume(mL)</source>
+        <translation>Volumen(mL)</translation>
+    </message>
+    <message>
+        <source>End Point Value(mV)</source>
+        <translation>Punto final(mV)</translation>
+    </message>
+</context>
+<context>
+    <name>MKAAdditionTable</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Vol.</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>E(mV)</source>
+        <translation>E(mV)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisión</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationLogList</name>
+    <message>
+        <source>Read Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Sensor Name</source>
+        <translation>Nombre sensor</translation>
+    </message>
+    <message>
+        <source>Slope / Redox Offset</source>
+        <translation>Pendiente / Desv.</translation>
+    </message>
+    <message>
+        <source>ISE type</source>
+        <translation>Tipo ISE</translation>
+    </message>
+    <message>
+        <source>Run Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>pH / Concentration</source>
+        <translation>pH / Concentr.</translation>
+    </message>
+    <message>
+        <source>mV Reading</source>
+        <translation>Lectura mV</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFieldForStandardization</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
 </TS>

@@ -20,6 +20,7 @@
 #include "signalrecorder.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
+#include "titrationmodel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +35,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -112,6 +116,7 @@ private slots:
     void secondSetShowsOnlyItsRows();
     void cycleShowsItsImageAndPoints();
     void methodFillsThePanes();
+    void mkaAndCalibrationKinds();
     void screenshots();
     void loadingBenchmark();
 
@@ -361,6 +366,108 @@ void DataLogRealTest::methodFillsThePanes()
     QCOMPARE(item(QStringLiteral("titrantList"))->property("count").toInt(), items(dm->titrantList()).size());
     QCOMPARE(item(QStringLiteral("titrationlist"))->property("count").toInt(), items(dm->titrationList()).size());
     QVERIFY(item(QStringLiteral("electrodeRectangle"))->isVisible());
+    click(item(QStringLiteral("titrationBtn")));
+}
+
+// A set with MKA logs whose cycles have additions and calibrations with points:
+// each kind lists every log newest first; a cycle click lists that cycle's
+// additions; an expanded calibration numbers its points 1…n.
+void DataLogRealTest::mkaAndCalibrationKinds()
+{
+    const QString path = HistoryDatabase::newHistoryPath(QStringLiteral("SN4004"));
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 2;
+    contents.mkaLogs = 4;
+    contents.calibrationLogs = 5;
+    contents.cyclesPerLog = 2;
+    contents.additionsPerMkaCycle = 3;
+    QVERIFY(HistoryDatabase::write(path, contents));
+    QVERIFY(openSet(path));
+    DataManager *dm = m_context->dataManager();
+    QTRY_COMPARE(items(dm->mkaLogList()).size(), 4);
+    QTRY_COMPARE(items(dm->calibrationLogList()).size(), 5);
+    QTest::qWait(300);
+    const bool shots = !qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS");
+
+    auto rowAt = [this](const QString &list, int index) {
+        QQuickItem *delegate = nullptr;
+        QMetaObject::invokeMethod(item(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
+        return delegate;
+    };
+    auto numbers = [&](const QString &list, const QString &cell) {
+        QStringList shown;
+        for (int i = 0; i < item(list)->property("count").toInt(); ++i) {
+            QQuickItem *delegate = rowAt(list, i);
+            QQuickItem *text = delegate ? item(cell, delegate) : nullptr;
+            shown << (text ? text->property("text").toString() : QStringLiteral("?"));
+        }
+        return shown;
+    };
+    auto cellTexts = [](QQuickItem *parent, const QString &rowName, const QString &cellName) {
+        QList<QQuickItem *> rows;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->objectName() == rowName)
+                    rows << child;
+                else
+                    walk(child);
+            }
+        };
+        walk(parent);
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QStringList texts;
+        for (QQuickItem *row : rows)
+            texts << descendant(row, cellName)->property("text").toString();
+        return texts;
+    };
+
+    // The second log's first cycle gets a fourth addition: the table lists
+    // exactly that cycle's additions.
+    TitrationLogModel *log = items(dm->mkaLogList()).at(1);
+    {
+        HistoryDatabase db(path);
+        QVERIFY(db.addMkaAddition(log->titrationModel()->id(), 1, 4) > 0);
+    }
+    click(item(QStringLiteral("mkaBtn")));
+    QTRY_COMPARE(item(QStringLiteral("mkaList"))->property("count").toInt(), 4);
+    QCOMPARE(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(item(QStringLiteral("logRowArea"), rowAt(QStringLiteral("mkaList"), 1)));
+    QQuickItem *cycleArea = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        return (cycleArea = descendant(rowAt(QStringLiteral("mkaList"), 1), QStringLiteral("cycleRowArea"))) != nullptr;
+    }));
+    if (shots)
+        screenshot(QStringLiteral("mka-expanded"));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(cycleArea);
+    QQuickItem *additionTable = item(QStringLiteral("mkaAdditionTabDataInfo"));
+    QTRY_VERIFY(additionTable->isVisible());
+    QTRY_COMPARE(item(QStringLiteral("pointlist"), additionTable)->property("count").toInt(), 4);
+    QTRY_COMPARE(cellTexts(additionTable, QStringLiteral("additionRow"), QStringLiteral("additionCell1")),
+                 QStringList({"1", "2", "3", "4"}));
+    QVERIFY(items(dm->mkaLogList()).at(1)->isitemSelected());
+    if (shots) {
+        screenshot(QStringLiteral("mka-cycle-additions-titrant-tab"));
+        click(item(QStringLiteral("titrationTabArea")));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("mka-cycle-additions-titration-tab"));
+    }
+
+    click(item(QStringLiteral("calibrationBtn")));
+    QTRY_COMPARE(item(QStringLiteral("calibrationList"))->property("count").toInt(), 5);
+    QCOMPARE(numbers(QStringLiteral("calibrationList"), QStringLiteral("calCell1")),
+             QStringList({"5", "4", "3", "2", "1"}));
+    QQuickItem *calibration = rowAt(QStringLiteral("calibrationList"), 0);
+    click(item(QStringLiteral("logRowArea"), calibration));
+    QTRY_VERIFY(descendant(calibration, QStringLiteral("cycleRow")) != nullptr);
+    QCOMPARE(cellTexts(calibration, QStringLiteral("cycleRow"), QStringLiteral("pointCell1")),
+             QStringList({"1", "2", "3"}));
+    if (shots)
+        screenshot(QStringLiteral("calibration-expanded"));
+    click(item(QStringLiteral("logRowArea"), calibration));
     click(item(QStringLiteral("titrationBtn")));
 }
 

@@ -10,6 +10,10 @@
 #include "ipaddressmodel.h"
 #include "measurementlogmodel.h"
 #include "methodmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
+#include "calibrationcyclemodel.h"
+#include "titrationmodel.h"
 #include "points.h"
 #include "standardisationlogmodel.h"
 #include "titrantsetupmodel.h"
@@ -103,6 +107,11 @@ QQmlListProperty<Points> FakeDataManager::points()
     return QQmlListProperty<Points>(this, &m_points);
 }
 
+QQmlListProperty<MKAadditionModel> FakeDataManager::mkaAdditionLists()
+{
+    return QQmlListProperty<MKAadditionModel>(this, &m_additions);
+}
+
 void FakeDataManager::reset()
 {
     // Rows handed out before may still be held by a view; they go with the fake.
@@ -123,6 +132,8 @@ void FakeDataManager::reset()
     m_titrantRows.clear();
     m_titrationRows.clear();
     m_points.clear();
+    m_storedAdditions.clear();
+    m_additions.clear();
     m_dataCount = m_standDataCount = m_mkaCount = m_calDataCount = m_measureDataCount = m_methodDataCount = 0;
     m_currentIndex = -1;
     m_storedTitrators.clear();
@@ -288,6 +299,13 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
         QList<TitrationLogModel *> &all = mka ? m_mkaAll : m_titrationAll;
         TitrationLogModel *row = withSettings(withMethod(new TitrationLogModel(this)));
         row->setTitrationSetupModel(new TitrationSetupModel(row));
+        if (mka) {
+            row->electrodeSetupModel()->setElectrodeType(QStringLiteral("ISE-MKA"));
+            auto *titration = new TitrationModel;
+            titration->setParent(row);
+            titration->setId(all.size() + 1);
+            row->setTitrationModel(titration);
+        }
         row->setCount(all.size() + 1);
         all.append(row);
         visible = all;
@@ -311,6 +329,10 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
     if (kind == QLatin1String("Calibration")) {
         auto *row = new CalibrationLogModel(this);
         row->setElectrodeName(key);
+        auto *calibration = new CalibrationModel(row);
+        calibration->setElectrodeName(key);
+        row->setCalibrationModel(calibration);
+        row->setCount(m_calAll.size() + 1);
         m_searchKeys.insert(row, key);
         m_calAll.append(row);
         m_cal = m_calAll;
@@ -341,9 +363,32 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
 
 QObject *FakeDataManager::addCycle(QObject *log)
 {
+    if (auto *calibration = qobject_cast<CalibrationLogModel *>(log)) {
+        QQmlListProperty<CalibrationCycleModel> list = calibration->calibrationcycles();
+        QList<CalibrationCycleModel *> cycles;
+        for (int i = 0; i < list.count(&list); ++i)
+            cycles.append(list.at(&list, i));
+        auto *cycle = new CalibrationCycleModel(calibration);
+        cycle->setCycleNo(cycles.size() + 1);
+        cycles.append(cycle);
+        calibration->setCalibrationcycles(cycles);
+        return cycle;
+    }
     auto *row = qobject_cast<TitrationLogModel *>(log);
     if (!row)
         return nullptr;
+    if (m_mkaAll.contains(row)) {
+        QQmlListProperty<MKATitrationCycleModel> list = row->mkacycles();
+        QList<MKATitrationCycleModel *> cycles;
+        for (int i = 0; i < list.count(&list); ++i)
+            cycles.append(list.at(&list, i));
+        auto *cycle = new MKATitrationCycleModel(row);
+        cycle->setCycleno(cycles.size() + 1);
+        cycle->setLogIndex(m_mkaAll.indexOf(row));
+        cycles.append(cycle);
+        row->setMkacycles(cycles);
+        return cycle;
+    }
     auto *cycle = new TitrationCycleModel;
     cycle->setParent(row);
     QList<TitrationCycleModel *> cycles;
@@ -354,6 +399,32 @@ QObject *FakeDataManager::addCycle(QObject *log)
     cycles.append(cycle);
     row->setTitrationcycles(cycles);
     return cycle;
+}
+
+QObject *FakeDataManager::addAddition(int titrationID, int cycleNo)
+{
+    auto *addition = new MKAadditionModel(this);
+    addition->setTitrationID(titrationID);
+    addition->setCycleno(cycleNo);
+    int number = 1;
+    for (const MKAadditionModel *stored : qAsConst(m_storedAdditions)) {
+        if (stored->titrationID() == titrationID && stored->cycleno() == cycleNo)
+            ++number;
+    }
+    addition->setAdditionNo(number);
+    m_storedAdditions.append(addition);
+    return addition;
+}
+
+void FakeDataManager::additionTabularData(int cycleNo, int titrationID)
+{
+    recordArguments(QStringLiteral("additionTabularData"), {QString::number(cycleNo), QString::number(titrationID)});
+    m_additions.clear();
+    for (MKAadditionModel *stored : qAsConst(m_storedAdditions)) {
+        if (stored->titrationID() == titrationID && stored->cycleno() == cycleNo)
+            m_additions.append(stored);
+    }
+    emit listChanged();
 }
 
 void FakeDataManager::setPaneRows(int pane, int count)

@@ -15,6 +15,7 @@ class DynamicList;
 class IPAddressModel;
 class MeasurementLogModel;
 class MethodModel;
+class MKAadditionModel;
 class Points;
 class StandardisationLogModel;
 class TitrationLogModel;
@@ -25,7 +26,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle finishLoading setPaneRows setPointCount arguments")
+                " addLog addCycle addAddition finishLoading setPaneRows setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -40,6 +41,7 @@ class FakeDataManager : public QObject
     Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionLists READ mkaAdditionLists NOTIFY listChanged)
     Q_PROPERTY(int dataCount READ dataCount WRITE setDataCount NOTIFY valueChanged)
     Q_PROPERTY(int standDataCount READ standDataCount WRITE setStandDataCount NOTIFY valueChanged)
     Q_PROPERTY(int mkaCount READ mkaCount WRITE setMkaCount NOTIFY valueChanged)
@@ -69,6 +71,7 @@ public:
     QQmlListProperty<DynamicList> titrantList();
     QQmlListProperty<DynamicList> titrationList();
     QQmlListProperty<Points> points();
+    QQmlListProperty<MKAadditionModel> mkaAdditionLists();
 
     // Plain stores, as the real service's: only the interface writes them.
     int dataCount() const { return m_dataCount; }
@@ -84,7 +87,12 @@ public:
     int methodDataCount() const { return m_methodDataCount; }
     void setMethodDataCount(int value) { m_methodDataCount = value; }
     int currentIndex() const { return m_currentIndex; }
-    void setCurrentIndex(int value) { m_currentIndex = value; }
+    // As the real setter: stores and signals.
+    void setCurrentIndex(int value)
+    {
+        m_currentIndex = value;
+        emit valueChanged();
+    }
     QStringList storedAddresses() const { return m_storedAddresses; }
 
     // Test controls.
@@ -108,8 +116,14 @@ public:
     // Titration, standardisation and MKA records also carry empty electrode,
     // titrant, titration setup and calibration records.
     Q_INVOKABLE QObject *addLog(const QString &kind, const QString &key);
-    // Appends an empty cycle to a titration or MKA log record and returns it.
+    // Appends an empty cycle to a titration, MKA or calibration log record and
+    // returns it, numbered after the log's cycles before it. An MKA cycle
+    // carries the position of its log among the MKA logs added, as the
+    // loader's `logIndex`.
     Q_INVOKABLE QObject *addCycle(QObject *log);
+    // Stores an addition of cycle `cycleNo` of titration `titrationID`, read by
+    // the next additionTabularData() of that cycle, and returns it.
+    Q_INVOKABLE QObject *addAddition(int titrationID, int cycleNo);
     // The end of a load: emits finished().
     Q_INVOKABLE void finishLoading() { emit finished(); }
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
@@ -180,6 +194,8 @@ public slots:
                         QString electrodeType, QString createdTime, QString updatedTime);
     // As the real service: the points of the curve text, then pointsChanged.
     void cycleTabularData(QString points);
+    // As the real service: the stored additions of the cycle, then listChanged.
+    void additionTabularData(int cycleNo, int titrationID);
     // As the real service: the data URL of an accepted PNG image.
     QString cycleImageByteArray(QByteArray byteArray);
 
@@ -209,6 +225,7 @@ private:
     QHash<const QObject *, QString> m_searchKeys;
     QList<DynamicList *> m_electrodeRows, m_titrantRows, m_titrationRows;
     QList<Points *> m_points;
+    QList<MKAadditionModel *> m_storedAdditions, m_additions;
     int m_dataCount = 0;
     int m_standDataCount = 0;
     int m_mkaCount = 0;

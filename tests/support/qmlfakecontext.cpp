@@ -2,7 +2,10 @@
 #include "qmlfakecontext.h"
 
 #include "fakeaddressrecord.h"
+#include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
+#include "mkaadditionmodel.h"
+#include "mkatitrationcyclemodel.h"
 #include "dynamiclist.h"
 #include "ipaddressmodel.h"
 #include "loginfo.h"
@@ -70,6 +73,9 @@ void QmlFakeContext::prepareApplication()
     qmlRegisterAnonymousType<TitrantSetupModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<ElectrodeSetupModel>("ZelkaZothTest", 1);
     qmlRegisterAnonymousType<CalibrationModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<CalibrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MKATitrationCycleModel>("ZelkaZothTest", 1);
+    qmlRegisterAnonymousType<MKAadditionModel>("ZelkaZothTest", 1);
     browser = new UrlRecorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), browser, "open");
