@@ -33,3 +33,17 @@ function timeOfDayText(seconds) {
     }
     return twoDigits(Math.floor(whole / 3600)) + ":" + twoDigits(Math.floor(whole / 60) % 60) + ":" + twoDigits(whole % 60)
 }
+
+// `format` applied to a lookup's value, or "NILL" when the lookup gives
+// "NILL": a date row of a record the run does not have stays out of the report
+// instead of standing there with a formatter's empty or " | " text.
+function formattedUnlessNill(value, format) {
+    return value === "NILL" ? "NILL" : format(value)
+}
+
+// A placed row of the calibration and measurement reports: the label at
+// (72, y), the value at (280, y), and 1 where the text form leaves an empty
+// line after the row.
+function placedRow(label, y, value, blankLine) {
+    return [label, 72, y, value, 280, y, blankLine]
+}

@@ -155,9 +155,18 @@ Item {
             return kept
         }
 
+        // An ISE-MKA titration has MKA cycle records, laid out by the MKA
+        // cycle and summary builders under the titration method section.
+        function isMka() {
+            return dm.deviceMode == "Titration" && electrode.electrodeType == "ISE-MKA"
+        }
+
         var methodSection
         var summarySection
-        if (dm.deviceMode == "Titration") {
+        if (isMka()) {
+            methodSection = titration_MethodArray()
+            summarySection = titrationMKA_ResultSummaryArray()
+        } else if (dm.deviceMode == "Titration") {
             if (runtitration.titrationType == "Direct Blank" || runtitration.titrationType == "Back Blank") {
                 methodSection = blankRun_MethodArray()
                 summarySection = blank_titration_ResultSummayArray()
@@ -178,7 +187,9 @@ Item {
                 cycleText += "====="
             var cycle = titrationCyclesArray[j]
             var cycleSection
-            if (dm.deviceMode == "Titration") {
+            if (isMka()) {
+                cycleSection = mka_CycleArray(cycle)
+            } else if (dm.deviceMode == "Titration") {
                 if (runtitration.titrationType == "Direct Blank" || runtitration.titrationType == "Back Blank")
                     cycleSection = blank_titration_CycleArray(cycle)
                 else
@@ -206,6 +217,483 @@ Item {
         else
             text += "=====" + "mV"
         return text
+    }
+
+    // Method section of a titration run: 46 rows, "NILL" where a row does not
+    // apply. The date rows of the titrant's standardisation, the titrant input
+    // and the blank input are "NILL" when their record does not apply, so they
+    // leave the report with it.
+    function titration_MethodArray() {
+        var standardTitrant = standardizationObj.titrantSetupModel
+        function formatted(heading, format) {
+            return Fields.formattedUnlessNill(globalConditions(heading), format)
+        }
+        function dateTime(value) { return displayValues.formattedDateTime(value) }
+        function date(value) { return displayValues.formatDate(value) }
+        function time(value) { return displayValues.formatTime(value) }
+
+        var methodArray = [
+            ["Instrument Name", "Titrator Name", setup.instrumentName, "", 1, 0],
+            ["Date & Time", "", displayValues.formattedDateTime(runtitration.mcreatedAt), "", 2, 1],
+            ["", "Date", displayValues.formatDate(runtitration.mcreatedAt), "", 3, 2],
+            ["", "Time", displayValues.formatTime(runtitration.mcreatedAt), "", 4, 3],
+            ["Method Name", "Method Name", method.methodName, "", 5, 4],
+            ["Sample ID", "Sample ID", globalConditions("Sample ID"), "", 6, 5],
+            ["Titrant Name", "Titrant Name", globalConditions("Titrant Name"), "", 7, 6],
+            ["Calibration Log Number", "Calibration Log #", globalConditions("Calibration Log Number"), "", 8, 0],
+            ["Calibration Date & Time", "", globalConditions("Calibration Date & Time"), "", 9, 0],
+            ["", "Calibrate Date", globalConditions("Calibrate Date"), "", 10, 0],
+            ["", "Calibrate Time", globalConditions("Calibrate Time"), "", 11, 0],
+            ["Average Slope Value", "Avg. Slope Value", globalConditions("Average Slope Value"), "", 12, 0],
+            ["Average Offset Value", "Avg. Offset Value", globalConditions("Average Offset Value"), "", 13, 0],
+            ["Titrant Nominal Concentration", "Titrant N Conc.", globalConditions("Titrant Nominal Concentration"),
+             standardTitrant.nominalConc_Unit, 14, 0],
+            ["Titrant Actual Concentration", "Titrant A Conc.", globalConditions("Titrant Actual Concentration"),
+             standardTitrant.resultUnits, 15, 0],
+            ["Titrant Standardization Date & Time", "", formatted("Titrant Standardization Date & Time", dateTime), "", 16, 0],
+            ["", "StandardizeDate", formatted("Titrant Standardization Date & Time", date), "", 17, 0],
+            ["", "StandardizeTime", formatted("Titrant Standardization Date & Time", time), "", 18, 0],
+            ["Titer Ratio", "Titer Ratio", globalConditions("Titer Ratio"), "", 19, 0],
+            ["Titrant Concentration", "Titrant Conc.", globalConditions("Titrant Concentration"),
+             globalConditions("Titrant Concentration Unit"), 20, 0],
+            ["Titrant Input Date & Time", "", formatted("Titrant Input Date & Time", dateTime), "", 21, 0],
+            ["", "Titrant Date", formatted("Titrant Input Date & Time", date), "", 22, 0],
+            ["", "Titrant Time", formatted("Titrant Input Date & Time", time), "", 23, 0],
+            ["Titration Technique", "Titr Technique", globalConditions("Titration Technique"), "", 24, 0],
+            ["Titration Type", "Titration Type", globalConditions("Titration Type"), "", 25, 0],
+            ["Blank Required", "Blank Required", globalConditions("Blank Required"), "", 26, 0],
+            ["Blank Input Date & Time", "", formatted("Blank Input Date & Time", dateTime), "", 27, 0],
+            ["", "Blank Date", formatted("Blank Input Date & Time", date), "", 28, 0],
+            ["", "Blank Time", formatted("Blank Input Date & Time", time), "", 29, 0],
+            ["Reagent Reaction Ratio", "Rgnt Rxn Ratio", globalConditions("Reagent Reaction Ratio"), "", 30, 0],
+            ["Titrant Reaction Ratio", "Ttrnt Rxn Ratio", globalConditions("Titrant Reaction Ratio"), "", 31, 0],
+            ["Reagent Amount", "Reagent Amount", globalConditions("Reagent Amount"), "", 32, 0],
+            ["Reagent Concentration", "Reagent Conc.", globalConditions("Reagent Concentration"), "M", 33, 0],
+            ["Reagent Volume", "Reagent Volume", globalConditions("Reagent Volume"), "mL", 34, 0],
+            ["Reagent Molecular Weight", "Reagent MW", globalConditions("Reagent Molecular Weight"), "g/mol", 35, 0],
+            ["Reagnet Purity", "Reagent Purity", globalConditions("Reagent Purity"), "%", 36, 0],
+            ["Reaction Ratio", "Reaction Ratio", globalConditions("Reaction Ratio"), "", 37, 0],
+            ["Sample Molecular Weight", "Sample MW", globalConditions("Sample Molecular Weight"), "g/mol", 38, 0],
+            ["Sample Amount", "Sample Amount", globalConditions("Sample Amount"), globalConditions("Sample Amount Unit"), 39, 7],
+            ["Sample Density", "Sample Density", globalConditions("Sample Density"), "g/cm^3", 40, 0],
+            ["Titrant Pre-dose Volume (Titration)", "Titrant Predose", globalConditions("Titrant Pre-dose Volume (Titration)"),
+             "mL", 41, 0],
+            ["Total Solution Volume", "Total Sol.Vol", globalConditions("Total Solution Volume"), "mL", 42, 8],
+            ["Titrant Max Volume", "Titrant Max Vol", titration.maxTotalTitrantVolume.toFixed(3), "mL", 43, 0],
+            ["Titration Process Control (Titration)", "Titrate Control", globalConditions("Titration Process Control"), "", 44, 9],
+            ["Process Control", "Process Control", globalConditions("User-Defined Process Control"), "", 45, 10],
+            ["MKA Process Control", "Process Control", globalConditions("MKA Process Control"), "", 46, 11]
+        ]
+        return methodArray
+    }
+
+    // Summary of a titration run: averages and RSDs of up to three end points
+    // (the lookups decide which apply), temperature and duration.
+    function titration_ResultSummayArray() {
+        var n = titration.noOfEndPoints
+        return [
+            ["Average Sample Concentration (1)", "Average Conc. 1", summaryCondtionCheck("Average Sample Concentration (1)", n),
+             titration.resultUnits, 1, 1],
+            ["Average Sample Concentration (2)", "Average Conc. 2", summaryCondtionCheck("Average Sample Concentration (2)", n),
+             titration.resultUnits, 2, 2],
+            ["Average Sample Concentration (3)", "Average Conc. 3", summaryCondtionCheck("Average Sample Concentration (3)", n),
+             titration.resultUnits, 3, 3],
+            ["RSD (1)", "RSD (1)", summaryCondtionCheck("RSD (1)", n), "", 4, 4],
+            ["RSD (2)", "RSD (2)", summaryCondtionCheck("RSD (2)", n), "", 5, 5],
+            ["RSD (3)", "RSD (3)", summaryCondtionCheck("RSD (3)", n), "", 6, 6],
+            ["Temperature", "Temperature", summaryCondtionCheck("Temperature", n), globalConditions("Temperature Unit"), 7, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", n), "", 8, 0]
+        ]
+    }
+
+    // Summary of an ISE-MKA run: one end point.
+    function titrationMKA_ResultSummaryArray() {
+        return [
+            ["Average Sample Concentration", "Average Conc.", summaryCondtionCheck("Average Sample Concentration (1)", 1),
+             titration.resultUnits, 1, 1],
+            ["RSD", "RSD", summaryCondtionCheck("RSD (1)", 1), "", 2, 2],
+            ["Temperature", "Temperature", summaryCondtionCheck("Temperature", 1), globalConditions("Temperature Unit"), 3, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", 1), "", 4, 0]
+        ]
+    }
+
+    // Rows of one titration cycle: 15, end points 2 and 3 always built.
+    function titration_CycleArray(cycleModel) {
+        var n = titration.noOfEndPoints
+        return [
+            ["Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1],
+            ["Excluded", "Excluded", cycleConditionCheck(cycleModel, "Excluded", n), "", 2, 2],
+            ["Reagent Amount", "Reagent Amount", cycleConditionCheck(cycleModel, "Reagent Amount", n), "gram", 3, 3],
+            ["Sample Amount", "Sample Amount", cycleConditionCheck(cycleModel, "Sample Amount", n),
+             cycleConditionCheck(cycleModel, "Sample Amount Unit", n), 4, 4],
+            ["Sample Concentration (1)", "Sample Conc. 1", displayValues.sigFigsDec(cycleModel.calCon, 4, 5),
+             titration.resultUnits, 5, 5],
+            ["Sample Concentration (2)", "Sample Conc. 2", cycleConditionCheck(cycleModel, "Sample Concentration (2)", n),
+             titration.resultUnits, 6, 6],
+            ["Sample Concentration (3)", "Sample Conc. 3", cycleConditionCheck(cycleModel, "Sample Concentration (3)", n),
+             titration.resultUnits, 7, 7],
+            ["End Point Volume (1)", "EP Volume 1", cycleModel.veqp.toFixed(3), "mL", 8, 8],
+            ["End Point Volume (2)", "EP Volume 2", cycleConditionCheck(cycleModel, "End Point Volume (2)", n), "mL", 9, 9],
+            ["End Point Volume (3)", "EP Volume 3", cycleConditionCheck(cycleModel, "End Point Volume (3)", n), "mL", 10, 10],
+            ["End Point Value (1)", "EP Value 1", cycleConditionCheck(cycleModel, "Titration End Point Value (1)", n),
+             titration.displayUnits, 11, 11],
+            ["End Point Value (2)", "EP Value 2", cycleConditionCheck(cycleModel, "Titration End Point Value (2)", n),
+             titration.displayUnits, 12, 12],
+            ["End Point Value (3)", "EP Value 3", cycleConditionCheck(cycleModel, "Titration End Point Value (3)", n),
+             titration.displayUnits, 13, 13],
+            ["Temperature", "Temperature", displayValues.getConvertedTemp(cycleModel.temperature).toFixed(1),
+             globalConditions("Temperature Unit"), 14, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", cycleConditionCheck(cycleModel, "Duration (Minutes)", n), "", 15, 0]
+        ]
+    }
+
+    // Rows of one ISE-MKA cycle: 9.
+    function mka_CycleArray(cycleModel) {
+        return [
+            ["Cycle Number", "Cycle Number", cycleModel.cycleno, "", 1, 1],
+            ["Excluded", "Excluded", cycleConditionCheck(cycleModel, "Excluded", 1), "", 2, 2],
+            ["Sample Amount", "Sample Amount", cycleConditionCheck(cycleModel, "Sample Amount", 1),
+             cycleConditionCheck(cycleModel, "Sample Amount Unit", 1), 3, 3],
+            ["Sample Concentration", "Sample Conc.", displayValues.sigFigsDec(cycleModel.avgCalconc, 4, 5),
+             titration.resultUnits, 4, 4],
+            ["Precision Level", "Precision", cycleModel.avgPrecision.toFixed(1), "%", 5, 5],
+            ["Spike Recovery", "Spike Recovery", cycleModel.spikeRecovery.toFixed(1), "%", 6, 6],
+            ["Electrode Slope", "Fit Slope", cycleModel.slope.toFixed(1), "mV/dec", 7, 7],
+            ["Temperature", "Temperature", displayValues.getConvertedTemp(cycleModel.temperature).toFixed(1),
+             globalConditions("Temperature Unit"), 8, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", cycleConditionCheck(cycleModel, "Duration (Minutes)", 1), "", 9, 0]
+        ]
+    }
+
+    // The additions of an ISE-MKA run, eight "|" fields and a "," each; a
+    // record of another cycle than the one before opens with "++++++". A zero
+    // concentration and a precision of 999 (none) are empty fields.
+    function returnMKAadditionArray() {
+        var text = ""
+        var cycle = 1
+        for (var i = 0; i < mkaAdditionArray.length; i++) {
+            var addition = mkaAdditionArray[i]
+            var concentration = displayValues.sigFigsDec(addition.calConc, 4, 5)
+            if (parseFloat(concentration) === 0)
+                concentration = ""
+            var precision = addition.precision.toFixed(1)
+            if (parseFloat(precision) === 999)
+                precision = ""
+            var entry = addition.additionNo + "|" + addition.volume.toFixed(3) + "|" + addition.mVvalue.toFixed(1)
+                    + "|" + addition.drift.toFixed(1) + "|" + addition.slope.toFixed(1) + "|" + addition.e0.toFixed(1)
+                    + "|" + concentration + "|" + precision + ","
+            if (addition.cycleno !== cycle) {
+                // The counter follows the record, so the additions of one cycle
+                // stay together whatever cycle numbers were skipped.
+                text += "++++++"
+                cycle = addition.cycleno
+            }
+            text += entry
+        }
+        return text
+    }
+
+    // Method section of a standardisation run: 27 rows.
+    function standardization_MethodArray() {
+        return [
+            ["Instrument Name", "Titrator Name", setup.instrumentName, "", 1, 0],
+            ["Date & Time", "", displayValues.formattedDateTime(runtitration.mcreatedAt), "", 2, 1],
+            ["", "Date", displayValues.formatDate(runtitration.mcreatedAt), "", 3, 2],
+            ["", "Time", displayValues.formatTime(runtitration.mcreatedAt), "", 4, 3],
+            ["Method Name", "Method Name", method.methodName, "", 5, 4],
+            ["Titrant Name", "Titrant Name", globalConditions("Titrant Name"), "", 6, 5],
+            ["Titrant ID", "Titrant ID", titrant.titrantID, "", 7, 6],
+            ["Calibration Log Number", "Calibration Log #", globalConditions("Calibration Log Number"), "", 8, 7],
+            ["Calibration Date & Time", "", globalConditions("Calibration Date & Time"), "", 9, 8],
+            ["", "Calibrate Date", globalConditions("Calibrate Date"), "", 10, 9],
+            ["", "Calibrate Time", globalConditions("Calibrate Time"), "", 11, 10],
+            ["Average Slope Value", "Avg. Slope Value", globalConditions("Average Slope Value"), "", 12, 11],
+            ["Average Offset Value", "Avg. Offset Value", globalConditions("Average Offset Value"), "", 13, 12],
+            ["Titrant Nominal Concentration", "Titrant N Conc.", globalConditions("Titrant Nominal Concentration"),
+             titrant.nominalConc_Unit, 14, 13],
+            ["Standardization Technique", "StdzTechnique", titrant.standTechnique, "", 15, 0],
+            ["Standardization Number of Endpoints", "Stdz Endpoints", titrant.noOfEndPoints, "", 16, 0],
+            ["Standardization Result Units", "Stdz ResultUnit", titrant.resultUnits, "", 17, 0],
+            ["Standardization Reaction Ratio", "Stdz Rxn Ratio", titrant.standReactionRatio.toFixed(3), "", 18, 0],
+            ["Standard Name", "Standard Name", globalConditions("Standard Name"), "", 19, 0],
+            ["Standard Amount", "Standard Amount", globalConditions("Standard Amount"),
+             globalConditions("Standard Amount Unit"), 20, 14],
+            ["Standard Concentration", "Standard Conc.", globalConditions("Standard Concentration"),
+             titrant.standConcentration_Unit, 21, 15],
+            ["Standard Molecular Weight", "Standard MW", globalConditions("Standard Molecular Weight"),
+             titrant.standMolecularWeight_Unit, 22, 0],
+            ["Standard Purity", "Standard Purity", globalConditions("Standard Purity"), titrant.standardPurity_Unit, 23, 0],
+            ["Titrant Molecular Weight", "Titrant MW", globalConditions("Titrant Molecular Weight"),
+             titrant.titrantMolecularWeight_Unit, 24, 0],
+            ["Titrant Pre-dose Volume(Standardization)", "Titrant Predose", globalConditions("Titrant Pre-dose Volume"),
+             titrant.preDoseTitrantVolume_Unit, 25, 0],
+            ["Titrant Max Total Volume(Standardization)", "Titrant Max Volume", globalConditions("Titrant Max Total Volume"),
+             titrant.maxTotalVolume_Unit, 26, 0],
+            ["Standardization Process Control", "Stdz Control", globalConditions("Standardization Process Control"), "", 27, 0]
+        ]
+    }
+
+    // Rows of one standardisation cycle: 8.
+    function standardization_CycleArray(cycleModel) {
+        var n = titrant.noOfEndPoints
+        return [
+            ["Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1],
+            ["Excluded", "Excluded", cycleConditionCheck(cycleModel, "Excluded", n), "", 2, 2],
+            ["Sample Amount", "Sample Amount", cycleConditionCheck(cycleModel, "Standard Amount", n),
+             cycleConditionCheck(cycleModel, "Standard Amount Unit", n), 3, 3],
+            ["Actual Titrant Concentration", "Titrant Conc.", displayValues.sigFigsDec(cycleModel.calCon, 4, 5),
+             titrant.resultUnits, 4, 4],
+            ["End Point Volume", "EP Volume", cycleModel.veqp.toFixed(3), "mL", 5, 5],
+            ["End Point Value", "EP Value", cycleConditionCheck(cycleModel, "Standardization End Point Value", n),
+             titrant.endPoint_Unit, 6, 6],
+            ["Temperature", "Temperature", displayValues.getConvertedTemp(cycleModel.temperature).toFixed(1),
+             globalConditions("Temperature Unit"), 7, 0],
+            ["Standardization Duration (Minutes)", "Duration (Min)", cycleConditionCheck(cycleModel, "Duration (Minutes)", n),
+             "", 8, 0]
+        ]
+    }
+
+    // Summary of a standardisation run: 5 rows. The average and RSD are the
+    // first fields of the log's result texts (empty when a text is absent).
+    function standardization_SummaryArray() {
+        var n = titrant.noOfEndPoints
+        return [
+            ["Average Titrant Concentration", "Average Titrant Conc.", Fields.resultField(avgConc, 0), titrant.resultUnits, 1, 1],
+            ["RSD", "RSD", Fields.resultField(rSD, 0), "", 2, 2],
+            ["Average Temperature", "Temperature", summaryCondtionCheck("Temperature", n),
+             globalConditions("Temperature Unit"), 3, 0],
+            ["Standardization Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", n),
+             "", 4, 0],
+            ["Titer Ratio", "Titer Ratio", summaryCondtionCheck("Titer Ratio"), "", 5, 0]
+        ]
+    }
+
+    // Method section of a blank run: 28 rows, numbered as in the titration
+    // method section (no row 26, "Blank Required"). Date rows of a record the
+    // run does not have are "NILL".
+    function blankRun_MethodArray() {
+        var standardTitrant = standardizationObj.titrantSetupModel
+        function formatted(heading, format) {
+            return Fields.formattedUnlessNill(globalConditions(heading), format)
+        }
+        function dateTime(value) { return displayValues.formattedDateTime(value) }
+        function date(value) { return displayValues.formatDate(value) }
+        function time(value) { return displayValues.formatTime(value) }
+
+        return [
+            ["Instrument Name", "Titrator Name", setup.instrumentName, "", 1, 0],
+            ["Date & Time", "", displayValues.formattedDateTime(runtitration.mcreatedAt), "", 2, 1],
+            ["", "Date", displayValues.formatDate(runtitration.mcreatedAt), "", 3, 2],
+            ["", "Time", displayValues.formatTime(runtitration.mcreatedAt), "", 4, 3],
+            ["Method Name", "Method Name", method.methodName, "", 5, 4],
+            ["Sample ID", "Sample ID", globalConditions("Sample ID"), "", 6, 5],
+            ["Titrant Name", "Titrant Name", globalConditions("Titrant Name"), "", 7, 6],
+            ["Calibration Log Number", "Calibration Log #", globalConditions("Calibration Log Number"), "", 8, 0],
+            ["Calibration Date & Time", "", globalConditions("Calibration Date & Time"), "", 9, 0],
+            ["", "Calibrate Date", globalConditions("Calibrate Date"), "", 10, 0],
+            ["", "Calibrate Time", globalConditions("Calibrate Time"), "", 11, 0],
+            ["Average Slope Value", "Avg. Slope Value", globalConditions("Average Slope Value"), "", 12, 0],
+            ["Average Offset Value", "Avg. Offset Value", globalConditions("Average Offset Value"), "", 13, 0],
+            ["Titrant Nominal Concentration", "Titrant N Conc.", globalConditions("Titrant Nominal Concentration"),
+             standardTitrant.nominalConc_Unit, 14, 0],
+            ["Titrant Actual Concentration", "Titrant A Conc.", globalConditions("Titrant Actual Concentration"),
+             standardTitrant.resultUnits, 15, 0],
+            ["Titrant Standardization Date & Time", "", formatted("Titrant Standardization Date & Time", dateTime), "", 16, 0],
+            ["", "StandardizeDate", formatted("Titrant Standardization Date & Time", date), "", 17, 0],
+            ["", "StandardizeTime", formatted("Titrant Standardization Date & Time", time), "", 18, 0],
+            ["Titer Ratio", "Titer Ratio", globalConditions("Titer Ratio"), "", 19, 0],
+            ["Titrant Concentration", "Titrant Conc.", globalConditions("Titrant Concentration"),
+             globalConditions("Titrant Concentration Unit"), 20, 0],
+            ["Titrant Input Date & Time", "", formatted("Titrant Input Date & Time", dateTime), "", 21, 0],
+            ["", "Titrant Date", formatted("Titrant Input Date & Time", date), "", 22, 0],
+            ["", "Titrant Time", formatted("Titrant Input Date & Time", time), "", 23, 0],
+            ["Titration Technique", "Titration Technique", titration.titrationTechnique, "", 24, 0],
+            ["Titration Type", "Titration Type", titration.titrationType, "", 25, 0],
+            ["Blank Input Date & Time", "", formatted("Blank Input Date & Time", dateTime), "", 27, 0],
+            ["", "Blank Date", formatted("Blank Input Date & Time", date), "", 28, 0],
+            ["", "Blank Time", formatted("Blank Input Date & Time", time), "", 29, 0]
+        ]
+    }
+
+    // Rows of one blank cycle: 8, first end point only.
+    function blank_titration_CycleArray(cycleModel) {
+        var n = titration.noOfEndPoints
+        return [
+            ["Cycle Number", "Cycle Number", cycleModel.cycleNo, "", 1, 1],
+            ["Excluded", "Excluded", cycleConditionCheck(cycleModel, "Excluded", n), "", 2, 2],
+            ["Blank Value", "Blank Value", cycleConditionCheck(cycleModel, "Blank Value", n), "mmol", 3, 3],
+            ["Back Blank Value (Reagent Value)", "Reagent Value",
+             cycleConditionCheck(cycleModel, "Back Blank Value (Reagent Value)", n), "mmol", 4, 4],
+            ["End Point Volume", "EP Volume", cycleModel.veqp.toFixed(3), "mL", 5, 5],
+            ["End Point Value", "EP Value", cycleConditionCheck(cycleModel, "Titration End Point Value (1)", n),
+             titration.displayUnits, 6, 6],
+            ["Temperature", "Temperature", displayValues.getConvertedTemp(cycleModel.temperature).toFixed(1),
+             globalConditions("Temperature Unit"), 7, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", cycleConditionCheck(cycleModel, "Duration (Minutes)", n), "", 8, 0]
+        ]
+    }
+
+    // Summary of a blank run: the average blank (direct) or reagent (back)
+    // value, RSD, temperature and duration.
+    function blank_titration_ResultSummayArray() {
+        var n = titration.noOfEndPoints
+        return [
+            ["Average Blank Value", "Average Blank", summaryCondtionCheck("Average Blank", n), "mmol", 1, 1],
+            ["Average Blank Value", "Average Reagent", summaryCondtionCheck("Average Reagent", n), "mmol", 2, 2],
+            ["RSD", "RSD", summaryCondtionCheck("RSD (1)", n), "", 3, 3],
+            ["Temperature", "Temperature", summaryCondtionCheck("Temperature", n), globalConditions("Temperature Unit"), 4, 0],
+            ["Titration Duration (Minutes)", "Duration (Min)", summaryCondtionCheck("Titration Duration (Minutes)", n), "", 5, 0]
+        ]
+    }
+
+    // Entry for calibration and measurement runs: the report string is the
+    // JSON list of placed rows. "Measurement" gives a measurement report, any
+    // other text a calibration report, filed as "Calibration" so that the
+    // calibration exports find it. The record keeps no graph string or format
+    // indexes of an earlier report.
+    function create_Cal_Measure_Report(reportFor) {
+        reportModel.cycleImage5 = 0
+        reportModel.cycleImage4 = 0
+        reportModel.cycleImage3 = 0
+        reportModel.cycleImage2 = 0
+        reportModel.cycleImage1 = 0
+
+        if (reportFor == "Measurement") {
+            reportModel.reportString = JSON.stringify(measurementArray())
+            reportModel.graphString = ""
+            reportModel.dateFormat = setup.dateFormat_Index
+            reportModel.timeFormat = setup.timeFormat_Index
+            reportModel.setReportValues(measurementLogModel.id, "Measurement", measurementLogModel.createdAt)
+        } else {
+            console.log(reportFor, calibrationCycleModel.length)
+            if (dm.calibrationModel.electrodeType === "ATC")
+                reportModel.reportString = JSON.stringify(atcCalArray())
+            else
+                reportModel.reportString = JSON.stringify(calibrationArray())
+            reportModel.graphString = ""
+            reportModel.dateFormat = setup.dateFormat_Index
+            reportModel.timeFormat = setup.timeFormat_Index
+            reportModel.setReportValues(dm.calibrationModel.id, "Calibration", dm.calibrationModel.mcreatedAt)
+        }
+    }
+
+    // Placed rows of a direct measurement.
+    function measurementArray() {
+        var rows = [
+            Fields.placedRow("SW Rev", 160, reportController.returnBuildNumber(), 1),
+            Fields.placedRow("Sample ID", 210, calMeasureValues("Sample ID"), 0),
+            Fields.placedRow("Date/Time", 235, displayValues.formattedDateTime(measurementLogModel.createdAt), 1),
+            Fields.placedRow("Electrode Type", 260, measurement.readMode, 0)
+        ]
+        var y = 285
+        if (measurement.readMode == "ISE") {
+            rows.push(Fields.placedRow("ISE Type", y, dm.calibrationModel.iseType, 0))
+            y += 25
+        }
+        rows.push(Fields.placedRow("Electrode Name", y, measurement.sensorName, 0))
+        y += 25
+        rows.push(Fields.placedRow(calMeasureValues("Measure_readModeLabel"), y,
+                                   calMeasureValues("Measure_readModeValue") + " " + calMeasureValues("Measure_readModeUnits"), 0))
+        y += 25
+        rows.push(Fields.placedRow("mV value", y, measurement.mV.toFixed(1) + " mV", 0))
+        y += 25
+        rows.push(Fields.placedRow("Temperature", y, displayValues.getConvertedTemp(measurement.temp).toFixed(1) + " "
+                                   + globalConditions("Temperature Unit") + " " + calMeasureValues("Measure_TempMode"), 0))
+        y += 50
+        rows.push(Fields.placedRow("Cal Log #", y, calMeasureValues("Measure_Cal Log #"), 0))
+        y += 25
+        rows.push(Fields.placedRow(calMeasureValues("Measure_avgSlopeLabel"), y,
+                                   calMeasureValues("Measure_AverageSlope") + " " + calMeasureValues("Measure_slopeUnitsLabel"), 0))
+        y += 25
+        rows.push(Fields.placedRow("Calibrated", y, calMeasureValues("Measure_Calibrated"), 0))
+        y += 50
+        rows.push(Fields.placedRow("Operator", y, "_______________", 0))
+        y += 25
+        rows.push(Fields.placedRow("Signature", y, "_______________", 0))
+        return rows
+    }
+
+    // Placed rows of a calibration (every electrode type but ATC): the
+    // electrode, one block per point, the slope pairs of neighbouring points
+    // (not for Redox), the average and the calibration log number.
+    function calibrationArray() {
+        var cal = dm.calibrationModel
+        var cycles = dm.calibrationcycles
+        var rows = [
+            Fields.placedRow("SW Rev", 160, reportController.returnBuildNumber(), 1),
+            Fields.placedRow("Electrode Type", 210, cal.electrodeType, 0)
+        ]
+        var y = 235
+        if (cal.electrodeType == "ISE") {
+            rows.push(Fields.placedRow("ISE Type", 235, cal.iseType, 0))
+            y = 260
+        }
+        rows.push(Fields.placedRow("Electrode Name", y, cal.electrodeName, 0))
+        y += 25
+        rows.push(Fields.placedRow("Calibration Time", y, displayValues.formattedDateTime(cal.mcreatedAt), 1))
+
+        for (var i = 0; i < Number(cycles.length); i++) {
+            var point = cycles[i]
+            y += 50
+            rows.push(Fields.placedRow("Point", y, point.cycleNo, 0))
+            y += 25
+            if (cal.electrodeType == "pH") {
+                rows.push(Fields.placedRow("pH value", y, point.calValue.toFixed(getCalMesResolution(cal.resolution))
+                                           + " " + cal.directMeasureUnit, 0))
+            } else if (cal.electrodeType == "Redox") {
+                rows.push(Fields.placedRow("Redox value", y, point.calValue.toFixed(1) + " " + cal.directMeasureUnit, 0))
+            } else {
+                var unit = cal.directMeasureUnit == "None" ? "" : cal.directMeasureUnit
+                rows.push(Fields.placedRow("Concentration", y,
+                                           displayValues.sigFigsDec(point.calValue, cal.significantDigits, 4) + " " + unit, 0))
+            }
+            y += 25
+            rows.push(Fields.placedRow("mV", y, point.voltage.toFixed(1) + " mV", 0))
+            y += 25
+            rows.push(Fields.placedRow("Temperature", y, displayValues.getConvertedTemp(point.temperature).toFixed(1) + " "
+                                       + globalConditions("Temperature Unit") + " " + "(" + point.temperatureMode + ")", 1))
+        }
+        y += 50
+
+        if (cal.electrodeType != "Redox") {
+            var n = Number(cycles.length)
+            for (var j = 0; j < n; j++) {
+                if (j === n - 1 && j !== 0)
+                    break
+                rows.push(Fields.placedRow("Slope " + (j + 1), y,
+                                           cycles[j].slope.toFixed(1) + calMeasureValues("Cal_slopeUnitsLabel"), 0))
+                y += 25
+                rows.push(Fields.placedRow("Eo " + (j + 1), y, cycles[j].offset.toFixed(1) + " mV", 0))
+                y += 25
+            }
+            y += 25
+        }
+
+        rows.push(Fields.placedRow(calMeasureValues("Cal_avgSlopeLabel"), y,
+                                   cal.avgSlope.toFixed(1) + calMeasureValues("Cal_slopeUnitsLabel"), 0))
+        y += 25
+        rows.push(Fields.placedRow("Cal Log #", y, cal.id, 0))
+        y += 50
+        rows.push(Fields.placedRow("Operator", y, "_______________", 0))
+        y += 25
+        rows.push(Fields.placedRow("Signature", y, "_______________", 0))
+        return rows
+    }
+
+    // Placed rows of a temperature sensor (ATC) calibration: nine fixed rows.
+    function atcCalArray() {
+        var cal = dm.calibrationModel
+        return [
+            Fields.placedRow("SW Rev", 160, reportController.returnBuildNumber(), 1),
+            Fields.placedRow("Electrode Type", 210, cal.electrodeType, 0),
+            Fields.placedRow("Calibration Time", 235, displayValues.formattedDateTime(cal.mcreatedAt), 0),
+            Fields.placedRow("ATC Value", 285, globalConditions("ATC Value") + " " + globalConditions("Temperature Unit"), 0),
+            Fields.placedRow("Temperature", 310, globalConditions("ATC Temperature") + " " + globalConditions("Temperature Unit"), 0),
+            Fields.placedRow("Offset", 335, globalConditions("ATC Offset") + " " + globalConditions("Temperature Unit"), 0),
+            Fields.placedRow("Cal Log #", 360, cal.id, 0),
+            Fields.placedRow("Operator", 410, "_______________", 0),
+            Fields.placedRow("Signature", 435, "_______________", 0)
+        ]
     }
 
     // The value of the method row `heading` for this run: a value, "NILL" when

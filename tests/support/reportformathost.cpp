@@ -1,6 +1,8 @@
 // Host of the report page layout document in the Qt Quick tests.
 #include "reportformathost.h"
 
+#include "reportstring.h"
+
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "electrodesetupmodel.h"
@@ -194,6 +196,88 @@ QStringList ReportFormatHost::storedImages(int titrationId) const
         images << (image.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(image.toByteArray()));
     }
     return images;
+}
+
+QVariantMap ReportFormatHost::storedReport(const QString &idColumn, int id) const
+{
+    static const QStringList idColumns = {QStringLiteral("titrationId"), QStringLiteral("standardizationId"),
+                                          QStringLiteral("measurementId"), QStringLiteral("calibrationId")};
+    QVariantMap report;
+    if (!idColumns.contains(idColumn))
+        return report;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT reportType, reportString, graphString, titrationId, standardizationId, "
+                                 "measurementId, calibrationId, dateFormat, timeFormat, cycleImage1 IS NULL, "
+                                 "cycleImage2 IS NULL, cycleImage3 IS NULL, cycleImage4 IS NULL, cycleImage5 IS NULL "
+                                 "FROM reportSetupTable WHERE %1 = :id ORDER BY rowid DESC").arg(idColumn));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec() || !query.next())
+        return report;
+    const QStringList names = {QStringLiteral("reportType"), QStringLiteral("reportString"), QStringLiteral("graphString"),
+                               QStringLiteral("titrationId"), QStringLiteral("standardizationId"),
+                               QStringLiteral("measurementId"), QStringLiteral("calibrationId"),
+                               QStringLiteral("dateFormat"), QStringLiteral("timeFormat")};
+    for (int i = 0; i < names.size(); ++i)
+        report.insert(names.at(i), query.value(i));
+    QVariantList nullImages;
+    for (int i = 0; i < 5; ++i)
+        nullImages << query.value(names.size() + i).toBool();
+    report.insert(QStringLiteral("nullImages"), nullImages);
+    return report;
+}
+
+namespace {
+
+QVariantList sectionedRows(const QList<ReportString::Row> &rows)
+{
+    QVariantList list;
+    for (const ReportString::Row &row : rows)
+        list << QVariant(QVariantList{row.label(), row.shortLabel(), row.value(), row.unit(), row.raw(4),
+                                      row.shortPosition()});
+    return list;
+}
+
+} // namespace
+
+QVariantMap ReportFormatHost::readSectioned(const QString &reportString) const
+{
+    const ReportString::Sectioned report = ReportString::readSectioned(reportString);
+    QVariantList blocks;
+    for (const QList<ReportString::Row> &block : report.cycleBlocks)
+        blocks << QVariant(sectionedRows(block));
+    return {{QStringLiteral("trailer"), report.trailer},
+            {QStringLiteral("usableForPdf"), report.usableForPdf()},
+            {QStringLiteral("isMka"), report.isMka()},
+            {QStringLiteral("parameters"), sectionedRows(report.parameters)},
+            {QStringLiteral("cycleBlocks"), blocks},
+            {QStringLiteral("summary"), sectionedRows(report.summary)}};
+}
+
+QVariantList ReportFormatHost::readPositional(const QString &reportString) const
+{
+    QVariantList list;
+    for (const ReportString::Row &row : ReportString::readPositional(reportString))
+        list << QVariant(QVariantList{row.text(0), row.number(1), row.number(2), row.text(3), row.number(4),
+                                      row.number(5), row.raw(6)});
+    return list;
+}
+
+QVariantMap ReportFormatHost::readGraph(const QString &graphString) const
+{
+    const ReportString::Graph graph = ReportString::readGraph(graphString);
+    QVariantList cycles;
+    for (const QList<ReportString::Row> &cycle : graph.additions) {
+        QVariantList rows;
+        for (const ReportString::Row &row : cycle) {
+            QVariantList fields;
+            for (int i = 0; i < row.fieldCount(); ++i)
+                fields << row.raw(i);
+            rows << QVariant(fields);
+        }
+        cycles << QVariant(rows);
+    }
+    return {{QStringLiteral("isMka"), graph.isMka}, {QStringLiteral("unit"), graph.unit},
+            {QStringLiteral("curveCount"), graph.curves.size()}, {QStringLiteral("additions"), cycles}};
 }
 
 void ReportFormatHost::release()

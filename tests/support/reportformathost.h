@@ -50,6 +50,22 @@ public:
     // its Latin-1 text or "NULL"; empty when no such record is stored.
     Q_INVOKABLE QStringList storedImages(int titrationId) const;
 
+    // The newest stored report record whose `idColumn` ("titrationId",
+    // "standardizationId", "measurementId" or "calibrationId") is `id`: its
+    // report type, texts, id columns, format indexes and, per image slot,
+    // whether it is NULL. Empty when there is none or the column is another.
+    Q_INVOKABLE QVariantMap storedReport(const QString &idColumn, int id) const;
+
+    // The report writers' own reading of a report string or graph string
+    // (ReportString), as lists a test can compare: sectioned rows as
+    // [label, short label, value, unit, row number, short place] with the
+    // quotes removed as the writers remove them; positional rows as
+    // [label, x, y, value, x, y, flag] with the positions read as integers;
+    // the graph string's layout, unit and MKA addition rows.
+    Q_INVOKABLE QVariantMap readSectioned(const QString &reportString) const;
+    Q_INVOKABLE QVariantList readPositional(const QString &reportString) const;
+    Q_INVOKABLE QVariantMap readGraph(const QString &graphString) const;
+
     // Ends the case: its context, host, document and records are deleted.
     Q_INVOKABLE void release();
 

@@ -70,6 +70,7 @@ TestCase {
             measurement: { readMode: "pH", scaledValue: 7.1234, resolution: 0.01, significantDigits: 4,
                            directMeasurementUnit: "None", isATC: true, calLogId: 12, calAvg: 97.26,
                            calDateTime: new Date(2021, 2, 10, 7, 45, 0), sampleId: "Manual", sampleIdValue: "S-7" },
+            published: {},
             document: { isTitrationReport: true, avgConc: "0.1023|0.2046|0.3069", rSD: "0.11|0.22|0.33",
                         resolution: 2 }
         }
@@ -87,7 +88,8 @@ TestCase {
     }
 
     // Publishes a run of the family with `changes` ({ part: { name: value } };
-    // `calibrationPoints` and `cycles` replace the lists) and returns the document.
+    // `calibrationPoints` and `cycles` replace the lists, `published` adds
+    // context names) and returns the document.
     function publish(family, changes) {
         var values = familyValues(family)
         for (var part in changes) {
@@ -114,6 +116,9 @@ TestCase {
             setup: reportHosts.record("SetupModel", values.setup),
             measurement: reportHosts.record("MeasurementModel", values.measurement)
         }
+        // Further names (the report record, logs, controller) as given.
+        for (var extra in values.published)
+            records[extra] = values.published[extra]
         // The record resets its end-point count when the technique is set
         // (the values are set in name order), so the count is set again last.
         records.titrant.noOfEndPoints = values.titrant.noOfEndPoints

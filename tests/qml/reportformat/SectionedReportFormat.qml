@@ -41,6 +41,8 @@ ReportFormat {
     function standardization_MethodArray() { return methodSection("standardization_MethodArray") }
     function standardization_SummaryArray() { return summarySection("standardization_SummaryArray") }
     function standardization_CycleArray(cycleModel) { return cycleSection("standardization_CycleArray", cycleModel) }
+    function titrationMKA_ResultSummaryArray() { return summarySection("titrationMKA_ResultSummaryArray") }
+    function mka_CycleArray(cycleModel) { return cycleSection("mka_CycleArray", cycleModel) }
 
     function returnMKAadditionArray() {
         builderCalls.push("returnMKAadditionArray")

@@ -214,6 +214,11 @@ TestCase {
         compare(graph.indexOf("====="), -1)
         verify(names.reportModel.reportString.endsWith("*****ISE-MKA"))
         compare(names.reportModel.calls[0].cycleImages, ["0", "0", "0", "0", "0"])
+        // The MKA cycle records go to the MKA cycle builder, under the
+        // titration method section and above the MKA summary.
+        compare(document.builderCalls, ["titration_MethodArray", "titrationMKA_ResultSummaryArray",
+                                        "mka_CycleArray", "mka_CycleArray", "returnMKAadditionArray"])
+        verify(document.builtCycles[0] === mkaCycles[0] && document.builtCycles[1] === mkaCycles[1], "MKA cycles in order")
     }
 
     // Up to five cycles fill the slots in order; later cycles have no slot.
