@@ -2269,4 +2269,11 @@
         <translation>搜索</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>报告：方法结果</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>Search</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Report: Method Results</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>Rechercher</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Rapport : résultats de la méthode</translation>
+    </message>
+</context>
 </TS>

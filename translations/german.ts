@@ -2269,4 +2269,11 @@
         <translation>Suchen</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Bericht: Methodenergebnisse</translation>
+    </message>
+</context>
 </TS>

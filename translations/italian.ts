@@ -2269,4 +2269,11 @@
         <translation>Cerca</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Rapporto: risultati del metodo</translation>
+    </message>
+</context>
 </TS>

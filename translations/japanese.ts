@@ -2269,4 +2269,11 @@
         <translation>検索</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>レポート：メソッド結果</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>검색</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>보고서: 방법 결과</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>Pesquisar</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Relatório: resultados do método</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>Поиск</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Отчёт: результаты метода</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,11 @@
         <translation>Buscar</translation>
     </message>
 </context>
+<context>
+    <name>ReportController</name>
+    <message>
+        <source>Report: Method Results</source>
+        <translation>Informe: resultados del método</translation>
+    </message>
+</context>
 </TS>

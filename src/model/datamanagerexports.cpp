@@ -57,6 +57,8 @@ UsbVolumeCommands volumeCommands(ProcessRunner *runner)
 void DataManager::setRemovableStorage(const RemovableStorage *storage)
 {
     m_removableStorage = storage;
+    if (m_reportController)
+        m_reportController->setRemovableStorage(storage);
 }
 
 void DataManager::setProcessRunner(ProcessRunner *runner)

@@ -10,14 +10,15 @@ namespace {
 class PdfFileTarget : public PrintTarget
 {
 public:
-    explicit PdfFileTarget(const QString &path)
+    PdfFileTarget(const QString &path, QPageSize::PageSizeId size, int dotsPerInch)
         : m_printer(QPrinter::ScreenResolution)
         , m_path(path)
     {
         PrintTargets::setUpPage(m_printer);
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(path);
-        m_printer.setResolution(80);
+        m_printer.setPageSize(QPageSize(size));
+        m_printer.setResolution(dotsPerInch);
     }
 
     QPaintDevice *device() override { return &m_printer; }
@@ -69,7 +70,12 @@ void setUpPage(QPrinter &printer)
 
 std::unique_ptr<PrintTarget> pdfFile(const QString &path)
 {
-    return std::make_unique<PdfFileTarget>(path);
+    return std::make_unique<PdfFileTarget>(path, QPageSize::A4, 80);
+}
+
+std::unique_ptr<PrintTarget> a3PdfFile(const QString &path)
+{
+    return std::make_unique<PdfFileTarget>(path, QPageSize::A3, 60);
 }
 
 std::unique_ptr<PrintTarget> defaultPrinter()

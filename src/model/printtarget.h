@@ -35,6 +35,8 @@ void setUpPage(QPrinter &printer);
 
 // The production targets: a PDF file, or the system's default printer in native mode.
 std::unique_ptr<PrintTarget> pdfFile(const QString &path);
+// A PDF file of A3 portrait pages at 60 dots per inch, full page (the method report).
+std::unique_ptr<PrintTarget> a3PdfFile(const QString &path);
 std::unique_ptr<PrintTarget> defaultPrinter();
 PrintTargetFactory systemFactory();
 

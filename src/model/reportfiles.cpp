@@ -28,6 +28,24 @@ QString serialComponent(const QString &serial)
     return component;
 }
 
+QString methodNameComponent(const QString &methodName)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString component = methodName;
+    for (QChar &c : component) {
+        if (c == QLatin1Char(' ') || unsafe.contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return component;
+}
+
+QString methodFileName(const QString &serial, const QDateTime &edited, const QString &methodName,
+                       const QString &tail)
+{
+    return serialComponent(serial) + QLatin1Char('_') + edited.toString(QStringLiteral("yyyyMMdd_HHmm"))
+           + QLatin1Char('_') + methodNameComponent(methodName) + tail + QStringLiteral("_method.csv");
+}
+
 QString recordNumber(int id)
 {
     return QStringLiteral("%1").arg(id, 3, 10, QLatin1Char('0'));

@@ -15,6 +15,15 @@ QString baseFolder();
 // ".", "_" or "-" becomes "_", and "." or ".." becomes "_". Ordinary serials are unchanged.
 QString serialComponent(const QString &serial);
 
+// A method name as part of a file name: every blank, and every character a file name
+// cannot safely hold (/ \ : * ? " < > | and control characters), becomes "_".
+QString methodNameComponent(const QString &methodName);
+
+// The method report's file name: serialComponent(serial) + "_" + "yyyyMMdd_HHmm" + "_" +
+// methodNameComponent(methodName) + `tail` + "_method.csv".
+QString methodFileName(const QString &serial, const QDateTime &edited, const QString &methodName,
+                       const QString &tail = QString());
+
 // The record id right-justified to three digits with "0"; longer numbers are kept whole.
 QString recordNumber(int id);
 

@@ -96,8 +96,11 @@ void ReportController::setTitratorModelString(const QString &titratorModelString
     m_titratorModelString = titratorModelString;
 }
 
+QString ReportController::titratorSerial() const { return m_titratorSerial; }
+
 void ReportController::setTitratorSerial(const QString &serial)
 {
+    m_titratorSerial = serial;
     m_titratorModelString.clear();
     const QString connection = LocalDatabase::connectionName();
     if (!QSqlDatabase::contains(connection))

@@ -5,21 +5,29 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QJsonObject>
+#include <QLine>
 #include <QList>
 #include <QObject>
+#include <QPainter>
+#include <QPen>
 #include <QQmlListProperty>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+#include "printtarget.h"
 #include "titrationcyclemodel.h"
 
 class Clock;
+class RemovableStorage;
 class ReportWriter;
 class ResourceManager;
+struct MethodPdfInputs;
 
 class ReportController : public QObject
 {
@@ -63,8 +71,20 @@ public:
     void setTitratorModelString(const QString &titratorModelString);
 
     // The serial of the opened history file set: the model text becomes the `model` of that
-    // titrator in the local titrator table, empty when it is not listed.
+    // titrator in the local titrator table, empty when it is not listed. Method reports
+    // look their titrator up by this serial.
     void setTitratorSerial(const QString &serial);
+    QString titratorSerial() const;
+
+    // Where the method report PDF goes: the removable volume's root (the USB stick unless
+    // replaced); with no volume, no PDF is written.
+    void setRemovableStorage(const RemovableStorage *storage);
+
+    // Paints the method report PDF on an active painter of `target`: the first page's header,
+    // the 83 rows with their page breaks and the closing rule. `reportDate` is the date text
+    // of the header.
+    void paintMethodReport(QPainter &painter, PrintTarget &target, const MethodPdfInputs &inputs,
+                           const QString &reportDate);
 
     // Seams: the writers of each batch (the report generator unless replaced) and the clock
     // that gives "today" for the preset date ranges (the system clock unless replaced).
@@ -90,11 +110,39 @@ public slots:
     bool moveReportsToUSB(QString reportType);
     QString returnBuildNumber();
 
+    // Page furniture of the method report PDF, in its page's device dots.
+    void drawLine(QPainter &painter, QLine &line);
+    void changePdfPage(PrintTarget &target, QPainter &painter, QImage kaviroImage1, QPen &normalPen);
+    void drawColourdColoumn(QPainter &painter, QLine &line);
+
+    // " , " in CSV mode; otherwise blanks up to 16 characters for `value` 0, `value` blanks
+    // for a positive count and nothing for a negative one.
+    QString returnTextSpace(QString textValue, int value);
+    QString getSigFigs(double num, int digit);
+    QString getFormattedDateString(QDateTime datetime);
+    QString getFormattedTimeString(QDateTime datetime);
+    QString getPDFformattedDateTimeString(QDateTime datetime);
+    // The format indexes from the instrument settings of the default connection; the last
+    // row wins, no row or a failed query keeps them.
+    void setDateAndTimeFormat();
+    QString iseTypeShortFormat(QString iseType);
+
+    // Writes the CSV report of one method into "MethodReport" of the report folder.
+    void methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj, QString setupObj,
+                          QString custumObject, QString reportValueObject, QDateTime mUpdatedAt, QString methodName,
+                          QDateTime methodexportedDate, QString titratorName);
+    // Writes the A3 PDF report of one method onto the removable volume.
+    void methodPdfGeneration(QString valueObject, QString electrodeObj, QString titrantObj, QString titrationObj,
+                             QString setupObj, QString methodName, QString mupdatedAt, QString custumObj,
+                             int folderId, QString reportType, QString filename);
+
 private:
     void runKindBlock(const QString &kindText, bool dateWindow, const QString &from, const QString &to, int limit,
                       int firstLimit, const QString &fileType, const QString &format);
     void finishRequest(const QString &fileType);
     QString serialNumber() const;
+    void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
+                           const QString &methodName, int id);
 
     QList<TitrationCycleModel *> m_titrationcycles;
     QString m_fileType = QStringLiteral("All");
@@ -110,4 +158,9 @@ private:
 
     WriterFactory m_writerFactory;
     const Clock *m_clock = nullptr;
+
+    QString m_titratorSerial;
+    const RemovableStorage *m_removableStorage = nullptr;
+    // Method report file names written in the current method export.
+    QSet<QString> m_methodReportNames;
 };

@@ -1,0 +1,52 @@
+// What a method report adds from the databases: the titrator's model, serial and software
+// version from the local database, and the method's last calibration and standardisation
+// from the opened history file. The titrator lookup runs on the local database's own
+// connection; the history lookups read the default connection and never re-point it.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The context values of one method report. 0, the empty text and the null date-time mean
+// that nothing was found.
+struct MethodReportContext
+{
+    QString titratorModel;
+    QString serialNo;
+    QString softWareRev;
+    QDateTime calLogCreatedAt;
+    int calId = 0;
+    double calSlope = 0.0;
+    float calOffset = 0.0f;
+    QDateTime laststand;
+    double titrantActualConc = 0.0;
+};
+
+namespace MethodReportLookups {
+
+// All lookups for method `id` of the opened set. The titrator is found by `serial` (the
+// open set's titrator) when one is known, otherwise by `titratorName`, the first row of
+// that name. Ends with the debug line of the actual titrant concentration.
+MethodReportContext lookUp(int id, const QString &serial, const QString &titratorName);
+
+// The titrator's model, serial and software version from the local database.
+void readTitrator(MethodReportContext &context, const QString &serial, const QString &titratorName);
+
+// The method's last calibration and standardisation from the default connection.
+void readHistory(MethodReportContext &context, int id);
+
+// The titrator's "hh:mm AP | MM/dd/yyyy" text (12-hour clock, "AM" or "PM" whatever the
+// computer's language); null for any other text.
+QDateTime lastStandardization(const QString &text);
+
+// The average of the calibration's offsets, oldest first: the newest point is left out
+// when there are two or more, a single point is its own average, none gives 0. Summed and
+// divided in single precision.
+float averageOffset(const QList<float> &offsets);
+
+// The first "|" piece of a standardisation's AvgConc text as a number (C locale, blanks
+// around it ignored); 0 when it is empty or not a number.
+double firstConcentration(const QString &avgConc);
+
+} // namespace MethodReportLookups

@@ -1,0 +1,267 @@
+// The report controller's method reports (the CSV report of one method and the A3 PDF
+// method report) and the formatting helpers and page furniture they use.
+#include "reportcontroller.h"
+
+#include "methodpdfrows.h"
+#include "methodreportbuilder.h"
+#include "methodreportlookups.h"
+#include "printtarget.h"
+#include "removablestorage.h"
+#include "reportfiles.h"
+#include "reportformat.h"
+#include "reportgenerator.h"
+#include "usbmountstorage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+// Method report page, in device dots of an A3 page at 60 dots per inch.
+constexpr int ruleLeft = 70;
+constexpr int ruleRight = 630;
+constexpr int labelX = 80;
+constexpr int valueX = 350;
+constexpr int baseline = 16;
+constexpr int rowHeight = 25;
+constexpr int firstPageFirstRow = 142;
+constexpr int laterPageFirstRow = 118;
+constexpr int pageEnd = 886;
+
+const QString methodReportFolder = QStringLiteral("MethodReport");
+
+} // namespace
+
+void ReportController::setRemovableStorage(const RemovableStorage *storage)
+{
+    m_removableStorage = storage;
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------
+
+void ReportController::drawLine(QPainter &painter, QLine &line)
+{
+    painter.setPen(QPen(QColor(QStringLiteral("#344550")), 0, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line);
+}
+
+void ReportController::changePdfPage(PrintTarget &target, QPainter &painter, QImage kaviroImage1, QPen &normalPen)
+{
+    target.newPage();
+    if (!kaviroImage1.isNull())
+        painter.drawImage(QPoint(72, 20), kaviroImage1);
+    painter.setPen(normalPen);
+    painter.setFont(ReportGenerator::robotoFont(16, QFont::Bold));
+    painter.drawText(QPoint(450, 75), m_titratorModelString);
+}
+
+void ReportController::drawColourdColoumn(QPainter &painter, QLine &line)
+{
+    const int y = line.y1();
+    painter.setPen(QPen(QColor(QStringLiteral("#c3c7ca")), 25, Qt::SolidLine, Qt::FlatCap));
+    const int middle = static_cast<int>(y + 12.5);
+    painter.drawLine(QLine(ruleLeft, middle, ruleRight, middle));
+    QLine top(ruleLeft, y, ruleRight, y);
+    drawLine(painter, top);
+    QLine bottom(ruleLeft, static_cast<int>(y + 25.5), ruleRight, y + 25);
+    drawLine(painter, bottom);
+}
+
+QString ReportController::returnTextSpace(QString textValue, int value)
+{
+    return ReportGenerator::returnTextSpace(textValue, value, m_isCSV);
+}
+
+QString ReportController::getSigFigs(double num, int digit)
+{
+    return ReportFormat::sigFigs(num, digit);
+}
+
+QString ReportController::getFormattedDateString(QDateTime datetime)
+{
+    return ReportFormat::date(m_dateFormat, datetime);
+}
+
+QString ReportController::getFormattedTimeString(QDateTime datetime)
+{
+    return ReportFormat::time(m_timeFormat, datetime);
+}
+
+QString ReportController::getPDFformattedDateTimeString(QDateTime datetime)
+{
+    return getFormattedDateString(datetime) + QLatin1Char(' ') + getFormattedTimeString(datetime);
+}
+
+void ReportController::setDateAndTimeFormat()
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("Select dateFormat_Index, timeFormat_Index from setupTable")))
+        return;
+    while (query.next()) {
+        m_dateFormat = query.value(0).toInt();
+        m_timeFormat = query.value(1).toInt();
+    }
+}
+
+QString ReportController::iseTypeShortFormat(QString iseType)
+{
+    return ReportFormat::iseTypeShort(iseType);
+}
+
+// ---- CSV method report ------------------------------------------------------------------------
+
+void ReportController::methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj,
+                                        QString setupObj, QString custumObject, QString reportValueObject,
+                                        QDateTime mUpdatedAt, QString methodName, QDateTime methodexportedDate,
+                                        QString titratorName)
+{
+    // The caller's count, truncated toward zero.
+    const float progress = std::isfinite(m_minProgrss) ? qBound(-1.0e9f, m_minProgrss, 1.0e9f) : 0.0f;
+    emit completeSingleReportGenerate(static_cast<int>(progress));
+    emit maxProgressValue(m_maxProgress);
+    emit reportstartGenerate();
+    // An export starts at 0.4 and counts up by one per method.
+    if (progress < 1.0f)
+        m_methodReportNames.clear();
+
+    MethodReportInputs inputs;
+    inputs.context = MethodReportLookups::lookUp(id, m_titratorSerial, titratorName);
+    MethodReportBuilder::parse(inputs, electrodeObj, titrantObj, titrationObj, setupObj, custumObject,
+                               reportValueObject);
+    inputs.id = id;
+    inputs.mUpdatedAt = mUpdatedAt;
+    inputs.methodName = methodName;
+    inputs.methodexportedDate = methodexportedDate;
+    inputs.titratorName = titratorName;
+    inputs.dateFormat = m_dateFormat;
+    inputs.timeFormat = m_timeFormat;
+    const QString report = MethodReportBuilder().build(inputs);
+
+    if (!m_isCSV) {
+        emit completedReportGeneration();
+        return;
+    }
+    writeMethodReport(report, inputs.context.serialNo, mUpdatedAt, methodName, id);
+}
+
+void ReportController::writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
+                                         const QString &methodName, int id)
+{
+    // Two methods of one name edited in the same minute would share a file name; within
+    // one export the later one gets its method id, so neither report is lost.
+    QString name = ReportFiles::methodFileName(serial, mUpdatedAt, methodName);
+    if (m_methodReportNames.contains(name))
+        name = ReportFiles::methodFileName(serial, mUpdatedAt, methodName, QLatin1Char('_') + QString::number(id));
+
+    const QString path = ReportFiles::preparePath(methodReportFolder, name);
+    if (path.isEmpty()) {
+        emit reportWriteFailed(ReportFiles::pathFor(methodReportFolder, name));
+        return;
+    }
+    const QByteArray bytes = report.toLocal8Bit();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        emit reportWriteFailed(path);
+        return;
+    }
+    m_methodReportNames.insert(ReportFiles::methodFileName(serial, mUpdatedAt, methodName));
+    m_methodReportNames.insert(name);
+}
+
+// ---- Method report PDF ------------------------------------------------------------------------
+
+void ReportController::methodPdfGeneration(QString valueObject, QString electrodeObj, QString titrantObj,
+                                           QString titrationObj, QString setupObj, QString methodName,
+                                           QString mupdatedAt, QString custumObj, int folderId, QString reportType,
+                                           QString filename)
+{
+    // The file goes onto the removable volume; without one (the desktop has no stick) there
+    // is nowhere to write and nothing is mounted.
+    const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
+    const QString root = storage.root();
+    if (root.isEmpty())
+        return;
+    // Only the name of the file counts, so the report stays in its folder.
+    const QString name = QFileInfo(filename).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || !name.endsWith(QLatin1String(".pdf")))
+        return;
+    const QString folder = reportType == QLatin1String("Method")
+                               ? root + QStringLiteral("/ZelkaZothK450/MethodReport")
+                               : root;
+    if (!QDir().mkpath(folder))
+        return;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return;
+    const QString path = canonicalFolder + QLatin1Char('/') + name;
+    if (QFileInfo(path).absolutePath() != canonicalFolder)
+        return;
+
+    QDateTime reportDate;
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT logCreatedAt FROM titrationLogTable WHERE titration_Id = :titrationId"));
+        query.bindValue(QStringLiteral(":titrationId"), folderId);
+        if (query.exec()) {
+            while (query.next())
+                reportDate = query.value(0).toDateTime();
+        }
+    }
+
+    const MethodPdfInputs inputs = MethodPdfRows::parse(valueObject, electrodeObj, titrantObj, titrationObj, setupObj,
+                                                        custumObj, methodName, mupdatedAt);
+    std::unique_ptr<PrintTarget> target = PrintTargets::a3PdfFile(path);
+    QPainter painter;
+    if (!target->device() || !painter.begin(target->device()))
+        return;
+    paintMethodReport(painter, *target, inputs, reportDate.toString(QStringLiteral("dd MMM yyyy hh:mm")));
+    painter.end();
+}
+
+void ReportController::paintMethodReport(QPainter &painter, PrintTarget &target, const MethodPdfInputs &inputs,
+                                         const QString &reportDate)
+{
+    ReportGenerator::registerFonts();
+    const QImage logo = ReportGenerator::scaledLogo();
+    QPen normalPen;
+
+    if (!logo.isNull())
+        painter.drawImage(QPoint(72, 20), logo);
+    painter.setPen(normalPen);
+    painter.setFont(ReportGenerator::robotoFont(16, QFont::Bold));
+    painter.drawText(QPoint(450, 75), m_titratorModelString);
+    painter.setFont(ReportGenerator::robotoFont(13, QFont::DemiBold));
+    painter.drawText(QPoint(80, 126), tr("Report: Method Results"));
+    painter.drawText(QPoint(450, 126), reportDate);
+
+    int y = firstPageFirstRow;
+    for (int number = 1; number <= MethodPdfRows::rowCount; ++number) {
+        const QJsonObject row = MethodPdfRows::row(inputs, number);
+        const QString value = MethodPdfRows::value(row, inputs);
+        if (MethodPdfRows::skipped(number, row, inputs))
+            continue;
+        QLine rule(ruleLeft, y, ruleRight, y);
+        drawLine(painter, rule);
+        painter.setPen(normalPen);
+        painter.setFont(ReportGenerator::robotoFont(13, QFont::Normal));
+        painter.drawText(QPoint(labelX, y + baseline), MethodPdfRows::heading(row));
+        painter.drawText(QPoint(valueX, y + baseline), value);
+        y += rowHeight;
+        if (y > pageEnd && number != MethodPdfRows::rowCount) {
+            QLine last(ruleLeft, y, ruleRight, y);
+            drawLine(painter, last);
+            QPen pen;
+            changePdfPage(target, painter, logo, pen);
+            y = laterPageFirstRow;
+        }
+    }
+    QLine closing(ruleLeft, y, ruleRight, y);
+    drawLine(painter, closing);
+}
