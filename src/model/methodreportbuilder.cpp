@@ -1,9 +1,9 @@
 // The text of one method report.
 #include "methodreportbuilder.h"
 
+#include "jsontext.h"
 #include "reportformat.h"
 
-#include <QJsonDocument>
 #include <QJsonValue>
 
 namespace {
@@ -45,7 +45,9 @@ MethodReportBuilder::MethodReportBuilder(QList<MethodReportRule> rules)
 
 QJsonObject MethodReportBuilder::parseObject(const QString &json)
 {
-    return QJsonDocument::fromJson(json.toUtf8()).object();
+    // The settings objects carry texts of a downloaded database; a text naming one key
+    // twice is refused like any text that does not parse.
+    return JsonText::parse(json.toUtf8()).object();
 }
 
 void MethodReportBuilder::parse(MethodReportInputs &inputs, const QString &electrodeObj, const QString &titrantObj,

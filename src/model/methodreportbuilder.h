@@ -76,6 +76,8 @@ public:
     // One row from its value step to its rules; false when it is left out.
     bool buildRow(MethodReportRow &row, const MethodReportInputs &inputs) const;
 
+    // The object a JSON text holds; empty for a text that does not parse, whose top level
+    // is not an object or in which an object names a key twice.
     static QJsonObject parseObject(const QString &json);
     // A key read as a text: a string as it is, anything else empty.
     static QString text(const QJsonObject &object, const QString &key);

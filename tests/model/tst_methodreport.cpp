@@ -308,6 +308,9 @@ void tst_MethodReport::valueStep_data()
                                             << R"({"electrode":"not an object"})" << "";
     QTest::newRow("invalid titrant JSON, unit still added")
         << R"({"index":2,"value":"name","unitValue":"u"})" << objects(R"(,"titrant":"{broken")") << " mL";
+    QTest::newRow("electrode naming a key twice")
+        << R"({"index":1,"value":"electrodeType"})"
+        << R"({"electrode":"{\"electrodeType\":\"pH\",\"electrodeType\":\"Redox\"}"})" << "";
     QTest::newRow("row that is not an object") << R"("a text")" << objects("") << "";
 }
 
