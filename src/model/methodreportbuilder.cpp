@@ -2,6 +2,7 @@
 #include "methodreportbuilder.h"
 
 #include "jsontext.h"
+#include "methodreportrules.h"
 #include "reportformat.h"
 
 #include <QJsonValue>
@@ -35,7 +36,7 @@ int wholeNumber(const QJsonObject &object, const QString &key)
 
 QList<MethodReportRule> MethodReportBuilder::defaultRules()
 {
-    return {};
+    return MethodReportRules::chain();
 }
 
 MethodReportBuilder::MethodReportBuilder(QList<MethodReportRule> rules)

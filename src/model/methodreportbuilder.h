@@ -59,7 +59,7 @@ using MethodReportRule = std::function<bool(MethodReportRow &row, const MethodRe
 class MethodReportBuilder
 {
 public:
-    // The report's rule chain.
+    // The report's rule chain: groups A to F of MethodReportRules.
     static QList<MethodReportRule> defaultRules();
 
     explicit MethodReportBuilder(QList<MethodReportRule> rules = defaultRules());

@@ -241,7 +241,7 @@ void tst_MethodReport::exactBytesOfASmallReport()
             "3":{"heading":"Standard Amount Value","label":"Standard Amount Value","index":2,
                  "value":"standAmount_Value","unitValue":"standAmount_Unit","digit":4}})");
     callReport(controller, 1, rows, QStringLiteral("Acid Test"), QStringLiteral("Lab K450"),
-               QStringLiteral(R"({"concInputMode":"Manual Entry","standAmount_Value":0.5})"));
+               QStringLiteral(R"({"concInputMode":"Standardization","standAmount_Value":0.5})"));
 
     QByteArray expected = "      Method Report\n\n"
                           "Titrator Model  , K450 Plus\n"
@@ -553,7 +553,7 @@ void tst_MethodReport::twoMethodsOfOneNameInOneExport()
     addTitrator(QStringLiteral("Lab K450"), QStringLiteral("A123"), QStringLiteral("K450"), QString());
     ReportController controller;
     controller.setTitratorSerial(QStringLiteral("A123"));
-    const QString rows = QStringLiteral(R"({"1":{"heading":"Method Name","index":6,"value":"methodName"}})");
+    const QString rows = QStringLiteral(R"({"1":{"heading":"Note","index":6,"value":"methodName"}})");
     auto exportBoth = [&](const QString &first, const QString &second) {
         controller.setMinProgrss(0.4f);
         controller.methodTextReport(4, "{}", "{}", "{}", "{}", QStringLiteral(R"({"methodName":"%1"})").arg(first), rows,
@@ -567,14 +567,14 @@ void tst_MethodReport::twoMethodsOfOneNameInOneExport()
     const QString folder = m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport/");
     const QStringList names = {"A123_20240305_1407_Acid_Test_9_method.csv", "A123_20240305_1407_Acid_Test_method.csv"};
     QCOMPARE(QDir(folder).entryList(QDir::Files), names);
-    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(1))), "Method Name"), QStringLiteral("first"));
-    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(0))), "Method Name"), QStringLiteral("second"));
+    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(1))), "Note"), QStringLiteral("first"));
+    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(0))), "Note"), QStringLiteral("second"));
 
     // A later export replaces the files of the earlier one.
     exportBoth(QStringLiteral("third"), QStringLiteral("fourth"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), names);
-    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(1))), "Method Name"), QStringLiteral("third"));
-    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(0))), "Method Name"), QStringLiteral("fourth"));
+    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(1))), "Note"), QStringLiteral("third"));
+    QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(0))), "Note"), QStringLiteral("fourth"));
 }
 
 void tst_MethodReport::unwritableFolderIsReported()
@@ -613,15 +613,23 @@ void tst_MethodReport::freshHomeWithoutDownloads()
 
 void tst_MethodReport::commaAndLineBreakInAValue()
 {
+    // User-defined names are typed on the titrator: a comma or a quote must not split the
+    // line into other fields, a line break must not start a line of its own.
     MethodReportInputs inputs;
-    MethodReportBuilder::parse(inputs, "{}", QStringLiteral(R"({"a":"Acid, \"strong\"","b":"two\r\nlines"})"), "{}",
-                               "{}", "{}",
-                               QStringLiteral(R"({"1":{"heading":"Titrant Name","index":2,"value":"a"},
-                                                 "2":{"heading":"Std, Name","index":2,"value":"b"}})"));
-    const QString text = MethodReportBuilder(QList<MethodReportRule>()).build(inputs);
+    MethodReportBuilder::parse(
+        inputs, "{}",
+        QStringLiteral(R"({"titrantName":"User Defined","titrantName_userDefined":"Acid, \"strong\"",
+                           "concInputMode":"Standardization","standardName":"User Defined",
+                           "standardName_userDefined":"two\r\nlines"})"),
+        "{}", "{}", "{}",
+        QStringLiteral(R"({"1":{"heading":"Titrant Name","label":"Titrant Name","index":2,"value":"titrantName"},
+                          "2":{"heading":"Standard Name","label":"Standard Name","index":2,"value":"standardName"},
+                          "3":{"heading":"Std, Name","index":6,"value":"x"}})"));
+    const QString text = MethodReportBuilder().build(inputs);
     const QStringList lines = text.split('\n');
-    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    , \"Acid, \"\"strong\"\" \""));
-    QCOMPARE(lines.at(3), QStringLiteral("\"Std, Name\"     , two  lines "));
+    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    , \"Acid, \"\"strong\"\"\""));
+    QCOMPARE(lines.at(3), QStringLiteral("Standard Name   , two  lines"));
+    QCOMPARE(lines.at(4), QStringLiteral("\"Std, Name\"     , "));
     QCOMPARE(lines.size(), 2 + 103 + 1);
 }
 
