@@ -56,15 +56,14 @@ void tst_ReportHelpers::sigFigsMatchTheMainWindowFormatter()
 {
     QFETCH(double, number);
     QFETCH(QString, expected);
-    // The main window's formatter, as it stands in main.qml.
-    QFile mainDocument(QStringLiteral(ZZ_SOURCE_DIR "/qml/main.qml"));
-    QVERIFY(mainDocument.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(mainDocument.readAll());
-    const int start = source.indexOf(QLatin1String("function sigFigsDec("));
-    QVERIFY(start >= 0);
-    const int end = source.indexOf(QLatin1String("\n    }\n"), start);
+    // The main window's formatter, as it stands in the script library main.qml uses.
+    QFile library(QStringLiteral(ZZ_SOURCE_DIR "/qml/NumberFormat.js"));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    QString source = QString::fromUtf8(library.readAll());
+    source.remove(QStringLiteral(".pragma library"));
+    QVERIFY(source.contains(QLatin1String("function sigFigsDec(")));
     QJSEngine engine;
-    const QJSValue defined = engine.evaluate(source.mid(start, end + 6 - start));
+    const QJSValue defined = engine.evaluate(source);
     QVERIFY2(!defined.isError(), qPrintable(defined.toString()));
     const QString script = engine.globalObject().property(QStringLiteral("sigFigsDec")).call({number, 4, 5}).toString();
 
