@@ -432,7 +432,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     }
     click(item(QStringLiteral("mkaBtn")));
     QTRY_COMPARE(item(QStringLiteral("mkaList"))->property("count").toInt(), 4);
-    QCOMPARE(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}));
+    QTRY_COMPARE(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(item(QStringLiteral("logRowArea"), rowAt(QStringLiteral("mkaList"), 1)));
     QQuickItem *cycleArea = nullptr;
