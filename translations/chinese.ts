@@ -2276,4 +2276,95 @@
         <translation>报告：方法结果</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>运行日期</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>计入平均</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>标准浓度结果</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>终点体积</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>标准物用量</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>方法名称</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>电极类型</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>电极名称</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定剂名称</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>标准物名称</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校准日志</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>滴定剂实际浓度</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>终点值</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+</context>
 </TS>

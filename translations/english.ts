@@ -2276,4 +2276,95 @@
         <translation>Report: Method Results</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Run Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Incl. in Avg</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Standard Conc. Result</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Endpoint Vol</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Standard Amount</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Method Name</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Electrode Type</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Electrode Name</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrant Name</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standard Name</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Calibration Log</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Calibration Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Slope Value</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset Value</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Titrant Actual Conc.</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>End Point Value</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+</context>
 </TS>

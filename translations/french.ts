@@ -2276,4 +2276,95 @@
         <translation>Rapport : résultats de la méthode</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Dans moy.</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Conc. étalon</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Vol. pt final</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantité d'étalon</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nom de la méthode</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Type d'électrode</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nom de l'électrode</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nom du titrant</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nom de l'étalon</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ETR</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Journal calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Date d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Conc. réelle titrant</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valeur du point final</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+</context>
 </TS>

@@ -2276,4 +2276,95 @@
         <translation>Bericht: Methodenergebnisse</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In Mittel</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Standardkonz.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Endpunktvol.</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Std.-Menge</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Methodenname</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Elektrodentyp</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Elektrodenname</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Titrantname</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Kalib.-Log</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Steilheit</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Ist-Konz. Titrant</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Endpunktwert</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+</context>
 </TS>

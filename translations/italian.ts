@@ -2276,4 +2276,95 @@
         <translation>Rapporto: risultati del metodo</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>In media</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Conc. standard</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Vol. p. finale</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantità standard</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome metodo</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo elettrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome elettrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome titolante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome standard</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DSR</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Log calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data calibrazione</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Conc. reale titolante</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valore punto finale</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+</context>
 </TS>

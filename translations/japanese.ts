@@ -2276,4 +2276,95 @@
         <translation>レポート：メソッド結果</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>実行日</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>平均に含む</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>標準濃度結果</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>終点体積</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>標準物質量</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>メソッド名</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>電極タイプ</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>電極名</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>滴定液名</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>標準物質名</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>校正ログ</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>スロープ</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>滴定液実濃度</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>終点値</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+</context>
 </TS>

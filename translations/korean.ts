@@ -2276,4 +2276,95 @@
         <translation>보고서: 방법 결과</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>실행일</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>평균 포함</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>표준 농도 결과</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>종말점 부피</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>표준물질 양</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>방법 이름</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>전극 유형</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>전극 이름</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>적정액 이름</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>표준물질 이름</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>교정 로그</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>교정 날짜</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>기울기</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>적정액 실제 농도</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>종말점 값</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+</context>
 </TS>

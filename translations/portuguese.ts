@@ -2276,4 +2276,95 @@
         <translation>Relatório: resultados do método</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>Na média</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Conc. padrão</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Vol. p. final</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Quantidade de padrão</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nome do método</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo de eletrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nome do eletrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nome do titulante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nome do padrão</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DPR</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Reg. calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Data da calibração</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Conc. real titulante</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor do ponto final</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+</context>
 </TS>

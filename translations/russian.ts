@@ -2276,4 +2276,95 @@
         <translation>Отчёт: результаты метода</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>В среднем</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Конц. стандарта</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Ед.</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Объём КТ</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>мл</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Количество стандарта</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Имя метода</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Тип электрода</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Имя электрода</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Имя титранта</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Имя стандарта</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>ОСКО</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Журнал кал.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Крутизна</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Факт. конц. титранта</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Значение конечной точки</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+</context>
 </TS>

@@ -2276,4 +2276,95 @@
         <translation>Informe: resultados del método</translation>
     </message>
 </context>
+<context>
+    <name>StandardizationLogList</name>
+    <message>
+        <source>Run Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Incl. in Avg</source>
+        <translation>En media</translation>
+    </message>
+    <message>
+        <source>Standard Conc. Result</source>
+        <translation>Conc. patrón</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Endpoint Vol</source>
+        <translation>Vol. p. final</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>Standard Amount</source>
+        <translation>Cantidad de patrón</translation>
+    </message>
+    <message>
+        <source>Method Name</source>
+        <translation>Nombre del método</translation>
+    </message>
+    <message>
+        <source>Electrode Type</source>
+        <translation>Tipo electrodo</translation>
+    </message>
+    <message>
+        <source>Electrode Name</source>
+        <translation>Nombre del electrodo</translation>
+    </message>
+    <message>
+        <source>Titrant Name</source>
+        <translation>Nombre del valorante</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Nombre del patrón</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>DER</translation>
+    </message>
+    <message>
+        <source>Calibration Log</source>
+        <translation>Reg. calib.</translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Slope Value</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset Value</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Titrant Actual Conc.</source>
+        <translation>Conc. real valorante</translation>
+    </message>
+    <message>
+        <source>End Point Value</source>
+        <translation>Valor del punto final</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+</context>
 </TS>

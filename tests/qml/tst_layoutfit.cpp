@@ -128,8 +128,36 @@ const Scene scenes[] = {
       "pane.titrantParam.visible = false;"
       "graphForStandardardization.visible = false; fit.child(dataLog, 'tabdatainfo').visible = true" },
     { "data log browser, Standardization kind",
-      "dm.addLog('Standardization', 'Chloride in tap water'); dataLog.visible = true;"
-      "dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
+      "for (var i = 0; i < 2; ++i) {"
+      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;"
+      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;"
+      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);"
+      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
+      "  log.createdAt = new Date(2021, 11, 31, 23, 59);"
+      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';"
+      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';"
+      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';"
+      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;"
+      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
+      "  for (var c = 0; c < 2; ++c) {"
+      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;"
+      "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';"
+      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
+      "  }"
+      "}"
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
+    { "data log browser, Standardization kind with an expanded row and its graph",
+      "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1;"
+      "log.electrodeSetupModel.electrodeType = 'Redox'; log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L';"
+      "for (var c = 0; c < 2; ++c) {"
+      "  var cycle = dm.addCycle(log); cycle.runningDurationinString = '12 min 34 s';"
+      "  cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
+      "}"
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();"
+      "var table = fit.child(dataLog, 'standLog'); table.standlogModel = 0; table.standlogModel = dm.standLogList;"
+      "table.expandedLogs = [log]; log.isitemSelected = true; table.updateTableDesign(0); table.cycleClicked(0, 0);"
+      // The titrant pane's rows are not this scene's subject.
+      "fit.child(dataLog, 'titrantparameters').setuprect.visible = false" },
     { "data log browser, Measurement kind",
       "for (var i = 0; i < 2; ++i) {"
       "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"

@@ -117,6 +117,7 @@ private slots:
     void cycleShowsItsImageAndPoints();
     void methodFillsThePanes();
     void mkaAndCalibrationKinds();
+    void standardisationAndMeasurementListEveryLog();
     void screenshots();
     void loadingBenchmark();
 
@@ -154,6 +155,8 @@ void DataLogRealTest::initTestCase()
     HistoryDatabase::Contents contents;
     contents.titrationLogs = 30;
     contents.methods = 3;
+    contents.standardisationLogs = 4;
+    contents.measurementLogs = 5;
     contents.cyclesPerLog = 3;
     QVERIFY(HistoryDatabase::write(m_firstSet, contents));
 
@@ -468,6 +471,38 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     if (shots)
         screenshot(QStringLiteral("calibration-expanded"));
     click(item(QStringLiteral("logRowArea"), calibration));
+    click(item(QStringLiteral("titrationBtn")));
+}
+
+// The standardisation and measurement tables list every log the data service
+// loaded; a standardisation cycle shows its graph.
+void DataLogRealTest::standardisationAndMeasurementListEveryLog()
+{
+    QVERIFY(openSet(m_firstSet));
+    DataManager *dm = m_context->dataManager();
+    click(item(QStringLiteral("standardizationBtn")));
+    QQuickItem *stand = item(QStringLiteral("listview456"));
+    QCOMPARE(items(dm->standLogList()).size(), 4);
+    QTRY_COMPARE(stand->property("count").toInt(), 4);
+    QQuickItem *first = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(stand, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        return first != nullptr;
+    }));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(descendant(first, QStringLiteral("standRowArea")));
+    QQuickItem *cycleArea = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    click(cycleArea);
+    QVERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
+    QCOMPARE(dm->currentIndex(), 0);
+    if (!qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS"))
+        screenshot(QStringLiteral("standardisation-cycle-graph"));
+
+    click(item(QStringLiteral("measurementBtn")));
+    QCOMPARE(items(dm->measurementLogList()).size(), 5);
+    QTRY_COMPARE(item(QStringLiteral("listview789"))->property("count").toInt(), 5);
     click(item(QStringLiteral("titrationBtn")));
 }
 

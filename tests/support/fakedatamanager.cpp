@@ -374,6 +374,18 @@ QObject *FakeDataManager::addCycle(QObject *log)
         calibration->setCalibrationcycles(cycles);
         return cycle;
     }
+    if (auto *stand = qobject_cast<StandardisationLogModel *>(log)) {
+        QQmlListProperty<TitrationCycleModel> list = stand->titrationcycles();
+        QList<TitrationCycleModel *> cycles;
+        for (int i = 0; i < list.count(&list); ++i)
+            cycles.append(list.at(&list, i));
+        auto *cycle = new TitrationCycleModel;
+        cycle->setParent(stand);
+        cycle->setCycleNo(cycles.size() + 1);
+        cycles.append(cycle);
+        stand->setTitrationcycles(cycles);
+        return cycle;
+    }
     auto *row = qobject_cast<TitrationLogModel *>(log);
     if (!row)
         return nullptr;
@@ -399,6 +411,14 @@ QObject *FakeDataManager::addCycle(QObject *log)
     cycles.append(cycle);
     row->setTitrationcycles(cycles);
     return cycle;
+}
+
+void FakeDataManager::setCalibrationId(QObject *log, int id)
+{
+    if (auto *row = qobject_cast<TitrationLogModel *>(log))
+        row->calibrationModel()->setId(id);
+    else if (auto *row = qobject_cast<StandardisationLogModel *>(log))
+        row->calibrationModel()->setId(id);
 }
 
 QObject *FakeDataManager::addAddition(int titrationID, int cycleNo)

@@ -26,7 +26,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle addAddition finishLoading setPaneRows setPointCount arguments")
+                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -116,7 +116,7 @@ public:
     // Titration, standardisation and MKA records also carry empty electrode,
     // titrant, titration setup and calibration records.
     Q_INVOKABLE QObject *addLog(const QString &kind, const QString &key);
-    // Appends an empty cycle to a titration, MKA or calibration log record and
+    // Appends an empty cycle to a titration, MKA, standardisation or calibration log record and
     // returns it, numbered after the log's cycles before it. An MKA cycle
     // carries the position of its log among the MKA logs added, as the
     // loader's `logIndex`.
@@ -124,6 +124,8 @@ public:
     // Stores an addition of cycle `cycleNo` of titration `titrationID`, read by
     // the next additionTabularData() of that cycle, and returns it.
     Q_INVOKABLE QObject *addAddition(int titrationID, int cycleNo);
+    // Gives a titration, MKA or standardisation log record's calibration record the id `id`.
+    Q_INVOKABLE void setCalibrationId(QObject *log, int id);
     // The end of a load: emits finished().
     Q_INVOKABLE void finishLoading() { emit finished(); }
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
