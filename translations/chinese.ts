@@ -2367,4 +2367,135 @@
         <translation>时长</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 天</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 天</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>简短</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>详细</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>没有可导出的日志</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>请选择结束日期</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>请输入两个已显示日志的编号，
+较小的编号在前</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>全部数据</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>编号范围</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>日期范围</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>正在导出</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>正在打印</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>打印失败</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>日志将保存在 Downloads 文件夹中</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>正在打印....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%2 个报告中有 %1 个未写入文件夹</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%2 个报告中有 %1 个未打印。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>所选范围内没有日志</translation>
+    </message>
+</context>
 </TS>

@@ -2367,4 +2367,135 @@
         <translation>Duration</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 Days</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 Days</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 Days</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>There are no logs to export</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Choose the last day of the range</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Enter the numbers of two logs shown,
+the lower number first</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>All Data</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Number Range</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Date Range</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Export in Progress</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Print in Progress</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Print Failed</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Logs will be saved in Downloads folder</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Print is in progress....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 of %2 reports were not written to the folder</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 of %2 reports were not printed.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>No log lies in the chosen range</translation>
+    </message>
+</context>
 </TS>

@@ -2367,4 +2367,135 @@
         <translation>Durée</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 jours</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 jours</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Bref</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>Aucun log à exporter</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Choisissez le dernier jour</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Saisissez les numéros de deux logs
+affichés, le plus petit d'abord</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Toutes les données</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Plage de numéros</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Plage de dates</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Exportation en cours</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Échec de l'impression</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Les logs seront enregistrés dans le dossier Downloads</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Impression en cours....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 rapports sur %2 non écrits dans le dossier</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 rapports sur %2 non imprimés.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>Aucun log dans la plage choisie</translation>
+    </message>
+</context>
 </TS>

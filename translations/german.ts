@@ -2367,4 +2367,135 @@
         <translation>Dauer</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 Tage</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 Tage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>Keine Logs zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Wählen Sie den letzten Tag</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Nummern zweier angezeigter Logs
+eingeben, die kleinere zuerst</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Alle Daten</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Nummernbereich</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Datumsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Druck läuft</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Druck fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Die Logs werden im Ordner Downloads gespeichert</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Druck läuft....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 von %2 Berichten nicht in den Ordner geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 von %2 Berichten nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>Kein Log im gewählten Bereich</translation>
+    </message>
+</context>
 </TS>

@@ -2367,4 +2367,135 @@
         <translation>Durata</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Tipo file</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 giorni</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 giorni</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Est.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>Nessun log da esportare</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Scegliere l'ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Inserire i numeri di due log mostrati,
+prima il minore</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Tutti i dati</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Intervallo numeri</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Intervallo date</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Esportazione in corso</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Stampa non riuscita</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>I log saranno salvati nella cartella Downloads</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Stampa in corso....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 rapporti su %2 non scritti nella cartella</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 rapporti su %2 non stampati.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>Nessun log nell'intervallo scelto</translation>
+    </message>
+</context>
 </TS>

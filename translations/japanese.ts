@@ -2367,4 +2367,135 @@
         <translation>所要時間</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 日間</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 日間</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 日間</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>簡易</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>エクスポートするログがありません</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>終了日を選択してください</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>表示中の2つのログの番号を
+小さい方から入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>全データ</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>番号範囲</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>日付範囲</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>エクスポート中</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>印刷中</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>エクスポート失敗</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>印刷失敗</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>ログは Downloads フォルダーに保存されます</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>印刷中....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%2 件中 %1 件のレポートをフォルダーに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%2 件中 %1 件のレポートを印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>選択した範囲にログがありません</translation>
+    </message>
+</context>
 </TS>

@@ -2367,4 +2367,135 @@
         <translation>Duração</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 dias</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 dias</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>Não há logs para exportar</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Escolha o último dia</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Digite os números de dois logs
+exibidos, o menor primeiro</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Todos os dados</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Faixa de números</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Faixa de datas</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Exportação em andamento</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Impressão em andamento</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Os logs serão salvos na pasta Downloads</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Impressão em andamento....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 de %2 relatórios não gravados na pasta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 de %2 relatórios não impressos.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>Nenhum log no intervalo escolhido</translation>
+    </message>
+</context>
 </TS>

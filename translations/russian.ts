@@ -2367,4 +2367,135 @@
         <translation>Длительность</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 дней</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 дней</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Даты</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Кор.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Пол.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>Нет логов для экспорта</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Выберите последний день</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Введите номера двух показанных
+логов, сначала меньший</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Все данные</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Диапазон номеров</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Диапазон дат</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Идёт экспорт</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Идёт печать</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Логи будут сохранены в папке Downloads</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Идёт печать....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 из %2 отчётов не записаны в папку</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 из %2 отчётов не напечатаны.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>В выбранном диапазоне нет логов</translation>
+    </message>
+</context>
 </TS>

@@ -2367,4 +2367,135 @@
         <translation>Duración</translation>
     </message>
 </context>
+<context>
+    <name>ExportDataLogPopUp</name>
+    <message>
+        <source>File Type</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 días</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 días</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>There are no logs to export</source>
+        <translation>No hay logs para exportar</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Elija el último día</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Introduzca los números de dos logs
+mostrados, el menor primero</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDropdowncomboButton</name>
+    <message>
+        <source>All Data</source>
+        <translation>Todos los datos</translation>
+    </message>
+    <message>
+        <source>Number Range</source>
+        <translation>Rango de números</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Rango de fechas</translation>
+    </message>
+</context>
+<context>
+    <name>ExportinProgressPopUp</name>
+    <message>
+        <source>Export in Progress</source>
+        <translation>Exportación en curso</translation>
+    </message>
+    <message>
+        <source>Print in Progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error de exportación</translation>
+    </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Logs will be saved in Downloads folder</source>
+        <translation>Los logs se guardarán en la carpeta Downloads</translation>
+    </message>
+    <message>
+        <source>Print is in progress....</source>
+        <translation>Impresión en curso....</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not written to the folder</source>
+        <translation>%1 de %2 informes no escritos en la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports were not printed.</source>
+        <translation>%1 de %2 informes no impresos.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No log lies in the chosen range</source>
+        <translation>Ningún log en el rango elegido</translation>
+    </message>
+</context>
 </TS>

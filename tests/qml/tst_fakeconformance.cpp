@@ -10,11 +10,13 @@
 #include "fakeappsetup.h"
 #include "fakedatamanager.h"
 #include "fakeloginfo.h"
+#include "fakereportcontroller.h"
 #include "faketitratormanager.h"
 #include "faketitratorrecord.h"
 #include "ipaddressmodel.h"
 #include "loginfo.h"
 #include "recordingreportmodel.h"
+#include "reportcontroller.h"
 #include "reportmodel.h"
 #include "titratormanager.h"
 #include "titratormodel.h"
@@ -42,6 +44,7 @@ const QList<FakePair> &fakePairs()
         {"ipModel", &FakeAddressRecord::staticMetaObject, &IPAddressModel::staticMetaObject},
         {"appSetup", &FakeAppSetup::staticMetaObject, &AppSetupModel::staticMetaObject},
         {"reportModel", &RecordingReportModel::staticMetaObject, &ReportModel::staticMetaObject},
+        {"reportController", &FakeReportController::staticMetaObject, &ReportController::staticMetaObject},
     };
     return pairs;
 }

@@ -90,8 +90,37 @@ const Scene scenes[] = {
       "dataLog.typeExport = 2; exportCompletePopUp.visible = true" },
     { "print progress",
       "printPopUp.visible = true" },
-    { "export popup",
+    { "export dialog, All Data",
+      "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 0;"
       "exportDataLogPopUp.visible = true" },
+    { "export dialog, Number Range",
+      "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 1;"
+      "fit.child(exportDataLogPopUp, 'toNoTextInput').text = '1';"
+      "fit.child(exportDataLogPopUp, 'noTextInput').text = '12345';"
+      "exportDataLogPopUp.visible = true" },
+    { "export dialog, Date Range with custom dates",
+      "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 2;"
+      "fit.child(exportDataLogPopUp, 'customRadioButton').checked = true;"
+      "fit.child(exportDataLogPopUp, 'customDateRectangle').visible = true;"
+      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates('2024-12-31');"
+      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates('2025-01-01');"
+      "exportDataLogPopUp.visible = true" },
+    { "export dialog, Methods kind",
+      "dataLog.exportIndex = 4; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 0;"
+      "exportDataLogPopUp.visible = true" },
+    { "export in progress",
+      "dataLog.exportIndex = 0; dataLog.typeExport = 1; exportinProgressPopUp.visible = true" },
+    { "print in progress",
+      "dataLog.exportIndex = 0; dataLog.typeExport = 2; exportinProgressPopUp.visible = true" },
+    { "export failed",
+      "dataLog.typeExport = 1; exportinProgressPopUp.visible = true;"
+      "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
+      "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
+      "exportinProgressPopUp.showsFailure = true" },
+    { "print failed",
+      "dataLog.typeExport = 2; exportinProgressPopUp.visible = true;"
+      "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
+      "exportinProgressPopUp.showsFailure = true" },
     { "print popup",
       "printLogScreen.visible = true" },
     { "data log browser, titration logs",
@@ -282,6 +311,16 @@ const Message messages[] = {
       "warningPopup.display('Warning', 'There are no logs to export')" },
     { "dataLog",
       "warningPopup.display('Warning', 'There are no logs to print')" },
+    // The export dialog's checks before an export starts, and the end of a run without reports.
+    { "exportDataLogPopUp",
+      "exportDataLogPopUp.refuse('noLogs')" },
+    { "exportDataLogPopUp",
+      "exportDataLogPopUp.refuse('badNumbers')" },
+    { "exportDataLogPopUp",
+      "exportDataLogPopUp.refuse('noToDate')" },
+    { "exportDataLogPopUp",
+      "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
+      "                     qsTranslate('ExportinProgressPopUp', 'No log lies in the chosen range') + ls.translatedText)" },
 };
 
 enum class PlaceKind {

@@ -22,6 +22,7 @@
 #include "titratormodel.h"
 #include "fakedatamanager.h"
 #include "fakeloginfo.h"
+#include "fakereportcontroller.h"
 #include "faketitratormanager.h"
 #include "faketitratorrecord.h"
 #include "languageselector.h"
@@ -93,9 +94,10 @@ void QmlFakeContext::publish()
     context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine));
     context->setContextProperty(QStringLiteral("urlRecorder"), browser);
     context->setContextProperty(QStringLiteral("qmlWarnings"), this);
+    context->setContextProperty(QStringLiteral("reportController"), new FakeReportController(m_engine));
     for (const char *name : {"historyFileModel", "titrationLogModel", "titrationCycleModel",
                              "standardisationLogModel", "calibrationLogModel", "calibrationCycleModel",
-                             "measurementLogModel", "setup", "reportController"}) {
+                             "measurementLogModel", "setup"}) {
         auto *object = new QObject(m_engine);
         object->setObjectName(QString::fromLatin1(name));
         context->setContextProperty(QString::fromLatin1(name), object);

@@ -1,0 +1,117 @@
+// The request that the export and print dialogs hand to the report controller, built
+// from the dialog's choices and the logs the browser shows for the kind.
+//
+// controls: { csv, short: bool; range: 0 "All Data", 1 "Number Range", 2 "Date Range";
+//             fromNumber, toNumber: the texts of the left and the right number box;
+//             custom, tenDays, thirtyDays: bool; fromDate, toDate: "yyyy-MM-dd" or "" }
+// list: the kind's shown logs (any list with length and [i]), each with `id` and `count`.
+//
+// A typed number names the shown log whose `count` equals it, the number the browser
+// shows beside the log, so a search that shortens the list does not shift the numbers.
+// The request's record window runs from the smallest to the largest id of the logs
+// meant: the list is ordered by time, and ids need not follow that order.
+.pragma library
+
+// Why a choice names no logs; the dialog turns these into its messages.
+var noLogs = "noLogs"
+var badNumbers = "badNumbers"
+var noToDate = "noToDate"
+
+var kinds = {
+    0: { exportOf: "Titration Log", isMka: false },
+    1: { exportOf: "Titrant Log" },
+    2: { exportOf: "Calibration Log" },
+    3: { exportOf: "Direct Measure Log" },
+    5: { exportOf: "Titration Log", isMka: true }
+}
+
+// A box's text as a whole number from 1 up, or -1.
+function recordNumber(text) {
+    var trimmed = String(text).trim()
+    if (!/^[0-9]+$/.test(trimmed))
+        return -1
+    var n = parseInt(trimmed, 10)
+    return n >= 1 ? n : -1
+}
+
+function elements(list) {
+    var all = []
+    for (var i = 0; i < list.length; ++i)
+        all.push(list[i])
+    return all
+}
+
+// The logs the choice means, or a reason why it means none.
+function chosenLogs(controls, list) {
+    var logs = elements(list)
+    if (logs.length === 0)
+        return { refusal: noLogs }
+    if (controls.range === 1) {
+        var from = recordNumber(controls.fromNumber)
+        var to = recordNumber(controls.toNumber)
+        if (from < 0 || to < 0 || from > to)
+            return { refusal: badNumbers }
+        var counted = function (n) {
+            return logs.some(function (log) { return log.count === n })
+        }
+        if (!counted(from) || !counted(to))
+            return { refusal: badNumbers }
+        return { logs: logs.filter(function (log) { return log.count >= from && log.count <= to }) }
+    }
+    // An empty from-date means no lower limit; without a to-date nothing would be taken.
+    if (controls.range === 2 && controls.custom === true && String(controls.toDate) === "")
+        return { refusal: noToDate }
+    return { logs: logs }
+}
+
+// The reason why the choice names no logs of the list, or "" when it names some.
+function refusal(controls, list) {
+    var chosen = chosenLogs(controls, list)
+    return chosen.refusal ? chosen.refusal : ""
+}
+
+// { request, isMka } for a log kind (isMka undefined: leave the controller's flag),
+// or { refusal }.
+function build(kind, controls, list) {
+    var chosen = chosenLogs(controls, list)
+    if (chosen.refusal)
+        return { refusal: chosen.refusal }
+    var ids = chosen.logs.map(function (log) { return log.id })
+    var lowest = Math.min.apply(null, ids)
+    var highest = Math.max.apply(null, ids)
+
+    var request = {}
+    request.exportOf = kinds[kind].exportOf
+    request.fileType = controls.csv ? "CSV" : "Report"
+    request.format = controls.short ? "short" : "Long"
+    if (controls.range === 1) {
+        request.exportBy = "Data Set"
+        request.recordOffsetMin = String(lowest)
+        request.recordOffsetMax = String(highest)
+    } else if (controls.range === 2) {
+        request.exportBy = "Date Range"
+        request.recordOffsetMin = lowest
+        request.recordOffsetMax = highest
+        if (controls.custom === true) {
+            request.fromDate = String(controls.fromDate)
+            request.toDate = String(controls.toDate)
+        } else {
+            request.lastDays = controls.tenDays === true ? "10" : controls.thirtyDays === true ? "30" : "60"
+        }
+    } else {
+        request.exportBy = "All"
+        request.recordOffsetMin = lowest
+        request.recordOffsetMax = highest
+    }
+    return { request: request, isMka: kinds[kind].isMka }
+}
+
+// The arguments of the method export (fromDate, toDate, fromList, toList, index,
+// isCustom): method logs travel no request, and their numbers go over as typed.
+function methodArguments(controls) {
+    if (controls.range === 1)
+        return ["", "", String(controls.toNumber), String(controls.fromNumber), 1, false]
+    if (controls.range === 2)
+        return [String(controls.fromDate), String(controls.toDate), "", "", 2, controls.custom === true]
+    return ["", "", "", "", 0, false]
+}

@@ -1,0 +1,116 @@
+// Shared set-up of the export tests: a fresh host over the fakes, a kind's list of ten
+// logs (ids apart and out of time order, numbered 10 for the newest down to 1), and
+// the dialog's controls by name.
+import QtQuick 2.7
+import QtTest 1.2
+
+TestCase {
+    id: testCase
+    when: windowShown
+    visible: true
+    width: 1366
+    height: 704
+
+    property var host
+    property var dialog
+    property var progress
+
+    // Ids of the ten logs, newest first: the log numbered n has ids[10 - n].
+    readonly property var ids: [57, 12, 88, 30, 5, 71, 44, 19, 96, 3]
+    readonly property var kindNames: ({ 0: "Titration", 1: "Standardization", 2: "Calibration",
+                                        3: "Measurement", 4: "Methods", 5: "MKA" })
+
+    Component {
+        id: hostComponent
+        ExportHost {}
+    }
+
+    function init() {
+        dm.reset()
+        reportController.reset()
+        host = createTemporaryObject(hostComponent, testCase)
+        dialog = host.exportDataLogPopUp
+        progress = host.exportinProgressPopUp
+        compare(qmlWarnings.take(), [])
+    }
+
+    function cleanup() {
+        compare(qmlWarnings.take(), [])
+    }
+
+    function idOf(number) {
+        return ids[10 - number]
+    }
+
+    // Ten logs of the kind; `keyOf(number)` gives the search key of each.
+    function fillLogs(kind, keyOf) {
+        for (var i = 0; i < 10; ++i) {
+            var log = dm.addLog(kindNames[kind], keyOf ? keyOf(10 - i) : "log")
+            log.id = ids[i]
+            log.count = 10 - i
+        }
+    }
+
+    // Opens the dialog as the browser's Export button does.
+    function openDialog(kind) {
+        host.dataLog.exportIndex = kind
+        host.dataLog.typeExport = 1
+        dialog.visible = true
+        dialog.dateRangeRectangle = false
+    }
+
+    function control(name) {
+        var item = findChild(dialog, name)
+        verify(item, name)
+        return item
+    }
+
+    function popupItem(name) {
+        var item = findChild(progress, name)
+        verify(item, name)
+        return item
+    }
+
+    function click(item) {
+        verify(item.visible, item.objectName + " shown")
+        mouseClick(item)
+    }
+
+    function exportClick() {
+        click(control("exportButton"))
+    }
+
+    function setNumbers(from, to) {
+        control("exportDropdown").currentIndex = 1
+        control("toNoTextInput").text = from
+        control("noTextInput").text = to
+    }
+
+    // The controller's signals for a run of `count` reports.
+    function reports(count) {
+        var steps = ["max " + count]
+        for (var k = 1; k <= count; ++k)
+            steps.push("report " + k)
+        steps.push("done")
+        return steps
+    }
+
+    function lastRequest() {
+        var requests = reportController.requests
+        return requests[requests.length - 1]
+    }
+
+    function lastShown() {
+        var shown = host.warningPopup.shown
+        return shown[shown.length - 1]
+    }
+
+    // What the Export click leaves when it refuses: a message and nothing started.
+    function verifyRefused(message) {
+        compare(host.warningPopup.shown.length, 1)
+        compare(lastShown(), ["Warning", message])
+        verify(!progress.visible)
+        verify(!control("exportTimer").running)
+        compare(reportController.writes, [])
+    }
+}

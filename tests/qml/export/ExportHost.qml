@@ -1,0 +1,122 @@
+// Stands in for the main window around the export dialog and the progress popup: the
+// popup layer's functions, the real dialog and popup, and stand-ins for the browser and
+// the popups they reach, which record what they are given.
+import QtQuick 2.7
+import "qrc:/"
+import "qrc:/Constants/Colors.js" as ColorConstants
+
+Item {
+    id: host
+
+    property var colors: ColorConstants
+    property var currentPopup
+    // Every layer call, as "show <objectName>", "hide" or "hideSingle <objectName>".
+    property var layerCalls: []
+
+    property alias dataLog: dataLog
+    property alias exportDataLogPopUp: exportDataLogPopUp
+    property alias exportinProgressPopUp: exportinProgressPopUp
+    property alias warningPopup: warningPopup
+    property alias exportDateRange: exportDateRange
+
+    width: 1366
+    height: 704
+
+    function note(call) {
+        var all = layerCalls.slice()
+        all.push(call)
+        layerCalls = all
+    }
+
+    function showPopup(popup) {
+        note("show " + popup.objectName)
+        popupFrame.visible = true
+        currentPopup = popup
+        currentPopup.visible = true
+    }
+
+    function hidePopup() {
+        note("hide")
+        popupFrame.visible = false
+        if (currentPopup)
+            currentPopup.visible = false
+    }
+
+    function hideSinglePopup(popup) {
+        note("hideSingle " + popup.objectName)
+        popupFrame.visible = false
+        popup.visible = false
+        currentPopup = popup
+    }
+
+    Item {
+        id: popupFrame
+        visible: false
+    }
+
+    Item {
+        id: dataLog
+        objectName: "dataLog"
+        property int exportIndex: 0
+        property int printIndex: 0
+        property int typeExport: 1
+        anchors.fill: parent
+    }
+
+    ExportDataLogPopUp {
+        id: exportDataLogPopUp
+        objectName: "exportDataLogPopUp"
+        visible: false
+    }
+
+    Item {
+        id: exportDateRange
+        objectName: "exportDateRange"
+        property var names: []
+        function buttonName(n) {
+            var all = names.slice()
+            all.push(n)
+            names = all
+        }
+        visible: false
+    }
+
+    ExportinProgressPopUp {
+        id: exportinProgressPopUp
+        objectName: "exportinProgressPopUp"
+        visible: false
+    }
+
+    Item {
+        id: exportCompletePopUp
+        objectName: "exportCompletePopUp"
+        visible: false
+    }
+
+    Item {
+        id: warningPopup
+        objectName: "warningPopup"
+        // [title, message] of every display call.
+        property var shown: []
+        function display(header, msg) {
+            var all = shown.slice()
+            all.push([header, msg])
+            shown = all
+            showPopup(warningPopup)
+        }
+        anchors.fill: parent
+        visible: false
+    }
+
+    Item {
+        id: printLogScreen
+        objectName: "printLogScreen"
+        visible: false
+    }
+
+    Item {
+        id: ipAddresspopup
+        objectName: "ipAddresspopup"
+        visible: false
+    }
+}

@@ -1,0 +1,104 @@
+// The progress popup over scripted runs of the report controller: completion, a run
+// without reports, reports not written, a small run after a large one, and a run
+// whose popup the user closed while it waited.
+import QtQuick 2.7
+import QtTest 1.2
+
+ExportCase {
+    name: "ExportProgress"
+
+    readonly property string folder: "/tmp/home/Downloads/ZelkaZothK450/TitrationReport"
+
+    // Export clicked on ten titration logs; returns once the request went out.
+    function runExport(script) {
+        reportController.script = script
+        var before = reportController.requests.length
+        exportClick()
+        verify(progress.visible)
+        tryVerify(function () { return reportController.requests.length === before + 1 }, 3000)
+    }
+
+    function test_completion() {
+        fillLogs(0)
+        openDialog(0)
+        runExport(reports(3))
+        var bar = popupItem("progressBar")
+        compare(bar.minimumValue, 3)
+        compare(bar.value, 3)
+        compare(bar.maximumValue, 3)
+        verify(progress.visible)
+        compare(progress.title, "Export in Progress")
+        compare(popupItem("message").text, "Logs will be saved in Downloads folder")
+        tryVerify(function () { return !progress.visible }, 1500)
+        compare(lastShown(), ["Export Complete", "Export is completed"])
+    }
+
+    function test_runWithoutReports() {
+        fillLogs(0)
+        openDialog(0)
+        runExport(reports(0))
+        tryVerify(function () { return !progress.visible }, 1500)
+        compare(host.warningPopup.shown, [["Warning", "No log lies in the chosen range"]])
+        verify(!popupItem("simpletimer").running)
+    }
+
+    function test_reportsNotWritten() {
+        fillLogs(0)
+        openDialog(0)
+        // The second report fails in both of its files; it counts once.
+        runExport(["max 3", "report 1", "report 2", "fail " + folder + "/SN1001_T2_Tsum.csv",
+                   "fail " + folder + "/SN1001_T2_Tdata1.csv", "report 3", "done"])
+        tryCompare(progress, "showsFailure", true, 1500)
+        verify(progress.visible)
+        compare(progress.title, "Export Failed")
+        compare(popupItem("message").text, "1 of 3 reports were not written to the folder\n" + folder)
+        verify(!popupItem("progressBar").visible)
+        verify(!popupItem("simpletimer").running)
+        compare(host.warningPopup.shown, [])
+
+        // Closed by its cross, the dialog beneath it takes the next export, which starts clean.
+        mouseClick(popupItem("closeArea"))
+        verify(!progress.visible)
+        runExport(reports(2))
+        verify(!progress.showsFailure)
+        tryVerify(function () { return !progress.visible }, 1500)
+        compare(lastShown(), ["Export Complete", "Export is completed"])
+    }
+
+    function test_smallRunAfterALargeOne() {
+        fillLogs(0)
+        openDialog(0)
+        runExport(reports(10))
+        tryVerify(function () { return !progress.visible }, 1500)
+        runExport(reports(2))
+        compare(popupItem("progressBar").maximumValue, 2)
+        tryVerify(function () { return !progress.visible }, 1500)
+        compare(host.warningPopup.shown, [["Export Complete", "Export is completed"],
+                                          ["Export Complete", "Export is completed"]])
+    }
+
+    function test_closedWhileWaiting_data() {
+        return [
+            { tag: "completion", script: reports(2), shown: [["Export Complete", "Export is completed"]] },
+            { tag: "failure", script: ["max 1", "report 1", "fail " + folder + "/a.pdf", "done"], failure: true }
+        ]
+    }
+
+    function test_closedWhileWaiting(data) {
+        fillLogs(0)
+        openDialog(0)
+        reportController.script = data.script
+        exportClick()
+        mouseClick(popupItem("closeArea"))
+        verify(!progress.visible)
+        tryVerify(function () { return reportController.requests.length === 1 }, 3000)
+        if (data.failure) {
+            tryVerify(function () { return progress.visible }, 1500)
+            verify(progress.showsFailure)
+            compare(popupItem("message").text, "1 of 1 reports were not written to the folder\n" + folder)
+        } else {
+            tryVerify(function () { return host.warningPopup.shown.length === 1 }, 1500)
+            compare(host.warningPopup.shown, data.shown)
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The export request over every log kind, range entry, file type and format, as the
+// dialog hands it to the report controller when its timer fires.
+import QtQuick 2.7
+import QtTest 1.2
+
+ExportCase {
+    name: "ExportRequest"
+
+    // The range entries; offsets of ten logs whose smallest id is 3 and largest 96, and
+    // among the logs numbered 2 to 5 (ids 96, 19, 44, 71) 19 and 96.
+    readonly property var ranges: [
+        { tag: "All Data", index: 0, exportBy: "All", min: 3, max: 96, extra: {} },
+        { tag: "Number Range 2 to 5", index: 1, numbers: ["2", "5"], exportBy: "Data Set", min: "19", max: "96",
+          extra: {} },
+        { tag: "10 Days", index: 2, period: "tenDaysRadioButton", exportBy: "Date Range", min: 3, max: 96,
+          extra: { lastDays: "10" } },
+        { tag: "30 Days", index: 2, period: "thirtyDaysRadioButton", exportBy: "Date Range", min: 3, max: 96,
+          extra: { lastDays: "30" } },
+        { tag: "60 Days", index: 2, period: "sixtyDaysRadioButton", exportBy: "Date Range", min: 3, max: 96,
+          extra: { lastDays: "60" } },
+        { tag: "no period", index: 2, exportBy: "Date Range", min: 3, max: 96, extra: { lastDays: "60" } },
+        { tag: "Custom", index: 2, period: "customRadioButton", dates: ["2024-03-01", "2024-03-31"],
+          exportBy: "Date Range", min: 3, max: 96, extra: { fromDate: "2024-03-01", toDate: "2024-03-31" } }
+    ]
+
+    readonly property var exportOf: ({ 0: "Titration Log", 1: "Titrant Log", 2: "Calibration Log",
+                                       3: "Direct Measure Log", 5: "Titration Log" })
+
+    function test_request_data() {
+        var rows = []
+        var kinds = [0, 1, 2, 3, 5]
+        for (var k = 0; k < kinds.length; ++k) {
+            for (var r = 0; r < ranges.length; ++r) {
+                for (var csv = 0; csv < 2; ++csv) {
+                    for (var sh = 0; sh < 2; ++sh) {
+                        rows.push({ tag: kindNames[kinds[k]] + ", " + ranges[r].tag + (csv ? ", CSV" : ", PDF")
+                                         + (sh ? ", Short" : ", Long"),
+                                    kind: kinds[k], range: ranges[r], csv: csv === 1, short: sh === 1,
+                                    // A flag the request must change, or keep, as the kind says.
+                                    mkaBefore: kinds[k] === 0 ? true : kinds[k] === 5 ? false : (rows.length % 2 === 0) })
+                    }
+                }
+            }
+        }
+        return rows
+    }
+
+    function test_request(data) {
+        fillLogs(data.kind)
+        openDialog(data.kind)
+        click(data.csv ? control("csvRadioButton") : control("pdfRadioButton"))
+        click(data.short ? control("shortRadioButton") : control("longRadioButton"))
+        control("exportDropdown").currentIndex = data.range.index
+        if (data.range.numbers)
+            setNumbers(data.range.numbers[0], data.range.numbers[1])
+        if (data.range.period)
+            click(control(data.range.period))
+        if (data.range.dates) {
+            click(control("fromdateRectangle"))
+            dialog.changeDates(data.range.dates[0])
+            click(control("toDateRectangle"))
+            dialog.changeDates(data.range.dates[1])
+        }
+        reportController.isMka = data.mkaBefore
+
+        dialog.reportPrint()
+
+        compare(reportController.requests.length, 1)
+        var request = lastRequest()
+        var expected = { exportOf: exportOf[data.kind], fileType: data.csv ? "CSV" : "Report",
+                         format: data.short ? "short" : "Long", exportBy: data.range.exportBy,
+                         recordOffsetMin: data.range.min, recordOffsetMax: data.range.max }
+        for (var key in data.range.extra)
+            expected[key] = data.range.extra[key]
+        compare(Object.keys(request).sort(), Object.keys(expected).sort())
+        for (key in expected) {
+            compare(typeof request[key], typeof expected[key], key)
+            compare(request[key], expected[key], key)
+        }
+        compare(reportController.isMka, data.kind === 0 ? false : data.kind === 5 ? true : data.mkaBefore)
+        if (data.range.numbers) {
+            compare(control("toNoTextInput").text, data.range.numbers[0])
+            compare(control("noTextInput").text, data.range.numbers[1])
+        }
+    }
+
+    function test_singleLogIsTheWholeWindow() {
+        var log = dm.addLog("Calibration", "only")
+        log.id = 41
+        log.count = 1
+        openDialog(2)
+        dialog.reportPrint()
+        compare(lastRequest().recordOffsetMin, 41)
+        compare(lastRequest().recordOffsetMax, 41)
+    }
+}

@@ -1,0 +1,83 @@
+// Test stand-in for the report controller "reportController" of the interface
+// documents: records the flags the documents write and the requests they hand
+// over, and plays a scripted sequence of its signals inside each request call,
+// as the real controller emits them before exportInput returns.
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class FakeReportController : public QObject
+{
+    Q_OBJECT
+    // Members only the tests use; every other member is the real class's (tst_fakeconformance).
+    Q_CLASSINFO("testControls", "writes requests script reset recorded")
+    Q_PROPERTY(QString fileType READ fileType WRITE setFileType NOTIFY valueChanged)
+    Q_PROPERTY(bool isCSV READ isCSV WRITE setIsCSV NOTIFY valueChanged)
+    Q_PROPERTY(bool isPrint READ isPrint WRITE setIsPrint NOTIFY valueChanged)
+    Q_PROPERTY(bool isMka READ isMka WRITE setIsMka NOTIFY valueChanged)
+    Q_PROPERTY(int maxProgress READ maxProgress WRITE setMaxProgress NOTIFY valueChanged)
+    Q_PROPERTY(float minProgrss READ minProgrss WRITE setMinProgrss NOTIFY valueChanged)
+    // "name=value" for every property write and "exportInput" for every request, in order.
+    Q_PROPERTY(QStringList writes READ writes NOTIFY recorded)
+    // The requests handed to exportInput.
+    Q_PROPERTY(QVariantList requests READ requests NOTIFY recorded)
+    // The signals that the next requests emit, one entry per signal: "max N",
+    // "report K" (completeSingleReportGenerate(K) then reportstartGenerate()),
+    // "fail PATH" (PATH may be empty) and "done" (completedReportGeneration()).
+    Q_PROPERTY(QStringList script READ script WRITE setScript NOTIFY recorded)
+
+public:
+    using QObject::QObject;
+
+    QString fileType() const { return m_fileType; }
+    void setFileType(const QString &fileType);
+    bool isCSV() const { return m_isCSV; }
+    void setIsCSV(bool isCSV);
+    bool isPrint() const { return m_isPrint; }
+    void setIsPrint(bool isPrint);
+    bool isMka() const { return m_isMka; }
+    void setIsMka(bool isMka);
+    int maxProgress() const { return m_maxProgress; }
+    void setMaxProgress(int maxProgress);
+    float minProgrss() const { return m_minProgrss; }
+    void setMinProgrss(float minProgrss);
+
+    QStringList writes() const { return m_writes; }
+    QVariantList requests() const { return m_requests; }
+    QStringList script() const { return m_script; }
+    void setScript(const QStringList &script);
+
+    // Back to the real controller's start values, with nothing recorded and no script.
+    Q_INVOKABLE void reset();
+
+signals:
+    void valueChanged();
+    void showPopupMultiInput(QString popupState, int logCount, QString fileName);
+    void dismissPopup(QString popupState);
+    void completedReportGeneration();
+    void completeSingleReportGenerate(int value);
+    void maxProgressValue(int maxProgress);
+    void reportstartGenerate();
+    void reportWriteFailed(QString path);
+    void recorded();
+
+public slots:
+    void exportInput(QJsonObject params);
+
+private:
+    void record(const QString &entry);
+
+    QString m_fileType = QStringLiteral("All");
+    bool m_isCSV = true;
+    bool m_isPrint = false;
+    bool m_isMka = false;
+    int m_maxProgress = 0;
+    float m_minProgrss = 0.0f;
+    QStringList m_writes;
+    QVariantList m_requests;
+    QStringList m_script;
+};
