@@ -202,6 +202,8 @@ PopupBackground {
         objectName: "label2"
         x: methodKind ? 232 : 704
         y: 232
+        // For method logs `label1` names the one button; this one would stand outside the panel.
+        visible: !methodKind
         text: qsTr("CSV") + ls.translatedText
         color: "#344550"
         font.family: robotoRegular.name

@@ -131,6 +131,7 @@ ExportCase {
         verify(!control("pdfRadioButton").visible)
         compare(control("csvRadioButton").x, 537)
         compare(control("label1").text, "CSV")
+        verify(!control("label2").visible)
         host.dataLog.exportIndex = 0
         verify(control("pdfRadioButton").visible)
         compare(control("csvRadioButton").x, 668)
