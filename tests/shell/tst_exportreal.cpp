@@ -1,11 +1,12 @@
 // The export dialog in the real main window with the real data service and report
-// controller: a generated history file with report records opens, and an export driven
-// by mouse clicks writes its report files into the temporary home folder and ends with
-// the completion message. Any QML warning fails the test.
+// controller: a generated history file with report records opens, and a CSV and a PDF
+// export driven by mouse clicks write their report files into the temporary home folder
+// and end with the completion message. Any QML warning fails the test.
 #include "appcontext.h"
 #include "appsetupmodel.h"
 #include "historydatabase.h"
 #include "historyload.h"
+#include "reportrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -41,7 +43,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void pdfExportWritesOneReportPerTitration();
+    void exportWritesTheReportFiles_data();
+    void exportWritesTheReportFiles();
 
 private:
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
@@ -64,11 +67,27 @@ void ExportRealTest::initTestCase()
         record.setSetupValues();
     }
 
+    // Titration logs with the report records the instrument stores for them (three cycles,
+    // a curve each), and the instrument's serial.
     const QString set = HistoryDatabase::newHistoryPath();
-    HistoryDatabase::Contents contents;
-    contents.titrationLogs = titrationLogs;
-    contents.methods = 1;
-    QVERIFY(HistoryDatabase::write(set, contents));
+    {
+        HistoryDatabase db(set);
+        HistoryDatabase::Contents contents;
+        contents.titrationLogs = titrationLogs;
+        contents.methods = 1;
+        contents.reports = false;
+        QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT id FROM titrationLogTable")));
+        int hour = 0;
+        while (query.next()) {
+            const QString stamp = HistoryDatabase::hoursAfterFirstEntry(hour++);
+            QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Titration, query.value(0).toInt(),
+                                       {{QStringLiteral("logTimeStamp"), stamp}}) > 0);
+        }
+        QCOMPARE(hour, titrationLogs);
+        QVERIFY(ReportRecords::addSystemInfo(db, QStringLiteral("SN1001"), HistoryDatabase::hoursAfterFirstEntry(0)));
+    }
 
     previousHandler = qInstallMessageHandler(recordWarnings);
     m_engine = new QQmlApplicationEngine;
@@ -114,8 +133,29 @@ void ExportRealTest::click(QQuickItem *target)
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-void ExportRealTest::pdfExportWritesOneReportPerTitration()
+void ExportRealTest::exportWritesTheReportFiles_data()
 {
+    QTest::addColumn<bool>("pdf");
+    // File name endings and how many files of each one titration record gives.
+    QTest::addColumn<QStringList>("endings");
+    QTest::addColumn<QList<int>>("perRecord");
+
+    QTest::newRow("CSV, Long") << false
+                               << QStringList{QStringLiteral("_Tsum.csv"), QStringLiteral("_Tdata1.csv"),
+                                              QStringLiteral("_Tdata2.csv"), QStringLiteral("_Tdata3.csv")}
+                               << QList<int>{1, 1, 1, 1};
+    QTest::newRow("PDF") << true << QStringList{QStringLiteral("_T.pdf")} << QList<int>{1};
+}
+
+void ExportRealTest::exportWritesTheReportFiles()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QStringList, endings);
+    QFETCH(QList<int>, perRecord);
+
+    QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/TitrationReport"));
+    QVERIFY(folder.removeRecursively());
+
     QQuickItem *dataLog = item(QStringLiteral("dataLog"));
     QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
     QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
@@ -126,7 +166,7 @@ void ExportRealTest::pdfExportWritesOneReportPerTitration()
     click(item(QStringLiteral("exportButton"), dataLog));
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(item(QStringLiteral("exportDropdown"), dialog)->property("currentIndex").toInt(), 0);
-    click(item(QStringLiteral("pdfRadioButton"), dialog));
+    click(item(pdf ? QStringLiteral("pdfRadioButton") : QStringLiteral("csvRadioButton"), dialog));
     click(item(QStringLiteral("longRadioButton"), dialog));
     click(item(QStringLiteral("exportButton"), dialog));
     QTRY_VERIFY(progress->isVisible());
@@ -137,15 +177,21 @@ void ExportRealTest::pdfExportWritesOneReportPerTitration()
     QCOMPARE(item(QStringLiteral("message"), warning)->property("text").toString(),
              QStringLiteral("Export is completed"));
 
-    const QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/TitrationReport"));
-    const QStringList reports = folder.entryList({QStringLiteral("*_T.pdf")}, QDir::Files);
-    QCOMPARE(reports.size(), titrationLogs);
-    for (const QString &name : reports) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.read(5) == "%PDF-", qPrintable(name));
+    int files = 0;
+    for (int i = 0; i < endings.size(); ++i) {
+        const QStringList named = folder.entryList({QLatin1Char('*') + endings.at(i)}, QDir::Files);
+        QCOMPARE(named.size(), titrationLogs * perRecord.at(i));
+        for (const QString &name : named)
+            QVERIFY2(name.startsWith(QStringLiteral("SN1001_")), qPrintable(name));
+        files += named.size();
+        for (const QString &name : named) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray start = file.read(5);
+            QVERIFY2(pdf ? start == "%PDF-" : !start.isEmpty(), qPrintable(name));
+        }
     }
-    QCOMPARE(folder.entryList(QDir::Files).size(), titrationLogs);
+    QCOMPARE(folder.entryList(QDir::Files).size(), files);
 
     // Dismissing the message closes the dialog with it.
     click(item(QStringLiteral("okButton"), warning));
