@@ -24,6 +24,9 @@ PopupBackground {
     property bool showsFailure: false
     // Set while the popup shows itself again for the end of a run the user had closed.
     property bool reopening: false
+    // From the showing of the popup to the message at the run's end: the controller's
+    // signals of work that no export or print started here end in no message.
+    property bool runActive: false
 
     title: (showsFailure ? (dataLog.typeExport == 1 ? qsTr("Export Failed") : qsTr("Print Failed"))
                          : (dataLog.typeExport == 1 ? qsTr("Export in Progress") : qsTr("Print in Progress")))
@@ -45,6 +48,7 @@ PopupBackground {
         lastFailedReport = -1
         failedFolder = ""
         showsFailure = false
+        runActive = true
     }
 
     function showProgress(currentProgress, maxProgress) {
@@ -67,6 +71,7 @@ PopupBackground {
     // A run that could not start (nothing to hand to the controller): closes quietly.
     function endWithoutRun() {
         simpletimer.stop()
+        runActive = false
         hideSinglePopup(exportinProgressPopUp)
     }
 
@@ -83,6 +88,9 @@ PopupBackground {
         if (dataLog.exportIndex === 4)
             maxProgressVal = minProgressVal
         simpletimer.stop()
+        if (!runActive)
+            return
+        runActive = false
         if (reportsStarted === 0) {
             hideSinglePopup(exportinProgressPopUp)
             warningPopup.display(qsTr("Warning") + ls.translatedText,

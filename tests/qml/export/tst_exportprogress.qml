@@ -101,4 +101,12 @@ ExportCase {
             compare(host.warningPopup.shown, data.shown)
         }
     }
+
+    function test_signalsOfNoRunEndInNoMessage() {
+        reportController.script = reports(1)
+        reportController.exportInput({})
+        wait(1300)
+        verify(!progress.visible)
+        compare(host.warningPopup.shown, [])
+    }
 }
