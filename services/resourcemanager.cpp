@@ -1,8 +1,39 @@
 // The instrument resource facade.
 #include "resourcemanager.h"
 
+#include "addressprovider.h"
+#include "desktopprocessrunner.h"
+#include "importexport.h"
+#include "methodtransport.h"
+#include "systemaddressprovider.h"
+
+#include <QAbstractSocket>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QSysInfo>
+
+#include <cstdio>
+
+namespace {
+
+const int commandTimeoutMs = 30000;
+
+QString databaseBackupFile()
+{
+    return QStringLiteral("/var/Lanthor/database_backup.json");
+}
+
+QString methodBackupFolder()
+{
+    return QStringLiteral("/var/Lanthor/methods_backup");
+}
+
+} // namespace
+
 ResourceManager::ResourceManager(QObject *parent)
     : QObject(parent)
+    , m_versionStatusQml(QStringLiteral("No new software available."))
 {
 }
 
@@ -10,4 +41,214 @@ ResourceManager *ResourceManager::rmPtr()
 {
     static ResourceManager *facade = new ResourceManager;
     return facade;
+}
+
+void ResourceManager::setProcessRunner(ProcessRunner *runner)
+{
+    m_runner = runner;
+}
+
+ProcessRunner *ResourceManager::processRunner() const
+{
+    return m_runner ? m_runner : DesktopProcessRunner::instance();
+}
+
+void ResourceManager::setInstrumentRoot(const InstrumentRoot &root)
+{
+    m_root = root;
+}
+
+InstrumentRoot ResourceManager::instrumentRoot() const
+{
+    return m_root;
+}
+
+void ResourceManager::setAddressProvider(const AddressProvider *provider)
+{
+    m_addresses = provider;
+}
+
+QString ResourceManager::versionStatusQml() const
+{
+    return m_versionStatusQml;
+}
+
+void ResourceManager::setVersionStatusQml(const QString &status)
+{
+    m_versionStatusQml = status;
+    emit versionStatusQmlChanged();
+}
+
+int ResourceManager::versionProgressQml() const
+{
+    return m_versionProgressQml;
+}
+
+void ResourceManager::setVersionProgressQml(int progress)
+{
+    m_versionProgressQml = progress;
+    emit versionProgressQmlChanged();
+}
+
+QString ResourceManager::ipAddress() const
+{
+    return m_ipAddress;
+}
+
+void ResourceManager::setIpAddress(const QString &address)
+{
+    if (address == m_ipAddress)
+        return;
+    m_ipAddress = address;
+    emit ipAddressChanged();
+}
+
+bool ResourceManager::systemUpdateAvail() const
+{
+    return m_systemUpdateAvail;
+}
+
+void ResourceManager::setSystemUpdateAvail(bool available)
+{
+    m_systemUpdateAvail = available;
+    emit updateButtonStatusChanged();
+}
+
+bool ResourceManager::mspUpdateAvail() const
+{
+    return m_mspUpdateAvail;
+}
+
+void ResourceManager::setMspUpdateAvail(bool available)
+{
+    m_mspUpdateAvail = available;
+    emit updateButtonStatusChanged();
+}
+
+QString ResourceManager::updateButtonStatus() const
+{
+    if (m_updateInProgress)
+        return QStringLiteral("Updating...");
+    if (m_systemUpdateAvail)
+        return QStringLiteral("Update System");
+    if (m_mspUpdateAvail)
+        return QStringLiteral("Update Firmware");
+    if (m_checkingUsb)
+        return QStringLiteral("Checking USB...");
+    if (m_promptReboot)
+        return QStringLiteral("Reboot and Update");
+    return QStringLiteral("Check for Updates");
+}
+
+bool ResourceManager::updateInProgress() const
+{
+    return m_updateInProgress;
+}
+
+// The only flag setter that signals nothing.
+void ResourceManager::setUpdateInProgress(bool inProgress)
+{
+    m_updateInProgress = inProgress;
+}
+
+void ResourceManager::setPromptReboot(bool prompt)
+{
+    m_promptReboot = prompt;
+    emit updateButtonStatusChanged();
+}
+
+bool ResourceManager::checkingUsb() const
+{
+    return m_checkingUsb;
+}
+
+void ResourceManager::setCheckingUsb(bool checking)
+{
+    m_checkingUsb = checking;
+    emit updateButtonStatusChanged();
+}
+
+void ResourceManager::reboot()
+{
+    processRunner()->run(QStringLiteral("/sbin/reboot"), {}, commandTimeoutMs);
+}
+
+void ResourceManager::restartApp()
+{
+    processRunner()->run(QStringLiteral("systemctl"), { QStringLiteral("restart"), QStringLiteral("b2qt") },
+                         commandTimeoutMs);
+}
+
+bool ResourceManager::backupDatabase()
+{
+    // The new backup is written beside the old one and takes its place only when complete, so a
+    // failed export (a table that cannot be read, a full disk) never costs the last good backup.
+    const QString backup = m_root.path(databaseBackupFile());
+    const QString staged = backup + QStringLiteral(".new");
+    ImportExport transport(staged);
+    if (!transport.exportAllTables()) {
+        QFile::remove(staged);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(backup).constData()) != 0) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
+}
+
+bool ResourceManager::restoreDatabase()
+{
+    ImportExport transport(m_root.path(databaseBackupFile()));
+    return transport.importFile(1, QString());
+}
+
+void ResourceManager::refreshIpAddress()
+{
+    const AddressProvider *provider = m_addresses ? m_addresses : SystemAddressProvider::instance();
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    QString text;
+    const QList<QHostAddress> addresses = provider->allAddresses();
+    for (const QHostAddress &address : addresses) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol || address == loopback)
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += address.toString();
+    }
+    m_ipAddress = text;
+    emit ipAddressChanged();
+}
+
+void ResourceManager::titrationNotificationResponse(bool maxReached)
+{
+    Q_UNUSED(maxReached)
+}
+
+bool ResourceManager::methodImport()
+{
+    return false;
+}
+
+bool ResourceManager::backupMethods()
+{
+    const QString folder = m_root.path(methodBackupFolder());
+    QDir().mkpath(folder);
+    return MethodTransport().exportMethods(QDir(folder), QString());
+}
+
+QString ResourceManager::osVersion()
+{
+    return QSysInfo::kernelVersion();
+}
+
+bool ResourceManager::promptReboot() const
+{
+    return m_promptReboot;
+}
+
+void ResourceManager::resetPromptReboot()
+{
+    m_promptReboot = false;
+    emit updateButtonStatusChanged();
 }

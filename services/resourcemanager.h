@@ -1,23 +1,38 @@
-// The instrument resource facade: one per process, reached through rmPtr(). The desktop
-// program sets up none of the instrument's devices, so every device member stays null and
-// whoever reaches a device through the facade must check for it.
+// The instrument resource facade: one per process, reached through rmPtr(). It holds the
+// status of the software-update screen, the instrument's addresses, restart and reboot, and
+// the database and method backups. The desktop program sets up none of the instrument's
+// devices, so every device member stays null and whoever reaches a device through the facade
+// must check for it; its process runner is the desktop one, which runs no instrument command.
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include "instrumentroot.h"
 
 class USB;
 class USBDisk;
 class SoftwareUpdater;
 class Beeper;
 class Printer;
+class ProcessRunner;
+class AddressProvider;
 
 class ResourceManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString versionStatusQml READ versionStatusQml WRITE setVersionStatusQml NOTIFY versionStatusQmlChanged)
+    Q_PROPERTY(int versionProgressQml READ versionProgressQml WRITE setVersionProgressQml NOTIFY versionProgressQmlChanged)
+    Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
+    Q_PROPERTY(bool systemUpdateAvail READ systemUpdateAvail WRITE setSystemUpdateAvail NOTIFY systemUpdateAvailChanged)
+    Q_PROPERTY(bool mspUpdateAvail READ mspUpdateAvail WRITE setMspUpdateAvail NOTIFY mspUpdateAvailChanged)
+    Q_PROPERTY(QString updateButtonStatus READ updateButtonStatus NOTIFY updateButtonStatusChanged)
+    Q_PROPERTY(bool updateInProgress READ updateInProgress WRITE setUpdateInProgress NOTIFY updateInProgressChanged)
+    Q_PROPERTY(bool promptReboot READ promptReboot WRITE setPromptReboot NOTIFY updateInProgressChanged)
 
 public:
     // The process-wide facade, created with no parent on the first call; never deleted,
-    // never null.
+    // never null. Creating it starts nothing.
     static ResourceManager *rmPtr();
 
     // Device services; not owned. Nothing in the desktop program sets them.
@@ -27,6 +42,81 @@ public:
     Beeper *beeper = nullptr;
     Printer *printer = nullptr;
 
+    // Where the instrument's commands go: the desktop runner (which runs none) unless a
+    // runner is set; not owned. Null brings the desktop runner back.
+    void setProcessRunner(ProcessRunner *runner);
+    ProcessRunner *processRunner() const;
+    // The root below which the instrument's fixed paths lie; "/" unless set.
+    void setInstrumentRoot(const InstrumentRoot &root);
+    InstrumentRoot instrumentRoot() const;
+    // The machine's interface addresses unless a provider is set; not owned.
+    void setAddressProvider(const AddressProvider *provider);
+
+    QString versionStatusQml() const;
+    void setVersionStatusQml(const QString &status);
+    int versionProgressQml() const;
+    void setVersionProgressQml(int progress);
+    QString ipAddress() const;
+    void setIpAddress(const QString &address);
+    bool systemUpdateAvail() const;
+    void setSystemUpdateAvail(bool available);
+    bool mspUpdateAvail() const;
+    void setMspUpdateAvail(bool available);
+    QString updateButtonStatus() const;
+    bool updateInProgress() const;
+    void setUpdateInProgress(bool inProgress);
+    void setPromptReboot(bool prompt);
+    bool checkingUsb() const;
+    void setCheckingUsb(bool checking);
+
+    // Runs "/sbin/reboot" and waits up to 30000 ms; the outcome is not looked at.
+    void reboot();
+    // Every table of the open database into the backup file. The previous backup stays in
+    // place until a complete new one has been written; false when the export failed.
+    bool backupDatabase();
+    // The backup file into the open database, rows with the same key replaced.
+    bool restoreDatabase();
+
+    // Restarts the service that runs the instrument's application ("systemctl restart b2qt"),
+    // waiting up to 30000 ms; the outcome is not looked at.
+    Q_INVOKABLE void restartApp();
+
+signals:
+    void versionStatusQmlChanged();
+    void versionProgressQmlChanged();
+    void ipAddressChanged();
+    void systemUpdateAvailChanged();
+    void mspUpdateAvailChanged();
+    void updateButtonStatusChanged();
+    void updateInProgressChanged();
+    void usbIsReadyChanged();
+    void softwareUpdateCompleted(bool successful);
+
+public slots:
+    // The instrument's IPv4 addresses but 127.0.0.1, joined by ","; always signalled.
+    void refreshIpAddress();
+    void titrationNotificationResponse(bool maxReached);
+    // Imports nothing and reports so.
+    bool methodImport();
+    // The method tables into the instrument's method backup folder.
+    bool backupMethods();
+    QString osVersion();
+    bool promptReboot() const;
+    void resetPromptReboot();
+
 private:
     explicit ResourceManager(QObject *parent = nullptr);
+
+    QString m_versionStatusQml;
+    int m_versionProgressQml = 0;
+    QString m_ipAddress;
+    bool m_systemUpdateAvail = false;
+    bool m_mspUpdateAvail = false;
+    bool m_updateInProgress = false;
+    bool m_checkingUsb = false;
+    bool m_promptReboot = false;
+
+    ProcessRunner *m_runner = nullptr;
+    InstrumentRoot m_root;
+    const AddressProvider *m_addresses = nullptr;
 };

@@ -14,15 +14,14 @@ QString methodFileName()
     return QStringLiteral("methods.json");
 }
 
-// The only tables a method file may write into: its folder may be on a USB stick.
-QStringList methodTables()
+} // namespace
+
+QStringList MethodTransport::methodTables()
 {
     return { QStringLiteral("methodSetupTable"), QStringLiteral("electrodeSetupTable"),
              QStringLiteral("titrationSetupTable"), QStringLiteral("titrantSetupTable"),
              QStringLiteral("systemInfo") };
 }
-
-} // namespace
 
 bool MethodTransport::exportMethods(QDir folder, QString suffix)
 {

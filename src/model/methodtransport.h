@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 class MethodTransport
 {
 public:
     MethodTransport() = default;
+
+    // The only tables a method file may write into: its folder may be on a USB stick.
+    static QStringList methodTables();
 
     // The four method tables (each name followed by the suffix) and "systemInfo" into one
     // ".json" file of the folder; false when a table cannot be read or the file cannot be written.

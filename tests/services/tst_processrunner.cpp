@@ -1,5 +1,6 @@
-// Process runners and the message presenter: arguments reach a program untouched, time limits hold,
-// the desktop runner starts nothing, and a headless message never waits for a click.
+// Process runners and the message presenter: arguments reach a program untouched, exit code, exit
+// status and both output streams come back, time limits hold, the desktop runner starts nothing,
+// and a headless message never waits for a click.
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -19,6 +20,8 @@ private slots:
     void argumentsReachTheProgramUntouched_data();
     void argumentsReachTheProgramUntouched();
     void exitCodeAndMissingProgram();
+    void howTheProgramEnded_data();
+    void howTheProgramEnded();
     void overrunningProgramIsStopped();
     void desktopRunnerStartsNothing();
     void headlessMessageReturnsAtOnce();
@@ -72,6 +75,37 @@ void TestProcessRunner::exitCodeAndMissingProgram()
     QVERIFY(!missing.finished);
 }
 
+// Test code may use the shell: it plays a program that writes on both streams and ends in a given way.
+void TestProcessRunner::howTheProgramEnded_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("succeeded");
+
+    QTest::newRow("exit 0") << "echo out; echo busy >&2; exit 0" << false << 0 << true;
+    QTest::newRow("exit 32") << "echo out; echo busy >&2; exit 32" << false << 32 << false;
+    QTest::newRow("killed by a signal") << "echo out; echo busy >&2; kill -KILL $$" << true << -1 << false;
+}
+
+void TestProcessRunner::howTheProgramEnded()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, crashed);
+    QFETCH(int, exitCode);
+    QFETCH(bool, succeeded);
+
+    SystemProcessRunner runner;
+    const ProcessRunner::Result result = runner.run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, 10000);
+    QVERIFY(result.started);
+    QVERIFY(result.finished);
+    QCOMPARE(result.crashed, crashed);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.succeeded(), succeeded);
+    QCOMPARE(result.standardOutput, QByteArray("out\n"));
+    QCOMPARE(result.standardError, QByteArray("busy\n"));
+}
+
 void TestProcessRunner::overrunningProgramIsStopped()
 {
     SystemProcessRunner runner;
@@ -80,6 +114,7 @@ void TestProcessRunner::overrunningProgramIsStopped()
     const ProcessRunner::Result result = runner.run(QStringLiteral("sleep"), { QStringLiteral("60") }, 200);
     QVERIFY(result.started);
     QVERIFY(!result.finished);
+    QVERIFY(!result.succeeded());
     QVERIFY2(timer.elapsed() < 20000, "the runner waited far past its limit");
 }
 

@@ -4,5 +4,13 @@
 ProcessRunner::Result RecordingProcessRunner::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     calls.append({ program, arguments, timeoutMs });
-    return answer;
+    return answers.value(program, answer);
+}
+
+QStringList RecordingProcessRunner::programs() const
+{
+    QStringList names;
+    for (const Call &call : calls)
+        names << call.program;
+    return names;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 
 #include "processrunner.h"
 
@@ -16,7 +17,12 @@ public:
 
     Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
 
+    // The program names of the recorded calls, in order.
+    QStringList programs() const;
+
     QList<Call> calls;
     // What every call answers; by default a program that ran and ended with exit code 0.
-    Result answer { true, true, 0, QByteArray() };
+    Result answer { true, true, 0, QByteArray(), false, QByteArray() };
+    // Answers for single programs, in place of `answer`.
+    QMap<QString, Result> answers;
 };

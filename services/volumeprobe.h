@@ -1,0 +1,23 @@
+// What the system says about mounted volumes; tests hand in a probe of their own.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class VolumeProbe
+{
+public:
+    struct Volume {
+        QString rootPath;
+        bool valid = false;
+        bool ready = false;
+        bool readOnly = true;
+    };
+
+    virtual ~VolumeProbe() = default;
+
+    // Every mounted volume, as QStorageInfo::mountedVolumes() lists them.
+    virtual QVector<Volume> mountedVolumes() const = 0;
+    // The volume that holds the path, its information read afresh.
+    virtual Volume volumeAt(const QString &path) const = 0;
+};

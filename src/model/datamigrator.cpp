@@ -1,0 +1,120 @@
+// Database maintenance of the instrument.
+#include "datamigrator.h"
+
+#include "calibrationcyclemodel.h"
+#include "calibrationmodel.h"
+#include "directmeasuremodel.h"
+#include "electrodesetupmodel.h"
+#include "importexport.h"
+#include "measurementlogmodel.h"
+#include "measurementmodel.h"
+#include "methodmodel.h"
+#include "methodtransport.h"
+#include "resourcemanager.h"
+#include "setupmodel.h"
+#include "standardisationlogmodel.h"
+#include "titrantsetupmodel.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
+#include "usbdir.h"
+#include "usbfile.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+QString quoted(const QString &identifier)
+{
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+DataMigrator::DataMigrator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DataMigrator *DataMigrator::instance()
+{
+    static DataMigrator *migrator = new DataMigrator;
+    return migrator;
+}
+
+bool DataMigrator::migrate(QString version)
+{
+    using Migration = bool (*)(QString);
+    static const Migration migrations[] = {
+        &CalibrationCycleModel::migrate, &CalibrationModel::migrate,    &DirectMeasureModel::migrate,
+        &ElectrodeSetupModel::migrate,   &MeasurementModel::migrate,    &MeasurementLogModel::migrate,
+        &MethodModel::migrate,           &SetupModel::migrate,          &TitrantSetupModel::migrate,
+        &TitrationLogModel::migrate,     &TitrationModel::migrate,      &TitrationSetupModel::migrate,
+        &TitrationCycleModel::migrate,   &StandardisationLogModel::migrate,
+    };
+    // Every migration runs, also after one has failed.
+    bool result = true;
+    for (Migration migration : migrations)
+        result = migration(version) && result;
+    return result;
+}
+
+bool DataMigrator::dropAllTables()
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT name from sqlite_master WHERE type='table'"));
+    bool result = query.exec();
+    QStringList names;
+    while (query.next())
+        names << query.value(QStringLiteral("name")).toString();
+    query.finish();
+
+    for (const QString &name : qAsConst(names)) {
+        // SQLite's own tables (the AUTOINCREMENT counters) cannot be dropped; they are emptied
+        // of the dropped tables' entries by SQLite itself.
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        query.prepare(QStringLiteral("DROP TABLE %1").arg(quoted(name)));
+        result = query.exec() && result;
+    }
+    return result;
+}
+
+bool DataMigrator::migrateUSB()
+{
+    USBDir folder(QStringLiteral("/ZelkaZoth/methods_backup/"));
+    if (!folder.exists())
+        folder.mkpath(folder.path());
+
+    USBFile backup(QStringLiteral("/ZelkaZoth/methods_backup.json"));
+    if (!backup.isOnMountedStick() || !folder.isOnMountedStick() || !backup.exists())
+        return false;
+
+    ImportExport transport(backup.fileName());
+    ImportExport::clearTables(QStringLiteral("_import"));
+    // The file comes from a stick: only the method tables are taken from it.
+    if (!transport.importFile(1, QStringLiteral("_import"), MethodTransport::methodTables()))
+        return false;
+
+    const bool exported = MethodTransport().exportMethods(QDir(folder.absolutePath()), QStringLiteral("_import"));
+    if (exported)
+        backup.remove();
+    return exported;
+}
+
+bool DataMigrator::wipeDatabaseRebuildSysInfo()
+{
+    if (!ResourceManager::rmPtr()->backupDatabase())
+        return false;
+    return dropAllTables();
+}
+
+void DataMigrator::restartApp()
+{
+    ResourceManager::rmPtr()->restartApp();
+}

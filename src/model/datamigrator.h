@@ -1,0 +1,35 @@
+// Maintenance of the instrument's database as a whole: bringing the record tables of an older
+// database version up to date, wiping the database after backing it up, moving a single-file
+// method backup on the USB stick into the method folder form, and restarting the application.
+// Paths, commands and the stick go through the resource facade's seams.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DataMigrator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide migrator, created on the first call; never deleted.
+    static DataMigrator *instance();
+
+    // Every record class's migration, in a fixed order and each one run; true when all succeeded.
+    static bool migrate(QString version);
+
+    // Drops every table of the default connection but SQLite's own; true when the list was read
+    // and every table dropped.
+    bool dropAllTables();
+
+public slots:
+    // The stick's "/ZelkaZoth/methods_backup.json" into the method folder "/ZelkaZoth/methods_backup/"
+    // beside it; the single file is deleted once the folder holds its methods.
+    bool migrateUSB();
+    // Backs the database up, then drops every table; nothing is dropped when the backup failed.
+    bool wipeDatabaseRebuildSysInfo();
+    void restartApp();
+
+private:
+    explicit DataMigrator(QObject *parent = nullptr);
+};

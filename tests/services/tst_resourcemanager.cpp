@@ -1,0 +1,409 @@
+// The instrument resource facade: one object that starts nothing, the update button's text and
+// the flags' signals, the instrument's addresses, restart and reboot through the process runner,
+// and the database and method backups on a temporary instrument root.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "addressprovider.h"
+#include "datamigrator.h"
+#include "filefailures.h"
+#include "recordingprocessrunner.h"
+#include "resourcemanager.h"
+#include "schemafile.h"
+#include "scopeddefaultdatabase.h"
+#include "signalrecorder.h"
+
+namespace {
+
+class FixedAddresses : public AddressProvider
+{
+public:
+    QList<QHostAddress> allAddresses() const override { return addresses; }
+    QList<QHostAddress> addresses;
+};
+
+// Debug lines of the process, to see whether the desktop runner was asked to run anything.
+QStringList g_messages;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+QStringList desktopRefusals()
+{
+    return g_messages.filter(QStringLiteral("Instrument command not run"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+enum Flag { InProgress = 1, SystemUpdate = 2, FirmwareUpdate = 4, CheckingUsb = 8, PromptReboot = 16 };
+
+} // namespace
+
+class TestResourceManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oneFacadeThatStartsNothing();
+    void updateButtonStatus_data();
+    void updateButtonStatus();
+    void flagSettersSignal_data();
+    void flagSettersSignal();
+    void refreshIpAddress_data();
+    void refreshIpAddress();
+    void ipAddressPropertyWritesOnlyChanges();
+    void restartAndRebootCommands();
+    void desktopRunnerStartsNoCommand();
+    void backupReplacesOnlyWhenComplete();
+    void failedBackupKeepsPreviousFile_data();
+    void failedBackupKeepsPreviousFile();
+    void restoreReplacesRowsWithTheSameKey();
+    void methodBackupAndImport();
+
+private:
+    ResourceManager *facade() const { return ResourceManager::rmPtr(); }
+    QString backupPath() const { return m_root->filePath(QStringLiteral("var/Lanthor/database_backup.json")); }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ScopedDefaultDatabase> m_db;
+};
+
+void TestResourceManager::initTestCase()
+{
+    g_previousHandler = qInstallMessageHandler(keepMessage);
+}
+
+void TestResourceManager::init()
+{
+    m_root.reset(new QTemporaryDir);
+    QVERIFY(m_root->isValid());
+    m_db.reset(new ScopedDefaultDatabase);
+    QVERIFY(m_db->isOpen());
+    QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE valueTable(id integer primary key AUTOINCREMENT, label TEXT)")));
+    QVERIFY(m_db->exec(QStringLiteral("INSERT INTO valueTable (label) VALUES ('first'), ('second')")));
+    g_messages.clear();
+}
+
+// The facade lives on between the test functions: every flag and seam goes back to its start.
+void TestResourceManager::cleanup()
+{
+    ResourceManager *rm = facade();
+    rm->setProcessRunner(nullptr);
+    rm->setAddressProvider(nullptr);
+    rm->setInstrumentRoot(InstrumentRoot());
+    rm->setUpdateInProgress(false);
+    rm->setSystemUpdateAvail(false);
+    rm->setMspUpdateAvail(false);
+    rm->setCheckingUsb(false);
+    rm->setPromptReboot(false);
+    m_db.reset();
+    m_root.reset();
+}
+
+// The first call of the test process creates the facade: with nothing set it runs no command
+// (the desktop runner would note a refusal), and a second call creates nothing.
+void TestResourceManager::oneFacadeThatStartsNothing()
+{
+    ResourceManager *first = ResourceManager::rmPtr();
+    QVERIFY(first);
+    QVERIFY(desktopRefusals().isEmpty());
+    QVERIFY(!first->parent());
+    QVERIFY(!first->usb && !first->usbDisk && !first->softwareUpdater && !first->beeper && !first->printer);
+    QCOMPARE(first->versionStatusQml(), QStringLiteral("No new software available."));
+    QCOMPARE(first->updateButtonStatus(), QStringLiteral("Check for Updates"));
+
+    RecordingProcessRunner runner;
+    first->setProcessRunner(&runner);
+    QCOMPARE(ResourceManager::rmPtr(), first);
+    QVERIFY(runner.calls.isEmpty());
+    QCOMPARE(first->children().size(), 0);
+}
+
+void TestResourceManager::updateButtonStatus_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("nothing") << 0 << "Check for Updates";
+    QTest::newRow("update in progress") << int(InProgress) << "Updating...";
+    QTest::newRow("system update") << int(SystemUpdate) << "Update System";
+    QTest::newRow("firmware update") << int(FirmwareUpdate) << "Update Firmware";
+    QTest::newRow("checking the stick") << int(CheckingUsb) << "Checking USB...";
+    QTest::newRow("reboot first") << int(PromptReboot) << "Reboot and Update";
+    QTest::newRow("in progress over system update") << (InProgress | SystemUpdate) << "Updating...";
+    QTest::newRow("checking over reboot") << (CheckingUsb | PromptReboot) << "Checking USB...";
+    QTest::newRow("system over firmware") << (SystemUpdate | FirmwareUpdate | CheckingUsb) << "Update System";
+    QTest::newRow("firmware over checking") << (FirmwareUpdate | CheckingUsb | PromptReboot) << "Update Firmware";
+}
+
+void TestResourceManager::updateButtonStatus()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, status);
+
+    ResourceManager *rm = facade();
+    rm->setUpdateInProgress(flags & InProgress);
+    rm->setSystemUpdateAvail(flags & SystemUpdate);
+    rm->setMspUpdateAvail(flags & FirmwareUpdate);
+    rm->setCheckingUsb(flags & CheckingUsb);
+    rm->setPromptReboot(flags & PromptReboot);
+    QCOMPARE(rm->updateButtonStatus(), status);
+    QCOMPARE(rm->property("updateButtonStatus").toString(), status);
+}
+
+// Each flag that the button's text reads signals the text's change, except the update in progress.
+void TestResourceManager::flagSettersSignal_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QStringList>("signalNames");
+
+    const QStringList button { "updateButtonStatusChanged" };
+    QTest::newRow("system update") << "systemUpdateAvail" << button;
+    QTest::newRow("firmware update") << "mspUpdateAvail" << button;
+    QTest::newRow("checking the stick") << "checkingUsb" << button;
+    QTest::newRow("reboot first") << "promptReboot" << button;
+    QTest::newRow("reboot prompt reset") << "resetPromptReboot" << button;
+    QTest::newRow("update in progress") << "updateInProgress" << QStringList();
+    QTest::newRow("status text") << "versionStatusQml" << QStringList { "versionStatusQmlChanged" };
+    QTest::newRow("progress") << "versionProgressQml" << QStringList { "versionProgressQmlChanged" };
+}
+
+void TestResourceManager::flagSettersSignal()
+{
+    QFETCH(QString, setter);
+    QFETCH(QStringList, signalNames);
+
+    ResourceManager *rm = facade();
+    SignalRecorder recorder(rm);
+    const QString before = rm->updateButtonStatus();
+    if (setter == QLatin1String("systemUpdateAvail"))
+        rm->setSystemUpdateAvail(true);
+    else if (setter == QLatin1String("mspUpdateAvail"))
+        rm->setMspUpdateAvail(true);
+    else if (setter == QLatin1String("checkingUsb"))
+        rm->setCheckingUsb(true);
+    else if (setter == QLatin1String("promptReboot"))
+        rm->setPromptReboot(true);
+    else if (setter == QLatin1String("resetPromptReboot"))
+        rm->resetPromptReboot();
+    else if (setter == QLatin1String("updateInProgress"))
+        rm->setUpdateInProgress(true);
+    else if (setter == QLatin1String("versionStatusQml"))
+        rm->setVersionStatusQml(rm->versionStatusQml()); // the same text is signalled again
+    else if (setter == QLatin1String("versionProgressQml"))
+        rm->setVersionProgressQml(rm->versionProgressQml());
+    QCOMPARE(recorder.names(), signalNames);
+    if (setter == QLatin1String("updateInProgress"))
+        QVERIFY(rm->updateButtonStatus() != before); // changed, and nothing said so
+}
+
+void TestResourceManager::refreshIpAddress_data()
+{
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("loopback only") << QStringList { "127.0.0.1", "::1" } << "";
+    QTest::newRow("two IPv4") << QStringList { "127.0.0.1", "192.168.1.20", "169.254.6.6" }
+                              << "192.168.1.20,169.254.6.6";
+    QTest::newRow("IPv6 skipped") << QStringList { "fe80::1", "10.0.0.5", "2001:db8::7", "::ffff:10.0.0.6" }
+                                  << "10.0.0.5";
+    QTest::newRow("no address") << QStringList() << "";
+}
+
+// Recomputed and signalled on every call, also when the text stays the same.
+void TestResourceManager::refreshIpAddress()
+{
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, text);
+
+    FixedAddresses provider;
+    for (const QString &address : addresses)
+        provider.addresses << QHostAddress(address);
+    ResourceManager *rm = facade();
+    rm->setAddressProvider(&provider);
+    rm->setIpAddress(QStringLiteral("stale"));
+
+    SignalRecorder recorder(rm);
+    rm->refreshIpAddress();
+    QCOMPARE(rm->ipAddress(), text);
+    rm->refreshIpAddress();
+    QCOMPARE(rm->ipAddress(), text);
+    QCOMPARE(recorder.names(), (QStringList { "ipAddressChanged", "ipAddressChanged" }));
+}
+
+void TestResourceManager::ipAddressPropertyWritesOnlyChanges()
+{
+    ResourceManager *rm = facade();
+    QVERIFY(rm->setProperty("ipAddress", QStringLiteral("10.0.0.5")));
+    SignalRecorder recorder(rm);
+    QVERIFY(rm->setProperty("ipAddress", QStringLiteral("10.0.0.5")));
+    QVERIFY(recorder.names().isEmpty());
+    QVERIFY(rm->setProperty("ipAddress", QStringLiteral("10.0.0.6,10.0.0.7")));
+    QCOMPARE(recorder.names(), QStringList { "ipAddressChanged" });
+    QCOMPARE(rm->ipAddress(), QStringLiteral("10.0.0.6,10.0.0.7"));
+}
+
+void TestResourceManager::restartAndRebootCommands()
+{
+    RecordingProcessRunner runner;
+    runner.answer = ProcessRunner::Result(); // a command that never started changes nothing
+    facade()->setProcessRunner(&runner);
+
+    facade()->restartApp();
+    facade()->reboot();
+    DataMigrator::instance()->restartApp();
+
+    QCOMPARE(runner.calls.size(), 3);
+    const QStringList restart { "restart", "b2qt" };
+    QCOMPARE(runner.calls.at(0).program, QStringLiteral("systemctl"));
+    QCOMPARE(runner.calls.at(0).arguments, restart);
+    QCOMPARE(runner.calls.at(1).program, QStringLiteral("/sbin/reboot"));
+    QCOMPARE(runner.calls.at(1).arguments, QStringList());
+    QCOMPARE(runner.calls.at(2).program, QStringLiteral("systemctl"));
+    QCOMPARE(runner.calls.at(2).arguments, restart);
+    for (const RecordingProcessRunner::Call &call : runner.calls)
+        QCOMPARE(call.timeoutMs, 30000);
+}
+
+// Without a runner of its own the facade hands its commands to the desktop runner, which refuses
+// each one (and says so) instead of starting it.
+void TestResourceManager::desktopRunnerStartsNoCommand()
+{
+    facade()->restartApp();
+    facade()->reboot();
+    DataMigrator::instance()->restartApp();
+    const QStringList refusals = desktopRefusals();
+    QCOMPARE(refusals.size(), 3);
+    QVERIFY(refusals.at(0).contains(QLatin1String("systemctl")));
+    QVERIFY(refusals.at(1).contains(QLatin1String("/sbin/reboot")));
+}
+
+void TestResourceManager::backupReplacesOnlyWhenComplete()
+{
+    facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
+    QVERIFY(QDir().mkpath(QFileInfo(backupPath()).path()));
+    QVERIFY(writeAll(backupPath(), "{}"));
+
+    QVERIFY(facade()->backupDatabase());
+    const QJsonObject root = QJsonDocument::fromJson(readAll(backupPath())).object();
+    QCOMPARE(root.value(QStringLiteral("valueTable")).toObject().size(), 2);
+    QCOMPARE(root.value(QStringLiteral("valueTable")).toObject().value(QStringLiteral("2")).toObject()
+                 .value(QStringLiteral("label")).toString(),
+             QStringLiteral("second"));
+    QCOMPARE(QDir(QFileInfo(backupPath()).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList { "database_backup.json" });
+}
+
+void TestResourceManager::failedBackupKeepsPreviousFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("file size limit") << "file size limit";
+}
+
+void TestResourceManager::failedBackupKeepsPreviousFile()
+{
+    QFETCH(QString, failure);
+
+    facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
+    const QString folder = QFileInfo(backupPath()).path();
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray previous("{\n    \"valueTable\": {\n        \"7\": {\n            \"id\": 7\n        }\n    }\n}\n");
+    QVERIFY(writeAll(backupPath(), previous));
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE valueTable SET label = '%1'").arg(QString(400, QLatin1Char('x')))));
+
+    bool outcome = true;
+    if (failure == QLatin1String("read-only folder")) {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        {
+            WithoutFileOverride guard;
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("the folder stays writable for this user");
+            }
+            outcome = facade()->backupDatabase();
+        }
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    } else {
+        SmallFileLimit limit;
+        outcome = facade()->backupDatabase();
+    }
+
+    QVERIFY(!outcome);
+    QCOMPARE(readAll(backupPath()), previous);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList { "database_backup.json" });
+}
+
+// Rows of the backup come back over rows with the same key; other rows stay.
+void TestResourceManager::restoreReplacesRowsWithTheSameKey()
+{
+    facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
+    QVERIFY(facade()->backupDatabase());
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE valueTable SET label = 'changed' WHERE id = 1")));
+    QVERIFY(m_db->exec(QStringLiteral("INSERT INTO valueTable (id, label) VALUES (9, 'later')")));
+
+    QVERIFY(facade()->restoreDatabase());
+    QCOMPARE(SchemaFile::columnValue(m_db->database(), QStringLiteral("valueTable"), 1, QStringLiteral("label")).toString(),
+             QStringLiteral("first"));
+    QCOMPARE(SchemaFile::columnValue(m_db->database(), QStringLiteral("valueTable"), 9, QStringLiteral("label")).toString(),
+             QStringLiteral("later"));
+    QCOMPARE(SchemaFile::rowCount(m_db->database(), QStringLiteral("valueTable")), 3);
+
+    QVERIFY(QFile::remove(backupPath()));
+    QVERIFY(!facade()->restoreDatabase());
+}
+
+void TestResourceManager::methodBackupAndImport()
+{
+    facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
+    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
+        QVERIFY(m_db->exec(statement));
+    QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
+    QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
+    QVERIFY(m_db->exec(QStringLiteral("INSERT INTO methodSetupTable (id, methodName) VALUES (4, 'Acidity')")));
+
+    QVERIFY(facade()->backupMethods());
+    const QDir folder(m_root->filePath(QStringLiteral("var/Lanthor/methods_backup")));
+    const QStringList files = folder.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QJsonObject root = QJsonDocument::fromJson(readAll(folder.filePath(files.first()))).object();
+    QCOMPARE(root.value(QStringLiteral("methodSetupTable")).toObject().value(QStringLiteral("4")).toObject()
+                 .value(QStringLiteral("methodName")).toString(),
+             QStringLiteral("Acidity"));
+
+    QVERIFY(!facade()->methodImport());
+}
+
+QTEST_MAIN(TestResourceManager)
+#include "tst_resourcemanager.moc"

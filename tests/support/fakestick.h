@@ -1,0 +1,56 @@
+// Test helper: an instrument root in a temporary folder with a USB stick that only pretends to be
+// mounted. Device nodes are FIFOs (listed as system entries, like device nodes); "mount" and
+// "umount" go to a recording runner whose answers the test chooses, and a successful "mount"
+// makes the mount point folder a writable volume for the stick service until "umount".
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "instrumentroot.h"
+#include "recordingprocessrunner.h"
+#include "volumeprobe.h"
+
+class USB;
+class USBDisk;
+
+class FakeStick : public RecordingProcessRunner, public VolumeProbe
+{
+public:
+    // Makes "dev/", "dev/bus/usb" and the mount point folder below a new temporary root.
+    FakeStick();
+    // Takes the stick service out of the facade again and restores the facade's root and runner.
+    ~FakeStick() override;
+
+    bool isValid() const;
+    InstrumentRoot root() const;
+    // A path below the root, written as on the instrument ("/media/usb/x").
+    QString path(const QString &instrumentPath) const;
+    QString mountPoint() const;
+
+    // A device node (FIFO) "dev/<name>" or "dev/bus/usb/<name>" appears or goes.
+    bool addDevice(const QString &relativeToDev);
+    bool removeDevice(const QString &relativeToDev);
+
+    // Builds a watcher and a stick service on this root (debounce as given), runs every command
+    // through this runner and hands the service to the facade, whose root becomes this one.
+    USBDisk *installDisk(int debounceMs = 1000);
+    USBDisk *disk() const;
+
+    Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    QVector<Volume> mountedVolumes() const override;
+    Volume volumeAt(const QString &path) const override;
+
+    // Whether a "mount" succeeded and no "umount" has since.
+    bool volumeMounted() const { return m_mounted; }
+    // A mounted stick that reports itself read-only.
+    bool readOnly = false;
+
+private:
+    QTemporaryDir m_dir;
+    InstrumentRoot m_root;
+    std::unique_ptr<USB> m_usb;
+    std::unique_ptr<USBDisk> m_disk;
+    bool m_mounted = false;
+};
