@@ -2,13 +2,20 @@
 #include "resourcemanager.h"
 
 #include "addressprovider.h"
+#include "beeper.h"
+#include "datamigrator.h"
 #include "desktopprocessrunner.h"
 #include "importexport.h"
 #include "methodtransport.h"
+#include "processrunner.h"
 #include "systemaddressprovider.h"
+#include "usb.h"
+#include "usbdir.h"
+#include "usbdisk.h"
 
 #include <QAbstractSocket>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
 #include <QSysInfo>
@@ -27,6 +34,22 @@ QString databaseBackupFile()
 QString methodBackupFolder()
 {
     return QStringLiteral("/var/Lanthor/methods_backup");
+}
+
+QString liveDatabase()
+{
+    return QStringLiteral("/var/LanthorDB");
+}
+
+// Regular files named "*.png" at any depth, hidden ones included; links are neither deleted nor
+// followed into other folders.
+void removePictures(const QString &folder)
+{
+    QDirIterator pictures(folder, { QStringLiteral("*.png") },
+                          QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext())
+        QFile::remove(pictures.next());
 }
 
 } // namespace
@@ -66,6 +89,16 @@ InstrumentRoot ResourceManager::instrumentRoot() const
 void ResourceManager::setAddressProvider(const AddressProvider *provider)
 {
     m_addresses = provider;
+}
+
+bool ResourceManager::usbIsReady() const
+{
+    return usb && usbDisk && USB::isDiskAttached(m_root) && !usbDisk->hasError();
+}
+
+bool ResourceManager::usbNoError() const
+{
+    return usbDisk && !usbDisk->hasError();
 }
 
 QString ResourceManager::versionStatusQml() const
@@ -179,6 +212,15 @@ void ResourceManager::restartApp()
                          commandTimeoutMs);
 }
 
+void ResourceManager::wipeDatabase()
+{
+    // Pictures and tables go only once a backup of the tables is safe.
+    if (!backupDatabase())
+        return;
+    removePictures(m_root.path(QStringLiteral("/var/home/root")));
+    DataMigrator::instance()->wipeDatabaseRebuildSysInfo();
+}
+
 bool ResourceManager::backupDatabase()
 {
     // The new backup is written beside the old one and takes its place only when complete, so a
@@ -220,9 +262,65 @@ void ResourceManager::refreshIpAddress()
     emit ipAddressChanged();
 }
 
+void ResourceManager::playStarWars()
+{
+    if (beeper)
+        beeper->playStarWars();
+}
+
+void ResourceManager::playNotify()
+{
+    if (beeper)
+        beeper->playNotify();
+}
+
+void ResourceManager::playWarning()
+{
+    if (beeper)
+        beeper->playWarning();
+}
+
+void ResourceManager::beep(int freq_hz, int duration_ms)
+{
+    if (beeper)
+        beeper->beep(freq_hz, duration_ms);
+}
+
+void ResourceManager::stopBeep()
+{
+    if (beeper)
+        beeper->stopBeeping();
+}
+
 void ResourceManager::titrationNotificationResponse(bool maxReached)
 {
     Q_UNUSED(maxReached)
+}
+
+void ResourceManager::copyDatabaseToUsb()
+{
+    if (!usbDisk)
+        return;
+    bool copied = false;
+    {
+        USBDir folder(QStringLiteral("/ZelkaZoth/database_backup"));
+        if (folder.isOnMountedStick()) {
+            if (!folder.exists())
+                folder.mkpath(folder.path());
+            const ProcessRunner::Result result = processRunner()->run(
+                QStringLiteral("cp"), { m_root.path(liveDatabase()), folder.absolutePath() }, commandTimeoutMs);
+            copied = result.succeeded();
+        }
+    }
+    setVersionStatusQml(copied ? QStringLiteral("Process Complete") : QStringLiteral("Process Failed"));
+}
+
+int ResourceManager::methodExport()
+{
+    USBDir folder(QStringLiteral("ZelkaZoth/methods_backup/"));
+    if (!folder.isOnMountedStick())
+        return 0;
+    return MethodTransport().exportMethods(QDir(folder.absolutePath()), QString()) ? 1 : 0;
 }
 
 bool ResourceManager::methodImport()

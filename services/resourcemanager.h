@@ -21,6 +21,8 @@ class AddressProvider;
 class ResourceManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool usbIsReady READ usbIsReady NOTIFY usbIsReadyChanged)
+    Q_PROPERTY(bool usbNoError READ usbNoError NOTIFY usbIsReadyChanged)
     Q_PROPERTY(QString versionStatusQml READ versionStatusQml WRITE setVersionStatusQml NOTIFY versionStatusQmlChanged)
     Q_PROPERTY(int versionProgressQml READ versionProgressQml WRITE setVersionProgressQml NOTIFY versionProgressQmlChanged)
     Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
@@ -52,6 +54,11 @@ public:
     // The machine's interface addresses unless a provider is set; not owned.
     void setAddressProvider(const AddressProvider *provider);
 
+    // A stick partition is there and the stick service has no error; false without the watcher
+    // or the stick service.
+    bool usbIsReady() const;
+    // The stick service has no error; false without one.
+    bool usbNoError() const;
     QString versionStatusQml() const;
     void setVersionStatusQml(const QString &status);
     int versionProgressQml() const;
@@ -80,6 +87,9 @@ public:
     // Restarts the service that runs the instrument's application ("systemctl restart b2qt"),
     // waiting up to 30000 ms; the outcome is not looked at.
     Q_INVOKABLE void restartApp();
+    // Backs the database up, deletes the PNG pictures below "/var/home/root" and drops every table;
+    // when the backup fails nothing is deleted or dropped.
+    Q_INVOKABLE void wipeDatabase();
 
 signals:
     void versionStatusQmlChanged();
@@ -95,7 +105,19 @@ signals:
 public slots:
     // The instrument's IPv4 addresses but 127.0.0.1, joined by ","; always signalled.
     void refreshIpAddress();
+    // Tones, through the beeper; nothing without one.
+    void playStarWars();
+    void playNotify();
+    void playWarning();
+    void beep(int freq_hz, int duration_ms);
+    void stopBeep();
     void titrationNotificationResponse(bool maxReached);
+    // Copies the live database into the stick's "/ZelkaZoth/database_backup" and reports the
+    // outcome in the status text ("Process Complete" or "Process Failed"); nothing without a
+    // stick service.
+    void copyDatabaseToUsb();
+    // The method tables into the stick's method folder; 1 when they were written, else 0.
+    int methodExport();
     // Imports nothing and reports so.
     bool methodImport();
     // The method tables into the instrument's method backup folder.

@@ -1,6 +1,7 @@
 // The instrument resource facade: one object that starts nothing, the update button's text and
 // the flags' signals, the instrument's addresses, restart and reboot through the process runner,
-// and the database and method backups on a temporary instrument root.
+// the database and method backups on a temporary instrument root, and the operations that reach
+// the beeper and the USB stick: nothing without a device, the real outcome with one.
 #include <QtTest>
 
 #include <QDir>
@@ -8,19 +9,23 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "addressprovider.h"
+#include "beeper.h"
 #include "datamigrator.h"
+#include "fakestick.h"
 #include "filefailures.h"
 #include "recordingprocessrunner.h"
 #include "resourcemanager.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 #include "signalrecorder.h"
+#include "usbdisk.h"
 
 namespace {
 
@@ -87,6 +92,17 @@ private slots:
     void failedBackupKeepsPreviousFile();
     void restoreReplacesRowsWithTheSameKey();
     void methodBackupAndImport();
+    void nullDevicesDoNothing_data();
+    void nullDevicesDoNothing();
+    void tonesReachTheBeeper();
+    void stickReadiness_data();
+    void stickReadiness();
+    void copyDatabaseToStick_data();
+    void copyDatabaseToStick();
+    void methodExportToStick_data();
+    void methodExportToStick();
+    void wipeDatabase_data();
+    void wipeDatabase();
 
 private:
     ResourceManager *facade() const { return ResourceManager::rmPtr(); }
@@ -119,6 +135,7 @@ void TestResourceManager::cleanup()
     rm->setProcessRunner(nullptr);
     rm->setAddressProvider(nullptr);
     rm->setInstrumentRoot(InstrumentRoot());
+    rm->beeper = nullptr;
     rm->setUpdateInProgress(false);
     rm->setSystemUpdateAvail(false);
     rm->setMspUpdateAvail(false);
@@ -403,6 +420,222 @@ void TestResourceManager::methodBackupAndImport()
              QStringLiteral("Acidity"));
 
     QVERIFY(!facade()->methodImport());
+}
+
+void TestResourceManager::nullDevicesDoNothing_data()
+{
+    QTest::addColumn<QString>("member");
+    for (const char *member : { "usbIsReady", "usbNoError", "playStarWars", "playNotify", "playWarning", "beep",
+                                "stopBeep", "copyDatabaseToUsb", "methodExport" })
+        QTest::newRow(member) << QString::fromLatin1(member);
+}
+
+// The desktop program's facade has no device: every property is false, every slot does nothing,
+// no command is run and the status text stays.
+void TestResourceManager::nullDevicesDoNothing()
+{
+    QFETCH(QString, member);
+
+    RecordingProcessRunner runner;
+    ResourceManager *rm = facade();
+    rm->setProcessRunner(&runner);
+    SignalRecorder recorder(rm);
+    const QByteArray name = member.toLatin1();
+    const QMetaObject *meta = rm->metaObject();
+    const int property = meta->indexOfProperty(name.constData());
+    if (property >= 0) {
+        QCOMPARE(meta->property(property).read(rm), QVariant(false));
+    } else if (member == QLatin1String("beep")) {
+        QVERIFY(QMetaObject::invokeMethod(rm, "beep", Q_ARG(int, 440), Q_ARG(int, 100)));
+    } else if (member == QLatin1String("methodExport")) {
+        int result = -1;
+        QVERIFY(QMetaObject::invokeMethod(rm, "methodExport", Q_RETURN_ARG(int, result)));
+        QCOMPARE(result, 0);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(rm, name.constData()));
+    }
+    QVERIFY(runner.calls.isEmpty());
+    QVERIFY(recorder.names().isEmpty());
+    QCOMPARE(rm->versionStatusQml(), QStringLiteral("No new software available."));
+}
+
+// The tone slots reach the beeper; its PWM files lie below the instrument root.
+void TestResourceManager::tonesReachTheBeeper()
+{
+    const QString pwm = m_root->filePath(QStringLiteral("sys/class/pwm/pwmchip0/pwm0"));
+    QVERIFY(QDir().mkpath(pwm));
+    Beeper beeper(InstrumentRoot(m_root->path()));
+    facade()->beeper = &beeper;
+    facade()->beep(440, 0);
+    QCOMPARE(readAll(pwm + QStringLiteral("/period")), QByteArray("2272727\n"));
+    QCOMPARE(readAll(pwm + QStringLiteral("/enable")), QByteArray("1\n"));
+    QSignalSpy completed(&beeper, &Beeper::beepComplete);
+    facade()->stopBeep();
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(readAll(pwm + QStringLiteral("/enable")), QByteArray("0\n"));
+    facade()->playNotify();
+    QTRY_COMPARE(completed.count(), 4);
+    QCOMPARE(Beeper::nextNote(), 0);
+}
+
+void TestResourceManager::stickReadiness_data()
+{
+    QTest::addColumn<bool>("partition");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("noError");
+
+    QTest::newRow("no stick") << false << false << false << true;
+    QTest::newRow("stick") << true << false << true << true;
+    QTest::newRow("stick in error") << true << true << false << false;
+}
+
+void TestResourceManager::stickReadiness()
+{
+    QFETCH(bool, partition);
+    QFETCH(bool, error);
+    QFETCH(bool, ready);
+    QFETCH(bool, noError);
+
+    FakeStick stick;
+    QVERIFY(stick.isValid());
+    if (partition)
+        QVERIFY(stick.addDevice(QStringLiteral("sda1")));
+    USBDisk *disk = stick.installDisk();
+    disk->setHasError(error);
+    QCOMPARE(facade()->property("usbIsReady").toBool(), ready);
+    QCOMPARE(facade()->property("usbNoError").toBool(), noError);
+}
+
+void TestResourceManager::copyDatabaseToStick_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("copied") << "exit 0" << "Process Complete";
+    QTest::newRow("cp failed") << "exit 1" << "Process Failed";
+    QTest::newRow("cp timed out") << "time-out" << "Process Failed";
+    QTest::newRow("no stick") << "no stick" << "Process Failed";
+}
+
+void TestResourceManager::copyDatabaseToStick()
+{
+    QFETCH(QString, outcome);
+    QFETCH(QString, status);
+
+    FakeStick stick;
+    QVERIFY(stick.isValid());
+    if (outcome != QLatin1String("no stick"))
+        QVERIFY(stick.addDevice(QStringLiteral("sda1")));
+    ProcessRunner::Result copy { true, true, 0, QByteArray(), false, QByteArray() };
+    if (outcome == QLatin1String("exit 1"))
+        copy.exitCode = 1;
+    else if (outcome == QLatin1String("time-out"))
+        copy = { true, false, -1, QByteArray(), false, QByteArray() };
+    stick.answers.insert(QStringLiteral("cp"), copy);
+    stick.installDisk();
+
+    SignalRecorder recorder(facade());
+    facade()->copyDatabaseToUsb();
+    QCOMPARE(facade()->versionStatusQml(), status);
+    QCOMPARE(recorder.names(), QStringList { "versionStatusQmlChanged" });
+    const QString folder = stick.path(QStringLiteral("/media/usb/ZelkaZoth/database_backup"));
+    if (outcome == QLatin1String("no stick")) {
+        QVERIFY(stick.calls.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+        return;
+    }
+    QCOMPARE(stick.programs(), (QStringList { "mount", "cp", "umount" }));
+    const RecordingProcessRunner::Call cp = stick.calls.at(1);
+    QCOMPARE(cp.arguments, (QStringList { stick.path(QStringLiteral("/var/LanthorDB")), folder }));
+    QCOMPARE(cp.timeoutMs, 30000);
+    QVERIFY(QFileInfo(folder).isDir());
+    facade()->setVersionStatusQml(QStringLiteral("No new software available."));
+}
+
+void TestResourceManager::methodExportToStick_data()
+{
+    QTest::addColumn<bool>("stickThere");
+    QTest::addColumn<bool>("methodTables");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("exported") << true << true << 1;
+    QTest::newRow("no method tables") << true << false << 0;
+    QTest::newRow("no stick") << false << true << 0;
+}
+
+void TestResourceManager::methodExportToStick()
+{
+    QFETCH(bool, stickThere);
+    QFETCH(bool, methodTables);
+    QFETCH(int, result);
+
+    FakeStick stick;
+    QVERIFY(stick.isValid());
+    if (stickThere)
+        QVERIFY(stick.addDevice(QStringLiteral("sda1")));
+    stick.installDisk();
+    if (methodTables) {
+        for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
+            QVERIFY(m_db->exec(statement));
+        QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
+        QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
+    }
+
+    QCOMPARE(facade()->methodExport(), result);
+    const QDir folder(stick.path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup")));
+    if (result == 1)
+        QCOMPARE(folder.entryList(QDir::Files).size(), 1);
+    if (!stickThere)
+        QVERIFY(!folder.exists());
+    QCOMPARE(stick.disk()->useCount(), 0);
+}
+
+void TestResourceManager::wipeDatabase_data()
+{
+    QTest::addColumn<bool>("backupPossible");
+    QTest::newRow("wiped") << true;
+    QTest::newRow("backup fails") << false;
+}
+
+// Pictures at any depth go with the tables, only behind a backup; other files, links and what
+// links point at stay, and no process is started.
+void TestResourceManager::wipeDatabase()
+{
+    QFETCH(bool, backupPossible);
+
+    RecordingProcessRunner runner;
+    facade()->setProcessRunner(&runner);
+    facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
+    if (!backupPossible) {
+        QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("var"))));
+        QVERIFY(writeAll(m_root->filePath(QStringLiteral("var/Lanthor")), "not a folder"));
+    }
+    const QString home = m_root->filePath(QStringLiteral("var/home/root"));
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/cycles/2024")));
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("linked"))));
+    const QStringList pictures { "a.png", "cycles/b.png", "cycles/2024/c.png", ".hidden.png" };
+    const QStringList others { "notes.txt", "cycles/d.PNG", "cycles/png", "cycles/e.png.txt" };
+    for (const QString &file : pictures + others)
+        QVERIFY(writeAll(home + QLatin1Char('/') + file, "x"));
+    QVERIFY(writeAll(outside.filePath(QStringLiteral("target.png")), "x"));
+    QVERIFY(writeAll(outside.filePath(QStringLiteral("linked/f.png")), "x"));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("target.png")), home + QStringLiteral("/link.png")));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("linked")), home + QStringLiteral("/linked")));
+
+    facade()->wipeDatabase();
+
+    for (const QString &file : pictures)
+        QCOMPARE(QFileInfo::exists(home + QLatin1Char('/') + file), !backupPossible);
+    for (const QString &file : others)
+        QVERIFY2(QFileInfo::exists(home + QLatin1Char('/') + file), qPrintable(file));
+    QVERIFY(QFileInfo(home + QStringLiteral("/link.png")).isSymLink());
+    QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("target.png"))));
+    QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("linked/f.png"))));
+    QVERIFY(runner.calls.isEmpty());
+    QCOMPARE(SchemaFile::tableNames(m_db->database()).contains(QStringLiteral("valueTable")), !backupPossible);
+    QCOMPARE(QFileInfo::exists(backupPath()), backupPossible);
 }
 
 QTEST_MAIN(TestResourceManager)

@@ -39,12 +39,12 @@ private:
 class SmallFileLimit
 {
 public:
-    SmallFileLimit()
+    explicit SmallFileLimit(rlim_t bytes = 64)
     {
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit limit = m_saved;
-        limit.rlim_cur = 64;
+        limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~SmallFileLimit()
