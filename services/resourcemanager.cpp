@@ -7,6 +7,7 @@
 #include "desktopprocessrunner.h"
 #include "importexport.h"
 #include "methodtransport.h"
+#include "printer.h"
 #include "processrunner.h"
 #include "systemaddressprovider.h"
 #include "usb.h"
@@ -89,6 +90,11 @@ InstrumentRoot ResourceManager::instrumentRoot() const
 void ResourceManager::setAddressProvider(const AddressProvider *provider)
 {
     m_addresses = provider;
+}
+
+bool ResourceManager::printerIsReady() const
+{
+    return printer && printer->isReady();
 }
 
 bool ResourceManager::usbIsReady() const

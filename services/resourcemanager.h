@@ -21,6 +21,7 @@ class AddressProvider;
 class ResourceManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool printerIsReady READ printerIsReady)
     Q_PROPERTY(bool usbIsReady READ usbIsReady NOTIFY usbIsReadyChanged)
     Q_PROPERTY(bool usbNoError READ usbNoError NOTIFY usbIsReadyChanged)
     Q_PROPERTY(QString versionStatusQml READ versionStatusQml WRITE setVersionStatusQml NOTIFY versionStatusQmlChanged)
@@ -54,6 +55,8 @@ public:
     // The machine's interface addresses unless a provider is set; not owned.
     void setAddressProvider(const AddressProvider *provider);
 
+    // The receipt printer is ready; false without one.
+    bool printerIsReady() const;
     // A stick partition is there and the stick service has no error; false without the watcher
     // or the stick service.
     bool usbIsReady() const;

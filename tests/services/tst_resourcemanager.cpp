@@ -425,7 +425,7 @@ void TestResourceManager::methodBackupAndImport()
 void TestResourceManager::nullDevicesDoNothing_data()
 {
     QTest::addColumn<QString>("member");
-    for (const char *member : { "usbIsReady", "usbNoError", "playStarWars", "playNotify", "playWarning", "beep",
+    for (const char *member : { "printerIsReady", "usbIsReady", "usbNoError", "playStarWars", "playNotify", "playWarning", "beep",
                                 "stopBeep", "copyDatabaseToUsb", "methodExport" })
         QTest::newRow(member) << QString::fromLatin1(member);
 }
