@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nom du titrant</translation>
+        <translation>Nom titrant</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Rapport de titre</translation>
+        <translation>Rapp. titre</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nom du titrant</translation>
+        <translation>Nom titrant</translation>
     </message>
     <message>
         <source>Titrant ID</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Rapport de titre</translation>
+        <translation>Rapp. titre</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Mode saisie conc.</translation>
+        <translation>Saisie conc.</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,15 +1587,15 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Conc. nominale</translation>
+        <translation>Conc. nom.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Technique de standard.</translation>
+        <translation>Techn. standard.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
-        <translation>Nombre de points finaux</translation>
+        <translation>Nb pts finaux</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>No. of EndPoints</source>
-        <translation>Nombre de points finaux</translation>
+        <translation>Nb pts finaux</translation>
     </message>
     <message>
         <source>End Point 1</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nom du titrant</translation>
+        <translation>Nom titrant</translation>
     </message>
     <message>
         <source>Standard Name</source>

@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Titerverhältnis</translation>
+        <translation>Titerverh.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Titerverhältnis</translation>
+        <translation>Titerverh.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Konz.-Eingabemodus</translation>
+        <translation>Konz.-Eingabe</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Nennkonzentration</translation>
+        <translation>Nennkonz.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
@@ -1595,7 +1595,7 @@
     </message>
     <message>
         <source>No Of End Point</source>
-        <translation>Anzahl Endpunkte</translation>
+        <translation>Anz. Endpkt.</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>No. of EndPoints</source>
-        <translation>Anzahl Endpunkte</translation>
+        <translation>Anz. Endpkt.</translation>
     </message>
     <message>
         <source>End Point 1</source>

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titolante</translation>
+        <translation>Nome titol.</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Rapporto titolo</translation>
+        <translation>Rapp. tit.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titolante</translation>
+        <translation>Nome titol.</translation>
     </message>
     <message>
         <source>Titrant ID</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Rapporto titolo</translation>
+        <translation>Rapp. tit.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Modo inserim. conc.</translation>
+        <translation>Inserim. conc.</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,11 +1587,11 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Conc. nominale</translation>
+        <translation>Conc. nom.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Tecnica standardizz.</translation>
+        <translation>Tecn. standardizz.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
@@ -1939,7 +1939,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titolante</translation>
+        <translation>Nome titol.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titolante</translation>
+        <translation>Nome titol.</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titolante</translation>
+        <translation>Nome titol.</translation>
     </message>
     <message>
         <source>Standard Name</source>

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome do titulante</translation>
+        <translation>Titulante</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Razão de título</translation>
+        <translation>Raz. título</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation>ID do titulante</translation>
+        <translation>ID titulante</translation>
     </message>
     <message>
         <source>Titrant N Conc.</source>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome do titulante</translation>
+        <translation>Titulante</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation>ID do titulante</translation>
+        <translation>ID titulante</translation>
     </message>
     <message>
         <source>Titrant Input M</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Razão de título</translation>
+        <translation>Raz. título</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1575,11 +1575,11 @@
     </message>
     <message>
         <source>Titrant Id</source>
-        <translation>ID do titulante</translation>
+        <translation>ID titulante</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Modo entrada conc.</translation>
+        <translation>Entrada conc.</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,15 +1587,15 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Conc. nominal</translation>
+        <translation>Conc. nom.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Técnica de padroniz.</translation>
+        <translation>Técn. padroniz.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
-        <translation>N.º de pontos finais</translation>
+        <translation>Pontos finais</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>No. of EndPoints</source>
-        <translation>N.º de pontos finais</translation>
+        <translation>Pontos finais</translation>
     </message>
     <message>
         <source>End Point 1</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome do titulante</translation>
+        <translation>Titulante</translation>
     </message>
     <message>
         <source>Standard Name</source>

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Имя титранта</translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Отношение титра</translation>
+        <translation>Отн. титра</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод стандартизации</translation>
+        <translation>Метод станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод стандартизации</translation>
+        <translation>Метод станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Имя титранта</translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Titrant ID</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Отношение титра</translation>
+        <translation>Отн. титра</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Режим ввода конц.</translation>
+        <translation>Ввод конц.</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,15 +1587,15 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Номин. конц.</translation>
+        <translation>Ном. конц.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Метод стандартизации</translation>
+        <translation>Метод станд.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
-        <translation>Число конечных точек</translation>
+        <translation>Кон. точки</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>No. of EndPoints</source>
-        <translation>Число конечных точек</translation>
+        <translation>Кон. точки</translation>
     </message>
     <message>
         <source>End Point 1</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Имя титранта</translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Имя титранта</translation>
+        <translation>Титрант</translation>
     </message>
     <message>
         <source>Standard Name</source>

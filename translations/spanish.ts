@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nombre del valorante</translation>
+        <translation>Valorante</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Relación de título</translation>
+        <translation>Rel. título</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation>ID del valorante</translation>
+        <translation>ID valorante</translation>
     </message>
     <message>
         <source>Titrant N Conc.</source>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nombre del valorante</translation>
+        <translation>Valorante</translation>
     </message>
     <message>
         <source>Titrant ID</source>
-        <translation>ID del valorante</translation>
+        <translation>ID valorante</translation>
     </message>
     <message>
         <source>Titrant Input M</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Titer Ratio</source>
-        <translation>Relación de título</translation>
+        <translation>Rel. título</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -1575,11 +1575,11 @@
     </message>
     <message>
         <source>Titrant Id</source>
-        <translation>ID del valorante</translation>
+        <translation>ID valorante</translation>
     </message>
     <message>
         <source>Conc. Input Mode</source>
-        <translation>Modo entrada conc.</translation>
+        <translation>Entrada conc.</translation>
     </message>
     <message>
         <source>Conc. Input Mode Manual Entry</source>
@@ -1587,15 +1587,15 @@
     </message>
     <message>
         <source>Nomial Conc</source>
-        <translation>Conc. nominal</translation>
+        <translation>Conc. nom.</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Técnica de estandariz.</translation>
+        <translation>Técn. estandariz.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
-        <translation>N.º de puntos finales</translation>
+        <translation>Puntos finales</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>No. of EndPoints</source>
-        <translation>N.º de puntos finales</translation>
+        <translation>Puntos finales</translation>
     </message>
     <message>
         <source>End Point 1</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nombre del valorante</translation>
+        <translation>Valorante</translation>
     </message>
     <message>
         <source>Standard Name</source>

@@ -184,9 +184,7 @@ const Scene scenes[] = {
       "}"
       "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();"
       "var table = fit.child(dataLog, 'standLog'); table.standlogModel = 0; table.standlogModel = dm.standLogList;"
-      "table.expandedLogs = [log]; log.isitemSelected = true; table.updateTableDesign(0); table.cycleClicked(0, 0);"
-      // The titrant pane's rows are not this scene's subject.
-      "fit.child(dataLog, 'titrantparameters').setuprect.visible = false" },
+      "table.expandedLogs = [log]; log.isitemSelected = true; table.updateTableDesign(0); table.cycleClicked(0, 0)" },
     { "data log browser, Measurement kind",
       "for (var i = 0; i < 2; ++i) {"
       "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"
