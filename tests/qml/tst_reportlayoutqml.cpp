@@ -4,29 +4,16 @@
 // and their headings under the program's catalogues and a test catalogue that
 // translates labels differently in the two documents. Any warning fails the run.
 #include "fakelanguageselector.h"
+#include "quickwarninglog.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTextStream>
 #include <QTranslator>
 #include <QtQuickTest>
 
 namespace {
-
-QStringList warningsOfTheRun;
-int warningCount = 0;
-
-// Records every warning and prints it; debug and info messages are only printed.
-void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        warningsOfTheRun.append(message);
-        ++warningCount;
-    }
-    QTextStream(stderr) << (type == QtDebugMsg || type == QtInfoMsg ? "DEBUG: " : "WARNING: ") << message << '\n';
-}
 
 // A catalogue name of the program's resources, or "test" for the test catalogue.
 QString cataloguePath(const QString &name)
@@ -78,38 +65,19 @@ public:
     }
 };
 
-class WarningLog : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    // The test log puts a handler of its own in place when the first test case
-    // starts; each test case puts the recorder back on top in initTestCase.
-    Q_INVOKABLE void watch() { qInstallMessageHandler(recordWarnings); }
-
-    Q_INVOKABLE QStringList take()
-    {
-        const QStringList warnings = warningsOfTheRun;
-        warningsOfTheRun.clear();
-        return warnings;
-    }
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { qInstallMessageHandler(recordWarnings); }
+    void applicationAvailable() { QuickWarningLog::install(); }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ls"), new LayoutLanguageSelector(engine));
         context->setContextProperty(QStringLiteral("layoutFixture"), new LayoutFixture(engine));
-        context->setContextProperty(QStringLiteral("qmlWarnings"), new WarningLog(engine));
+        context->setContextProperty(QStringLiteral("qmlWarnings"), new QuickWarningLog(engine));
     }
 };
 
@@ -118,11 +86,7 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     const int failures = quick_test_main_with_setup(argc, argv, "reportlayoutqml", QUICK_TEST_SOURCE_DIR "/reportlayout", &setup);
-    if (failures == 0 && warningCount > 0) {
-        QTextStream(stderr) << "FAIL: " << warningCount << " warning(s) during the run, see above\n";
-        return 1;
-    }
-    return failures;
+    return QuickWarningLog::exitCode(failures);
 }
 
 #include "tst_reportlayoutqml.moc"

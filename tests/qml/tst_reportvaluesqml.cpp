@@ -6,6 +6,7 @@
 #include "fakelanguageselector.h"
 #include "localdatabase.h"
 #include "methodmodel.h"
+#include "quickwarninglog.h"
 #include "setupmodel.h"
 #include "titrantsetupmodel.h"
 #include "titrationsetupmodel.h"
@@ -17,26 +18,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTranslator>
 #include <QtQuickTest>
-
-namespace {
-
-QStringList warningsOfTheRun;
-int warningCount = 0;
-
-// Records every warning and prints it; debug and info messages are only printed.
-void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        warningsOfTheRun.append(message);
-        ++warningCount;
-    }
-    QTextStream(stderr) << (type == QtDebugMsg || type == QtInfoMsg ? "DEBUG: " : "WARNING: ") << message << '\n';
-}
-
-} // namespace
 
 // What the tests need besides the document: golden texts, the record classes'
 // property names, catalogue entries looked up directly, and real records.
@@ -114,26 +97,6 @@ public:
     }
 };
 
-class WarningLog : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    // The test log puts a handler of its own in place when the first test case
-    // starts; each test case puts the recorder back on top in initTestCase.
-    Q_INVOKABLE void watch() { qInstallMessageHandler(recordWarnings); }
-
-    // The warnings recorded since the last call.
-    Q_INVOKABLE QStringList take()
-    {
-        const QStringList warnings = warningsOfTheRun;
-        warningsOfTheRun.clear();
-        return warnings;
-    }
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -141,7 +104,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        qInstallMessageHandler(recordWarnings);
+        QuickWarningLog::install();
         QStandardPaths::setTestModeEnabled(true);
         // The record constructors create their tables on the default connection.
         LocalDatabase::open();
@@ -152,7 +115,7 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("ls"), new FakeLanguageSelector(engine));
         context->setContextProperty(QStringLiteral("reportFixture"), new ReportFixture(engine));
-        context->setContextProperty(QStringLiteral("qmlWarnings"), new WarningLog(engine));
+        context->setContextProperty(QStringLiteral("qmlWarnings"), new QuickWarningLog(engine));
     }
 };
 
@@ -161,11 +124,7 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     const int failures = quick_test_main_with_setup(argc, argv, "reportvaluesqml", QUICK_TEST_SOURCE_DIR "/reportvalues", &setup);
-    if (failures == 0 && warningCount > 0) {
-        QTextStream(stderr) << "FAIL: " << warningCount << " warning(s) during the run, see above\n";
-        return 1;
-    }
-    return failures;
+    return QuickWarningLog::exitCode(failures);
 }
 
 #include "tst_reportvaluesqml.moc"
