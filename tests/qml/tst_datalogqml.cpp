@@ -2,30 +2,12 @@
 // the tests drive directly; any QML warning fails the run.
 #include "qmlfakecontext.h"
 
-#include <QQmlEngine>
-#include <QTextStream>
 #include <QtQuickTest>
-
-class Setup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() { QmlFakeContext::prepareApplication(); }
-
-    void qmlEngineAvailable(QQmlEngine *engine) { (new QmlFakeContext(engine))->publish(); }
-};
 
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
+    QmlFakeSetup setup;
     const int failures = quick_test_main_with_setup(argc, argv, "datalogqml", QUICK_TEST_SOURCE_DIR "/datalog", &setup);
-    if (failures == 0 && QmlFakeContext::totalWarnings() > 0) {
-        QTextStream(stderr) << "FAIL: " << QmlFakeContext::totalWarnings() << " QML warning(s), see above\n";
-        return 1;
-    }
-    return failures;
+    return QmlFakeContext::exitCode(failures);
 }
-
-#include "tst_datalogqml.moc"

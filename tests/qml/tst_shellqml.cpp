@@ -5,7 +5,6 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTextStream>
 #include <QtQuickTest>
 
 class Setup : public QObject
@@ -28,11 +27,7 @@ int main(int argc, char **argv)
     Setup setup;
     // The shell's test documents lie in a folder of their own beside other areas' ones.
     const int failures = quick_test_main_with_setup(argc, argv, "shellqml", QUICK_TEST_SOURCE_DIR "/shell", &setup);
-    if (failures == 0 && QmlFakeContext::totalWarnings() > 0) {
-        QTextStream(stderr) << "FAIL: " << QmlFakeContext::totalWarnings() << " QML warning(s), see above\n";
-        return 1;
-    }
-    return failures;
+    return QmlFakeContext::exitCode(failures);
 }
 
 #include "tst_shellqml.moc"

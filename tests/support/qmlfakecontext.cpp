@@ -34,6 +34,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QtQml>
 
 namespace {
@@ -111,7 +112,11 @@ QStringList QmlFakeContext::take()
     return warnings;
 }
 
-int QmlFakeContext::totalWarnings()
+int QmlFakeContext::exitCode(int failures)
 {
-    return warningsOfTheRun;
+    if (failures == 0 && warningsOfTheRun > 0) {
+        QTextStream(stderr) << "FAIL: " << warningsOfTheRun << " QML warning(s), see above\n";
+        return 1;
+    }
+    return failures;
 }

@@ -32,10 +32,21 @@ public:
 
     // The warnings recorded since the last call.
     Q_INVOKABLE QStringList take();
-    // Warnings of every engine of the run.
-    static int totalWarnings();
+    // The exit code of a Qt Quick test run: its failures, or 1 when every case
+    // passed but a QML warning was recorded.
+    static int exitCode(int failures);
 
 private:
     QQmlEngine *m_engine;
     QStringList m_warnings;
+};
+
+// The setup of a Qt Quick test program whose documents need only the fakes.
+class QmlFakeSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { QmlFakeContext::prepareApplication(); }
+    void qmlEngineAvailable(QQmlEngine *engine) { (new QmlFakeContext(engine))->publish(); }
 };

@@ -28,6 +28,30 @@ constexpr int normalWeight = 50;
 constexpr int demiBoldWeight = 63;
 constexpr int boldWeight = 75;
 
+// The rules and label/value rows of the titration report pages, drawn with the
+// generator's line furniture.
+struct ReportRows
+{
+    ReportGenerator &generator;
+    QPainter &painter;
+
+    void fullRule(int y) const
+    {
+        QLine line(ruleLeft, y, ruleRight, y);
+        generator.drawLine(painter, line);
+    }
+    void shortRule(int y) const
+    {
+        QLine line(ruleLeft, y, shortRuleRight, y);
+        generator.drawLine(painter, line);
+    }
+    void rowText(const ReportString::Row &row, int baselineY) const
+    {
+        painter.drawText(QPoint(labelX, baselineY), row.label());
+        painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());
+    }
+};
+
 } // namespace
 
 QImage ReportGenerator::scaledLogo()
@@ -147,14 +171,7 @@ void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &targe
     const QFont demiBold = robotoFont(13, demiBoldWeight);
     const QFont normal = robotoFont(13, normalWeight);
 
-    auto fullRule = [&](int y) {
-        QLine line(ruleLeft, y, ruleRight, y);
-        drawLine(painter, line);
-    };
-    auto rowText = [&](const ReportString::Row &row, int baselineY) {
-        painter.drawText(QPoint(labelX, baselineY), row.label());
-        painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());
-    };
+    const ReportRows rows{*this, painter};
     auto newPage = [&] { changePdfPage(target, painter, logo, normalPen); };
 
     drawHeader(painter, logo);
@@ -166,13 +183,13 @@ void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &targe
     for (const ReportString::Row &row : report.parameters) {
         if (row.label().isEmpty())
             continue;
-        fullRule(y);
+        rows.fullRule(y);
         painter.setPen(normalPen);
         painter.setFont(normal);
-        rowText(row, y + baseline);
+        rows.rowText(row, y + baseline);
         y += rowHeight;
         if (y > pageEnd) {
-            fullRule(y);
+            rows.fullRule(y);
             newPage();
             y = firstRowTop;
         }
@@ -191,7 +208,7 @@ void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &targe
     // Result summary: the page break is tested before a row.
     if (y > pageEnd) {
         newPage();
-        fullRule(firstRowTop);
+        rows.fullRule(firstRowTop);
         y = firstRowTop;
     }
     painter.setPen(normalPen);
@@ -201,18 +218,18 @@ void ReportGenerator::paintTitrationReport(QPainter &painter, PrintTarget &targe
     for (const ReportString::Row &row : report.summary) {
         if (row.label().isEmpty())
             continue;
-        fullRule(y);
+        rows.fullRule(y);
         if (y > pageEnd) {
             newPage();
-            fullRule(firstRowTop);
+            rows.fullRule(firstRowTop);
             y = firstRowTop;
         }
         painter.setPen(normalPen);
         painter.setFont(normal);
-        rowText(row, y + baseline);
+        rows.rowText(row, y + baseline);
         y += rowHeight;
     }
-    fullRule(y);
+    rows.fullRule(y);
 }
 
 int ReportGenerator::paintCycleBlock(QPainter &painter, PrintTarget &target, const QList<ReportString::Row> &block,
@@ -221,23 +238,12 @@ int ReportGenerator::paintCycleBlock(QPainter &painter, PrintTarget &target, con
     const QPen normalPen;
     const QFont demiBold = robotoFont(13, demiBoldWeight);
     const QFont normal = robotoFont(13, normalWeight);
-    auto fullRule = [&](int at) {
-        QLine line(ruleLeft, at, ruleRight, at);
-        drawLine(painter, line);
-    };
-    auto shortRule = [&](int at) {
-        QLine line(ruleLeft, at, shortRuleRight, at);
-        drawLine(painter, line);
-    };
-    auto rowText = [&](const ReportString::Row &row, int baselineY) {
-        painter.drawText(QPoint(labelX, baselineY), row.label());
-        painter.drawText(QPoint(valueX, baselineY), row.value() + QLatin1Char(' ') + row.unit());
-    };
+    const ReportRows rows{*this, painter};
     auto newPage = [&] { changePdfPage(target, painter, logo, normalPen); };
 
     if (block.size() == 7 && y > pageEnd) {
         newPage();
-        fullRule(firstRowTop);
+        rows.fullRule(firstRowTop);
         y = firstRowTop;
     }
     bool imageDrawn = false;
@@ -262,24 +268,24 @@ int ReportGenerator::paintCycleBlock(QPainter &painter, PrintTarget &target, con
         }
         if (c == 0 && r == 2) {
             // The third row of the first block always begins a new page.
-            fullRule(y);
+            rows.fullRule(y);
             newPage();
-            fullRule(firstRowTop);
+            rows.fullRule(firstRowTop);
             painter.setPen(normalPen);
             painter.setFont(normal);
-            rowText(row, 174);
+            rows.rowText(row, 174);
             if (!imageDrawn)
                 drawImage(148);
             y = 183;
         } else {
-            rowText(row, y + baseline);
+            rows.rowText(row, y + baseline);
             y += rowHeight;
             if (y > pageEnd) {
-                fullRule(y);
+                rows.fullRule(y);
                 if (!imageDrawn && y - top > 124)
                     drawImage(top - 10);
                 newPage();
-                fullRule(firstRowTop);
+                rows.fullRule(firstRowTop);
                 if (!imageDrawn)
                     drawImage(firstRowTop);
                 y = firstRowTop;
@@ -289,12 +295,12 @@ int ReportGenerator::paintCycleBlock(QPainter &painter, PrintTarget &target, con
         const QString label = row.label();
         if (label == QLatin1String("Titration Duration (Minutes)")
             || label == QLatin1String("Standardization Duration (Minutes)")) {
-            fullRule(y);
+            rows.fullRule(y);
             durationY = y;
         } else if (mka) {
-            fullRule(y);
+            rows.fullRule(y);
         } else {
-            shortRule(y);
+            rows.shortRule(y);
         }
     }
     if (!imageDrawn)
