@@ -36,7 +36,11 @@ const int Datagrams = 3000;
 // What the program may hold however long the flood: every device of a full
 // registry with a connection attempt open, and a margin for the program's own
 // files (local database, sockets, event loop); and a handful of threads.
-const int DescriptorBound = TitratorManager::DeviceLimit + 64;
+// Devices released when their requests time out make room for new ones at
+// once, while the network thread closes their aborted connections when it
+// next runs: on a loaded machine two full registries' connections can be open
+// for a moment. The bound still stays far below the flood's 3,000 addresses.
+const int DescriptorBound = 2 * TitratorManager::DeviceLimit + 64;
 const int ThreadBound = 16;
 
 int openDescriptors()
