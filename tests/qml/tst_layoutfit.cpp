@@ -183,8 +183,9 @@ const Scene scenes[] = {
       "  cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
       "}"
       "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'standLog'); table.standlogModel = 0; table.standlogModel = dm.standLogList;"
-      "table.expandedLogs = [log]; log.isitemSelected = true; table.updateTableDesign(0); table.cycleClicked(0, 0)" },
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();"
+      "table.cycleClicked(0, 0)" },
     { "data log browser, Measurement kind",
       "for (var i = 0; i < 2; ++i) {"
       "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"
