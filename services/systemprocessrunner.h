@@ -7,4 +7,5 @@ class SystemProcessRunner : public ProcessRunner
 {
 public:
     Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    RunningProcess *start(const QString &program, const QStringList &arguments) override;
 };

@@ -1,14 +1,39 @@
 // Process runners and the message presenter: arguments reach a program untouched, exit code, exit
-// status and both output streams come back, time limits hold, the desktop runner starts nothing,
+// status and both output streams come back, waited for or not (error output then also as it
+// arrives), time limits hold, a released process is stopped, the desktop runner starts nothing,
 // and a headless message never waits for a click.
 #include <QtTest>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "desktopprocessrunner.h"
 #include "messageboxpresenter.h"
+#include "runningprocess.h"
 #include "systemprocessrunner.h"
+
+namespace {
+
+// Takes a started process, waits for its one end and hands its result back.
+ProcessRunner::Result waitForEnd(RunningProcess *started, int *ends = nullptr)
+{
+    std::unique_ptr<RunningProcess> process(started);
+    ProcessRunner::Result result;
+    int count = 0;
+    QObject::connect(process.get(), &RunningProcess::finished, [&](const ProcessRunner::Result &ended) {
+        result = ended;
+        ++count;
+    });
+    (void)QTest::qWaitFor([&count] { return count > 0; }, 10000);
+    QCoreApplication::processEvents();
+    if (ends)
+        *ends = count;
+    return result;
+}
+
+} // namespace
 
 class TestProcessRunner : public QObject
 {
@@ -23,6 +48,7 @@ private slots:
     void howTheProgramEnded_data();
     void howTheProgramEnded();
     void overrunningProgramIsStopped();
+    void errorOutputArrivesWhileRunning();
     void desktopRunnerStartsNothing();
     void headlessMessageReturnsAtOnce();
 };
@@ -59,6 +85,13 @@ void TestProcessRunner::argumentsReachTheProgramUntouched()
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.standardOutput), text + QStringLiteral("\nsecond\n"));
+
+    int ends = 0;
+    const ProcessRunner::Result started = waitForEnd(
+        runner.start(QStringLiteral("printf"), { QStringLiteral("%s\\n"), text, QStringLiteral("second") }), &ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(started.succeeded());
+    QCOMPARE(started.standardOutput, result.standardOutput);
     QVERIFY(!QFileInfo::exists(marker));
 }
 
@@ -73,6 +106,13 @@ void TestProcessRunner::exitCodeAndMissingProgram()
     const ProcessRunner::Result missing = runner.run(QStringLiteral("/nonexistent/zz-no-such-program"), {}, 10000);
     QVERIFY(!missing.started);
     QVERIFY(!missing.finished);
+
+    int ends = 0;
+    const ProcessRunner::Result notStarted =
+        waitForEnd(runner.start(QStringLiteral("/nonexistent/zz-no-such-program"), {}), &ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(!notStarted.started);
+    QVERIFY(!notStarted.succeeded());
 }
 
 // Test code may use the shell: it plays a program that writes on both streams and ends in a given way.
@@ -104,6 +144,15 @@ void TestProcessRunner::howTheProgramEnded()
     QCOMPARE(result.succeeded(), succeeded);
     QCOMPARE(result.standardOutput, QByteArray("out\n"));
     QCOMPARE(result.standardError, QByteArray("busy\n"));
+
+    const ProcessRunner::Result started = waitForEnd(runner.start(QStringLiteral("sh"), { QStringLiteral("-c"), script }));
+    QVERIFY(started.started);
+    QVERIFY(started.finished);
+    QCOMPARE(started.crashed, crashed);
+    QCOMPARE(started.exitCode, exitCode);
+    QCOMPARE(started.succeeded(), succeeded);
+    QCOMPARE(started.standardOutput, QByteArray("out\n"));
+    QCOMPARE(started.standardError, QByteArray("busy\n"));
 }
 
 void TestProcessRunner::overrunningProgramIsStopped()
@@ -116,6 +165,47 @@ void TestProcessRunner::overrunningProgramIsStopped()
     QVERIFY(!result.finished);
     QVERIFY(!result.succeeded());
     QVERIFY2(timer.elapsed() < 20000, "the runner waited far past its limit");
+
+    // A started process that is released while it runs takes its program with it.
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    std::unique_ptr<RunningProcess> process(
+        runner.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0\"; exec sleep 60"), pidFile }));
+    QVERIFY(QTest::qWaitFor([&pidFile] { return QFileInfo(pidFile).size() > 0; }, 10000));
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString procEntry = QStringLiteral("/proc/") + QString::fromLatin1(file.readAll().trimmed());
+    QVERIFY(QFileInfo::exists(procEntry));
+    timer.restart();
+    process.reset();
+    QVERIFY(!QFileInfo::exists(procEntry));
+    QVERIFY2(timer.elapsed() < 20000, "releasing the process waited far too long");
+}
+
+// Error output reaches the caller while the program still runs, and all of it is in the result.
+void TestProcessRunner::errorOutputArrivesWhileRunning()
+{
+    QTemporaryDir dir;
+    const QString go = dir.filePath(QStringLiteral("go"));
+    SystemProcessRunner runner;
+    RunningProcess *process = runner.start(
+        QStringLiteral("sh"),
+        { QStringLiteral("-c"),
+          QStringLiteral("printf 'Erasing...' >&2; while [ ! -e \"$0\" ]; do sleep 0.05; done; printf '42%%' >&2; echo done"),
+          go });
+    QSignalSpy ready(process, &RunningProcess::errorOutputReady);
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(process->readErrorOutput(), QByteArray("Erasing..."));
+    QVERIFY(!process->hasFinished());
+    QVERIFY(process->readErrorOutput().isEmpty());
+
+    QFile marker(go);
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const ProcessRunner::Result result = waitForEnd(process);
+    QVERIFY(result.succeeded());
+    QCOMPARE(result.standardOutput, QByteArray("done\n"));
+    QCOMPARE(result.standardError, QByteArray("Erasing...42%"));
 }
 
 void TestProcessRunner::desktopRunnerStartsNothing()
@@ -127,6 +217,11 @@ void TestProcessRunner::desktopRunnerStartsNothing()
     QVERIFY(!result.started);
     QVERIFY(!result.finished);
     QVERIFY(result.standardOutput.isEmpty());
+
+    int ends = 0;
+    const ProcessRunner::Result started = waitForEnd(runner->start(QStringLiteral("touch"), { marker }), &ends);
+    QCOMPARE(ends, 1);
+    QVERIFY(!started.started);
     QVERIFY(!QFileInfo::exists(marker));
 }
 
