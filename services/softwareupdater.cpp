@@ -1,0 +1,659 @@
+// Software, firmware and system update from the USB stick.
+#include "softwareupdater.h"
+
+#include "resourcemanager.h"
+#include "runningprocess.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+const int archiveTestTimeoutMs = 15000;
+const int remoteCommitTimeoutMs = 3000;
+const int revParseTimeoutMs = 2000;
+const int commitCheckTimeoutMs = 2000;
+const int applicationCopyTimeoutMs = 30000;
+const int progressIntervalMs = 500;
+
+const QString installedRepository = QStringLiteral("/sysroot/ostree/repo");
+const QString remoteBranch = QStringLiteral("qt-os:linux/qt");
+const QString branch = QStringLiteral("linux/qt");
+
+// A name listed on the stick or in a firmware folder stands for one file right in that folder.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/'));
+}
+
+// An archive entry that may be unpacked and handed to ostree: a relative path of plain characters,
+// no ".." and no part that could pass for an option, naming a superblock.
+bool isSuperblockEntry(const QString &entry, const QString &commit)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._/-]+$"));
+    if (commit.isEmpty() || entry.startsWith(QLatin1Char('/')) || !plain.match(entry).hasMatch())
+        return false;
+    const QStringList parts = entry.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..") || part.startsWith(QLatin1Char('-')))
+            return false;
+    }
+    return true;
+}
+
+QStringList listNames(const QString &folder, const QStringList &filters)
+{
+    return QDir(folder).entryList(filters, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+bool hasEntries(const QList<QByteArray> &entries)
+{
+    for (const QByteArray &entry : entries) {
+        if (!entry.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SoftwareUpdater::SoftwareUpdater()
+    : QObject(nullptr)
+{
+    installedCommit = revParse(instrumentPath(installedRepository));
+}
+
+SoftwareUpdater::~SoftwareUpdater()
+{
+    releaseStick();
+}
+
+ResourceManager *SoftwareUpdater::facade() const
+{
+    return ResourceManager::rmPtr();
+}
+
+ProcessRunner *SoftwareUpdater::runner() const
+{
+    return facade()->processRunner();
+}
+
+QString SoftwareUpdater::instrumentPath(const QString &path) const
+{
+    return QFileInfo(facade()->instrumentRoot().path(path)).absoluteFilePath();
+}
+
+QString SoftwareUpdater::updateFolder() const
+{
+    updateDir.setPath(instrumentPath(QStringLiteral("/var/Lanthor")));
+    return updateDir.absolutePath();
+}
+
+QString SoftwareUpdater::existingFile(const QString &folder, const QString &name)
+{
+    if (!isPlainName(name))
+        return QString();
+    const QString path = folder + QLatin1Char('/') + name;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+template <typename Handler>
+void SoftwareUpdater::startProcess(QPointer<RunningProcess> &slot, const QString &program,
+                                   const QStringList &arguments, Handler handler)
+{
+    release(slot);
+    RunningProcess *process = runner()->start(program, arguments);
+    slot = process;
+    connect(process, &RunningProcess::finished, this, handler);
+}
+
+// Deleted later, so that a process may be released from inside its own handler.
+void SoftwareUpdater::release(QPointer<RunningProcess> &process)
+{
+    if (process) {
+        process->disconnect();
+        process->deleteLater();
+    }
+    process = nullptr;
+}
+
+void SoftwareUpdater::releaseStick()
+{
+    if (m_stick)
+        m_stick->releaseUse(m_stickUse);
+    m_stick = nullptr;
+}
+
+void SoftwareUpdater::stopScan()
+{
+    facade()->setCheckingUsb(false);
+}
+
+void SoftwareUpdater::announceSystemUpdate()
+{
+    facade()->setVersionStatusQml(QStringLiteral("System Update Available"));
+    facade()->setSystemUpdateAvail(true);
+    systemUpdatePending = true;
+    facade()->setCheckingUsb(false);
+}
+
+void SoftwareUpdater::startProgressTimer()
+{
+    if (progressTimer) {
+        progressTimer->stop();
+        progressTimer->deleteLater();
+    }
+    progressTimer = new QTimer;
+    progressTimer->setInterval(progressIntervalMs);
+    connect(progressTimer, &QTimer::timeout, this, &SoftwareUpdater::updateOSTreeOfflineProgess);
+    progress = 0;
+    progressTimer->start();
+}
+
+void SoftwareUpdater::failUpdate(const QString &status)
+{
+    facade()->setVersionStatusQml(status);
+    if (progressTimer)
+        progressTimer->stop();
+    facade()->setVersionProgressQml(0);
+    emit softwareUpdateCompleted(QVariant(false));
+}
+
+bool SoftwareUpdater::commitIsSigned(const QString &commit)
+{
+    if (commit.isEmpty())
+        return false;
+    const ProcessRunner::Result shown =
+        runner()->run(QStringLiteral("ostree"), { QStringLiteral("show"), commit }, commitCheckTimeoutMs);
+    return shown.succeeded() && shown.standardOutput.contains("Good signature from");
+}
+
+void SoftwareUpdater::updateSoftware()
+{
+    facade()->backupDatabase();
+
+    if (systemUpdatePending) {
+        facade()->setVersionStatusQml(QStringLiteral("Updating System"));
+        facade()->setVersionProgressQml(0);
+        startProgressTimer();
+        targetCommit.clear();
+        // Only the checked superblocks that are still to be applied come out of the archive.
+        const QString folder = updateFolder();
+        QStringList arguments { QStringLiteral("-xzf"), folder + QLatin1Char('/') + updateArchive, QStringLiteral("-C"),
+                                folder, QStringLiteral("--") };
+        for (const QByteArray &entry : qAsConst(superblocks)) {
+            if (!entry.isEmpty())
+                arguments << QString::fromLatin1(entry);
+        }
+        startProcess(tarProcess, QStringLiteral("tar"), arguments, [this](const ProcessRunner::Result &result) {
+            release(tarProcess);
+            if (result.succeeded())
+                applyNextSuperblock();
+            else
+                systemUpdateFailed();
+        });
+        return;
+    }
+
+    if (ostreeUpdate) {
+        updateOSTreeOffline();
+        return;
+    }
+
+    if (!firmwareFile.isEmpty()) {
+        QString path = existingFile(updateFolder(), firmwareFile);
+        if (path.isEmpty())
+            path = existingFile(instrumentPath(QStringLiteral("/usr/share/lanthor")), firmwareFile);
+        firmwareFile = path;
+        flashFirmware();
+        firmwareFile.clear();
+        return;
+    }
+
+    if (!existingFile(updateFolder(), applicationFile).isEmpty()) {
+        updateApplication();
+        applicationFile.clear();
+    }
+}
+
+void SoftwareUpdater::checkForFirmwareUpdate()
+{
+    firmwareFile.clear();
+    const QStringList names =
+        listNames(instrumentPath(QStringLiteral("/usr/share/lanthor")), { QStringLiteral("LanthorSlave*.hex") });
+    for (const QString &name : names) {
+        if (name.contains(QLatin1String("LanthorSlave")) && isPlainName(name))
+            firmwareFile = name;
+    }
+}
+
+void SoftwareUpdater::checkUSBForUpdates()
+{
+    // A new scan starts from nothing: an archive listed before is no longer what gets installed.
+    systemUpdatePending = false;
+    releaseStick();
+    USBDisk *disk = facade()->usbDisk;
+    if (!disk)
+        return;
+    m_stick = disk;
+    m_stickUse = disk->takeUse();
+    if (!m_stickUse.mounted()) {
+        releaseStick();
+        return;
+    }
+    facade()->setCheckingUsb(true);
+
+    const QStringList names = listNames(disk->mountPoint(),
+                                        { QStringLiteral("zelkaZothK450Updates*.swu"),
+                                          QStringLiteral("zelkaZothK450Updates*.tgz"),
+                                          QStringLiteral("LanthorSlave*.hex"), QStringLiteral("Lanthor_V*") });
+    applicationFile.clear();
+    firmwareFile.clear();
+    updateArchive.clear();
+    for (const QString &name : names) {
+        if (!isPlainName(name))
+            continue;
+        if (name.contains(QLatin1String("LanthorSlave")))
+            firmwareFile = name;
+        if (name.contains(QLatin1String("Lanthor_V")))
+            applicationFile = name;
+        if (name.contains(QLatin1String("zelkaZothK450Updates_")))
+            updateArchive = name;
+    }
+    filesToCopy.clear();
+    for (const QString &name : { firmwareFile, applicationFile, updateArchive }) {
+        if (!name.isEmpty())
+            filesToCopy << name;
+    }
+
+    if (filesToCopy.isEmpty()) {
+        releaseStick();
+        stopScan();
+    } else {
+        copyUpdateFiles();
+    }
+
+    if (rebootRequired) {
+        facade()->setVersionStatusQml(QStringLiteral("Reboot required to perform upgrade."));
+        facade()->setPromptReboot(true);
+    }
+}
+
+void SoftwareUpdater::copyUpdateFiles()
+{
+    release(copyProcess);
+    const QString stick = m_stick ? m_stick->mountPoint() : instrumentPath(QStringLiteral("/media/usb"));
+    QStringList arguments;
+    while (!filesToCopy.isEmpty())
+        arguments << stick + QLatin1Char('/') + filesToCopy.takeFirst();
+    arguments << updateFolder();
+    qDebug().noquote() << "Copying files:" << (QStringList { QStringLiteral("cp") } + arguments).join(QLatin1Char(' '));
+    startProcess(copyProcess, QStringLiteral("cp"), arguments, &SoftwareUpdater::updateFilesCopied);
+}
+
+void SoftwareUpdater::updateFilesCopied(const ProcessRunner::Result &copyResult)
+{
+    release(copyProcess);
+    releaseStick();
+    if (!copyResult.succeeded()) {
+        stopScan();
+        return;
+    }
+
+    if (updateArchive.contains(QLatin1String(".tgz")) || updateArchive.contains(QLatin1String(".swu"))) {
+        if (!testArchive(updateArchive)) {
+            stopScan();
+            return;
+        }
+        startProcess(tarProcess, QStringLiteral("tar"),
+                     { QStringLiteral("-tzf"), updateFolder() + QLatin1Char('/') + updateArchive },
+                     &SoftwareUpdater::updateTarFilesListed);
+        return;
+    }
+
+    if (!firmwareFile.isEmpty()) {
+        facade()->setMspUpdateAvail(true);
+        facade()->setVersionStatusQml(QStringLiteral("New firmware available!"));
+    }
+    if (!applicationFile.isEmpty()) {
+        facade()->setSystemUpdateAvail(true);
+        facade()->setVersionStatusQml(QStringLiteral("New Application Available!"));
+    }
+    if (ostreeUpdate) {
+        facade()->setSystemUpdateAvail(true);
+        facade()->setVersionStatusQml(QStringLiteral("New system update available!"));
+    }
+}
+
+bool SoftwareUpdater::testArchive(const QString &fileName)
+{
+    if (!isPlainName(fileName))
+        return false;
+    return runner()
+        ->run(QStringLiteral("gzip"), { QStringLiteral("-t"), updateFolder() + QLatin1Char('/') + fileName },
+              archiveTestTimeoutMs)
+        .succeeded();
+}
+
+void SoftwareUpdater::updateTarFilesListed(const ProcessRunner::Result &result)
+{
+    release(tarProcess);
+    superblocks.clear();
+    if (!result.succeeded()) {
+        stopScan();
+        return;
+    }
+    // One entry that is not a plain superblock path spoils the whole archive.
+    const QList<QByteArray> entries = result.standardOutput.split('\n');
+    for (const QByteArray &entry : entries) {
+        const QString name = QString::fromLatin1(entry);
+        if (!entry.isEmpty() && !isSuperblockEntry(name, superblockCommit(name))) {
+            stopScan();
+            return;
+        }
+    }
+    superblocks = entries;
+    dropAppliedSuperblocks();
+    if (!hasEntries(superblocks)) {
+        superblocks.clear();
+        stopScan();
+        return;
+    }
+    announceSystemUpdate();
+}
+
+QString SoftwareUpdater::superblockCommit(const QString &entry) const
+{
+    static const QRegularExpression pattern(QStringLiteral("superblock_\\d+_([a-fA-F0-9]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(entry).captured(1);
+}
+
+QString SoftwareUpdater::remoteCommit()
+{
+    const ProcessRunner::Result result =
+        runner()->run(QStringLiteral("ostree"), { QStringLiteral("rev-parse"), remoteBranch }, remoteCommitTimeoutMs);
+    return result.succeeded() ? QString::fromUtf8(result.standardOutput).simplified() : QString();
+}
+
+QString SoftwareUpdater::revParse(const QString &repository)
+{
+    QStringList arguments { QStringLiteral("rev-parse"), branch };
+    if (repository != installedRepository)
+        arguments << QStringLiteral("--repo=") + repository;
+    const ProcessRunner::Result result = runner()->run(QStringLiteral("ostree"), arguments, revParseTimeoutMs);
+    return result.succeeded() ? QString::fromUtf8(result.standardOutput) : QString();
+}
+
+void SoftwareUpdater::dropAppliedSuperblocks()
+{
+    // Without the current commit there is no telling where to start: nothing is applied.
+    const QString current = remoteCommit().left(8);
+    if (current.isEmpty()) {
+        superblocks.clear();
+        return;
+    }
+    for (int i = superblocks.size() - 1; i >= 0; --i) {
+        if (superblockCommit(QString::fromLatin1(superblocks.at(i))) == current) {
+            superblocks.erase(superblocks.begin(), superblocks.begin() + i + 1);
+            if (!superblocks.isEmpty() && superblocks.first().isEmpty())
+                superblocks.removeFirst();
+            return;
+        }
+    }
+}
+
+void SoftwareUpdater::updateOSTreeOfflineProgess()
+{
+    progress += 5;
+    if (progress > 99)
+        progress = 0;
+    facade()->setVersionProgressQml(progress);
+}
+
+void SoftwareUpdater::applyNextSuperblock()
+{
+    while (!superblocks.isEmpty() && superblocks.first().isEmpty())
+        superblocks.removeFirst();
+    if (!superblocks.isEmpty()) {
+        currentSuperblock = superblocks.takeFirst();
+        const QString entry = QString::fromLatin1(currentSuperblock);
+        targetCommit = superblockCommit(entry);
+        startProcess(ostreeProcess, QStringLiteral("ostree"),
+                     { QStringLiteral("static-delta"), QStringLiteral("apply-offline"),
+                       QDir::cleanPath(updateFolder() + QLatin1Char('/') + entry) },
+                     &SoftwareUpdater::checkSuperblock);
+        return;
+    }
+    if (targetCommit.isEmpty()) {
+        systemUpdateFailed();
+        return;
+    }
+    startProcess(ostreeProcess, QStringLiteral("ostree"), { QStringLiteral("reset"), remoteBranch, targetCommit },
+                 &SoftwareUpdater::updateSuperblocksApplied);
+}
+
+void SoftwareUpdater::checkSuperblock(const ProcessRunner::Result &result)
+{
+    if (result.succeeded() && commitIsSigned(targetCommit))
+        applyNextSuperblock();
+    else
+        systemUpdateFailed();
+}
+
+void SoftwareUpdater::updateSuperblocksApplied(const ProcessRunner::Result &result)
+{
+    if (result.succeeded())
+        deployNewImage();
+    else
+        systemUpdateFailed();
+}
+
+void SoftwareUpdater::deployNewImage()
+{
+    startProcess(ostreeProcess, QStringLiteral("ostree"),
+                 { QStringLiteral("admin"), QStringLiteral("deploy"), branch }, &SoftwareUpdater::newImageDeployed);
+}
+
+void SoftwareUpdater::newImageDeployed(const ProcessRunner::Result &result)
+{
+    release(ostreeProcess);
+    if (!result.succeeded()) {
+        systemUpdateFailed();
+        return;
+    }
+    systemUpdatePending = false;
+    facade()->setVersionStatusQml(QStringLiteral("Rebooting System"));
+    facade()->reboot();
+}
+
+void SoftwareUpdater::systemUpdateFailed()
+{
+    release(ostreeProcess);
+    release(tarProcess);
+    releaseStick();
+    superblocks.clear();
+    systemUpdatePending = false;
+    failUpdate(QStringLiteral("System Update Failed"));
+}
+
+void SoftwareUpdater::systemUpdateReady(int result)
+{
+    if (result == 0)
+        announceSystemUpdate();
+}
+
+void SoftwareUpdater::offlineUpdateProcessed(bool success)
+{
+    if (success)
+        systemUpdateReady(0);
+}
+
+void SoftwareUpdater::updateSystemFinished(bool success)
+{
+    facade()->setVersionStatusQml(QStringLiteral("System Update ")
+                                  + (success ? QStringLiteral("Completed") : QStringLiteral("Failed!")));
+    emit softwareUpdateCompleted(QVariant(success));
+}
+
+void SoftwareUpdater::flashFirmware()
+{
+    if (firmwareFile.isEmpty() || !QFileInfo(firmwareFile).isAbsolute() || !QFileInfo::exists(firmwareFile))
+        return;
+    facade()->setVersionProgressQml(0);
+    facade()->setVersionStatusQml(QStringLiteral("Updating firmware: Starting..."));
+    startProcess(firmwareProcess, QStringLiteral("python"),
+                 { QStringLiteral("-m"), QStringLiteral("msp430.bsl5.uart"), QStringLiteral("-p"),
+                   instrumentPath(QStringLiteral("/dev/ttymxc1")), QStringLiteral("-e"), QStringLiteral("-P"),
+                   firmwareFile, QStringLiteral("-r") },
+                 &SoftwareUpdater::updateFirmwareFinished);
+    connect(firmwareProcess, &RunningProcess::errorOutputReady, this, &SoftwareUpdater::updateFirmwareStatusUpdate);
+}
+
+void SoftwareUpdater::updateFirmwareStatusUpdate()
+{
+    if (!firmwareProcess)
+        return;
+    QByteArray bytes = firmwareProcess->readErrorOutput();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    const QString text = QString::fromLocal8Bit(bytes);
+    if (text.contains(QLatin1String("Erasing"))) {
+        facade()->setVersionProgressQml(0);
+        facade()->setVersionStatusQml(QStringLiteral("Updating firmware: Erasing..."));
+    } else if (text.contains(QLatin1String("Programming..."))) {
+        facade()->setVersionProgressQml(0);
+        facade()->setVersionStatusQml(QStringLiteral("Updating firmware: Programming..."));
+    } else if (text.contains(QLatin1Char('%'))) {
+        bool isNumber = false;
+        const int percent = text.left(text.indexOf(QLatin1Char('%'))).toInt(&isNumber, 10);
+        facade()->setVersionProgressQml(isNumber ? percent : 0);
+    } else if (text.contains(QLatin1String("Programming: OK"))) {
+        facade()->setVersionStatusQml(QStringLiteral("Firmware Updated Successfully!"));
+    }
+}
+
+void SoftwareUpdater::updateFirmwareFinished(const ProcessRunner::Result &result)
+{
+    release(firmwareProcess);
+    firmwareFile.clear();
+    if (!result.succeeded()) {
+        failUpdate(QStringLiteral("Firmware Update Failed"));
+        return;
+    }
+    facade()->setVersionStatusQml(QStringLiteral("Updating firmware: Rebooting"));
+    facade()->reboot();
+    emit softwareUpdateCompleted(QVariant(true));
+}
+
+void SoftwareUpdater::updateApplication()
+{
+    facade()->setVersionProgressQml(25);
+    facade()->setVersionStatusQml(QStringLiteral("Updating Appication: Copying..."));
+    facade()->setUpdateInProgress(true);
+    const QString source = existingFile(updateFolder(), applicationFile);
+    const ProcessRunner::Result copied =
+        source.isEmpty() ? ProcessRunner::Result()
+                         : runner()->run(QStringLiteral("cp"),
+                                         { QStringLiteral("-f"), source,
+                                           instrumentPath(QStringLiteral("/opt/Lanthor/bin/Lanthor")) },
+                                         applicationCopyTimeoutMs);
+    if (!copied.succeeded()) {
+        // Nothing was replaced, so nothing is restarted and the update is over.
+        facade()->setUpdateInProgress(false);
+        failUpdate(QStringLiteral("Application Update Failed"));
+        return;
+    }
+    facade()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
+    facade()->restartApp();
+    emit softwareUpdateCompleted(QVariant(true));
+}
+
+void SoftwareUpdater::updateOSTreeOffline()
+{
+    facade()->setVersionStatusQml(QStringLiteral("Starting OSTree Update..."));
+    facade()->setVersionProgressQml(0);
+    startProgressTimer();
+    releaseStick();
+    USBDisk *disk = facade()->usbDisk;
+    if (disk) {
+        m_stick = disk;
+        m_stickUse = disk->takeUse();
+    }
+    const QString stick = disk ? disk->mountPoint() : instrumentPath(QStringLiteral("/media/usb"));
+    startProcess(ostreeProcess, QStringLiteral("ostree"),
+                 { QStringLiteral("pull-local"), QStringLiteral("--remote=qt-os"),
+                   stick + QStringLiteral("/ostree-update"), branch },
+                 &SoftwareUpdater::updateOSTreeOffline2);
+}
+
+void SoftwareUpdater::updateOSTreeOffline2(const ProcessRunner::Result &result)
+{
+    release(ostreeProcess);
+    // The pulled commit is deployed only when the pull ended well and the commit is signed.
+    if (!result.succeeded() || !commitIsSigned(remoteCommit())) {
+        systemUpdateFailed();
+        return;
+    }
+    facade()->setVersionStatusQml(QStringLiteral("Update Pulled, Deploying..."));
+    startProcess(ostreeProcess, QStringLiteral("ostree"),
+                 { QStringLiteral("admin"), QStringLiteral("deploy"), remoteBranch },
+                 &SoftwareUpdater::updateOSTreeOffline3);
+}
+
+void SoftwareUpdater::updateOSTreeOffline3(const ProcessRunner::Result &result)
+{
+    release(ostreeProcess);
+    if (!result.succeeded()) {
+        systemUpdateFailed();
+        return;
+    }
+    facade()->setVersionStatusQml(QStringLiteral("Update Deployed, Rebooting..."));
+    facade()->reboot();
+    emit softwareUpdateCompleted(QVariant(true));
+}
+
+QString SoftwareUpdater::firmwareFileVersion(const QString &fileName) const
+{
+    static const QRegularExpression pattern(QStringLiteral("LanthorSlave_v(\\d+\\.\\d+)\\.hex"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("0.0");
+}
+
+bool SoftwareUpdater::versionGreater(const QString &first, const QString &second)
+{
+    static const QRegularExpression separators(QStringLiteral("[.-]"));
+    const QStringList firstParts = first.split(separators);
+    const QStringList secondParts = second.split(separators);
+    if (firstParts.size() != secondParts.size() || firstParts.size() < 1)
+        return false;
+    // Unsigned, so that a long text wraps instead of overflowing.
+    const auto value = [](const QStringList &parts) {
+        quint64 total = 0;
+        for (const QString &part : parts)
+            total = total * 1000 + part.toULongLong(nullptr, 10);
+        return total;
+    };
+    return value(firstParts) > value(secondParts);
+}
+
+QString SoftwareUpdater::normalizedVersion(const QString &version) const
+{
+    static const QRegularExpression separators(QStringLiteral("[.V-]"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    QStringList numbers;
+    for (const QString &part : version.split(separators)) {
+        if (digits.match(part).hasMatch())
+            numbers << part;
+    }
+    if (numbers.size() < 3)
+        return QStringLiteral("0.0.0.0");
+    if (numbers.size() == 3)
+        numbers << QString();
+    return numbers.join(QLatin1Char('.'));
+}

@@ -1,0 +1,129 @@
+// Software, firmware and system update from the USB stick. A scan copies the update files it finds
+// on the stick into the instrument's update folder and announces them through the facade; an
+// install then applies the system archive's ostree deltas, flashes the MSP430 firmware image or
+// replaces the application. Every command goes through the facade's process runner as a program
+// with an argument list whose file operands are absolute paths below the instrument root; every
+// step checks how its command ended, and nothing is deployed whose commit is not signed.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "processrunner.h"
+#include "usbdisk.h"
+
+class QTimer;
+class ResourceManager;
+class RunningProcess;
+
+class SoftwareUpdater : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the installed system commit through the facade's runner; starts nothing else.
+    SoftwareUpdater();
+    // Gives back a hold on the stick; a running process and the progress timer are left alone.
+    ~SoftwareUpdater() override;
+
+    void copyUpdateFiles();
+    // Whether gzip finds the archive in the update folder sound (15000 ms at most).
+    bool testArchive(const QString &fileName);
+    // Keeps only the superblocks that follow the one the remote branch's commit came from.
+    void dropAppliedSuperblocks();
+    // The commit of the remote branch "qt-os:linux/qt", blanks simplified; empty on failure.
+    QString remoteCommit();
+    // The commit of "linux/qt" in the repository; empty on failure.
+    QString revParse(const QString &repository);
+    // The commit abbreviation in a superblock entry's name; empty when it holds none.
+    QString superblockCommit(const QString &entry) const;
+    void systemUpdateFailed();
+    void flashFirmware();
+    void updateApplication();
+    // Installs the system by pulling the ostree repository from the stick.
+    void updateOSTreeOffline();
+
+    // The version in a firmware image's name ("LanthorSlave_v1.2.hex" is "1.2"), else "0.0".
+    QString firmwareFileVersion(const QString &fileName) const;
+    // Parts split at "." and "-", weighted by powers of 1000; false when the part counts differ.
+    static bool versionGreater(const QString &first, const QString &second);
+    // The digit-only parts joined by "."; "0.0.0.0" below three parts, an empty fourth with three.
+    QString normalizedVersion(const QString &version) const;
+
+signals:
+    void softwareUpdateCompleted(QVariant successful);
+
+public slots:
+    // Installs what the last scan found: the system archive, the firmware image or the application.
+    void updateSoftware();
+    // Takes the last firmware image, in name order, of the installed system's firmware folder.
+    void checkForFirmwareUpdate();
+    // Scans the stick and copies what it finds into the update folder.
+    void checkUSBForUpdates();
+    void updateFilesCopied(const ProcessRunner::Result &copyResult);
+    void updateTarFilesListed(const ProcessRunner::Result &result);
+    void updateSuperblocksApplied(const ProcessRunner::Result &result);
+    void updateFirmwareStatusUpdate();
+    void updateFirmwareFinished(const ProcessRunner::Result &result);
+    void systemUpdateReady(int result);
+    void applyNextSuperblock();
+    void checkSuperblock(const ProcessRunner::Result &result);
+    void deployNewImage();
+    void newImageDeployed(const ProcessRunner::Result &result);
+    void offlineUpdateProcessed(bool success);
+    void updateSystemFinished(bool success);
+    void updateOSTreeOffline2(const ProcessRunner::Result &result);
+    void updateOSTreeOffline3(const ProcessRunner::Result &result);
+    void updateOSTreeOfflineProgess();
+
+private:
+    ResourceManager *facade() const;
+    ProcessRunner *runner() const;
+    // An instrument path below the facade's root.
+    QString instrumentPath(const QString &path) const;
+    QString updateFolder() const;
+    // The file of that name in the folder, when it is there; else empty.
+    static QString existingFile(const QString &folder, const QString &name);
+    // Starts a program whose finished() goes to the slot; the previous process in `slot` is released.
+    template <typename Handler>
+    void startProcess(QPointer<RunningProcess> &slot, const QString &program, const QStringList &arguments,
+                      Handler handler);
+    static void release(QPointer<RunningProcess> &process);
+    void releaseStick();
+    void stopScan();
+    void announceSystemUpdate();
+    void startProgressTimer();
+    // The commit is signed: "ostree show" ended with code 0 and names a good signature.
+    bool commitIsSigned(const QString &commit);
+    // The failure status, the progress timer stopped, progress 0 and softwareUpdateCompleted(false).
+    void failUpdate(const QString &status);
+
+    QStringList filesToCopy;
+    QPointer<RunningProcess> copyProcess;
+    QString applicationFile;
+    QString firmwareFile;
+    QString updateArchive;
+    bool ostreeUpdate = false;
+    QPointer<RunningProcess> firmwareProcess;
+    mutable QDir updateDir; // follows the facade's instrument root
+    QPointer<RunningProcess> tarProcess;
+    QList<QByteArray> superblocks;
+    QByteArray currentSuperblock;
+    QString targetCommit;
+    bool systemUpdatePending = false;
+    QPointer<RunningProcess> ostreeProcess;
+    QPointer<QTimer> progressTimer;
+    quint8 progress = 0;
+    QString installedCommit;
+    bool rebootRequired = false;
+
+    // The stick is held from the scan's mount until its copy has ended, and while it is pulled from.
+    QPointer<USBDisk> m_stick;
+    USBDisk::Use m_stickUse;
+};

@@ -1,0 +1,690 @@
+// Updates from the USB stick on a temporary instrument root with a pretend stick: what a scan copies
+// and announces, the system archive's checks and ostree chain, the firmware loader's progress, the
+// application copy and the stick pull, every command recorded and none run; each failure ends as a
+// failure, and a process is released only after its own handler has returned.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+#include "fakestick.h"
+#include "resourcemanager.h"
+#include "scopeddefaultdatabase.h"
+#include "softwareupdater.h"
+#include "usbdisk.h"
+
+namespace {
+
+const QString noNews = QStringLiteral("No new software available.");
+const QByteArray signedCommit("commit dddd4444\ngpg: Good signature from \"Zelka Zoth <release@zelkazoth>\"\n");
+
+ProcessRunner::Result exited(int code, const QByteArray &output = QByteArray())
+{
+    return { true, true, code, output, false, QByteArray() };
+}
+
+ProcessRunner::Result crashed()
+{
+    return { true, true, -1, QByteArray(), true, QByteArray() };
+}
+
+ProcessRunner::Result timedOut()
+{
+    return { true, false, -1, QByteArray(), false, QByteArray() };
+}
+
+bool writeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("image") == 5;
+}
+
+// One updater on a pretend stick, with the status and progress the facade went through and the
+// outcomes the updater reported (each with the programs recorded up to then).
+class Fixture
+{
+public:
+    Fixture()
+    {
+        database.exec(QStringLiteral("CREATE TABLE valueTable(id integer primary key, label TEXT)"));
+        stick.addDevice(QStringLiteral("sda1"));
+        stick.installDisk();
+        QDir().mkpath(stick.path(QStringLiteral("/var/Lanthor")));
+        ResourceManager *rm = ResourceManager::rmPtr();
+        m_connections << QObject::connect(rm, &ResourceManager::versionStatusQmlChanged, [this] { snapshot(); })
+                      << QObject::connect(rm, &ResourceManager::versionProgressQmlChanged, [this] { snapshot(); });
+        updater.reset(new SoftwareUpdater);
+        QObject::connect(updater.get(), &SoftwareUpdater::softwareUpdateCompleted, [this](const QVariant &successful) {
+            completed << successful.toBool();
+            programsAtCompletion = stick.programs();
+        });
+        constructionCommands = stick.commandLines();
+        stick.calls.clear();
+    }
+
+    ~Fixture()
+    {
+        for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+            QObject::disconnect(connection);
+    }
+
+    QString root() const { return stick.root().folder(); }
+    bool putOnStick(const QString &name) { return writeFile(stick.mountPoint() + QLatin1Char('/') + name); }
+    bool putInUpdateFolder(const QString &name) { return writeFile(stick.path(QStringLiteral("/var/Lanthor/") + name)); }
+
+    // Every started process has ended and been released.
+    bool settle()
+    {
+        return QTest::qWaitFor([this] { return stick.liveProcesses() == 0; }, 5000)
+               && stick.destroyedInsideHandler() == 0;
+    }
+
+    bool scan()
+    {
+        updater->checkUSBForUpdates();
+        return settle();
+    }
+
+    // The commands recorded from the first one of that program on.
+    QStringList commandsFrom(const QString &program) const
+    {
+        const int first = stick.programs().indexOf(program);
+        return first < 0 ? QStringList() : stick.commandLines().mid(first);
+    }
+
+    QStringList statuses() const
+    {
+        QStringList texts;
+        for (const auto &state : states) {
+            if (texts.isEmpty() || texts.last() != state.first)
+                texts << state.first;
+        }
+        return texts;
+    }
+
+    ScopedDefaultDatabase database;
+    FakeStick stick;
+    std::unique_ptr<SoftwareUpdater> updater;
+    QList<QPair<QString, int>> states;
+    QList<bool> completed;
+    QStringList programsAtCompletion;
+    QStringList constructionCommands;
+
+private:
+    void snapshot()
+    {
+        ResourceManager *rm = ResourceManager::rmPtr();
+        states << qMakePair(rm->versionStatusQml(), rm->versionProgressQml());
+    }
+
+    QList<QMetaObject::Connection> m_connections;
+};
+
+const QByteArray fiveSuperblocks("deltas/superblock_1_aaaa1111\ndeltas/superblock_2_bbbb2222\n"
+                                 "deltas/superblock_3_cccc3333\ndeltas/superblock_4_dddd4444\n"
+                                 "deltas/superblock_5_eeee5555\n");
+
+// Puts an archive on the stick whose listing and remote commit are scripted, and scans.
+bool scanArchive(Fixture &fixture, const QByteArray &listing, const QByteArray &remote)
+{
+    fixture.stick.answers.insert(QStringLiteral("tar -tzf"), exited(0, listing));
+    fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, remote));
+    fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(0, signedCommit));
+    return fixture.putOnStick(QStringLiteral("zelkaZothK450Updates_3.tgz")) && fixture.scan();
+}
+
+} // namespace
+
+class TestSoftwareUpdater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void scanCopiesAndAnnounces_data();
+    void scanCopiesAndAnnounces();
+    void archiveListing_data();
+    void archiveListing();
+    void systemChain_data();
+    void systemChain();
+    void pendingSystemUpdateEnds_data();
+    void pendingSystemUpdateEnds();
+    void loaderOutput_data();
+    void loaderOutput();
+    void firmwareOutcome_data();
+    void firmwareOutcome();
+    void applicationUpdate_data();
+    void applicationUpdate();
+    void stickPull_data();
+    void stickPull();
+    void progressTicks();
+    void installedFirmwareAndCommit();
+    void versionHelpers_data();
+    void versionHelpers();
+};
+
+// The facade outlives every test: its flags and texts go back to their start.
+void TestSoftwareUpdater::cleanup()
+{
+    ResourceManager *rm = ResourceManager::rmPtr();
+    rm->setUpdateInProgress(false);
+    rm->setSystemUpdateAvail(false);
+    rm->setMspUpdateAvail(false);
+    rm->setCheckingUsb(false);
+    rm->setPromptReboot(false);
+    rm->setVersionStatusQml(noNews);
+    rm->setVersionProgressQml(0);
+}
+
+void TestSoftwareUpdater::scanCopiesAndAnnounces_data()
+{
+    QTest::addColumn<QStringList>("onStick");
+    QTest::addColumn<ProcessRunner::Result>("copy");
+    QTest::addColumn<QStringList>("copied");
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("checking");
+
+    const ProcessRunner::Result ok = exited(0);
+    QTest::newRow("firmware image only") << QStringList { "LanthorSlave_v1.2.hex" } << ok
+                                         << QStringList { "LanthorSlave_v1.2.hex" } << true << false
+                                         << "New firmware available!" << true;
+    QTest::newRow("archive and application") << QStringList { "zelkaZothK450Updates_3.tgz", "Lanthor_V2.1", "notes.txt" } << ok
+                                             << QStringList { "Lanthor_V2.1", "zelkaZothK450Updates_3.tgz" } << false << true
+                                             << "System Update Available" << false;
+    // Sorted without regard to case, "C" comes after "b".
+    QTest::newRow("two firmware images") << QStringList { "LanthorSlave_b.hex", "LanthorSlave_C.hex" } << ok
+                                         << QStringList { "LanthorSlave_C.hex" } << true << false
+                                         << "New firmware available!" << true;
+    QTest::newRow("empty stick") << QStringList() << ok << QStringList() << false << false << noNews << false;
+    QTest::newRow("name with a blank") << QStringList { "LanthorSlave v1 2.hex" } << ok
+                                       << QStringList { "LanthorSlave v1 2.hex" } << true << false
+                                       << "New firmware available!" << true;
+    QTest::newRow("name starting with -") << QStringList { "-LanthorSlave_v9.hex", "-Lanthor_V9", "Lanthor_V--help" } << ok
+                                          << QStringList { "Lanthor_V--help" } << false << true
+                                          << "New Application Available!" << true;
+    QTest::newRow("copy fails") << QStringList { "LanthorSlave_v1.2.hex" } << exited(1)
+                                << QStringList { "LanthorSlave_v1.2.hex" } << false << false << noNews << false;
+    QTest::newRow("copy crashes") << QStringList { "Lanthor_V2.1" } << crashed() << QStringList { "Lanthor_V2.1" }
+                                  << false << false << noNews << false;
+}
+
+void TestSoftwareUpdater::scanCopiesAndAnnounces()
+{
+    QFETCH(QStringList, onStick);
+    QFETCH(ProcessRunner::Result, copy);
+    QFETCH(QStringList, copied);
+    QFETCH(bool, firmware);
+    QFETCH(bool, system);
+    QFETCH(QString, status);
+    QFETCH(bool, checking);
+
+    Fixture fixture;
+    for (const QString &name : onStick)
+        QVERIFY(fixture.putOnStick(name));
+    fixture.stick.answers.insert(QStringLiteral("cp"), copy);
+    fixture.stick.answers.insert(QStringLiteral("tar -tzf"), exited(0, fiveSuperblocks));
+    fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, "dddd4444\n"));
+    ResourceManager *rm = ResourceManager::rmPtr();
+
+    fixture.updater->checkUSBForUpdates();
+    const bool checkingWhileCopying = rm->checkingUsb();
+    QVERIFY(fixture.settle());
+
+    QCOMPARE(checkingWhileCopying, !copied.isEmpty());
+    const QStringList programs = fixture.stick.programs();
+    QCOMPARE(programs.count(QStringLiteral("mount")), 1);
+    QCOMPARE(programs.count(QStringLiteral("umount")), 1);
+    QCOMPARE(fixture.stick.disk()->useCount(), 0);
+    const int copyCall = programs.indexOf(QStringLiteral("cp"));
+    if (copied.isEmpty()) {
+        QCOMPARE(copyCall, -1);
+    } else {
+        QStringList arguments;
+        for (const QString &name : copied)
+            arguments << fixture.stick.mountPoint() + QLatin1Char('/') + name;
+        arguments << fixture.stick.path(QStringLiteral("/var/Lanthor"));
+        QCOMPARE(fixture.stick.calls.at(copyCall).arguments, arguments);
+        QCOMPARE(programs.indexOf(QStringLiteral("umount")), copyCall + 1);
+    }
+    QCOMPARE(rm->mspUpdateAvail(), firmware);
+    QCOMPARE(rm->systemUpdateAvail(), system);
+    QCOMPARE(rm->versionStatusQml(), status);
+    QCOMPARE(rm->checkingUsb(), checking);
+}
+
+void TestSoftwareUpdater::archiveListing_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<ProcessRunner::Result>("archiveTest");
+    QTest::addColumn<ProcessRunner::Result>("listed");
+    QTest::addColumn<QByteArray>("remote");
+    QTest::addColumn<QStringList>("afterCopy");
+    QTest::addColumn<bool>("announced");
+
+    const ProcessRunner::Result ok = exited(0);
+    const QStringList all { "gzip", "tar", "ostree" };
+    QTest::newRow("two left to apply") << fiveSuperblocks << ok << ok << QByteArray("cccc3333ffff\n") << all << true;
+    QTest::newRow("without a final line feed") << fiveSuperblocks.chopped(1) << ok << ok
+                                               << QByteArray("aaaa1111\n") << all << true;
+    QTest::newRow("current commit is the last") << fiveSuperblocks << ok << ok << QByteArray("eeee5555\n") << all << false;
+    QTest::newRow("empty remote commit") << fiveSuperblocks << ok << ok << QByteArray() << all << false;
+    QTest::newRow("no remote commit") << fiveSuperblocks << ok << exited(0) << QByteArray("\n") << all << false;
+    QTest::newRow("damaged archive") << fiveSuperblocks << exited(1) << ok << QByteArray("aaaa1111\n")
+                                     << QStringList { "gzip" } << false;
+    QTest::newRow("archive test times out") << fiveSuperblocks << timedOut() << ok << QByteArray("aaaa1111\n")
+                                            << QStringList { "gzip" } << false;
+    QTest::newRow("listing fails") << fiveSuperblocks << ok << exited(2) << QByteArray("aaaa1111\n")
+                                   << QStringList { "gzip", "tar" } << false;
+    const QStringList refused { "gzip", "tar" };
+    QTest::newRow("absolute entry") << QByteArray("superblock_1_aaaa1111\n/abs/superblock_2_ab\n") << ok << ok
+                                    << QByteArray("aaaa1111\n") << refused << false;
+    QTest::newRow("entry leaving the folder") << QByteArray("superblock_1_aaaa1111\n../x/superblock_2_ab\n") << ok
+                                              << ok << QByteArray("aaaa1111\n") << refused << false;
+    QTest::newRow("entry like an option") << QByteArray("superblock_1_aaaa1111\n-x/superblock_2_ab\n") << ok << ok
+                                          << QByteArray("aaaa1111\n") << refused << false;
+    QTest::newRow("entry with a blank") << QByteArray("superblock_1_aaaa1111\nx y/superblock_2_ab\n") << ok << ok
+                                        << QByteArray("aaaa1111\n") << refused << false;
+    QTest::newRow("entry that is no superblock") << QByteArray("superblock_1_aaaa1111\nREADME\n") << ok << ok
+                                                 << QByteArray("aaaa1111\n") << refused << false;
+}
+
+// The archive is tested and listed; only a listing of plain superblock entries reaches ostree.
+void TestSoftwareUpdater::archiveListing()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(ProcessRunner::Result, archiveTest);
+    QFETCH(ProcessRunner::Result, listed);
+    QFETCH(QByteArray, remote);
+    QFETCH(QStringList, afterCopy);
+    QFETCH(bool, announced);
+
+    Fixture fixture;
+    listed.standardOutput = listing;
+    fixture.stick.answers.insert(QStringLiteral("gzip"), archiveTest);
+    fixture.stick.answers.insert(QStringLiteral("tar -tzf"), listed);
+    fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(remote.isEmpty() ? 1 : 0, remote));
+    QVERIFY(fixture.putOnStick(QStringLiteral("zelkaZothK450Updates_3.tgz")));
+    QVERIFY(fixture.scan());
+
+    const QString archive = fixture.stick.path(QStringLiteral("/var/Lanthor/zelkaZothK450Updates_3.tgz"));
+    QStringList commands = fixture.commandsFrom(QStringLiteral("gzip"));
+    QCOMPARE(commands.first(), QStringLiteral("gzip -t ") + archive);
+    if (afterCopy.size() > 1)
+        QCOMPARE(commands.at(1), QStringLiteral("tar -tzf ") + archive);
+    if (afterCopy.size() > 2)
+        QCOMPARE(commands.at(2), QStringLiteral("ostree rev-parse qt-os:linux/qt"));
+    QCOMPARE(fixture.commandsFrom(QStringLiteral("gzip")).size(), afterCopy.size());
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QCOMPARE(rm->systemUpdateAvail(), announced);
+    QCOMPARE(rm->versionStatusQml(), announced ? QStringLiteral("System Update Available") : noNews);
+    QVERIFY(!rm->checkingUsb());
+}
+
+void TestSoftwareUpdater::systemChain_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<int>("commandCount");
+
+    // The full chain: extraction, two deltas with their checks, reset, deploy, reboot.
+    QTest::newRow("applied and deployed") << QString() << signedCommit << 8;
+    QTest::newRow("no good signature") << QString() << QByteArray("commit dddd4444\ngpg: BAD signature\n") << 3;
+    QTest::newRow("signature check fails") << "ostree show" << signedCommit << 3;
+    QTest::newRow("extraction fails") << "tar -xzf" << signedCommit << 1;
+    QTest::newRow("delta fails") << "ostree static-delta" << signedCommit << 2;
+    QTest::newRow("reset fails") << "ostree reset" << signedCommit << 6;
+    QTest::newRow("deploy fails") << "ostree admin" << signedCommit << 7;
+}
+
+// Of five superblocks the remote commit matches the third: the fourth and fifth are unpacked and
+// applied in order, each commit checked, then the branch is reset to the fifth's commit, deployed and
+// the instrument rebooted. A failing or unsigned step stops the chain at once.
+void TestSoftwareUpdater::systemChain()
+{
+    QFETCH(QString, failing);
+    QFETCH(QByteArray, shown);
+    QFETCH(int, commandCount);
+
+    Fixture fixture;
+    QVERIFY(scanArchive(fixture, fiveSuperblocks, "cccc3333deadbeef\n"));
+    fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(failing == "ostree show" ? 1 : 0, shown));
+    if (!failing.isEmpty() && failing != "ostree show")
+        fixture.stick.answers.insert(failing, exited(1));
+    fixture.stick.calls.clear();
+    fixture.states.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+
+    const QString folder = fixture.stick.path(QStringLiteral("/var/Lanthor"));
+    const QStringList chain {
+        QStringLiteral("tar -xzf %1/zelkaZothK450Updates_3.tgz -C %1 -- deltas/superblock_4_dddd4444 "
+                       "deltas/superblock_5_eeee5555").arg(folder),
+        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_4_dddd4444").arg(folder),
+        QStringLiteral("ostree show dddd4444"),
+        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_5_eeee5555").arg(folder),
+        QStringLiteral("ostree show eeee5555"),
+        QStringLiteral("ostree reset qt-os:linux/qt eeee5555"),
+        QStringLiteral("ostree admin deploy linux/qt"),
+        QStringLiteral("/sbin/reboot"),
+    };
+    QCOMPARE(fixture.stick.commandLines(), chain.mid(0, commandCount));
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QCOMPARE(fixture.statuses().first(), QStringLiteral("Updating System"));
+    if (commandCount == chain.size()) {
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("Rebooting System"));
+        QVERIFY(fixture.completed.isEmpty());
+    } else {
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("System Update Failed"));
+        QCOMPARE(rm->versionProgressQml(), 0);
+        QCOMPARE(fixture.completed, QList<bool> { false });
+    }
+    QVERIFY(QFileInfo::exists(fixture.stick.path(QStringLiteral("/var/Lanthor/database_backup.json"))));
+}
+
+void TestSoftwareUpdater::pendingSystemUpdateEnds_data()
+{
+    QTest::addColumn<bool>("failedFirst");
+    QTest::newRow("after a failed system update") << true;
+    QTest::newRow("after a new scan") << false;
+}
+
+// A listed archive is installed once: after its chain failed, or after a scan that found only a
+// firmware image, the next install flashes the firmware.
+void TestSoftwareUpdater::pendingSystemUpdateEnds()
+{
+    QFETCH(bool, failedFirst);
+
+    Fixture fixture;
+    QVERIFY(fixture.putOnStick(QStringLiteral("LanthorSlave_v2.0.hex")));
+    QVERIFY(fixture.putInUpdateFolder(QStringLiteral("LanthorSlave_v2.0.hex")));
+    QVERIFY(scanArchive(fixture, fiveSuperblocks, "aaaa1111\n"));
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), QStringLiteral("System Update Available"));
+    if (failedFirst) {
+        fixture.stick.answers.insert(QStringLiteral("tar -xzf"), exited(2));
+        fixture.updater->updateSoftware();
+        QVERIFY(fixture.settle());
+        QCOMPARE(fixture.completed, QList<bool> { false });
+    } else {
+        QVERIFY(QFile::remove(fixture.stick.mountPoint() + QStringLiteral("/zelkaZothK450Updates_3.tgz")));
+        QVERIFY(fixture.scan());
+    }
+    fixture.stick.calls.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+    QCOMPARE(fixture.stick.programs(), (QStringList { "python", "/sbin/reboot" }));
+}
+
+void TestSoftwareUpdater::loaderOutput_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("status");
+
+    const QString starting = QStringLiteral("Updating firmware: Starting...");
+    QTest::newRow("erasing") << QByteArray("Erasing") << 0 << "Updating firmware: Erasing...";
+    QTest::newRow("programming") << QByteArray("Programming...") << 0 << "Updating firmware: Programming...";
+    QTest::newRow("percent") << QByteArray("42%") << 42 << starting;
+    QTest::newRow("no number before the percent") << QByteArray("x%") << 0 << starting;
+    QTest::newRow("erasing with a percent") << QByteArray("Erasing 10%") << 0 << "Updating firmware: Erasing...";
+    QTest::newRow("programmed") << QByteArray("Programming: OK") << 12 << "Firmware Updated Successfully!";
+    QTest::newRow("text after a zero byte") << QByteArray("57%\0Erasing", 11) << 57 << starting;
+}
+
+// What the loader writes to its error output sets the progress and the status; the image's path and
+// the serial port reach it as arguments of their own.
+void TestSoftwareUpdater::loaderOutput()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(int, progress);
+    QFETCH(QString, status);
+
+    Fixture fixture;
+    const QString image = QStringLiteral("LanthorSlave v2.hex");
+    QVERIFY(fixture.putOnStick(image));
+    QVERIFY(fixture.putInUpdateFolder(image));
+    QVERIFY(fixture.scan());
+    fixture.stick.errorChunks.insert(QStringLiteral("python"), { QByteArray("12%"), output });
+    fixture.states.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+
+    const RecordingProcessRunner::Call loader = fixture.stick.calls.at(fixture.stick.programs().indexOf("python"));
+    QCOMPARE(loader.arguments, (QStringList { "-m", "msp430.bsl5.uart", "-p", fixture.stick.path("/dev/ttymxc1"), "-e",
+                                              "-P", fixture.stick.path("/var/Lanthor/") + image, "-r" }));
+    int rebooting = -1;
+    for (int i = 0; i < fixture.states.size() && rebooting < 0; ++i) {
+        if (fixture.states.at(i).first == QLatin1String("Updating firmware: Rebooting"))
+            rebooting = i;
+    }
+    QVERIFY(rebooting > 0);
+    QCOMPARE(fixture.states.at(rebooting - 1), qMakePair(status, progress));
+    QVERIFY(fixture.statuses().contains(QStringLiteral("Updating firmware: Starting...")));
+}
+
+void TestSoftwareUpdater::firmwareOutcome_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<ProcessRunner::Result>("loader");
+    QTest::addColumn<bool>("flashed");
+
+    QTest::newRow("exit 0") << "/var/Lanthor" << exited(0) << true;
+    QTest::newRow("image of the installed system") << "/usr/share/lanthor" << exited(0) << true;
+    QTest::newRow("exit 1") << "/var/Lanthor" << exited(1) << false;
+    QTest::newRow("loader crashes") << "/var/Lanthor" << crashed() << false;
+    QTest::newRow("image nowhere") << QString() << exited(0) << false;
+}
+
+// A loader that ended well reboots the instrument, and only then is the update reported done; any
+// other end is reported as a failure, with no reboot.
+void TestSoftwareUpdater::firmwareOutcome()
+{
+    QFETCH(QString, folder);
+    QFETCH(ProcessRunner::Result, loader);
+    QFETCH(bool, flashed);
+
+    Fixture fixture;
+    const QString image = QStringLiteral("LanthorSlave_v2.0.hex");
+    QVERIFY(fixture.putOnStick(image));
+    if (!folder.isEmpty())
+        QVERIFY(writeFile(fixture.stick.path(folder + QLatin1Char('/') + image)));
+    QVERIFY(fixture.scan());
+    fixture.stick.answers.insert(QStringLiteral("python"), loader);
+    fixture.stick.calls.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+
+    ResourceManager *rm = ResourceManager::rmPtr();
+    if (folder.isEmpty()) {
+        QVERIFY(fixture.stick.calls.isEmpty());
+        QVERIFY(fixture.completed.isEmpty());
+        return;
+    }
+    QCOMPARE(fixture.stick.calls.first().arguments.at(6), fixture.stick.path(folder + QLatin1Char('/') + image));
+    QCOMPARE(fixture.completed, QList<bool> { flashed });
+    if (flashed) {
+        QCOMPARE(fixture.programsAtCompletion, (QStringList { "python", "/sbin/reboot" }));
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("Updating firmware: Rebooting"));
+    } else {
+        QCOMPARE(fixture.stick.programs(), QStringList { "python" });
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("Firmware Update Failed"));
+        QCOMPARE(rm->versionProgressQml(), 0);
+    }
+}
+
+void TestSoftwareUpdater::applicationUpdate_data()
+{
+    QTest::addColumn<ProcessRunner::Result>("copy");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("copied") << exited(0) << true;
+    QTest::newRow("copy fails") << exited(1) << false;
+    QTest::newRow("copy times out") << timedOut() << false;
+}
+
+// The new executable is copied over the installed one; only a copy that ended well restarts the
+// application, and then the update is reported done.
+void TestSoftwareUpdater::applicationUpdate()
+{
+    QFETCH(ProcessRunner::Result, copy);
+    QFETCH(bool, replaced);
+
+    Fixture fixture;
+    QVERIFY(fixture.putOnStick(QStringLiteral("Lanthor_V2.1")));
+    QVERIFY(fixture.putInUpdateFolder(QStringLiteral("Lanthor_V2.1")));
+    QVERIFY(fixture.scan());
+    QCOMPARE(ResourceManager::rmPtr()->updateButtonStatus(), QStringLiteral("Update System"));
+    fixture.stick.answers.insert(QStringLiteral("cp"), copy);
+    fixture.stick.calls.clear();
+    fixture.states.clear();
+
+    fixture.updater->updateSoftware();
+
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QCOMPARE(fixture.stick.calls.first().program, QStringLiteral("cp"));
+    QCOMPARE(fixture.stick.calls.first().arguments,
+             (QStringList { "-f", fixture.stick.path("/var/Lanthor/Lanthor_V2.1"), fixture.stick.path("/opt/Lanthor/bin/Lanthor") }));
+    QCOMPARE(fixture.stick.calls.first().timeoutMs, 30000);
+    QCOMPARE(fixture.completed, QList<bool> { replaced });
+    QCOMPARE(fixture.states.first(), qMakePair(QStringLiteral("New Application Available!"), 25));
+    if (replaced) {
+        QCOMPARE(fixture.programsAtCompletion, (QStringList { "cp", "systemctl" }));
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("Updating Application: Restarting..."));
+        QVERIFY(rm->updateInProgress());
+    } else {
+        QCOMPARE(fixture.stick.programs(), QStringList { "cp" });
+        QCOMPARE(rm->versionStatusQml(), QStringLiteral("Application Update Failed"));
+        QCOMPARE(rm->versionProgressQml(), 0);
+        QVERIFY(!rm->updateInProgress());
+    }
+    QVERIFY(fixture.statuses().contains(QStringLiteral("Updating Appication: Copying...")));
+}
+
+void TestSoftwareUpdater::stickPull_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<int>("commandCount");
+
+    QTest::newRow("signed commit") << QString() << signedCommit << 5;
+    QTest::newRow("pulled commit not signed") << QString() << QByteArray("commit 1234abcd\n") << 3;
+    QTest::newRow("pull fails") << "ostree pull-local" << signedCommit << 1;
+    QTest::newRow("no pulled commit") << "ostree rev-parse" << signedCommit << 2;
+    QTest::newRow("deploy fails") << "ostree admin" << signedCommit << 4;
+}
+
+// The repository on the stick is pulled; its commit is deployed only when it is signed.
+void TestSoftwareUpdater::stickPull()
+{
+    QFETCH(QString, failing);
+    QFETCH(QByteArray, shown);
+    QFETCH(int, commandCount);
+
+    Fixture fixture;
+    fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, "1234abcd5678\n"));
+    fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(0, shown));
+    if (!failing.isEmpty())
+        fixture.stick.answers.insert(failing, exited(1));
+
+    fixture.updater->updateOSTreeOffline();
+    QVERIFY(fixture.settle());
+
+    QStringList commands = fixture.stick.commandLines();
+    QCOMPARE(commands.takeFirst(), QStringLiteral("mount %1 %2").arg(fixture.stick.path("/dev/sda1"), fixture.stick.mountPoint()));
+    const QStringList chain {
+        QStringLiteral("ostree pull-local --remote=qt-os %1/ostree-update linux/qt").arg(fixture.stick.mountPoint()),
+        QStringLiteral("ostree rev-parse qt-os:linux/qt"),
+        QStringLiteral("ostree show 1234abcd5678"),
+        QStringLiteral("ostree admin deploy qt-os:linux/qt"),
+        QStringLiteral("/sbin/reboot"),
+    };
+    commands.removeAll(QStringLiteral("umount ") + fixture.stick.mountPoint());
+    QCOMPARE(commands, chain.mid(0, commandCount));
+    QCOMPARE(fixture.completed, QList<bool> { commandCount == chain.size() });
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), commandCount == chain.size()
+                                                                ? QStringLiteral("Update Deployed, Rebooting...")
+                                                                : QStringLiteral("System Update Failed"));
+}
+
+// The progress bar moves by 5 every tick and starts again after 95.
+void TestSoftwareUpdater::progressTicks()
+{
+    Fixture fixture;
+    ResourceManager *rm = ResourceManager::rmPtr();
+    for (int tick = 1; tick <= 19; ++tick)
+        fixture.updater->updateOSTreeOfflineProgess();
+    QCOMPARE(rm->versionProgressQml(), 95);
+    fixture.updater->updateOSTreeOfflineProgess();
+    QCOMPARE(rm->versionProgressQml(), 0);
+    fixture.updater->updateOSTreeOfflineProgess();
+    QCOMPARE(rm->versionProgressQml(), 5);
+}
+
+// The installed commit is read from the repository below the root; the installed firmware folder's
+// last image in name order is the one a later install flashes.
+void TestSoftwareUpdater::installedFirmwareAndCommit()
+{
+    Fixture fixture;
+    QCOMPARE(fixture.constructionCommands,
+             QStringList { QStringLiteral("ostree rev-parse linux/qt --repo=%1").arg(fixture.stick.path("/sysroot/ostree/repo")) });
+
+    for (const char *name : { "LanthorSlave_v1.1.hex", "lanthorslave_v1.9.hex", "LanthorSlave_v1.5.hex", "Other.hex" })
+        QVERIFY(writeFile(fixture.stick.path(QStringLiteral("/usr/share/lanthor/") + QLatin1String(name))));
+    fixture.updater->checkForFirmwareUpdate();
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), noNews);
+    QVERIFY(fixture.stick.calls.isEmpty());
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+    QCOMPARE(fixture.stick.calls.first().arguments.at(6), fixture.stick.path("/usr/share/lanthor/LanthorSlave_v1.5.hex"));
+}
+
+void TestSoftwareUpdater::versionHelpers_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("normalized: two numbers") << "normalizedVersion" << "V1.2" << "" << "0.0.0.0";
+    QTest::newRow("normalized: three numbers") << "normalizedVersion" << "V1.2.3" << "" << "1.2.3.";
+    QTest::newRow("normalized: five numbers") << "normalizedVersion" << "V1.2.3.4.5" << "" << "1.2.3.4.5";
+    QTest::newRow("normalized: text part dropped") << "normalizedVersion" << "2.0-rc1-7.1" << "" << "2.0.7.1";
+    QTest::newRow("greater: 10 over 9") << "versionGreater" << "1.10" << "1.9" << "true";
+    QTest::newRow("greater: 9 under 10") << "versionGreater" << "1.9" << "1.10" << "false";
+    QTest::newRow("greater: dash and dot") << "versionGreater" << "2-0" << "1.999" << "true";
+    QTest::newRow("greater: equal") << "versionGreater" << "1.2.3" << "1.2.3" << "false";
+    QTest::newRow("greater: more parts") << "versionGreater" << "1.2.3" << "1.2" << "false";
+    QTest::newRow("greater: fewer parts") << "versionGreater" << "9.9" << "1.2.3" << "false";
+    QTest::newRow("greater: empty part is 0") << "versionGreater" << "1.2.3." << "1.2.2.9" << "true";
+    QTest::newRow("firmware version") << "firmwareFileVersion" << "LanthorSlave_v12.34.hex" << "" << "12.34";
+    QTest::newRow("firmware version: case") << "firmwareFileVersion" << "lanthorslave_v1.2.hex" << "" << "0.0";
+    QTest::newRow("firmware version: one number") << "firmwareFileVersion" << "LanthorSlave_v1.hex" << "" << "0.0";
+}
+
+void TestSoftwareUpdater::versionHelpers()
+{
+    QFETCH(QString, helper);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, result);
+
+    Fixture fixture;
+    if (helper == QLatin1String("normalizedVersion"))
+        QCOMPARE(fixture.updater->normalizedVersion(first), result);
+    else if (helper == QLatin1String("versionGreater"))
+        QCOMPARE(SoftwareUpdater::versionGreater(first, second) ? QStringLiteral("true") : QStringLiteral("false"), result);
+    else
+        QCOMPARE(fixture.updater->firmwareFileVersion(first), result);
+}
+
+QTEST_MAIN(TestSoftwareUpdater)
+#include "tst_softwareupdater.moc"
