@@ -9,6 +9,7 @@
 #include "methodtransport.h"
 #include "printer.h"
 #include "processrunner.h"
+#include "softwareupdater.h"
 #include "systemaddressprovider.h"
 #include "usb.h"
 #include "usbdir.h"
@@ -298,6 +299,25 @@ void ResourceManager::stopBeep()
         beeper->stopBeeping();
 }
 
+void ResourceManager::updateSystem()
+{
+    if (!softwareUpdater)
+        return;
+    setSystemUpdateAvail(false);
+    softwareUpdater->updateSoftware();
+}
+
+void ResourceManager::updateFirmware()
+{
+    if (softwareUpdater)
+        softwareUpdater->updateSoftware();
+}
+
+void ResourceManager::updateSoftware()
+{
+    updateSystem();
+}
+
 void ResourceManager::titrationNotificationResponse(bool maxReached)
 {
     Q_UNUSED(maxReached)
@@ -344,6 +364,16 @@ bool ResourceManager::backupMethods()
 QString ResourceManager::osVersion()
 {
     return QSysInfo::kernelVersion();
+}
+
+void ResourceManager::checkUsbForUpdate()
+{
+    if (!softwareUpdater)
+        return;
+    if (m_promptReboot)
+        reboot();
+    else
+        softwareUpdater->checkUSBForUpdates();
 }
 
 bool ResourceManager::promptReboot() const

@@ -114,6 +114,11 @@ public slots:
     void playWarning();
     void beep(int freq_hz, int duration_ms);
     void stopBeep();
+    // Installs what the updater's last scan found; the system and software slots first take the
+    // update off the button, the firmware slot leaves the flags. Nothing without an updater.
+    void updateSystem();
+    void updateFirmware();
+    void updateSoftware();
     void titrationNotificationResponse(bool maxReached);
     // Copies the live database into the stick's "/ZelkaZoth/database_backup" and reports the
     // outcome in the status text ("Process Complete" or "Process Failed"); nothing without a
@@ -126,6 +131,9 @@ public slots:
     // The method tables into the instrument's method backup folder.
     bool backupMethods();
     QString osVersion();
+    // Reboots when a reboot was asked for before updating, else has the updater scan the stick;
+    // nothing without an updater.
+    void checkUsbForUpdate();
     bool promptReboot() const;
     void resetPromptReboot();
 

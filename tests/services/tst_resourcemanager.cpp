@@ -1,7 +1,7 @@
 // The instrument resource facade: one object that starts nothing, the update button's text and
 // the flags' signals, the instrument's addresses, restart and reboot through the process runner,
 // the database and method backups on a temporary instrument root, and the operations that reach
-// the beeper and the USB stick: nothing without a device, the real outcome with one.
+// the beeper, the updater and the USB stick: nothing without a device, the real outcome with one.
 #include <QtTest>
 
 #include <QDir>
@@ -25,6 +25,7 @@
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 #include "signalrecorder.h"
+#include "softwareupdater.h"
 #include "usbdisk.h"
 
 namespace {
@@ -95,6 +96,8 @@ private slots:
     void nullDevicesDoNothing_data();
     void nullDevicesDoNothing();
     void tonesReachTheBeeper();
+    void updatesReachTheUpdater_data();
+    void updatesReachTheUpdater();
     void stickReadiness_data();
     void stickReadiness();
     void copyDatabaseToStick_data();
@@ -136,6 +139,7 @@ void TestResourceManager::cleanup()
     rm->setAddressProvider(nullptr);
     rm->setInstrumentRoot(InstrumentRoot());
     rm->beeper = nullptr;
+    rm->softwareUpdater = nullptr;
     rm->setUpdateInProgress(false);
     rm->setSystemUpdateAvail(false);
     rm->setMspUpdateAvail(false);
@@ -426,12 +430,13 @@ void TestResourceManager::nullDevicesDoNothing_data()
 {
     QTest::addColumn<QString>("member");
     for (const char *member : { "printerIsReady", "usbIsReady", "usbNoError", "playStarWars", "playNotify", "playWarning", "beep",
-                                "stopBeep", "copyDatabaseToUsb", "methodExport" })
+                                "stopBeep", "updateSystem", "updateFirmware", "updateSoftware", "copyDatabaseToUsb",
+                                "methodExport", "checkUsbForUpdate" })
         QTest::newRow(member) << QString::fromLatin1(member);
 }
 
 // The desktop program's facade has no device: every property is false, every slot does nothing,
-// no command is run and the status text stays.
+// no command is run (not even the reboot that was asked for) and the status text and flags stay.
 void TestResourceManager::nullDevicesDoNothing()
 {
     QFETCH(QString, member);
@@ -439,6 +444,8 @@ void TestResourceManager::nullDevicesDoNothing()
     RecordingProcessRunner runner;
     ResourceManager *rm = facade();
     rm->setProcessRunner(&runner);
+    rm->setSystemUpdateAvail(true);
+    rm->setPromptReboot(true);
     SignalRecorder recorder(rm);
     const QByteArray name = member.toLatin1();
     const QMetaObject *meta = rm->metaObject();
@@ -457,6 +464,7 @@ void TestResourceManager::nullDevicesDoNothing()
     QVERIFY(runner.calls.isEmpty());
     QVERIFY(recorder.names().isEmpty());
     QCOMPARE(rm->versionStatusQml(), QStringLiteral("No new software available."));
+    QVERIFY(rm->systemUpdateAvail());
 }
 
 // The tone slots reach the beeper; its PWM files lie below the instrument root.
@@ -476,6 +484,61 @@ void TestResourceManager::tonesReachTheBeeper()
     facade()->playNotify();
     QTRY_COMPARE(completed.count(), 4);
     QCOMPARE(Beeper::nextNote(), 0);
+}
+
+void TestResourceManager::updatesReachTheUpdater_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<bool>("promptReboot");
+    QTest::addColumn<QStringList>("signalNames");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<bool>("systemUpdate");
+
+    // The updater's application install: progress 25 and two status texts around the copy and restart.
+    const QStringList install { "versionProgressQmlChanged", "versionStatusQmlChanged", "versionStatusQmlChanged" };
+    const QStringList installCommands { "cp", "systemctl" };
+    QTest::newRow("updateSystem") << "updateSystem" << false << QStringList { "updateButtonStatusChanged" } + install
+                                  << installCommands << false;
+    QTest::newRow("updateSoftware") << "updateSoftware" << false << QStringList { "updateButtonStatusChanged" } + install
+                                    << installCommands << false;
+    QTest::newRow("updateFirmware") << "updateFirmware" << false << install << installCommands << true;
+    QTest::newRow("checkUsbForUpdate after a reboot prompt") << "checkUsbForUpdate" << true << QStringList()
+                                                             << QStringList { "/sbin/reboot" } << true;
+    QTest::newRow("checkUsbForUpdate") << "checkUsbForUpdate" << false << QStringList { "updateButtonStatusChanged" }
+                                       << QStringList { "mount", "cp" } << true;
+}
+
+// The update slots hand over to the updater; the system and software slots take the update off the
+// button before the install starts, and a reboot asked for comes before any scan of the stick.
+void TestResourceManager::updatesReachTheUpdater()
+{
+    QFETCH(QString, slot);
+    QFETCH(bool, promptReboot);
+    QFETCH(QStringList, signalNames);
+    QFETCH(QStringList, programs);
+    QFETCH(bool, systemUpdate);
+
+    FakeStick stick;
+    QVERIFY(stick.isValid());
+    QVERIFY(stick.addDevice(QStringLiteral("sda1")));
+    stick.installDisk();
+    QVERIFY(writeAll(stick.mountPoint() + QStringLiteral("/Lanthor_V2.1"), "new"));
+    QVERIFY(QDir().mkpath(stick.path(QStringLiteral("/var/Lanthor"))));
+    QVERIFY(writeAll(stick.path(QStringLiteral("/var/Lanthor/Lanthor_V2.1")), "new"));
+    SoftwareUpdater updater;
+    facade()->softwareUpdater = &updater;
+    updater.checkUSBForUpdates();
+    QTRY_COMPARE(stick.liveProcesses(), 0);
+    QVERIFY(facade()->systemUpdateAvail());
+    facade()->setPromptReboot(promptReboot);
+    stick.calls.clear();
+
+    SignalRecorder recorder(facade());
+    QVERIFY(QMetaObject::invokeMethod(facade(), slot.toLatin1().constData()));
+    QCOMPARE(recorder.names(), signalNames);
+    QCOMPARE(stick.programs(), programs);
+    QCOMPARE(facade()->systemUpdateAvail(), systemUpdate);
+    QTRY_COMPARE(stick.liveProcesses(), 0);
 }
 
 void TestResourceManager::stickReadiness_data()
