@@ -135,24 +135,19 @@ void TestProcessRunner::howTheProgramEnded()
     QFETCH(int, exitCode);
     QFETCH(bool, succeeded);
 
+    // Waited for, and started without waiting.
     SystemProcessRunner runner;
-    const ProcessRunner::Result result = runner.run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, 10000);
-    QVERIFY(result.started);
-    QVERIFY(result.finished);
-    QCOMPARE(result.crashed, crashed);
-    QCOMPARE(result.exitCode, exitCode);
-    QCOMPARE(result.succeeded(), succeeded);
-    QCOMPARE(result.standardOutput, QByteArray("out\n"));
-    QCOMPARE(result.standardError, QByteArray("busy\n"));
-
-    const ProcessRunner::Result started = waitForEnd(runner.start(QStringLiteral("sh"), { QStringLiteral("-c"), script }));
-    QVERIFY(started.started);
-    QVERIFY(started.finished);
-    QCOMPARE(started.crashed, crashed);
-    QCOMPARE(started.exitCode, exitCode);
-    QCOMPARE(started.succeeded(), succeeded);
-    QCOMPARE(started.standardOutput, QByteArray("out\n"));
-    QCOMPARE(started.standardError, QByteArray("busy\n"));
+    const QStringList arguments { QStringLiteral("-c"), script };
+    for (const ProcessRunner::Result &result : { runner.run(QStringLiteral("sh"), arguments, 10000),
+                                                 waitForEnd(runner.start(QStringLiteral("sh"), arguments)) }) {
+        QVERIFY(result.started);
+        QVERIFY(result.finished);
+        QCOMPARE(result.crashed, crashed);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.succeeded(), succeeded);
+        QCOMPARE(result.standardOutput, QByteArray("out\n"));
+        QCOMPARE(result.standardError, QByteArray("busy\n"));
+    }
 }
 
 void TestProcessRunner::overrunningProgramIsStopped()
