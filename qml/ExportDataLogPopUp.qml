@@ -4,11 +4,9 @@
 // later, so that the popup is painted before the blocking export runs. The dialog
 // keeps its choices from one use to the next.
 import QtQuick 2.7
-import QtQuick.Controls 2.0
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import "Background"
 import "Buttons"
+import "CustomComponents"
 import "ExportRequest.js" as ExportRequest
 
 PopupBackground {
@@ -26,37 +24,19 @@ PopupBackground {
 
     function changeDates(str) {
         if (command == 0)
-            fromdateLabel.text = str
+            dateRangeGroup.fromDate = str
         else
-            todateLabel.text = str
+            dateRangeGroup.toDate = str
     }
 
     // The dialog's choices as the request builder reads them.
     function controls() {
-        return {
-            csv: csvRadioButton.checked,
-            short: shortRadioButton.checked,
-            range: exportDropdown.currentIndex,
-            fromNumber: toNoTextInput.text,
-            toNumber: noTextInput.text,
-            custom: customRadioButton.checked,
-            tenDays: tenDaysRadioButton.checked,
-            thirtyDays: thirtyDaysRadioButton.checked,
-            fromDate: fromdateLabel.text,
-            toDate: todateLabel.text
-        }
+        return ExportRequest.choices(csvRadioButton.checked, exportDropdown.currentIndex, numberRangeRectangle,
+                                     dateRangeGroup, formatrectangle)
     }
 
     function shownLogs(kind) {
-        switch (kind) {
-        case 0: return dm.titrationLogList
-        case 1: return dm.standLogList
-        case 2: return dm.calibrationLogList
-        case 3: return dm.measurementLogList
-        case 4: return dm.methodLogList
-        case 5: return dm.mkaLogList
-        }
-        return []
+        return ExportRequest.shownLogs(dm, kind)
     }
 
     function refusalMessage(reason) {
@@ -80,7 +60,7 @@ PopupBackground {
         reportController.isPrint = false
         // An export never goes to the receipt printer; the PDF writers do not read the flag.
         reportController.isCSV = true
-        reportController.fileType = shortRadioButton.checked ? "Short" : "Long"
+        reportController.fileType = formatrectangle.shortForm ? "Short" : "Long"
         dateTime = new Date()
         exportinProgressPopUp.showProgress(0.4, 1)
         exportinProgressPopUp.visible = true
@@ -110,94 +90,50 @@ PopupBackground {
         reportController.exportInput(built.request)
     }
 
-    FontLoader {
-        id: robotoRegular
-        source: "./assets/Fonts/roboto.regular.ttf"
-    }
-
-    FontLoader {
-        id: robotoMedium
-        source: "../assets/Fonts/roboto.medium.ttf"
-    }
-
-    Component {
-        id: radioStyle
-        RadioButtonStyle {
-            indicator: Rectangle {
-                implicitWidth: 20
-                implicitHeight: 20
-                radius: 9
-                color: "white"
-                border.width: 3
-                border.color: control.activeFocus ? "darkblue" : "lightgray"
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 3
-                    radius: 9
-                    color: "#2EA2EC"
-                    visible: control.checked
-                }
-            }
-        }
-    }
-
-    Label {
+    ChoiceLabel {
         id: label
         x: 404
         y: 225
         width: 80
         height: 22
         text: qsTr("File Type") + ls.translatedText
-        color: "#344550"
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
         font.pointSize: 14
     }
 
-    RadioButton {
+    ChoiceRadioButton {
         id: pdfRadioButton
         objectName: "pdfRadioButton"
         x: 537
         y: 225
-        width: 30
-        height: 30
         checked: false
         visible: !methodKind
-        style: radioStyle
         onClicked: {
             pdfRadioButton.checked = true
             csvRadioButton.checked = false
         }
     }
 
-    Label {
+    ChoiceLabel {
         id: label1
         objectName: "label1"
         x: 572
         y: 232
         text: (methodKind ? qsTr("CSV") : qsTr("PDF")) + ls.translatedText
-        color: "#344550"
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
-        font.pointSize: 13
     }
 
-    RadioButton {
+    ChoiceRadioButton {
         id: csvRadioButton
         objectName: "csvRadioButton"
         x: methodKind ? 537 : 668
         y: 225
-        width: 30
-        height: 30
         checked: true
-        style: radioStyle
         onClicked: {
             pdfRadioButton.checked = false
             csvRadioButton.checked = true
         }
     }
 
-    Label {
+    ChoiceLabel {
         id: label2
         objectName: "label2"
         x: methodKind ? 232 : 704
@@ -205,20 +141,13 @@ PopupBackground {
         // For method logs `label1` names the one button; this one would stand outside the panel.
         visible: !methodKind
         text: qsTr("CSV") + ls.translatedText
-        color: "#344550"
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
-        font.pointSize: 13
     }
 
-    Label {
+    ChoiceLabel {
         id: label3
         x: 404
         y: 301
         text: qsTr("Export") + ls.translatedText
-        color: "#344550"
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
         font.pointSize: 14
     }
 
@@ -234,474 +163,68 @@ PopupBackground {
         model: ["All Data", "Number Range", "Date Range"]
     }
 
-    Rectangle {
+    NumberRangeGroup {
         id: numberRangeRectangle
         objectName: "numberRangeRectangle"
         x: 538
         y: 336
-        width: 305
-        height: 60
-        color: "transparent"
         visible: exportDropdown.currentIndex === 1
-
-        Label {
-            id: label4
-            x: 98
-            y: 21
-            text: qsTr("to") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-        }
-
-        Rectangle {
-            id: rectangle1
-            x: 0
-            y: 12
-            width: 80
-            height: 40
-            color: "#ffffff"
-            radius: 10
-            border.width: 1
-            border.color: "lightgrey"
-
-            TextInput {
-                id: toNoTextInput
-                objectName: "toNoTextInput"
-                x: 16
-                y: 2
-                width: 80
-                height: 36
-                color: "black"
-                font.pixelSize: 20
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        Rectangle {
-            id: rectangle2
-            x: 128
-            y: 12
-            width: 80
-            height: 40
-            color: "#ffffff"
-            radius: 10
-            border.width: 1
-            border.color: "lightgrey"
-
-            TextInput {
-                id: noTextInput
-                objectName: "noTextInput"
-                x: 16
-                y: 2
-                width: 80
-                height: 36
-                color: "black"
-                font.pixelSize: 20
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
+        separator: qsTr("to") + ls.translatedText
     }
 
-    Rectangle {
+    PeriodGroup {
         id: dateRangeGroup
         objectName: "dateRangeRectangle"
         x: 522
         y: 335
-        width: 443
         height: 135
-        color: "transparent"
         visible: exportDropdown.currentIndex === 2
-
-        RadioButton {
-            id: tenDaysRadioButton
-            objectName: "tenDaysRadioButton"
-            x: 16
-            y: 20
-            width: 30
-            height: 30
-            style: radioStyle
-            onClicked: {
-                customRadioButton.checked = false
-                customDateRectangle.visible = false
-                sixtyDaysRadioButton.checked = false
-                thirtyDaysRadioButton.checked = false
-                tenDaysRadioButton.checked = true
-            }
-        }
-
-        Label {
-            id: label5
-            x: 44
-            y: 27
-            text: qsTr("10 Days") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-        }
-
-        RadioButton {
-            id: thirtyDaysRadioButton
-            objectName: "thirtyDaysRadioButton"
-            x: 16
-            y: 45
-            width: 30
-            height: 30
-            style: radioStyle
-            onClicked: {
-                customRadioButton.checked = false
-                customDateRectangle.visible = false
-                sixtyDaysRadioButton.checked = false
-                thirtyDaysRadioButton.checked = true
-                tenDaysRadioButton.checked = false
-            }
-        }
-
-        Label {
-            id: label6
-            x: 44
-            y: 52
-            text: qsTr("30 Days") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-        }
-
-        RadioButton {
-            id: sixtyDaysRadioButton
-            objectName: "sixtyDaysRadioButton"
-            x: 16
-            y: 70
-            width: 30
-            height: 30
-            style: radioStyle
-            onClicked: {
-                customRadioButton.checked = false
-                customDateRectangle.visible = false
-                sixtyDaysRadioButton.checked = true
-                thirtyDaysRadioButton.checked = false
-                tenDaysRadioButton.checked = false
-            }
-        }
-
-        Label {
-            id: label7
-            x: 44
-            y: 77
-            text: qsTr("60 Days") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-        }
-
-        RadioButton {
-            id: customRadioButton
-            objectName: "customRadioButton"
-            x: 16
-            y: 94
-            width: 30
-            height: 30
-            style: radioStyle
-            onClicked: {
-                customRadioButton.checked = true
-                customDateRectangle.visible = true
-                sixtyDaysRadioButton.checked = false
-                thirtyDaysRadioButton.checked = false
-                tenDaysRadioButton.checked = false
-            }
-        }
-
-        Label {
-            id: label8
-            x: 45
-            y: 102
-            width: 60
-            text: qsTr("Custom") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-        }
-
-        Rectangle {
-            id: customDateRectangle
-            objectName: "customDateRectangle"
-            x: 118
-            y: 74
-            width: 309
-            height: 71
-            color: "transparent"
-            visible: false
-
-            Rectangle {
-                id: fromdateRectangle
-                objectName: "fromdateRectangle"
-                x: 15
-                y: 17
-                width: 100
-                height: 40
-                color: "white"
-                radius: 10
-                border.width: 1
-                border.color: "lightgrey"
-
-                Label {
-                    id: fromdateLabel
-                    objectName: "fromdateLabel"
-                    x: 8
-                    y: 3
-                    width: 180
-                    height: 36
-                    color: "#2EA2EC"
-                    font.pixelSize: 17
-                    verticalAlignment: Text.AlignVCenter
-                    textFormat: Text.PlainText
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pickFromDate()
-                }
-            }
-
-            Image {
-                id: calimage1
-                objectName: "calimage1"
-                x: 119
-                y: 28
-                width: 17
-                height: 17
-                source: "./assets/Images/Calendar_EventLogExport.png"
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pickFromDate()
-                }
-            }
-
-            Label {
-                id: label11
-                x: 140
-                y: 28
-                text: qsTr("to") + ls.translatedText
-                color: "#344550"
-                font.family: robotoRegular.name
-                font.weight: Font.Normal
-                font.pointSize: 13
-            }
-
-            Rectangle {
-                id: toDateRectangle
-                objectName: "toDateRectangle"
-                x: 163
-                y: 17
-                width: 100
-                height: 40
-                color: "white"
-                radius: 10
-                border.width: 1
-                border.color: "lightgrey"
-
-                Label {
-                    id: todateLabel
-                    objectName: "todateLabel"
-                    x: 8
-                    y: 3
-                    width: 180
-                    height: 36
-                    color: "#2EA2EC"
-                    font.pixelSize: 17
-                    verticalAlignment: Text.AlignVCenter
-                    textFormat: Text.PlainText
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pickToDate()
-                }
-            }
-
-            Image {
-                id: calimage2
-                objectName: "calimage2"
-                x: 266
-                y: 28
-                width: 17
-                height: 17
-                source: "./assets/Images/Calendar_EventLogExport.png"
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pickToDate()
-                }
-            }
-        }
+        tenDaysText: qsTr("10 Days") + ls.translatedText
+        thirtyDaysText: qsTr("30 Days") + ls.translatedText
+        sixtyDaysText: qsTr("60 Days") + ls.translatedText
+        customText: qsTr("Custom") + ls.translatedText
+        separator: qsTr("to") + ls.translatedText
+        onPickFromDate: pickDate(0)
+        onPickToDate: pickDate(1)
     }
 
-    function pickFromDate() {
-        command = 0
-        exportDateRange.buttonName(1)
+    // The date-range popup lies above this dialog and hands the date back through
+    // changeDates().
+    function pickDate(end) {
+        command = end
+        exportDateRange.buttonName(end + 1)
         showPopup(exportDateRange)
     }
 
-    function pickToDate() {
-        command = 1
-        exportDateRange.buttonName(2)
-        showPopup(exportDateRange)
-    }
-
-    Rectangle {
+    FormatRow {
         id: formatrectangle
         objectName: "formatrectangle"
         x: 404
         y: exportDropdown.currentIndex === 2 ? 476 : exportDropdown.currentIndex === 1 ? 420 : 364
-        width: 435
-        height: 36
-        color: "transparent"
-
-        Label {
-            id: formatLabel
-            x: 0
-            y: 9
-            width: 47
-            height: 18
-            text: qsTr("Format") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 14
-        }
-
-        RadioButton {
-            id: shortRadioButton
-            objectName: "shortRadioButton"
-            x: 134
-            y: 3
-            width: 30
-            height: 30
-            checked: true
-            style: radioStyle
-            onClicked: {
-                shortRadioButton.checked = true
-                longRadioButton.checked = false
-            }
-        }
-
-        RadioButton {
-            id: longRadioButton
-            objectName: "longRadioButton"
-            x: 262
-            y: 3
-            width: 30
-            height: 30
-            style: radioStyle
-            onClicked: {
-                longRadioButton.checked = true
-                shortRadioButton.checked = false
-            }
-        }
-
-        Label {
-            id: shortLabel
-            x: 166
-            y: 9
-            width: 38
-            height: 18
-            text: qsTr("Short") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-            verticalAlignment: Text.AlignTop
-        }
-
-        Label {
-            id: longLabel
-            x: 300
-            y: 9
-            width: 38
-            height: 18
-            text: qsTr("Long") + ls.translatedText
-            color: "#344550"
-            font.family: robotoRegular.name
-            font.weight: Font.Normal
-            font.pointSize: 13
-            verticalAlignment: Text.AlignTop
-        }
+        formatText: qsTr("Format") + ls.translatedText
+        shortText: qsTr("Short") + ls.translatedText
+        longText: qsTr("Long") + ls.translatedText
     }
 
-    Rectangle {
+    DialogButton {
         id: button
         objectName: "cancelButton"
         x: 532
         y: 528
-        width: 150
-        height: 40
-        color: "#aeb3b4"
-        radius: 6
-
-        Label {
-            id: label9
-            x: 25
-            y: 8
-            width: 100
-            height: 24
-            text: qsTr("Cancel") + ls.translatedText
-            color: "#FFFFFF"
-            font.family: robotoMedium.name
-            font.weight: Font.Medium
-            font.pointSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideLeft
-            wrapMode: Text.WordWrap
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: button.color = "#8f8f8f"
-            onExited: button.color = "#aeb3b4"
-            onClicked: hideSinglePopup(exportDataLogPopUp)
-        }
+        restColor: "#aeb3b4"
+        hoverColor: "#8f8f8f"
+        wraps: true
+        text: qsTr("Cancel") + ls.translatedText
+        onClicked: hideSinglePopup(exportDataLogPopUp)
     }
 
-    Rectangle {
+    DialogButton {
         id: button1
         objectName: "exportButton"
         x: 689
         y: 528
-        width: 150
-        height: 40
-        color: "#2EA2EC"
-        radius: 6
-
-        Label {
-            id: label10
-            x: 25
-            y: 8
-            width: 100
-            height: 24
-            text: qsTr("Export") + ls.translatedText
-            color: "#FFFFFF"
-            font.family: robotoMedium.name
-            font.weight: Font.Medium
-            font.pointSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: button1.color = "#2481bc"
-            onExited: button1.color = "#2EA2EC"
-            onClicked: startExport()
-        }
+        text: qsTr("Export") + ls.translatedText
+        onClicked: startExport()
     }
 
     Timer {

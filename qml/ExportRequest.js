@@ -25,6 +25,41 @@ var kinds = {
     5: { exportOf: "Titration Log", isMka: true }
 }
 
+// The choices of a dialog as build() reads them, from its file type, its range
+// entry and its number, period and format groups.
+function choices(csv, range, numbers, period, format) {
+    return {
+        csv: csv,
+        short: format.shortForm,
+        range: range,
+        fromNumber: numbers.fromNumber,
+        toNumber: numbers.toNumber,
+        custom: period.custom,
+        tenDays: period.tenDays,
+        thirtyDays: period.thirtyDays,
+        fromDate: period.fromDate,
+        toDate: period.toDate
+    }
+}
+
+// The logs the browser shows for a kind, from the data service.
+function shownLogs(dm, kind) {
+    switch (kind) {
+    case 0: return dm.titrationLogList
+    case 1: return dm.standLogList
+    case 2: return dm.calibrationLogList
+    case 3: return dm.measurementLogList
+    case 4: return dm.methodLogList
+    case 5: return dm.mkaLogList
+    }
+    return []
+}
+
+// Whether the log kind has a request: method logs have none.
+function hasRequest(kind) {
+    return kinds.hasOwnProperty(kind)
+}
+
 // A box's text as a whole number from 1 up, or -1.
 function recordNumber(text) {
     var trimmed = String(text).trim()
@@ -73,6 +108,8 @@ function refusal(controls, list) {
 // { request, isMka } for a log kind (isMka undefined: leave the controller's flag),
 // or { refusal }.
 function build(kind, controls, list) {
+    if (!hasRequest(kind))
+        return { refusal: noLogs }
     var chosen = chosenLogs(controls, list)
     if (chosen.refusal)
         return { refusal: chosen.refusal }
