@@ -10,6 +10,7 @@
 #include "faketitratorprocess.h"
 #include "historyfilefixture.h"
 #include "localdatabase.h"
+#include "recordedwarnings.h"
 #include "titratornet.h"
 
 #include <QDir>
@@ -28,17 +29,6 @@
 namespace {
 
 const QString serial = QStringLiteral("K450-HOME");
-
-QStringList recordedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        recordedWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 } // namespace
 
@@ -96,7 +86,7 @@ void HomeFlowTest::initTestCase()
         record.setSetupValues();
     }
 
-    previousHandler = qInstallMessageHandler(recordWarnings);
+    RecordedWarnings::install();
     m_engine = new QQmlApplicationEngine;
     m_context = new AppContext;
     m_context->createAndPublish(m_engine->rootContext());
@@ -111,13 +101,14 @@ void HomeFlowTest::initTestCase()
 
 void HomeFlowTest::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
+    RecordedWarnings::remove();
     m_fake.stop();
 }
 
 void HomeFlowTest::cleanup()
 {
-    QVERIFY2(recordedWarnings.isEmpty(), qPrintable(recordedWarnings.join(QLatin1Char('\n'))));
+    const QStringList warnings = RecordedWarnings::take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QQuickItem *HomeFlowTest::item(const QString &objectName, QObject *parent) const

@@ -6,27 +6,14 @@
 // ZZ_CUPS_EMPTY_SERVER and ZZ_CUPS_PDF_OUT; without them the test is skipped.
 #include <QDir>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QtTest>
 
+#include "childcase.h"
 #include "historydatabase.h"
+#include "printqueue.h"
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "scopeddefaultdatabase.h"
-
-namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-const char *childMark = "ZZ_PRINT_CHILD";
-
-} // namespace
 
 class tst_Printing : public QObject
 {
@@ -46,11 +33,9 @@ private:
 
 void tst_Printing::initTestCase()
 {
-    m_child = qEnvironmentVariableIsSet(childMark);
-    if (!m_child && qEnvironmentVariableIsEmpty("ZZ_CUPS_SERVER"))
+    m_child = isChildCase();
+    if (!PrintQueue::use())
         QSKIP("No print queue: run the tests through scripts/run-tests.sh as root");
-    if (!m_child)
-        qputenv("CUPS_SERVER", qgetenv("ZZ_CUPS_SERVER"));
 }
 
 QList<QVariantList> tst_Printing::printThree(ReportController &controller)
@@ -73,8 +58,7 @@ void tst_Printing::threeRecordsGiveThreeJobs()
 {
     if (m_child)
         QSKIP("child run");
-    const QDir out(qEnvironmentVariable("ZZ_CUPS_PDF_OUT"));
-    const QStringList before = out.entryList({"*.pdf"}, QDir::Files);
+    const QStringList before = PrintQueue::pdfs();
     ReportController controller;
     QSignalSpy dismissed(&controller, &ReportController::dismissPopup);
     QCOMPARE(printThree(controller).size(), 0);
@@ -83,18 +67,12 @@ void tst_Printing::threeRecordsGiveThreeJobs()
     // Nothing is written as a file; the folders are made as for a file.
     QCOMPARE(QDir(QDir::homePath() + "/Downloads/ZelkaZothK450/TitrationReport").entryList(QDir::Files).size(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(out.entryList({"*.pdf"}, QDir::Files).size() - before.size(), 3, 90000);
-    for (const QString &name : out.entryList({"*.pdf"}, QDir::Files)) {
-        if (before.contains(name))
-            continue;
-        const QString path = out.filePath(name);
-        // cups-pdf writes the file while ghostscript runs: wait until it reads whole.
-        QTRY_VERIFY_WITH_TIMEOUT(run("pdfinfo", {path}).contains("Pages:"), 30000);
-        const QString info = run("pdfinfo", {path});
-        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
-                 qPrintable(info));
+    QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::pdfs().size() - before.size(), 3, 90000);
+    for (const QString &path : PrintQueue::newPdfs(before)) {
+        const QString info = PrintQueue::pdfInfo(path);
+        QVERIFY2(PrintQueue::isA4(info), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
-        const QString text = run("pdftotext", {path, "-"});
+        const QString text = PrintQueue::pdfText(path);
         QVERIFY2(text.contains("Report: Titration Results"), qPrintable(text));
         QVERIFY(text.contains("Result Summary"));
     }
@@ -104,8 +82,7 @@ void tst_Printing::calibrationGivesOneJobOfOnePage()
 {
     if (m_child)
         QSKIP("child run");
-    const QDir out(qEnvironmentVariable("ZZ_CUPS_PDF_OUT"));
-    const QStringList before = out.entryList({"*.pdf"}, QDir::Files);
+    const QStringList before = PrintQueue::pdfs();
     ScopedDefaultDatabase file;
     HistoryDatabase history(file.fileName());
     QVERIFY(history.createSchema());
@@ -118,15 +95,11 @@ void tst_Printing::calibrationGivesOneJobOfOnePage()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(QDir(QDir::homePath() + "/Downloads/ZelkaZothK450/CalibrationReport").entryList(QDir::Files).size(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(out.entryList({"*.pdf"}, QDir::Files).size() - before.size(), 1, 90000);
-    for (const QString &name : out.entryList({"*.pdf"}, QDir::Files)) {
-        if (before.contains(name))
-            continue;
-        const QString path = out.filePath(name);
-        QTRY_VERIFY_WITH_TIMEOUT(run("pdfinfo", {path}).contains("Pages:"), 30000);
-        const QString info = run("pdfinfo", {path});
+    QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::pdfs().size() - before.size(), 1, 90000);
+    for (const QString &path : PrintQueue::newPdfs(before)) {
+        const QString info = PrintQueue::pdfInfo(path);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-        const QString text = run("pdftotext", {path, "-"});
+        const QString text = PrintQueue::pdfText(path);
         QVERIFY2(text.contains("Buffer 2") && text.contains("98.6 %"), qPrintable(text));
     }
 }
@@ -135,16 +108,10 @@ void tst_Printing::noQueueReportsEveryRecord()
 {
     if (!m_child) {
         // The print client keeps the first server it talked to: ask a fresh process.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(childMark, "1");
-        environment.insert("CUPS_SERVER", qEnvironmentVariable("ZZ_CUPS_EMPTY_SERVER"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"noQueueReportsEveryRecord"});
-        QVERIFY(child.waitForFinished(120000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitCode() == 0 && output.contains("noQueueReportsEveryRecord()"), qPrintable(output));
+        QString output;
+        QVERIFY2(runCaseInChild(QStringLiteral("noQueueReportsEveryRecord"),
+                                {{QStringLiteral("CUPS_SERVER"), PrintQueue::emptyServer()}}, output),
+                 qPrintable(output));
         return;
     }
     ReportController controller;

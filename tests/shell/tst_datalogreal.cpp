@@ -17,6 +17,7 @@
 #include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
+#include "recordedwarnings.h"
 #include "signalrecorder.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
@@ -40,17 +41,6 @@
 #include <functional>
 
 namespace {
-
-QStringList recordedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        recordedWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // Peak resident memory of this process, in KiB (0 where it cannot be read).
 qint64 peakMemoryKiB()
@@ -160,7 +150,7 @@ void DataLogRealTest::initTestCase()
     contents.cyclesPerLog = 3;
     QVERIFY(HistoryDatabase::write(m_firstSet, contents));
 
-    previousHandler = qInstallMessageHandler(recordWarnings);
+    RecordedWarnings::install();
     m_engine = new QQmlApplicationEngine;
     m_context = new AppContext;
     m_context->createAndPublish(m_engine->rootContext());
@@ -178,13 +168,12 @@ void DataLogRealTest::cleanupTestCase()
     m_engine = nullptr;
     delete m_context;
     m_context = nullptr;
-    qInstallMessageHandler(previousHandler);
+    RecordedWarnings::remove();
 }
 
 void DataLogRealTest::cleanup()
 {
-    const QStringList warnings = recordedWarnings;
-    recordedWarnings.clear();
+    const QStringList warnings = RecordedWarnings::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 

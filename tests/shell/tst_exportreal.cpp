@@ -2,34 +2,15 @@
 // controller: a generated history file with report records opens, and a CSV and a PDF
 // export driven by mouse clicks write their report files into the temporary home folder
 // and end with the completion message. Any QML warning fails the test.
-#include "appcontext.h"
-#include "appsetupmodel.h"
-#include "historydatabase.h"
-#include "historyload.h"
-#include "reportrecords.h"
+#include "realwindow.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
-
-QStringList recordedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        recordedWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 constexpr int titrationLogs = 6;
 
@@ -41,96 +22,30 @@ class ExportRealTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void exportWritesTheReportFiles_data();
     void exportWritesTheReportFiles();
 
 private:
-    QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
-    void click(QQuickItem *target);
+    QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const
+    {
+        return m_real.item(objectName, parent);
+    }
+    void click(QQuickItem *target) { QVERIFY2(m_real.click(target), qPrintable(target ? target->objectName() : "")); }
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    AppContext *m_context = nullptr;
-    QQuickWindow *m_window = nullptr;
+    RealWindow m_real;
 };
 
 void ExportRealTest::initTestCase()
 {
-    // The reports go below the home folder, which must be the test's own.
-    QVERIFY2(QDir::homePath().startsWith(QDir::tempPath()), qPrintable(QDir::homePath()));
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(AppContext::openLocalDatabase());
-    {
-        AppSetupModel record;
-        record.setIsLanguageSet(true);
-        record.setSetupValues();
-    }
-
-    // Titration logs with the report records the instrument stores for them (three cycles,
-    // a curve each), and the instrument's serial.
-    const QString set = HistoryDatabase::newHistoryPath();
-    {
-        HistoryDatabase db(set);
-        HistoryDatabase::Contents contents;
-        contents.titrationLogs = titrationLogs;
-        contents.methods = 1;
-        contents.reports = false;
-        QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
-        QSqlQuery query(db.database());
-        QVERIFY(query.exec(QStringLiteral("SELECT id FROM titrationLogTable")));
-        int hour = 0;
-        while (query.next()) {
-            const QString stamp = HistoryDatabase::hoursAfterFirstEntry(hour++);
-            QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Titration, query.value(0).toInt(),
-                                       {{QStringLiteral("logTimeStamp"), stamp}}) > 0);
-        }
-        QCOMPARE(hour, titrationLogs);
-        QVERIFY(ReportRecords::addSystemInfo(db, QStringLiteral("SN1001"), HistoryDatabase::hoursAfterFirstEntry(0)));
-    }
-
-    previousHandler = qInstallMessageHandler(recordWarnings);
-    m_engine = new QQmlApplicationEngine;
-    m_context = new AppContext;
-    m_context->createAndPublish(m_engine->rootContext());
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(m_context->connectToWindow(*m_engine));
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
-    item(QStringLiteral("dataLog"))->setVisible(true);
-    QVERIFY(loadHistoryFile(*m_context->dataManager(), set));
-}
-
-void ExportRealTest::cleanupTestCase()
-{
-    delete m_engine;
-    m_engine = nullptr;
-    delete m_context;
-    m_context = nullptr;
-    qInstallMessageHandler(previousHandler);
+    const QString opened = m_real.open(titrationLogs);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
 }
 
 void ExportRealTest::cleanup()
 {
-    const QStringList warnings = recordedWarnings;
-    recordedWarnings.clear();
+    const QStringList warnings = RealWindow::takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-}
-
-QQuickItem *ExportRealTest::item(const QString &objectName, QObject *parent) const
-{
-    return (parent ? parent : m_window)->findChild<QQuickItem *>(objectName);
-}
-
-void ExportRealTest::click(QQuickItem *target)
-{
-    QVERIFY(target);
-    QVERIFY2(target->isVisible(), qPrintable(target->objectName()));
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 void ExportRealTest::exportWritesTheReportFiles_data()

@@ -1,0 +1,116 @@
+// Test helper: the real main window over a generated history file set.
+#include "realwindow.h"
+
+#include "appcontext.h"
+#include "appsetupmodel.h"
+#include "historydatabase.h"
+#include "historyload.h"
+#include "recordedwarnings.h"
+#include "reportrecords.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// The set: titration logs with the report records the instrument stores for them
+// (three cycles, a curve each), an hour apart, and the instrument's serial.
+QString writeSet(int titrationLogs, QString &path)
+{
+    path = HistoryDatabase::newHistoryPath();
+    HistoryDatabase db(path);
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = titrationLogs;
+    contents.methods = 1;
+    contents.reports = false;
+    if (!db.generate(contents))
+        return db.lastError();
+    QSqlQuery query(db.database());
+    if (!query.exec(QStringLiteral("SELECT id FROM titrationLogTable")))
+        return query.lastError().text();
+    int hour = 0;
+    while (query.next()) {
+        const QString stamp = HistoryDatabase::hoursAfterFirstEntry(hour++);
+        if (ReportRecords::add(db, ReportRecords::Kind::Titration, query.value(0).toInt(),
+                               {{QStringLiteral("logTimeStamp"), stamp}}) <= 0)
+            return QStringLiteral("no report record");
+    }
+    if (hour != titrationLogs)
+        return QStringLiteral("%1 titration logs written").arg(hour);
+    if (!ReportRecords::addSystemInfo(db, QStringLiteral("SN1001"), HistoryDatabase::hoursAfterFirstEntry(0)))
+        return QStringLiteral("no system information");
+    return QString();
+}
+
+} // namespace
+
+RealWindow::~RealWindow()
+{
+    delete m_engine;
+    delete m_context;
+    RecordedWarnings::remove();
+}
+
+QString RealWindow::open(int titrationLogs)
+{
+    // The reports go below the home folder, which must be the test's own.
+    if (!QDir::homePath().startsWith(QDir::tempPath()))
+        return QStringLiteral("home folder outside the temporary folder: ") + QDir::homePath();
+    QStandardPaths::setTestModeEnabled(true);
+    if (!AppContext::openLocalDatabase())
+        return QStringLiteral("local database not opened");
+    {
+        AppSetupModel record;
+        record.setIsLanguageSet(true);
+        record.setSetupValues();
+    }
+    QString set;
+    const QString written = writeSet(titrationLogs, set);
+    if (!written.isEmpty())
+        return written;
+
+    RecordedWarnings::install();
+    m_engine = new QQmlApplicationEngine;
+    m_context = new AppContext;
+    m_context->createAndPublish(m_engine->rootContext());
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (!m_context->connectToWindow(*m_engine))
+        return QStringLiteral("main window not connected");
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (!m_window)
+        return QStringLiteral("no main window");
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return QStringLiteral("main window not shown");
+
+    item(QStringLiteral("dataLog"))->setVisible(true);
+    if (!loadHistoryFile(*m_context->dataManager(), set))
+        return QStringLiteral("history file not loaded");
+    return QString();
+}
+
+QQuickItem *RealWindow::item(const QString &objectName, QObject *parent) const
+{
+    return (parent ? parent : m_window)->findChild<QQuickItem *>(objectName);
+}
+
+bool RealWindow::click(QQuickItem *target) const
+{
+    if (!target || !target->isVisible())
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+QStringList RealWindow::takeWarnings()
+{
+    return RecordedWarnings::take();
+}

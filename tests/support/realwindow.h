@@ -1,0 +1,43 @@
+// Test helper: the real main window with the real data service and report controller
+// (the program's own start-up objects), over a generated history file set whose
+// titration logs carry the report records the instrument stores for them. The
+// window is shown, the data log browser opened on the set, and every warning of the
+// run is recorded so that a test can fail on it.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class AppContext;
+class QObject;
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+
+class RealWindow
+{
+public:
+    RealWindow() = default;
+    ~RealWindow();
+    RealWindow(const RealWindow &) = delete;
+    RealWindow &operator=(const RealWindow &) = delete;
+
+    // Writes a set of `titrationLogs` titration logs, one report record each (serial
+    // SN1001), opens the window and loads the set into the browser. "" on success,
+    // else what went wrong. The home folder must be a temporary one.
+    QString open(int titrationLogs);
+
+    QQuickWindow *window() const { return m_window; }
+    // The item of that objectName below `parent` (the window when null), or null.
+    QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
+    // A left click at the middle of the item; false when it is missing or hidden.
+    bool click(QQuickItem *target) const;
+    // The warnings recorded since the last call.
+    static QStringList takeWarnings();
+
+private:
+    QQmlApplicationEngine *m_engine = nullptr;
+    AppContext *m_context = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
