@@ -1,7 +1,7 @@
 // Export or print in progress: follows the report controller's progress signals and,
 // one tick after the run has ended, closes itself and tells the user how it went:
-// the completion message, that no log lay in the chosen range, or (shown here, with
-// the folder) how many reports were not written.
+// the completion message, that no log lay in the chosen range, that the printer is
+// not connected, or (shown here, with the folder) how many reports were not written.
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
@@ -28,7 +28,7 @@ PopupBackground {
     // signals of work that no export or print started here end in no message.
     property bool runActive: false
 
-    title: (showsFailure ? (dataLog.typeExport == 1 ? qsTr("Export Failed") : qsTr("Print Failed"))
+    title: (showsFailure ? qsTr("Export Failed")
                          : (dataLog.typeExport == 1 ? qsTr("Export in Progress") : qsTr("Print in Progress")))
            + ls.translatedText
     crossimage: false
@@ -76,9 +76,6 @@ PopupBackground {
     }
 
     function failureText() {
-        if (dataLog.typeExport != 1)
-            return qsTr("%1 of %2 reports were not printed.").arg(failedReports).arg(maxProgressVal)
-                   + ls.translatedText
         return qsTr("%1 of %2 reports were not written to the folder").arg(failedReports).arg(maxProgressVal)
                + ls.translatedText + "\n" + failedFolder
     }
@@ -95,6 +92,10 @@ PopupBackground {
             hideSinglePopup(exportinProgressPopUp)
             warningPopup.display(qsTr("Warning") + ls.translatedText,
                                  qsTr("No log lies in the chosen range") + ls.translatedText)
+        } else if (failedReports > 0 && dataLog.typeExport != 1) {
+            // A report the printer did not take: the printer is not there.
+            hideSinglePopup(exportinProgressPopUp)
+            showPopup(errorMsgPopUP)
         } else if (failedReports > 0) {
             showsFailure = true
             // Shown again if the user closed it while the run went on.

@@ -190,10 +190,13 @@ ApplicationWindow {
         visible: false
     }
 
+    // A message shows above every popup, also above the print dialog that refuses a
+    // choice and stays open beneath it.
     WarningPopup {
         id: warningPopup
         objectName: "warningPopup"
         visible: false
+        z: 1
     }
 
     MeasureLogList {

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>打印数据日志</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 天</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 天</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>简短</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>详细</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>请选择结束日期</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>请输入两个已显示日志的编号，
+较小的编号在前</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>没有可打印的日志</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>打印机未连接</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ the lower number first</source>
         <translation>导出失败</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>打印失败</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>日志将保存在 Downloads 文件夹中</translation>
     </message>
@@ -2484,10 +2545,6 @@ the lower number first</source>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%2 个报告中有 %1 个未写入文件夹</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%2 个报告中有 %1 个未打印。</translation>
     </message>
     <message>
         <source>Warning</source>

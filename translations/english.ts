@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Print Data Log</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 Days</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 Days</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 Days</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Choose the last day of the range</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Enter the numbers of two logs shown,
+the lower number first</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>There are no logs to print</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Printer is not Connected</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ the lower number first</translation>
         <translation>Export Failed</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Print Failed</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Logs will be saved in Downloads folder</translation>
     </message>
@@ -2484,10 +2545,6 @@ the lower number first</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 of %2 reports were not written to the folder</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 of %2 reports were not printed.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Imprimer le journal de données</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 jours</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 jours</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Bref</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Choisissez le dernier jour</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Saisissez les numéros de deux logs
+affichés, le plus petit d&apos;abord</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>Aucun log à imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Imprimante non connectée</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ affichés, le plus petit d'abord</translation>
         <translation>Échec de l'exportation</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Échec de l'impression</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Les logs seront enregistrés dans le dossier Downloads</translation>
     </message>
@@ -2484,10 +2545,6 @@ affichés, le plus petit d'abord</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 rapports sur %2 non écrits dans le dossier</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 rapports sur %2 non imprimés.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Datenprotokoll drucken</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 Tage</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 Tage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Wählen Sie den letzten Tag</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Nummern zweier angezeigter Logs
+eingeben, die kleinere zuerst</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>Keine Logs zum Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Drucker nicht verbunden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ eingeben, die kleinere zuerst</translation>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Druck fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Die Logs werden im Ordner Downloads gespeichert</translation>
     </message>
@@ -2484,10 +2545,6 @@ eingeben, die kleinere zuerst</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 von %2 Berichten nicht in den Ordner geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 von %2 Berichten nicht gedruckt.</translation>
     </message>
     <message>
         <source>Warning</source>

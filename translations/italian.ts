@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Stampa registro dati</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 giorni</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 giorni</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Est.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Scegliere l&apos;ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Inserire i numeri di due log mostrati,
+prima il minore</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>Nessun log da stampare</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Stampante non connessa</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ prima il minore</translation>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Stampa non riuscita</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>I log saranno salvati nella cartella Downloads</translation>
     </message>
@@ -2484,10 +2545,6 @@ prima il minore</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 rapporti su %2 non scritti nella cartella</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 rapporti su %2 non stampati.</translation>
     </message>
     <message>
         <source>Warning</source>

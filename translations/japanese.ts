@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>データログの印刷</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 日間</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 日間</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 日間</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>簡易</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>終了日を選択してください</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>表示中の2つのログの番号を
+小さい方から入力してください</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>印刷するログがありません</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>プリンター未接続</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ the lower number first</source>
         <translation>エクスポート失敗</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>印刷失敗</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>ログは Downloads フォルダーに保存されます</translation>
     </message>
@@ -2484,10 +2545,6 @@ the lower number first</source>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%2 件中 %1 件のレポートをフォルダーに書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%2 件中 %1 件のレポートを印刷できませんでした。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>데이터 로그 인쇄</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10일</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30일</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60일</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>간략</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>상세</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>마지막 날짜를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>표시된 두 로그의 번호를
+작은 번호부터 입력하세요</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>인쇄할 로그가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>프린터 연결 안 됨</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ the lower number first</source>
         <translation>내보내기 실패</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>인쇄 실패</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>로그는 Downloads 폴더에 저장됩니다</translation>
     </message>
@@ -2484,10 +2545,6 @@ the lower number first</source>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>보고서 %2개 중 %1개를 폴더에 쓰지 못했습니다</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>보고서 %2개 중 %1개를 인쇄하지 못했습니다.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Imprimir registro de dados</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 dias</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 dias</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Escolha o último dia</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Digite os números de dois logs
+exibidos, o menor primeiro</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>Não há logs para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Impressora não conectada</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ exibidos, o menor primeiro</translation>
         <translation>Falha na exportação</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Falha na impressão</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Os logs serão salvos na pasta Downloads</translation>
     </message>
@@ -2484,10 +2545,6 @@ exibidos, o menor primeiro</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 de %2 relatórios não gravados na pasta</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 de %2 relatórios não impressos.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Печать журнала данных</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 дней</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 дней</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Даты</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Кор.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Пол.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Выберите последний день</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Введите номера двух показанных
+логов, сначала меньший</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>Нет логов для печати</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Принтер не подключён</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ the lower number first</source>
         <translation>Ошибка экспорта</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Ошибка печати</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Логи будут сохранены в папке Downloads</translation>
     </message>
@@ -2484,10 +2545,6 @@ the lower number first</source>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 из %2 отчётов не записаны в папку</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 из %2 отчётов не напечатаны.</translation>
     </message>
     <message>
         <source>Warning</source>

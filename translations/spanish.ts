@@ -92,6 +92,71 @@
         <source>Print Data Log</source>
         <translation>Imprimir registro de datos</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation>10 días</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation>60 días</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Sint.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Choose the last day of the range</source>
+        <translation>Elija el último día</translation>
+    </message>
+    <message>
+        <source>Enter the numbers of two logs shown,
+the lower number first</source>
+        <translation>Introduzca los números de dos logs
+mostrados, el menor primero</translation>
+    </message>
+    <message>
+        <source>There are no logs to print</source>
+        <translation>No hay logs para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMsgPopUP</name>
+    <message>
+        <source>Printer is not Connected</source>
+        <translation>Impresora no conectada</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2470,10 +2535,6 @@ mostrados, el menor primero</translation>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <source>Print Failed</source>
-        <translation>Error de impresión</translation>
-    </message>
-    <message>
         <source>Logs will be saved in Downloads folder</source>
         <translation>Los logs se guardarán en la carpeta Downloads</translation>
     </message>
@@ -2484,10 +2545,6 @@ mostrados, el menor primero</translation>
     <message>
         <source>%1 of %2 reports were not written to the folder</source>
         <translation>%1 de %2 informes no escritos en la carpeta</translation>
-    </message>
-    <message>
-        <source>%1 of %2 reports were not printed.</source>
-        <translation>%1 de %2 informes no impresos.</translation>
     </message>
     <message>
         <source>Warning</source>

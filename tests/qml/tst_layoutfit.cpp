@@ -117,11 +117,22 @@ const Scene scenes[] = {
       "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
       "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
       "exportinProgressPopUp.showsFailure = true" },
-    { "print failed",
-      "dataLog.typeExport = 2; exportinProgressPopUp.visible = true;"
-      "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
-      "exportinProgressPopUp.showsFailure = true" },
-    { "print popup",
+    { "printer error",
+      "errorMsgPopUP.visible = true" },
+    { "print dialog, All Data",
+      "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 0;"
+      "printLogScreen.visible = true" },
+    { "print dialog, Number Range",
+      "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 1;"
+      "fit.child(printLogScreen, 'toNoTextInput').text = '1';"
+      "fit.child(printLogScreen, 'noTextInput').text = '12345';"
+      "printLogScreen.visible = true" },
+    { "print dialog, Date Range with custom dates",
+      "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 2;"
+      "fit.child(printLogScreen, 'customRadioButton').checked = true;"
+      "fit.child(printLogScreen, 'customDateRectangle').visible = true;"
+      "printLogScreen.command = 0; printLogScreen.changeDates('2024-12-31');"
+      "printLogScreen.command = 1; printLogScreen.changeDates('2025-01-01');"
       "printLogScreen.visible = true" },
     { "data log browser, titration logs",
       "for (var i = 0; i < 3; ++i) {"
@@ -317,6 +328,13 @@ const Message messages[] = {
       "exportDataLogPopUp.refuse('badNumbers')" },
     { "exportDataLogPopUp",
       "exportDataLogPopUp.refuse('noToDate')" },
+    // The print dialog's checks before a print starts.
+    { "printLogScreen",
+      "printLogScreen.refuse('noLogs')" },
+    { "printLogScreen",
+      "printLogScreen.refuse('badNumbers')" },
+    { "printLogScreen",
+      "printLogScreen.refuse('noToDate')" },
     { "exportDataLogPopUp",
       "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
       "                     qsTranslate('ExportinProgressPopUp', 'No log lies in the chosen range') + ls.translatedText)" },

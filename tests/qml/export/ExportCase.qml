@@ -1,6 +1,6 @@
-// Shared set-up of the export tests: a fresh host over the fakes, a kind's list of ten
-// logs (ids apart and out of time order, numbered 10 for the newest down to 1), and
-// the dialog's controls by name.
+// Shared set-up of the export and print tests: a fresh host over the fakes, a kind's list
+// of ten logs (ids apart and out of time order, numbered 10 for the newest down to 1),
+// and the dialog's controls by name.
 import QtQuick 2.7
 import QtTest 1.2
 
@@ -11,6 +11,11 @@ TestCase {
     width: 1366
     height: 704
 
+    // The host's dialog that a test of the case drives: the case's own at the start of
+    // every test, another one after useDialog().
+    property string defaultDialog: "exportDataLogPopUp"
+    property string dialogName: defaultDialog
+    readonly property bool printing: dialogName === "printLogScreen"
     property var host
     property var dialog
     property var progress
@@ -29,7 +34,7 @@ TestCase {
         dm.reset()
         reportController.reset()
         host = createTemporaryObject(hostComponent, testCase)
-        dialog = host.exportDataLogPopUp
+        useDialog(defaultDialog)
         progress = host.exportinProgressPopUp
         compare(qmlWarnings.take(), [])
     }
@@ -51,10 +56,16 @@ TestCase {
         }
     }
 
-    // Opens the dialog as the browser's Export button does.
+    function useDialog(name) {
+        dialogName = name
+        dialog = host[name]
+    }
+
+    // Opens the dialog as the browser's Export or Print button does.
     function openDialog(kind) {
         host.dataLog.exportIndex = kind
-        host.dataLog.typeExport = 1
+        host.dataLog.printIndex = kind
+        host.dataLog.typeExport = printing ? 2 : 1
         dialog.visible = true
         dialog.dateRangeRectangle = false
     }
@@ -76,8 +87,18 @@ TestCase {
         mouseClick(item)
     }
 
-    function exportClick() {
-        click(control("exportButton"))
+    // The dialog's Export or Print button.
+    function actionClick() {
+        click(control(printing ? "printButton" : "exportButton"))
+    }
+
+    // A date picked through a date box or calendar and handed back as the date-range
+    // popup does, which shows the print dialog again after it stepped aside.
+    function pickDate(box, text) {
+        click(control(box))
+        dialog.changeDates(text)
+        if (printing)
+            host.showPopup(dialog)
     }
 
     function setNumbers(from, to) {
@@ -105,12 +126,14 @@ TestCase {
         return shown[shown.length - 1]
     }
 
-    // What the Export click leaves when it refuses: a message and nothing started.
+    // What the Export or Print click leaves when it refuses: a message over the open
+    // dialog and nothing started.
     function verifyRefused(message) {
         compare(host.warningPopup.shown.length, 1)
         compare(lastShown(), ["Warning", message])
+        verify(dialog.visible)
         verify(!progress.visible)
-        verify(!control("exportTimer").running)
+        verify(!control(printing ? "printTimer" : "exportTimer").running)
         compare(reportController.writes, [])
     }
 }

@@ -1,6 +1,7 @@
-// Stands in for the main window around the export dialog and the progress popup: the
-// popup layer's functions, the real dialog and popup, and stand-ins for the browser and
-// the popups they reach, which record what they are given.
+// Stands in for the main window around the export and print dialogs, the progress popup
+// and the printer error popup: the popup layer's functions, the real dialogs and popups,
+// and stand-ins for the browser and the popups they reach, which record what they are
+// given.
 import QtQuick 2.7
 import "qrc:/"
 import "qrc:/Constants/Colors.js" as ColorConstants
@@ -18,6 +19,8 @@ Item {
     property alias exportinProgressPopUp: exportinProgressPopUp
     property alias warningPopup: warningPopup
     property alias exportDateRange: exportDateRange
+    property alias printLogScreen: printLogScreen
+    property alias errorMsgPopUP: errorMsgPopUP
 
     width: 1366
     height: 704
@@ -108,7 +111,13 @@ Item {
         visible: false
     }
 
-    Item {
+    ErrorMsgPopUP {
+        id: errorMsgPopUP
+        objectName: "errorMsgPopUP"
+        visible: false
+    }
+
+    PrintLogScreen {
         id: printLogScreen
         objectName: "printLogScreen"
         visible: false

@@ -1,5 +1,5 @@
-// The export dialog: its checks before anything starts, the Export click, the
-// numbers typed against the logs shown, and its layout and kept choices.
+// The export and print dialogs: their checks before anything starts, the Export click,
+// the numbers typed against the logs shown, and their layout and kept choices.
 import QtQuick 2.7
 import QtTest 1.2
 
@@ -7,16 +7,40 @@ ExportCase {
     name: "ExportDialog"
 
     readonly property string numbersMessage: "Enter the numbers of two logs shown,\nthe lower number first"
+    readonly property var bothDialogs: [{ tag: "export", dialog: "exportDataLogPopUp" },
+                                        { tag: "print", dialog: "printLogScreen" }]
 
-    function test_numbersNameTheLogsCounted() {
+    // The rows for each of the two dialogs, tagged and named.
+    function forBothDialogs(rows) {
+        var all = []
+        for (var d = 0; d < bothDialogs.length; ++d) {
+            for (var r = 0; r < rows.length; ++r) {
+                var row = { tag: bothDialogs[d].tag + ", " + rows[r].tag, dialog: bothDialogs[d].dialog }
+                for (var key in rows[r]) {
+                    if (key !== "tag")
+                        row[key] = rows[r][key]
+                }
+                all.push(row)
+            }
+        }
+        return all
+    }
+
+    function test_numbersNameTheLogsCounted_data() {
+        return bothDialogs
+    }
+
+    function test_numbersNameTheLogsCounted(data) {
+        useDialog(data.dialog)
         fillLogs(0)
         openDialog(0)
         setNumbers("2", "5")
         reportController.script = reports(4)
         for (var run = 1; run <= 2; ++run) {
-            exportClick()
+            actionClick()
             tryVerify(function () { return reportController.requests.length === run }, 3000)
-            // Dismissing the completion message closes the dialog; the browser opens it again.
+            // Dismissing the completion message closes the export dialog, and Print hides
+            // the print dialog; the browser opens it again.
             tryVerify(function () { return !progress.visible }, 1500)
             dialog.visible = false
             openDialog(0)
@@ -42,7 +66,7 @@ ExportCase {
     }
 
     function test_refused_data() {
-        return [
+        return forBothDialogs([
             { tag: "empty box", numbers: ["", "5"], message: numbersMessage },
             { tag: "0", numbers: ["0", "5"], message: numbersMessage },
             { tag: "above the newest", numbers: ["2", "11"], message: numbersMessage },
@@ -50,30 +74,33 @@ ExportCase {
             { tag: "not whole", numbers: ["2.5", "5"], message: numbersMessage },
             { tag: "reversed", numbers: ["5", "2"], message: numbersMessage },
             { tag: "a number no shown log carries", search: true, numbers: ["4", "7"], message: numbersMessage },
-            { tag: "empty list, All Data", empty: true, range: 0, message: "There are no logs to export" },
-            { tag: "empty list, Date Range", empty: true, range: 2, message: "There are no logs to export" },
+            { tag: "empty list, All Data", empty: true, range: 0, noLogs: true },
+            { tag: "empty list, Date Range", empty: true, range: 2, noLogs: true },
+            // The browser opens the dialogs on the MKA tab without counting its logs.
+            { tag: "MKA kind with no MKA log", kind: 5, range: 0, noLogs: true },
             { tag: "Custom without a to-date", range: 2, from: "2024-03-01",
               message: "Choose the last day of the range" }
-        ]
+        ])
     }
 
     function test_refused(data) {
+        useDialog(data.dialog)
         if (!data.empty)
             fillLogs(0, function (number) { return [10, 7, 3].indexOf(number) >= 0 ? "kept" : "other" })
         if (data.search)
             dm.searchText("kept")
-        openDialog(0)
+        openDialog(data.kind !== undefined ? data.kind : 0)
         if (data.numbers)
             setNumbers(data.numbers[0], data.numbers[1])
         if (data.range !== undefined)
             control("exportDropdown").currentIndex = data.range
         if (data.from !== undefined) {
             click(control("customRadioButton"))
-            click(control("fromdateRectangle"))
-            dialog.changeDates(data.from)
+            pickDate("fromdateRectangle", data.from)
         }
-        exportClick()
-        verifyRefused(data.message)
+        actionClick()
+        verifyRefused(data.noLogs ? (printing ? "There are no logs to print" : "There are no logs to export")
+                                  : data.message)
     }
 
     function test_customWithoutFromDateHasNoLowerLimit() {
@@ -81,8 +108,7 @@ ExportCase {
         openDialog(3)
         control("exportDropdown").currentIndex = 2
         click(control("customRadioButton"))
-        click(control("toDateRectangle"))
-        dialog.changeDates("2024-03-31")
+        pickDate("toDateRectangle", "2024-03-31")
         dialog.reportPrint()
         compare(lastRequest().fromDate, "")
         compare(lastRequest().toDate, "2024-03-31")
@@ -109,7 +135,7 @@ ExportCase {
         wait(20)
         var writesBefore = reportController.writes.length
 
-        exportClick()
+        actionClick()
 
         compare(reportController.writes.slice(writesBefore), ["isPrint=false", "isCSV=true", "fileType=" + data.fileType])
         verify(dialog.dateTime.getTime() >= before.getTime() + 20)
@@ -140,20 +166,21 @@ ExportCase {
     }
 
     function test_rangeLayout_data() {
-        return [
-            { tag: "All Data", index: 0, numbers: false, period: false, y: 364 },
-            { tag: "Number Range", index: 1, numbers: true, period: false, y: 420 },
-            { tag: "Date Range", index: 2, numbers: false, period: true, y: 476 }
-        ]
+        return forBothDialogs([
+            { tag: "All Data", index: 0, numbers: false, period: false, y: 364, printY: 304 },
+            { tag: "Number Range", index: 1, numbers: true, period: false, y: 420, printY: 350 },
+            { tag: "Date Range", index: 2, numbers: false, period: true, y: 476, printY: 410 }
+        ])
     }
 
     function test_rangeLayout(data) {
+        useDialog(data.dialog)
         openDialog(0)
         control("exportDropdown").currentIndex = 2
         control("exportDropdown").currentIndex = data.index
         compare(control("numberRangeRectangle").visible, data.numbers)
         compare(control("dateRangeRectangle").visible, data.period)
-        compare(control("formatrectangle").y, data.y)
+        compare(control("formatrectangle").y, printing ? data.printY : data.y)
     }
 
     function test_customShowsTheDateBoxes() {
@@ -165,8 +192,7 @@ ExportCase {
         for (var i = 0; i < periods.length; ++i) {
             click(control("customRadioButton"))
             verify(boxes.visible)
-            click(control("fromdateRectangle"))
-            dialog.changeDates("2024-03-0" + (i + 1))
+            pickDate("fromdateRectangle", "2024-03-0" + (i + 1))
             click(control(periods[i]))
             verify(!boxes.visible)
             verify(control(periods[i]).checked)
@@ -175,22 +201,34 @@ ExportCase {
         }
     }
 
-    function test_datePicking() {
+    function test_datePicking_data() {
+        return bothDialogs
+    }
+
+    // The export dialog stays beneath the date-range popup; the print dialog, which lies
+    // above it, steps aside first.
+    function test_datePicking(data) {
+        useDialog(data.dialog)
         openDialog(0)
         control("exportDropdown").currentIndex = 2
         click(control("customRadioButton"))
-        click(control("calimage1"))
+        var calls = host.layerCalls.length
+        pickDate("calimage1", "2024-03-01")
         compare(host.exportDateRange.names, [1])
-        compare(host.layerCalls[host.layerCalls.length - 1], "show exportDateRange")
-        dialog.changeDates("2024-03-01")
-        click(control("calimage2"))
+        compare(host.layerCalls.slice(calls, calls + 2),
+                printing ? ["hideSingle printLogScreen", "show exportDateRange"] : ["show exportDateRange"])
+        pickDate("calimage2", "2024-03-31")
         compare(host.exportDateRange.names, [1, 2])
-        dialog.changeDates("2024-03-31")
         compare(control("fromdateLabel").text, "2024-03-01")
         compare(control("todateLabel").text, "2024-03-31")
     }
 
-    function test_reopeningShowsThePeriodInUse() {
+    function test_reopeningShowsThePeriodInUse_data() {
+        return forBothDialogs([{ tag: "Date Range", y: 476, printY: 410 }])
+    }
+
+    function test_reopeningShowsThePeriodInUse(data) {
+        useDialog(data.dialog)
         openDialog(0)
         control("exportDropdown").currentIndex = 2
         click(control("thirtyDaysRadioButton"))
@@ -198,22 +236,23 @@ ExportCase {
         verify(!dialog.visible)
         openDialog(0)
         verify(control("dateRangeRectangle").visible)
-        compare(control("formatrectangle").y, 476)
+        compare(control("formatrectangle").y, printing ? data.printY : data.y)
     }
 
     function test_closingKeepsEveryChoice_data() {
-        return [ { tag: "Cancel", close: "cancelButton" }, { tag: "close cross", close: "frameCross" } ]
+        return forBothDialogs([ { tag: "Cancel", close: "cancelButton" }, { tag: "close cross", close: "frameCross" } ])
     }
 
     function test_closingKeepsEveryChoice(data) {
+        useDialog(data.dialog)
         openDialog(0)
-        click(control("pdfRadioButton"))
+        if (!printing)
+            click(control("pdfRadioButton"))
         click(control("longRadioButton"))
         setNumbers("3", "8")
         control("exportDropdown").currentIndex = 2
         click(control("customRadioButton"))
-        click(control("fromdateRectangle"))
-        dialog.changeDates("2024-03-01")
+        pickDate("fromdateRectangle", "2024-03-01")
         var before = JSON.stringify(dialog.controls())
         click(control(data.close))
         verify(!dialog.visible)

@@ -13,7 +13,7 @@ ExportCase {
     function runExport(script) {
         reportController.script = script
         var before = reportController.requests.length
-        exportClick()
+        actionClick()
         verify(progress.visible)
         tryVerify(function () { return reportController.requests.length === before + 1 }, 3000)
     }
@@ -88,7 +88,7 @@ ExportCase {
         fillLogs(0)
         openDialog(0)
         reportController.script = data.script
-        exportClick()
+        actionClick()
         mouseClick(popupItem("closeArea"))
         verify(!progress.visible)
         tryVerify(function () { return reportController.requests.length === 1 }, 3000)

@@ -1,5 +1,5 @@
 // The export request over every log kind, range entry, file type and format, as the
-// dialog hands it to the report controller when its timer fires.
+// export and print dialogs hand it to the report controller when their timers fire.
 import QtQuick 2.7
 import QtTest 1.2
 
@@ -29,15 +29,22 @@ ExportCase {
     function test_request_data() {
         var rows = []
         var kinds = [0, 1, 2, 3, 5]
-        for (var k = 0; k < kinds.length; ++k) {
-            for (var r = 0; r < ranges.length; ++r) {
-                for (var csv = 0; csv < 2; ++csv) {
-                    for (var sh = 0; sh < 2; ++sh) {
-                        rows.push({ tag: kindNames[kinds[k]] + ", " + ranges[r].tag + (csv ? ", CSV" : ", PDF")
-                                         + (sh ? ", Short" : ", Long"),
-                                    kind: kinds[k], range: ranges[r], csv: csv === 1, short: sh === 1,
-                                    // A flag the request must change, or keep, as the kind says.
-                                    mkaBefore: kinds[k] === 0 ? true : kinds[k] === 5 ? false : (rows.length % 2 === 0) })
+        // The print dialog builds the same request with "Report" for its file type.
+        var dialogs = [{ name: "exportDataLogPopUp", tag: "", fileTypes: [0, 1] },
+                       { name: "printLogScreen", tag: "Print, ", fileTypes: [0] }]
+        for (var d = 0; d < dialogs.length; ++d) {
+            for (var k = 0; k < kinds.length; ++k) {
+                for (var r = 0; r < ranges.length; ++r) {
+                    for (var f = 0; f < dialogs[d].fileTypes.length; ++f) {
+                        var csv = dialogs[d].fileTypes[f]
+                        for (var sh = 0; sh < 2; ++sh) {
+                            rows.push({ tag: dialogs[d].tag + kindNames[kinds[k]] + ", " + ranges[r].tag
+                                             + (csv ? ", CSV" : ", PDF") + (sh ? ", Short" : ", Long"),
+                                        dialog: dialogs[d].name,
+                                        kind: kinds[k], range: ranges[r], csv: csv === 1, short: sh === 1,
+                                        // A flag the request must change, or keep, as the kind says.
+                                        mkaBefore: kinds[k] === 0 ? true : kinds[k] === 5 ? false : (rows.length % 2 === 0) })
+                        }
                     }
                 }
             }
@@ -46,9 +53,11 @@ ExportCase {
     }
 
     function test_request(data) {
+        useDialog(data.dialog)
         fillLogs(data.kind)
         openDialog(data.kind)
-        click(data.csv ? control("csvRadioButton") : control("pdfRadioButton"))
+        if (!printing)
+            click(data.csv ? control("csvRadioButton") : control("pdfRadioButton"))
         click(data.short ? control("shortRadioButton") : control("longRadioButton"))
         control("exportDropdown").currentIndex = data.range.index
         if (data.range.numbers)
@@ -56,10 +65,8 @@ ExportCase {
         if (data.range.period)
             click(control(data.range.period))
         if (data.range.dates) {
-            click(control("fromdateRectangle"))
-            dialog.changeDates(data.range.dates[0])
-            click(control("toDateRectangle"))
-            dialog.changeDates(data.range.dates[1])
+            pickDate("fromdateRectangle", data.range.dates[0])
+            pickDate("toDateRectangle", data.range.dates[1])
         }
         reportController.isMka = data.mkaBefore
 
