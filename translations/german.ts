@@ -155,7 +155,7 @@ eingeben, die kleinere zuerst</translation>
     <name>ErrorMsgPopUP</name>
     <message>
         <source>Printer is not Connected</source>
-        <translation>Drucker nicht verbunden</translation>
+        <translation>Drucker ist nicht verbunden</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,7 @@ prima il minore</translation>
     <name>ErrorMsgPopUP</name>
     <message>
         <source>Printer is not Connected</source>
-        <translation>Stampante non connessa</translation>
+        <translation>La stampante non è connessa</translation>
     </message>
 </context>
 <context>

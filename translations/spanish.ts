@@ -155,7 +155,7 @@ mostrados, el menor primero</translation>
     <name>ErrorMsgPopUP</name>
     <message>
         <source>Printer is not Connected</source>
-        <translation>Impresora no conectada</translation>
+        <translation>La impresora no está conectada</translation>
     </message>
 </context>
 <context>

@@ -136,7 +136,7 @@ ExportCase {
     function test_errorPopup_data() {
         return [
             { tag: "English", message: "Printer is not Connected!" },
-            { tag: "German", catalogue: "german", message: "Drucker nicht verbunden!" }
+            { tag: "German", catalogue: "german", message: "Drucker ist nicht verbunden!" }
         ]
     }
 
