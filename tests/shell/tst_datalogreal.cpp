@@ -211,13 +211,14 @@ QStringList DataLogRealTest::shownNumbers() const
         if (!delegate) {
             const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
             flickable->setProperty("contentY", qBound(0.0, i * 40.0, qMax(0.0, end)));
-            QTest::qWaitFor([&] { return (delegate = row(i)) != nullptr; }, 2000);
+            // A row that never comes shows as "?" and fails the caller's comparison.
+            (void)QTest::qWaitFor([&] { return (delegate = row(i)) != nullptr; }, 2000);
         }
         QQuickItem *cell = delegate ? item(QStringLiteral("logCell1"), delegate) : nullptr;
         numbers << (cell ? cell->property("text").toString() : QStringLiteral("?"));
     }
     flickable->setProperty("contentY", 0);
-    QTest::qWaitFor([this] { return shownCount() == 0 || row(0) != nullptr; }, 2000);
+    (void)QTest::qWaitFor([this] { return shownCount() == 0 || row(0) != nullptr; }, 2000);
     return numbers;
 }
 
