@@ -2555,4 +2555,11 @@ the lower number first</source>
         <translation>所选范围内没有日志</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>导出日期范围</translation>
+    </message>
+</context>
 </TS>

@@ -2555,4 +2555,11 @@ the lower number first</translation>
         <translation>No log lies in the chosen range</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Export Date Range</translation>
+    </message>
+</context>
 </TS>

@@ -2555,4 +2555,11 @@ affichés, le plus petit d'abord</translation>
         <translation>Aucun log dans la plage choisie</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Plage de dates d'export</translation>
+    </message>
+</context>
 </TS>

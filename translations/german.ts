@@ -2555,4 +2555,11 @@ eingeben, die kleinere zuerst</translation>
         <translation>Kein Log im gewählten Bereich</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Export-Datumsbereich</translation>
+    </message>
+</context>
 </TS>

@@ -2555,4 +2555,11 @@ prima il minore</translation>
         <translation>Nessun log nell'intervallo scelto</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Intervallo date esportazione</translation>
+    </message>
+</context>
 </TS>

@@ -2555,4 +2555,11 @@ the lower number first</source>
         <translation>選択した範囲にログがありません</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>エクスポート日付範囲</translation>
+    </message>
+</context>
 </TS>

@@ -2555,4 +2555,11 @@ the lower number first</source>
         <translation>선택한 범위에 로그가 없습니다</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>내보내기 날짜 범위</translation>
+    </message>
+</context>
 </TS>

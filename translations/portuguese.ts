@@ -2555,4 +2555,11 @@ exibidos, o menor primeiro</translation>
         <translation>Nenhum log no intervalo escolhido</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Faixa de datas a exportar</translation>
+    </message>
+</context>
 </TS>

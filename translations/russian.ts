@@ -2555,4 +2555,11 @@ the lower number first</source>
         <translation>В выбранном диапазоне нет логов</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Диапазон дат экспорта</translation>
+    </message>
+</context>
 </TS>

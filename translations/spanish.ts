@@ -2555,4 +2555,11 @@ mostrados, el menor primero</translation>
         <translation>Ningún log en el rango elegido</translation>
     </message>
 </context>
+<context>
+    <name>ExportDateRange</name>
+    <message>
+        <source>Export Date Range</source>
+        <translation>Rango de fechas a exportar</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
-import QtGraphicalEffects 1.0
 import "../Background"
 
 PopupBackground {
@@ -104,55 +103,17 @@ PopupBackground {
             ListElement { language: "русский" }
         }
 
-        Tumbler {
+        PickerTumbler {
             id: languageTumbler
             objectName: "languageTumbler"
             x: 0
             y: 40
             width: 270
             height: 150
-            padding: -20
-            clip: true
-            visibleItemCount: 3
             model: languageModel
+            role: "language"
 
             onCurrentIndexChanged: exportDataLogPopUp.selectedLanguage = languageModel.get(currentIndex).language
-
-            // The middle third marks the current item.
-            background: Rectangle {
-                radius: 5
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: colors.bigstoneColor }
-                    GradientStop { position: 0.29; color: colors.bigstoneColor }
-                    GradientStop { position: 0.291; color: colors.codeGreyColor }
-                    GradientStop { position: 0.71; color: colors.codeGreyColor }
-                    GradientStop { position: 0.711; color: colors.bigstoneColor }
-                    GradientStop { position: 1.0; color: colors.bigstoneColor }
-                }
-            }
-
-            delegate: Text {
-                text: language
-                color: colors.summerSkyColor
-                font.pixelSize: 45
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: 1.0 - 0.5 * Math.abs(Tumbler.displacement)
-            }
-
-            LinearGradient {
-                x: 5
-                width: 260
-                height: 150
-                start: Qt.point(0, 0)
-                end: Qt.point(0, 150)
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: colors.bigstoneColor }
-                    GradientStop { position: 0.15; color: colors.transparentColor }
-                    GradientStop { position: 0.85; color: colors.transparentColor }
-                    GradientStop { position: 1.0; color: colors.bigstoneColor }
-                }
-            }
         }
 
         Image {

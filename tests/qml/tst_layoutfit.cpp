@@ -134,6 +134,14 @@ const Scene scenes[] = {
       "printLogScreen.command = 0; printLogScreen.changeDates('2024-12-31');"
       "printLogScreen.command = 1; printLogScreen.changeDates('2025-01-01');"
       "printLogScreen.visible = true" },
+    { "date range page from the export dialog, February of a leap year",
+      "dataLog.typeExport = 1; dataLog.exportIndex = 0; exportDataLogPopUp.visible = true;"
+      "fit.child(exportDateRange, 'datePage').today = new Date(2024, 1, 29); exportDateRange.setCurrentDate();"
+      "exportDataLogPopUp.pickDate(0)" },
+    { "date range page from the print dialog, to-date, February of a leap year",
+      "dataLog.typeExport = 2; dataLog.printIndex = 0; printLogScreen.visible = true;"
+      "fit.child(exportDateRange, 'datePage').today = new Date(2028, 1, 29); exportDateRange.setCurrentDate();"
+      "printLogScreen.pickDate(1)" },
     { "data log browser, titration logs",
       "for (var i = 0; i < 3; ++i) {"
       "  var log = dm.addLog('Titration', 'Chloride in tap water');"

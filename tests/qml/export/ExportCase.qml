@@ -92,19 +92,30 @@ TestCase {
         click(control(printing ? "printButton" : "exportButton"))
     }
 
-    // A date picked through a date box or calendar and handed back as the date-range
-    // popup does, which shows the print dialog again after it stepped aside.
+    // A date picked through a date box or calendar on the date-range page, which hands
+    // it back and shows the print dialog again after it stepped aside.
     function pickDate(box, text) {
         click(control(box))
-        dialog.changeDates(text)
-        if (printing)
-            host.showPopup(dialog)
+        setDate(text)
+        verify(dialog.visible)
     }
 
     function setNumbers(from, to) {
         control("exportDropdown").currentIndex = 1
         control("toNoTextInput").text = from
         control("noTextInput").text = to
+    }
+
+    // What the user does on the date-range page that a date box opened: turns the
+    // wheels to the day ("yyyy-MM-dd") and presses the set button.
+    function setDate(text) {
+        var page = host.exportDateRange
+        verify(page.visible)
+        var parts = text.split("-")
+        findChild(page, "datePage").today = new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]))
+        page.setCurrentDate()
+        mouseClick(findChild(page, "setDateButton"))
+        verify(!page.visible)
     }
 
     // The controller's signals for a run of `count` reports.

@@ -1,15 +1,17 @@
 // Stands in for the main window around the export and print dialogs, the progress popup
-// and the printer error popup: the popup layer's functions, the real dialogs and popups,
-// and stand-ins for the browser and the popups they reach, which record what they are
-// given.
+// and the printer error popup: the popup layer's functions, the real dialogs, popups,
+// date-range page and report row builders, and stand-ins for the browser and the popups
+// they reach, which record what they are given.
 import QtQuick 2.7
 import "qrc:/"
 import "qrc:/Constants/Colors.js" as ColorConstants
+import "qrc:/Constants/Paths.js" as PathConstants
 
 Item {
     id: host
 
     property var colors: ColorConstants
+    property var paths: PathConstants
     property var currentPopup
     // Every layer call, as "show <objectName>", "hide" or "hideSingle <objectName>".
     property var layerCalls: []
@@ -21,6 +23,7 @@ Item {
     property alias exportDateRange: exportDateRange
     property alias printLogScreen: printLogScreen
     property alias errorMsgPopUP: errorMsgPopUP
+    property alias reportValuesPage: reportValuesPage
 
     width: 1366
     height: 704
@@ -63,6 +66,7 @@ Item {
         property int exportIndex: 0
         property int printIndex: 0
         property int typeExport: 1
+        property string titratorName: "Titration bench, lab 2"
         anchors.fill: parent
     }
 
@@ -72,15 +76,9 @@ Item {
         visible: false
     }
 
-    Item {
+    ExportDateRange {
         id: exportDateRange
         objectName: "exportDateRange"
-        property var names: []
-        function buttonName(n) {
-            var all = names.slice()
-            all.push(n)
-            names = all
-        }
         visible: false
     }
 
@@ -120,6 +118,12 @@ Item {
     PrintLogScreen {
         id: printLogScreen
         objectName: "printLogScreen"
+        visible: false
+    }
+
+    AllTitrationReportsValues {
+        id: reportValuesPage
+        objectName: "reportValuesPage"
         visible: false
     }
 

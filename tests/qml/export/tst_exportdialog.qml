@@ -212,13 +212,18 @@ ExportCase {
         openDialog(0)
         control("exportDropdown").currentIndex = 2
         click(control("customRadioButton"))
+        var setButton = findChild(host.exportDateRange, "setDateButton")
         var calls = host.layerCalls.length
-        pickDate("calimage1", "2024-03-01")
-        compare(host.exportDateRange.names, [1])
-        compare(host.layerCalls.slice(calls, calls + 2),
+        click(control("calimage1"))
+        compare(setButton.text, "Set From Date")
+        compare(host.layerCalls.slice(calls),
                 printing ? ["hideSingle printLogScreen", "show exportDateRange"] : ["show exportDateRange"])
-        pickDate("calimage2", "2024-03-31")
-        compare(host.exportDateRange.names, [1, 2])
+        setDate("2024-03-01")
+        verify(dialog.visible)
+        click(control("calimage2"))
+        compare(setButton.text, "Set To Date")
+        setDate("2024-03-31")
+        verify(dialog.visible)
         compare(control("fromdateLabel").text, "2024-03-01")
         compare(control("todateLabel").text, "2024-03-31")
     }
