@@ -71,23 +71,79 @@ PopupBackground {
     // choice to the method export. The number boxes keep what the user typed.
     function reportPrint() {
         var kind = dataLog.exportIndex
-        if (kind === 4) {
-            if (typeof exportMethods === "function")
-                exportMethods.apply(null, ExportRequest.methodArguments(controls()))
-            else
-                exportinProgressPopUp.endWithoutRun()
-            return
-        }
-        var built = ExportRequest.build(kind, controls(), shownLogs(kind))
+        var built = kind === 4 ? { refusal: ExportRequest.refusal(controls(), dm.methodLogList) }
+                               : ExportRequest.build(kind, controls(), shownLogs(kind))
         if (built.refusal) {
             // The list changed since the click (a load went on): nothing is exported.
             exportinProgressPopUp.endWithoutRun()
             refuse(built.refusal)
             return
         }
+        if (kind === 4) {
+            exportMethods.apply(null, ExportRequest.methodArguments(controls()))
+            return
+        }
         if (built.isMka !== undefined)
             reportController.isMka = built.isMka
         reportController.exportInput(built.request)
+    }
+
+    // Method logs: one method report per chosen method, each a call of the report
+    // controller. index 0 takes every method, 1 the methods counted fromList (the right
+    // box) down to toList (the left box), 2 the methods changed in a range of days: the
+    // custom days, or the last `lastDays` days through today. The progress popup's tick
+    // then ends the run; when no method was chosen it says so.
+    function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {
+        reportController.minProgrss = 0.4
+        reportController.maxProgress = dm.methodLogList.length
+        if (index === 0)
+            exportAllMethods()
+        else if (index === 1)
+            exportInDateRange(fromList, toList)
+        else if (index === 2)
+            exportInDays(fromDate, toDate, isCustom, lastDays)
+        exportinProgressPopUp.simpleTimerStart.start()
+    }
+
+    // Newest method first.
+    function exportAllMethods() {
+        for (var i = 0; i < dm.methodLogList.length; ++i)
+            exportMethodReport(i)
+    }
+
+    // The methods shown with the numbers from the left box's to the right box's, in
+    // the order of their numbers.
+    function exportInDateRange(fromNo, toNo) {
+        var indexes = ExportRequest.countedIndexes(dm.methodLogList, toNo, fromNo)
+        for (var i = 0; i < indexes.length; ++i)
+            exportMethodReport(indexes[i])
+    }
+
+    // The methods whose last change falls on a day of the range, both ends included.
+    function exportInDays(fromDate, todate, isCustom, lastDays) {
+        var window = ExportRequest.dayWindow(fromDate, todate, isCustom, lastDays, new Date())
+        for (var i = 0; i < dm.methodLogList.length; ++i) {
+            if (ExportRequest.inWindow(dm.methodLogList[i].mupdatedAt, window))
+                exportMethodReport(i)
+        }
+    }
+
+    function exportMethodReport(indexValue) {
+        var method = dm.methodLogList[indexValue]
+        var settings = JSON.stringify(setup)
+        reportController.methodTextReport(method.id,
+                                          JSON.stringify(method.electrodeSetupModel),
+                                          JSON.stringify(method.titrantSetupModel),
+                                          JSON.stringify(method.titrationSetupModel),
+                                          settings,
+                                          reportValuesPage.createObjectForPdfLog(method.electrodeSetupModel,
+                                                                                 method.titrantSetupModel,
+                                                                                 method.titrationSetupModel,
+                                                                                 method, settings, 1),
+                                          reportValuesPage.getMethodTextObject(),
+                                          method.mupdatedAt, method.methodName, dateTime, dataLog.titratorName)
+        // Each report announces the whole part of this count: 0 for the first method.
+        reportController.minProgrss = reportController.minProgrss + 1
     }
 
     ChoiceLabel {

@@ -82,16 +82,10 @@ function chosenLogs(controls, list) {
     if (logs.length === 0)
         return { refusal: noLogs }
     if (controls.range === 1) {
-        var from = recordNumber(controls.fromNumber)
-        var to = recordNumber(controls.toNumber)
-        if (from < 0 || to < 0 || from > to)
+        var counted = countedIndexes(logs, controls.fromNumber, controls.toNumber)
+        if (counted.length === 0)
             return { refusal: badNumbers }
-        var counted = function (n) {
-            return logs.some(function (log) { return log.count === n })
-        }
-        if (!counted(from) || !counted(to))
-            return { refusal: badNumbers }
-        return { logs: logs.filter(function (log) { return log.count >= from && log.count <= to }) }
+        return { logs: counted.map(function (i) { return logs[i] }) }
     }
     // An empty from-date means no lower limit; without a to-date nothing would be taken.
     if (controls.range === 2 && controls.custom === true && String(controls.toDate) === "")
@@ -133,7 +127,7 @@ function build(kind, controls, list) {
             request.fromDate = String(controls.fromDate)
             request.toDate = String(controls.toDate)
         } else {
-            request.lastDays = controls.tenDays === true ? "10" : controls.thirtyDays === true ? "30" : "60"
+            request.lastDays = lastDays(controls)
         }
     } else {
         request.exportBy = "All"
@@ -143,12 +137,63 @@ function build(kind, controls, list) {
     return { request: request, isMka: kinds[kind].isMka }
 }
 
+// The number of days of the period buttons, as the request's lastDays.
+function lastDays(controls) {
+    return controls.tenDays === true ? "10" : controls.thirtyDays === true ? "30" : "60"
+}
+
 // The arguments of the method export (fromDate, toDate, fromList, toList, index,
-// isCustom): method logs travel no request, and their numbers go over as typed.
+// isCustom, lastDays): method logs travel no request, and their numbers go over as typed.
 function methodArguments(controls) {
     if (controls.range === 1)
-        return ["", "", String(controls.toNumber), String(controls.fromNumber), 1, false]
-    if (controls.range === 2)
-        return [String(controls.fromDate), String(controls.toDate), "", "", 2, controls.custom === true]
-    return ["", "", "", "", 0, false]
+        return ["", "", String(controls.toNumber), String(controls.fromNumber), 1, false, ""]
+    if (controls.range === 2) {
+        var custom = controls.custom === true
+        return [String(controls.fromDate), String(controls.toDate), "", "", 2, custom, custom ? "" : lastDays(controls)]
+    }
+    return ["", "", "", "", 0, false, ""]
+}
+
+// Indexes into the list of the logs counted from the left box's number to the right
+// box's, both included, in the order of their numbers; none when the numbers do not
+// name two shown logs, the lower first.
+function countedIndexes(list, fromText, toText) {
+    var from = recordNumber(fromText)
+    var to = recordNumber(toText)
+    var indexes = []
+    if (from < 0 || to < 0 || from > to)
+        return indexes
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i].count >= from && list[i].count <= to)
+            indexes.push(i)
+    }
+    var counted = indexes.map(function (i) { return list[i].count })
+    if (counted.indexOf(from) < 0 || counted.indexOf(to) < 0)
+        return []
+    return indexes.sort(function (a, b) { return list[a].count - list[b].count })
+}
+
+function twoDigits(n) {
+    return (n < 10 ? "0" : "") + n
+}
+
+// A date's local day as "yyyy-MM-dd".
+function dayText(date) {
+    return date.getFullYear() + "-" + twoDigits(date.getMonth() + 1) + "-" + twoDigits(date.getDate())
+}
+
+// The days of a date range as "yyyy-MM-dd" texts, both included: the custom days as
+// chosen (an empty from-day sets no lower limit), or today less the period's days
+// through today.
+function dayWindow(fromDate, toDate, isCustom, days, today) {
+    if (isCustom === true)
+        return { from: String(fromDate), to: String(toDate) }
+    var first = new Date(today.getFullYear(), today.getMonth(), today.getDate() - parseInt(days, 10))
+    return { from: dayText(first), to: dayText(today) }
+}
+
+// Whether the local day of `date` lies in the window; days compare as texts.
+function inWindow(date, window) {
+    var day = dayText(date)
+    return day >= window.from && day <= window.to
 }

@@ -1,18 +1,37 @@
 // The export dialog in the real main window with the real data service and report
 // controller: a generated history file with report records opens, and a CSV and a PDF
-// export driven by mouse clicks write their report files into the temporary home folder
-// and end with the completion message. Any QML warning fails the test.
+// export and a method export driven by mouse clicks write their report files into the
+// temporary home folder and end with the completion message. Any QML warning fails the test.
+#include "localdatabase.h"
 #include "realwindow.h"
+#include "reportformat.h"
+#include "schemafile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 namespace {
 
 constexpr int titrationLogs = 6;
+constexpr int methods = 3;
+
+// The value of a method report line "<heading padded> , <value>".
+QString valueUnder(const QString &text, const QString &heading)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const int separator = line.indexOf(QLatin1String(" , "));
+        if (separator >= 0 && line.left(separator).trimmed() == heading)
+            return line.mid(separator + 3).trimmed();
+    }
+    return QStringLiteral("<no line>");
+}
 
 } // namespace
 
@@ -25,6 +44,7 @@ private slots:
     void cleanup();
     void exportWritesTheReportFiles_data();
     void exportWritesTheReportFiles();
+    void methodExportAfterAPrint();
 
 private:
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const
@@ -32,14 +52,21 @@ private:
         return m_real.item(objectName, parent);
     }
     void click(QQuickItem *target) { QVERIFY2(m_real.click(target), qPrintable(target ? target->objectName() : "")); }
+    // Opens the export dialog from the browser, keeps "All Data", clicks `choices` in the
+    // dialog and Export, and waits for the completion message.
+    void exportAllData(const QStringList &choices);
 
     RealWindow m_real;
 };
 
 void ExportRealTest::initTestCase()
 {
-    const QString opened = m_real.open(titrationLogs);
+    const QString opened = m_real.open(titrationLogs, methods);
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    // The open set's titrator, whose model and serial the method reports name.
+    QVERIFY(SchemaFile::insertRow(LocalDatabase::database(), QStringLiteral("titratorTable"),
+                                  {{"name", "Bench 7"}, {"serial", "SN1001"}, {"model", "K450"},
+                                   {"softwareVersion", "2.3.1"}}));
 }
 
 void ExportRealTest::cleanup()
@@ -48,6 +75,28 @@ void ExportRealTest::cleanup()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
+void ExportRealTest::exportAllData(const QStringList &choices)
+{
+    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+    QVERIFY(dataLog && dialog && progress && warning);
+
+    click(item(QStringLiteral("exportButton"), dataLog));
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(item(QStringLiteral("exportDropdown"), dialog)->property("currentIndex").toInt(), 0);
+    for (const QString &choice : choices)
+        click(item(choice, dialog));
+    click(item(QStringLiteral("exportButton"), dialog));
+    QTRY_VERIFY(progress->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 60000);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
+    QCOMPARE(item(QStringLiteral("message"), warning)->property("text").toString(),
+             QStringLiteral("Export is completed"));
+}
 void ExportRealTest::exportWritesTheReportFiles_data()
 {
     QTest::addColumn<bool>("pdf");
@@ -71,26 +120,11 @@ void ExportRealTest::exportWritesTheReportFiles()
     QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/TitrationReport"));
     QVERIFY(folder.removeRecursively());
 
-    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
-    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
-    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
-    QQuickItem *warning = item(QStringLiteral("warningPopup"));
-    QVERIFY(dataLog && dialog && progress && warning);
-    QCOMPARE(dataLog->property("exportIndex").toInt(), 0);
-
-    click(item(QStringLiteral("exportButton"), dataLog));
-    QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(item(QStringLiteral("exportDropdown"), dialog)->property("currentIndex").toInt(), 0);
-    click(item(pdf ? QStringLiteral("pdfRadioButton") : QStringLiteral("csvRadioButton"), dialog));
-    click(item(QStringLiteral("longRadioButton"), dialog));
-    click(item(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY(progress->isVisible());
-
-    QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 60000);
-    QVERIFY(!progress->isVisible());
-    QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
-    QCOMPARE(item(QStringLiteral("message"), warning)->property("text").toString(),
-             QStringLiteral("Export is completed"));
+    QCOMPARE(item(QStringLiteral("dataLog"))->property("exportIndex").toInt(), 0);
+    exportAllData({pdf ? QStringLiteral("pdfRadioButton") : QStringLiteral("csvRadioButton"),
+                   QStringLiteral("longRadioButton")});
+    if (QTest::currentTestFailed())
+        return;
 
     int files = 0;
     for (int i = 0; i < endings.size(); ++i) {
@@ -109,9 +143,59 @@ void ExportRealTest::exportWritesTheReportFiles()
     QCOMPARE(folder.entryList(QDir::Files).size(), files);
 
     // Dismissing the message closes the dialog with it.
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
     click(item(QStringLiteral("okButton"), warning));
     QTRY_VERIFY(!warning->isVisible());
     QVERIFY(!dialog->isVisible());
+}
+
+void ExportRealTest::methodExportAfterAPrint()
+{
+    QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport"));
+    QVERIFY(folder.removeRecursively());
+
+    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
+    QObject *controller = QQmlEngine::contextForObject(m_real.window())->contextProperty(QStringLiteral("reportController")).value<QObject *>();
+    QVERIFY(dataLog && controller);
+    QVERIFY(dataLog->setProperty("titratorName", QStringLiteral("Bench 7")));
+    QVERIFY(QMetaObject::invokeMethod(dataLog, "methodClickedCode"));
+    QCOMPARE(dataLog->property("exportIndex").toInt(), 4);
+    // What a print leaves behind: no files, and the printer.
+    QVERIFY(controller->setProperty("isCSV", false));
+    QVERIFY(controller->setProperty("isPrint", true));
+
+    // The reports' Date and Time rows give the moment of the click, to the second.
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    exportAllData({});
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+
+    const QDateTime clicked = dialog->property("dateTime").toDateTime();
+    QVERIFY2(clicked >= before, qPrintable(clicked.toString(Qt::ISODateWithMs)));
+    const QString date = ReportFormat::date(controller->property("dateFormat").toInt(), clicked);
+    const QString time = ReportFormat::time(controller->property("timeFormat").toInt(), clicked);
+    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), methods);
+    const QRegularExpression name(QStringLiteral("^SN1001_\\d{8}_\\d{4}_Method_(\\d+)_method\\.csv$"));
+    QSet<QString> numbers;
+    for (const QString &file : files) {
+        const QRegularExpressionMatch match = name.match(file);
+        QVERIFY2(match.hasMatch(), qPrintable(file));
+        numbers.insert(match.captured(1));
+        QFile report(folder.filePath(file));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLocal8Bit(report.readAll());
+        QCOMPARE(valueUnder(text, QStringLiteral("Date")), date);
+        QCOMPARE(valueUnder(text, QStringLiteral("Time")), time);
+        QCOMPARE(valueUnder(text, QStringLiteral("Serial Number")), QStringLiteral("SN1001"));
+    }
+    QCOMPARE(numbers.size(), methods);
+
+    click(item(QStringLiteral("okButton"), warning));
+    QTRY_VERIFY(!warning->isVisible());
 }
 
 QTEST_MAIN(ExportRealTest)

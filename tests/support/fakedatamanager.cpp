@@ -351,6 +351,9 @@ QObject *FakeDataManager::addLog(const QString &kind, const QString &key)
     if (kind == QLatin1String("Methods")) {
         auto *row = new MethodModel(this);
         row->setMethodName(key);
+        row->setElectrodeSetupModel(new ElectrodeSetupModel(row));
+        row->setTitrantSetupModel(new TitrantSetupModel(row));
+        row->setTitrationSetupModel(new TitrationSetupModel(row));
         m_searchKeys.insert(row, key);
         m_methodAll.append(row);
         m_method = m_methodAll;

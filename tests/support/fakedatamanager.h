@@ -114,7 +114,8 @@ public:
     // signal and its list signal. The searches match `key`. Titration,
     // standardisation, MKA and measurement records carry a method named `key`.
     // Titration, standardisation and MKA records also carry empty electrode,
-    // titrant, titration setup and calibration records.
+    // titrant, titration setup and calibration records; methods their empty
+    // electrode, titrant and titration setup records.
     Q_INVOKABLE QObject *addLog(const QString &kind, const QString &key);
     // Appends an empty cycle to a titration, MKA, standardisation or calibration log record and
     // returns it, numbered after the log's cycles before it. An MKA cycle

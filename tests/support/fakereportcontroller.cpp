@@ -53,6 +53,7 @@ void FakeReportController::reset()
     m_minProgrss = 0.0f;
     m_writes.clear();
     m_requests.clear();
+    m_methodReports.clear();
     m_script.clear();
     emit recorded();
 }
@@ -78,6 +79,22 @@ void FakeReportController::exportInput(QJsonObject params)
             qWarning("FakeReportController: unknown script step %s", qPrintable(step));
         }
     }
+}
+
+void FakeReportController::methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj,
+                                            QString setupObj, QString custumObject, QString reportValueObject,
+                                            QDateTime mUpdatedAt, QString methodName, QDateTime methodexportedDate,
+                                            QString titratorName)
+{
+    m_methodReports.append(QVariant(QVariantList{id, electrodeObj, titrantObj, titrationObj, setupObj, custumObject,
+                                                 reportValueObject, mUpdatedAt, methodName, methodexportedDate,
+                                                 titratorName}));
+    record(QStringLiteral("methodTextReport"));
+    emit completeSingleReportGenerate(static_cast<int>(m_minProgrss));
+    emit maxProgressValue(m_maxProgress);
+    emit reportstartGenerate();
+    if (!m_isCSV)
+        emit completedReportGeneration();
 }
 
 void FakeReportController::record(const QString &entry)

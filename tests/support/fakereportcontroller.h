@@ -4,6 +4,7 @@
 // as the real controller emits them before exportInput returns.
 #pragma once
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -14,7 +15,7 @@ class FakeReportController : public QObject
 {
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
-    Q_CLASSINFO("testControls", "writes requests script reset recorded")
+    Q_CLASSINFO("testControls", "writes requests methodReports script reset recorded")
     Q_PROPERTY(QString fileType READ fileType WRITE setFileType NOTIFY valueChanged)
     Q_PROPERTY(bool isCSV READ isCSV WRITE setIsCSV NOTIFY valueChanged)
     Q_PROPERTY(bool isPrint READ isPrint WRITE setIsPrint NOTIFY valueChanged)
@@ -25,6 +26,8 @@ class FakeReportController : public QObject
     Q_PROPERTY(QStringList writes READ writes NOTIFY recorded)
     // The requests handed to exportInput.
     Q_PROPERTY(QVariantList requests READ requests NOTIFY recorded)
+    // The eleven arguments of every methodTextReport call, in order.
+    Q_PROPERTY(QVariantList methodReports READ methodReports NOTIFY recorded)
     // The signals that the next requests emit, one entry per signal: "max N",
     // "report K" (completeSingleReportGenerate(K) then reportstartGenerate()),
     // "fail PATH" (PATH may be empty) and "done" (completedReportGeneration()).
@@ -48,6 +51,7 @@ public:
 
     QStringList writes() const { return m_writes; }
     QVariantList requests() const { return m_requests; }
+    QVariantList methodReports() const { return m_methodReports; }
     QStringList script() const { return m_script; }
     void setScript(const QStringList &script);
 
@@ -67,6 +71,12 @@ signals:
 
 public slots:
     void exportInput(QJsonObject params);
+    // Records the call ("methodTextReport" in `writes`) and emits what the real slot emits
+    // before it writes: the whole part of minProgrss, maxProgress and the start of a report;
+    // with isCSV false also the end of the run.
+    void methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj, QString setupObj,
+                          QString custumObject, QString reportValueObject, QDateTime mUpdatedAt, QString methodName,
+                          QDateTime methodexportedDate, QString titratorName);
 
 private:
     void record(const QString &entry);
@@ -79,5 +89,6 @@ private:
     float m_minProgrss = 0.0f;
     QStringList m_writes;
     QVariantList m_requests;
+    QVariantList m_methodReports;
     QStringList m_script;
 };

@@ -21,14 +21,14 @@
 namespace {
 
 // The set: titration logs with the report records the instrument stores for them
-// (three cycles, a curve each), an hour apart, and the instrument's serial.
-QString writeSet(int titrationLogs, QString &path)
+// (three cycles, a curve each), an hour apart, methods, and the instrument's serial.
+QString writeSet(int titrationLogs, int methods, QString &path)
 {
     path = HistoryDatabase::newHistoryPath();
     HistoryDatabase db(path);
     HistoryDatabase::Contents contents;
     contents.titrationLogs = titrationLogs;
-    contents.methods = 1;
+    contents.methods = methods;
     contents.reports = false;
     if (!db.generate(contents))
         return db.lastError();
@@ -58,7 +58,7 @@ RealWindow::~RealWindow()
     RecordedWarnings::remove();
 }
 
-QString RealWindow::open(int titrationLogs)
+QString RealWindow::open(int titrationLogs, int methods)
 {
     // The reports go below the home folder, which must be the test's own.
     if (!QDir::homePath().startsWith(QDir::tempPath()))
@@ -72,7 +72,7 @@ QString RealWindow::open(int titrationLogs)
         record.setSetupValues();
     }
     QString set;
-    const QString written = writeSet(titrationLogs, set);
+    const QString written = writeSet(titrationLogs, methods, set);
     if (!written.isEmpty())
         return written;
 
