@@ -89,8 +89,8 @@ PopupBackground {
     }
 
     // Method logs: one method report per chosen method, each a call of the report
-    // controller. index 0 takes every method, 1 the methods counted fromList (the right
-    // box) down to toList (the left box), 2 the methods changed in a range of days: the
+    // controller. index 0 takes every method, 1 the methods counted from toList (the left
+    // box) up to fromList (the right box), 2 the methods changed in a range of days: the
     // custom days, or the last `lastDays` days through today. The progress popup's tick
     // then ends the run; when no method was chosen it says so.
     function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {

@@ -4,6 +4,7 @@
 // The picker keeps the date last picked from one opening to the next.
 import QtQuick 2.7
 import "CustomComponents"
+import "ExportRequest.js" as ExportRequest
 
 Rectangle {
     id: popup
@@ -20,14 +21,10 @@ Rectangle {
             setDateButton.text = "Set To Date"
     }
 
-    function twoDigits(n) {
-        return (n < 10 ? "0" : "") + n
-    }
-
     // The picked day as "yyyy-MM-dd", joined from the wheels' entries: no text is read
     // back as a date, so the computer's language and time zone cannot shift the day.
     function dateText() {
-        return datePage.selectedYear + "-" + twoDigits(datePage.indexOfMonth(datePage.selectedMonth) + 1)
+        return datePage.selectedYear + "-" + ExportRequest.twoDigits(datePage.indexOfMonth(datePage.selectedMonth) + 1)
                + "-" + datePage.selectedDate
     }
 
