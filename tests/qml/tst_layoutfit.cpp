@@ -48,6 +48,27 @@ struct Scene
     const char *show;
 };
 
+// An MKA log with one cycle and two additions, its row expanded and the cycle chosen.
+#define MKA_CYCLE_CHOSEN \
+      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;" \
+      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';" \
+      "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';" \
+      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';" \
+      "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';" \
+      "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;" \
+      "log.titrantSetupModel.titrantConcentration = 'mol/L';" \
+      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';" \
+      "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;" \
+      "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;" \
+      "cycle.runningDurationString = '00:12:34'; cycle.avgVolume = 123.456; cycle.avgmVvalue = -1234.5;" \
+      "var addition = dm.addAddition(log.titrationModel.id, 1); addition.volume = 12.345; addition.calConc = 123.456;" \
+      "addition.mVvalue = -1234.5; addition.precision = 100;" \
+      "dm.addAddition(log.titrationModel.id, 1).precision = 999;" \
+      "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();" \
+      "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
+      "table.cycleClicked(log, 0, cycle, 0, '1');"
+
 // Every screen and popup of the interface in the states that show texts.
 const Scene scenes[] = {
     { "first-start language screen",
@@ -217,64 +238,13 @@ const Scene scenes[] = {
     { "data log browser, search entry",
       "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
     { "data log browser, MKA kind: an expanded row, a chosen cycle, its additions and titrant parameters",
-      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;"
-      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';"
-      "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';"
-      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';"
-      "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';"
-      "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;"
-      "log.titrantSetupModel.titrantConcentration = 'mol/L';"
-      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';"
-      "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;"
-      "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;"
-      "cycle.runningDurationString = '00:12:34'; cycle.avgVolume = 123.456; cycle.avgmVvalue = -1234.5;"
-      "var addition = dm.addAddition(log.titrationModel.id, 1); addition.volume = 12.345; addition.calConc = 123.456;"
-      "addition.mVvalue = -1234.5; addition.precision = 100;"
-      "dm.addAddition(log.titrationModel.id, 1).precision = 999;"
-      "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();"
-      "table.cycleClicked(log, 0, cycle, 0, '1');" },
+      MKA_CYCLE_CHOSEN },
     { "data log browser, MKA kind: titration parameters",
-      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;"
-      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';"
-      "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';"
-      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';"
-      "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';"
-      "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;"
-      "log.titrantSetupModel.titrantConcentration = 'mol/L';"
-      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';"
-      "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;"
-      "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;"
-      "cycle.runningDurationString = '00:12:34'; cycle.avgVolume = 123.456; cycle.avgmVvalue = -1234.5;"
-      "var addition = dm.addAddition(log.titrationModel.id, 1); addition.volume = 12.345; addition.calConc = 123.456;"
-      "addition.mVvalue = -1234.5; addition.precision = 100;"
-      "dm.addAddition(log.titrationModel.id, 1).precision = 999;"
-      "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();"
-      "table.cycleClicked(log, 0, cycle, 0, '1');"
+      MKA_CYCLE_CHOSEN
       "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrantParam.visible = false;"
       "pane.titrationParam.visible = true" },
     { "data log browser, MKA kind scrolled to its last columns",
-      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;"
-      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';"
-      "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';"
-      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';"
-      "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';"
-      "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;"
-      "log.titrantSetupModel.titrantConcentration = 'mol/L';"
-      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';"
-      "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;"
-      "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;"
-      "cycle.runningDurationString = '00:12:34'; cycle.avgVolume = 123.456; cycle.avgmVvalue = -1234.5;"
-      "var addition = dm.addAddition(log.titrationModel.id, 1); addition.volume = 12.345; addition.calConc = 123.456;"
-      "addition.mVvalue = -1234.5; addition.precision = 100;"
-      "dm.addAddition(log.titrationModel.id, 1).precision = 999;"
-      "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();"
-      "table.cycleClicked(log, 0, cycle, 0, '1');"
+      MKA_CYCLE_CHOSEN
       "fit.child(table, 'mkaScrollView').contentX = 2600 - 982" },
     { "data log browser, Calibration kind with an expanded row",
       "var log = dm.addLog('Calibration', 'Combination pH 8102'); log.count = 1234;"
