@@ -10,17 +10,12 @@
 
 #include <memory>
 
+#include "filebytes.h"
 #include "methodtransport.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
 
 namespace {
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QJsonObject readObject(const QString &path)
 {

@@ -14,6 +14,7 @@
 
 #include "datamigrator.h"
 #include "fakestick.h"
+#include "filebytes.h"
 #include "resourcemanager.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
@@ -25,18 +26,6 @@ namespace {
 const QStringList droppable { "calibrationCycleTable", "calibrationTable", "measurementLogTable",
                               "standardisationLogTable", "titrationCycleTable", "titrationLogTable",
                               "titrationTable" };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Every table with its rows, to show that nothing changed.
 QStringList databaseSnapshot(const QSqlDatabase &db)

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "filebytes.h"
 #include "filefailures.h"
 #include "importexport.h"
 #include "schemafile.h"
@@ -29,18 +30,6 @@ const char *valueTableSql =
 QByteArray pngBytes()
 {
     return QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000100000001008060000001ff3ff61");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QJsonObject readObject(const QString &path)

@@ -19,6 +19,7 @@
 #include "beeper.h"
 #include "datamigrator.h"
 #include "fakestick.h"
+#include "filebytes.h"
 #include "filefailures.h"
 #include "recordingprocessrunner.h"
 #include "resourcemanager.h"
@@ -51,18 +52,6 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 QStringList desktopRefusals()
 {
     return g_messages.filter(QStringLiteral("Instrument command not run"));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 enum Flag { InProgress = 1, SystemUpdate = 2, FirmwareUpdate = 4, CheckingUsb = 8, PromptReboot = 16 };
