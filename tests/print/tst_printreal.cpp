@@ -5,10 +5,13 @@
 // written under Downloads and the run ends with "Print Complete"; with the print client
 // pointed at a server without a queue the same clicks end with the printer error. The
 // project's test command starts the servers (scripts/print-queue.sh); without them the
-// test is skipped. Any QML warning fails the test.
+// test is skipped. A method export right after the print still writes one report
+// file per method. Any QML warning fails the test.
 #include "childcase.h"
+#include "localdatabase.h"
 #include "printqueue.h"
 #include "realwindow.h"
+#include "schemafile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +23,7 @@
 namespace {
 
 constexpr int titrationLogs = 3;
+constexpr int methods = 2;
 
 // The files below the folder and its subfolders.
 QStringList filesBelow(const QString &folder)
@@ -41,6 +45,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void printGoesToTheDefaultPrinter();
+    void methodExportAfterThePrint();
     void noPrinterShowsThePrinterError();
 
 private:
@@ -61,8 +66,13 @@ void PrintRealTest::initTestCase()
     m_child = isChildCase();
     if (!PrintQueue::use())
         QSKIP("No print queue: run the tests through scripts/run-tests.sh as root");
-    const QString opened = m_real.open(titrationLogs);
+    const QString opened = m_real.open(titrationLogs, methods);
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    // The open set's titrator, whose serial names the method reports.
+    QVERIFY(SchemaFile::insertRow(LocalDatabase::database(), QStringLiteral("titratorTable"),
+                                  {{"name", "Bench 7"}, {"serial", "SN1001"}, {"model", "K450"},
+                                   {"softwareVersion", "2.3.1"}}));
+    QVERIFY(item(QStringLiteral("dataLog"))->setProperty("titratorName", QStringLiteral("Bench 7")));
 }
 
 void PrintRealTest::cleanup()
@@ -124,6 +134,33 @@ void PrintRealTest::printGoesToTheDefaultPrinter()
         QVERIFY2(text.contains("Report: Titration Results"), qPrintable(text));
     }
 
+    click(item(QStringLiteral("okButton"), warning));
+    QTRY_VERIFY(!warning->isVisible());
+}
+
+// The print left the controller set for the printer; the method export writes its files all the same.
+void PrintRealTest::methodExportAfterThePrint()
+{
+    if (m_child)
+        QSKIP("child run");
+    const QStringList before = PrintQueue::pdfs();
+    QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport"));
+    QVERIFY(folder.removeRecursively());
+
+    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
+    click(item(QStringLiteral("methodsBtn"), dataLog));
+    QTRY_COMPARE(dataLog->property("exportIndex").toInt(), 4);
+    const QString failed = m_real.exportAllData({});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), methods);
+    for (const QString &file : files)
+        QVERIFY2(file.startsWith(QStringLiteral("SN1001_")) && file.endsWith(QStringLiteral("_method.csv")),
+                 qPrintable(file));
+    QCOMPARE(PrintQueue::pdfs(), before);
+
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
     click(item(QStringLiteral("okButton"), warning));
     QTRY_VERIFY(!warning->isVisible());
 }

@@ -77,26 +77,10 @@ void ExportRealTest::cleanup()
 
 void ExportRealTest::exportAllData(const QStringList &choices)
 {
-    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
-    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
-    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
-    QQuickItem *warning = item(QStringLiteral("warningPopup"));
-    QVERIFY(dataLog && dialog && progress && warning);
-
-    click(item(QStringLiteral("exportButton"), dataLog));
-    QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(item(QStringLiteral("exportDropdown"), dialog)->property("currentIndex").toInt(), 0);
-    for (const QString &choice : choices)
-        click(item(choice, dialog));
-    click(item(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY(progress->isVisible());
-
-    QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 60000);
-    QVERIFY(!progress->isVisible());
-    QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
-    QCOMPARE(item(QStringLiteral("message"), warning)->property("text").toString(),
-             QStringLiteral("Export is completed"));
+    const QString failed = m_real.exportAllData(choices);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
+
 void ExportRealTest::exportWritesTheReportFiles_data()
 {
     QTest::addColumn<bool>("pdf");

@@ -110,6 +110,41 @@ bool RealWindow::click(QQuickItem *target) const
     return true;
 }
 
+QString RealWindow::exportAllData(const QStringList &choices) const
+{
+    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+    if (!dataLog || !dialog || !progress || !warning)
+        return QStringLiteral("browser, export dialog, progress or warning popup missing");
+
+    if (!click(item(QStringLiteral("exportButton"), dataLog)))
+        return QStringLiteral("no export button in the browser");
+    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        return QStringLiteral("export dialog not shown");
+    const int entry = item(QStringLiteral("exportDropdown"), dialog)->property("currentIndex").toInt();
+    if (entry != 0)
+        return QStringLiteral("drop-down on entry %1, not \"All Data\"").arg(entry);
+    for (const QString &choice : choices) {
+        if (!click(item(choice, dialog)))
+            return QStringLiteral("no choice ") + choice;
+    }
+    if (!click(item(QStringLiteral("exportButton"), dialog)))
+        return QStringLiteral("no export button in the dialog");
+    if (!QTest::qWaitFor([progress] { return progress->isVisible(); }, 5000))
+        return QStringLiteral("progress popup not shown");
+    if (!QTest::qWaitFor([warning] { return warning->isVisible(); }, 60000))
+        return QStringLiteral("no message after the export");
+    if (progress->isVisible())
+        return QStringLiteral("progress popup still shown");
+    const QString title = warning->property("title").toString();
+    const QString message = item(QStringLiteral("message"), warning)->property("text").toString();
+    if (title != QLatin1String("Export Complete") || message != QLatin1String("Export is completed"))
+        return QStringLiteral("message \"%1\": \"%2\"").arg(title, message);
+    return QString();
+}
+
 QStringList RealWindow::takeWarnings()
 {
     return RecordedWarnings::take();

@@ -33,6 +33,10 @@ public:
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
     // A left click at the middle of the item; false when it is missing or hidden.
     bool click(QQuickItem *target) const;
+    // Opens the export dialog from the browser, keeps "All Data", clicks the items named
+    // `choices` in the dialog and Export, and waits for "Export Complete". "" when that
+    // message shows with the progress popup gone, else what went wrong.
+    QString exportAllData(const QStringList &choices) const;
     // The warnings recorded since the last call.
     static QStringList takeWarnings();
 
