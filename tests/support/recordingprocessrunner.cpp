@@ -47,6 +47,7 @@ public:
 ProcessRunner::Result RecordingProcessRunner::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     calls.append({ program, arguments, timeoutMs });
+    applyEffect(program, arguments);
     Result result = answer;
     lookUp(answers, program, arguments, &result);
     return result;
@@ -55,6 +56,7 @@ ProcessRunner::Result RecordingProcessRunner::run(const QString &program, const 
 RunningProcess *RecordingProcessRunner::start(const QString &program, const QStringList &arguments)
 {
     calls.append({ program, arguments, -1 });
+    applyEffect(program, arguments);
     Result result = answer;
     lookUp(answers, program, arguments, &result);
     QList<QByteArray> chunks;
@@ -64,6 +66,13 @@ RunningProcess *RecordingProcessRunner::start(const QString &program, const QStr
     auto *process = new RecordedProcess(result, chunks, m_destroyedInsideHandler);
     m_started << process;
     return process;
+}
+
+void RecordingProcessRunner::applyEffect(const QString &program, const QStringList &arguments)
+{
+    std::function<void(const QStringList &)> effect;
+    if (lookUp(effects, program, arguments, &effect) && effect)
+        effect(arguments);
 }
 
 QStringList RecordingProcessRunner::programs() const

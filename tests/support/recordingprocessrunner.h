@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "processrunner.h"
@@ -42,8 +43,12 @@ public:
     QMap<QString, Result> answers;
     // Error output that a started program writes, chunk by chunk, before it ends; keyed as `answers`.
     QMap<QString, QList<QByteArray>> errorChunks;
+    // What a command does to the files when it is called (with its arguments); keyed as `answers`.
+    QMap<QString, std::function<void(const QStringList &arguments)>> effects;
 
 private:
+    void applyEffect(const QString &program, const QStringList &arguments);
+
     QList<QPointer<RunningProcess>> m_started;
     std::shared_ptr<int> m_destroyedInsideHandler = std::make_shared<int>(0);
 };
