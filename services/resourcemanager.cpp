@@ -208,15 +208,16 @@ void ResourceManager::setCheckingUsb(bool checking)
     emit updateButtonStatusChanged();
 }
 
-void ResourceManager::reboot()
+bool ResourceManager::reboot()
 {
-    processRunner()->run(QStringLiteral("/sbin/reboot"), {}, commandTimeoutMs);
+    return processRunner()->run(QStringLiteral("/sbin/reboot"), {}, commandTimeoutMs).succeeded();
 }
 
-void ResourceManager::restartApp()
+bool ResourceManager::restartApp()
 {
-    processRunner()->run(QStringLiteral("systemctl"), { QStringLiteral("restart"), QStringLiteral("b2qt") },
-                         commandTimeoutMs);
+    return processRunner()
+        ->run(QStringLiteral("systemctl"), { QStringLiteral("restart"), QStringLiteral("b2qt") }, commandTimeoutMs)
+        .succeeded();
 }
 
 void ResourceManager::wipeDatabase()

@@ -79,8 +79,8 @@ public:
     bool checkingUsb() const;
     void setCheckingUsb(bool checking);
 
-    // Runs "/sbin/reboot" and waits up to 30000 ms; the outcome is not looked at.
-    void reboot();
+    // Runs "/sbin/reboot" and waits up to 30000 ms; whether it ended with exit code 0.
+    bool reboot();
     // Every table of the open database into the backup file. The previous backup stays in
     // place until a complete new one has been written; false when the export failed.
     bool backupDatabase();
@@ -88,8 +88,8 @@ public:
     bool restoreDatabase();
 
     // Restarts the service that runs the instrument's application ("systemctl restart b2qt"),
-    // waiting up to 30000 ms; the outcome is not looked at.
-    Q_INVOKABLE void restartApp();
+    // waiting up to 30000 ms; whether it ended with exit code 0.
+    Q_INVOKABLE bool restartApp();
     // Backs the database up, deletes the PNG pictures below "/var/home/root" and drops every table;
     // when the backup fails nothing is deleted or dropped.
     Q_INVOKABLE void wipeDatabase();

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -154,11 +155,27 @@ void SoftwareUpdater::startProgressTimer()
     progressTimer->start();
 }
 
+bool SoftwareUpdater::busy() const
+{
+    for (const RunningProcess *process : { copyProcess.data(), tarProcess.data(), ostreeProcess.data(),
+                                           firmwareProcess.data() }) {
+        if (process && !process->hasFinished())
+            return true;
+    }
+    return false;
+}
+
+void SoftwareUpdater::endUpdate()
+{
+    if (progressTimer)
+        progressTimer->stop();
+    extractDir.reset();
+}
+
 void SoftwareUpdater::failUpdate(const QString &status)
 {
     facade()->setVersionStatusQml(status);
-    if (progressTimer)
-        progressTimer->stop();
+    endUpdate();
     facade()->setVersionProgressQml(0);
     emit softwareUpdateCompleted(QVariant(false));
 }
@@ -174,6 +191,8 @@ bool SoftwareUpdater::commitIsSigned(const QString &commit)
 
 void SoftwareUpdater::updateSoftware()
 {
+    if (busy())
+        return;
     facade()->backupDatabase();
 
     if (systemUpdatePending) {
@@ -181,10 +200,18 @@ void SoftwareUpdater::updateSoftware()
         facade()->setVersionProgressQml(0);
         startProgressTimer();
         targetCommit.clear();
-        // Only the checked superblocks that are still to be applied come out of the archive.
+        // Only the checked superblocks that are still to be applied come out of the archive, into a
+        // folder of their own, so that nothing an earlier archive left behind is written through.
         const QString folder = updateFolder();
-        QStringList arguments { QStringLiteral("-xzf"), folder + QLatin1Char('/') + updateArchive, QStringLiteral("-C"),
-                                folder, QStringLiteral("--") };
+        QDir().mkpath(folder);
+        extractDir.reset(new QTemporaryDir(folder + QStringLiteral("/superblocks-XXXXXX")));
+        if (!extractDir->isValid()) {
+            systemUpdateFailed();
+            return;
+        }
+        QStringList arguments { QStringLiteral("-xzf"), folder + QLatin1Char('/') + updateArchive,
+                                QStringLiteral("-C"), extractDir->path(), QStringLiteral("--no-same-owner"),
+                                QStringLiteral("--no-same-permissions"), QStringLiteral("--") };
         for (const QByteArray &entry : qAsConst(superblocks)) {
             if (!entry.isEmpty())
                 arguments << QString::fromLatin1(entry);
@@ -233,8 +260,16 @@ void SoftwareUpdater::checkForFirmwareUpdate()
 
 void SoftwareUpdater::checkUSBForUpdates()
 {
-    // A new scan starts from nothing: an archive listed before is no longer what gets installed.
+    if (busy())
+        return;
+    // A new scan starts from nothing: what an earlier scan found is no longer what gets installed.
     systemUpdatePending = false;
+    superblocks.clear();
+    firmwareFile.clear();
+    applicationFile.clear();
+    updateArchive.clear();
+    facade()->setSystemUpdateAvail(false);
+    facade()->setMspUpdateAvail(false);
     releaseStick();
     USBDisk *disk = facade()->usbDisk;
     if (!disk)
@@ -287,10 +322,12 @@ void SoftwareUpdater::copyUpdateFiles()
 {
     release(copyProcess);
     const QString stick = m_stick ? m_stick->mountPoint() : instrumentPath(QStringLiteral("/media/usb"));
-    QStringList arguments;
+    // The folder is named as the target of its own, so that a missing folder never becomes a file.
+    const QString folder = updateFolder();
+    QDir().mkpath(folder);
+    QStringList arguments { QStringLiteral("-t"), folder, QStringLiteral("--") };
     while (!filesToCopy.isEmpty())
         arguments << stick + QLatin1Char('/') + filesToCopy.takeFirst();
-    arguments << updateFolder();
     qDebug().noquote() << "Copying files:" << (QStringList { QStringLiteral("cp") } + arguments).join(QLatin1Char(' '));
     startProcess(copyProcess, QStringLiteral("cp"), arguments, &SoftwareUpdater::updateFilesCopied);
 }
@@ -368,9 +405,10 @@ void SoftwareUpdater::updateTarFilesListed(const ProcessRunner::Result &result)
 
 QString SoftwareUpdater::superblockCommit(const QString &entry) const
 {
-    static const QRegularExpression pattern(QStringLiteral("superblock_\\d+_([a-fA-F0-9]+)"),
+    // Only the entry's own name counts: a folder named like a superblock holds no superblock.
+    static const QRegularExpression pattern(QStringLiteral("^superblock_\\d+_([a-fA-F0-9]+)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(entry).captured(1);
+    return pattern.match(entry.section(QLatin1Char('/'), -1)).captured(1);
 }
 
 QString SoftwareUpdater::remoteCommit()
@@ -423,9 +461,13 @@ void SoftwareUpdater::applyNextSuperblock()
         currentSuperblock = superblocks.takeFirst();
         const QString entry = QString::fromLatin1(currentSuperblock);
         targetCommit = superblockCommit(entry);
+        const QString path = extractedSuperblock(entry);
+        if (path.isEmpty()) {
+            systemUpdateFailed();
+            return;
+        }
         startProcess(ostreeProcess, QStringLiteral("ostree"),
-                     { QStringLiteral("static-delta"), QStringLiteral("apply-offline"),
-                       QDir::cleanPath(updateFolder() + QLatin1Char('/') + entry) },
+                     { QStringLiteral("static-delta"), QStringLiteral("apply-offline"), path },
                      &SoftwareUpdater::checkSuperblock);
         return;
     }
@@ -435,6 +477,18 @@ void SoftwareUpdater::applyNextSuperblock()
     }
     startProcess(ostreeProcess, QStringLiteral("ostree"), { QStringLiteral("reset"), remoteBranch, targetCommit },
                  &SoftwareUpdater::updateSuperblocksApplied);
+}
+
+QString SoftwareUpdater::extractedSuperblock(const QString &entry) const
+{
+    if (!extractDir || !extractDir->isValid())
+        return QString();
+    const QString folder = QFileInfo(extractDir->path()).canonicalFilePath();
+    const QFileInfo file(QDir::cleanPath(extractDir->path() + QLatin1Char('/') + entry));
+    if (folder.isEmpty() || file.isSymLink() || !file.isFile())
+        return QString();
+    const QString path = file.canonicalFilePath();
+    return path.startsWith(folder + QLatin1Char('/')) ? path : QString();
 }
 
 void SoftwareUpdater::checkSuperblock(const ProcessRunner::Result &result)
@@ -467,8 +521,10 @@ void SoftwareUpdater::newImageDeployed(const ProcessRunner::Result &result)
         return;
     }
     systemUpdatePending = false;
+    endUpdate();
     facade()->setVersionStatusQml(QStringLiteral("Rebooting System"));
-    facade()->reboot();
+    if (!facade()->reboot())
+        systemUpdateFailed();
 }
 
 void SoftwareUpdater::systemUpdateFailed()
@@ -546,8 +602,12 @@ void SoftwareUpdater::updateFirmwareFinished(const ProcessRunner::Result &result
         failUpdate(QStringLiteral("Firmware Update Failed"));
         return;
     }
+    endUpdate();
     facade()->setVersionStatusQml(QStringLiteral("Updating firmware: Rebooting"));
-    facade()->reboot();
+    if (!facade()->reboot()) {
+        failUpdate(QStringLiteral("Firmware Update Failed"));
+        return;
+    }
     emit softwareUpdateCompleted(QVariant(true));
 }
 
@@ -557,20 +617,33 @@ void SoftwareUpdater::updateApplication()
     facade()->setVersionStatusQml(QStringLiteral("Updating Appication: Copying..."));
     facade()->setUpdateInProgress(true);
     const QString source = existingFile(updateFolder(), applicationFile);
-    const ProcessRunner::Result copied =
-        source.isEmpty() ? ProcessRunner::Result()
-                         : runner()->run(QStringLiteral("cp"),
-                                         { QStringLiteral("-f"), source,
-                                           instrumentPath(QStringLiteral("/opt/Lanthor/bin/Lanthor")) },
-                                         applicationCopyTimeoutMs);
-    if (!copied.succeeded()) {
-        // Nothing was replaced, so nothing is restarted and the update is over.
+    // The copy goes to a name of its own beside the program; only a complete copy takes its place.
+    const QString program = instrumentPath(QStringLiteral("/opt/Lanthor/bin/Lanthor"));
+    const QString copy = program + QStringLiteral(".new");
+    const auto failed = [this] {
         facade()->setUpdateInProgress(false);
         failUpdate(QStringLiteral("Application Update Failed"));
+    };
+    const ProcessRunner::Result copied =
+        source.isEmpty() ? ProcessRunner::Result()
+                         : runner()->run(QStringLiteral("cp"), { QStringLiteral("-f"), source, copy },
+                                         applicationCopyTimeoutMs);
+    if (!copied.succeeded() || (QFileInfo::exists(program) && !QFile::remove(program))) {
+        // Nothing was replaced, so nothing is restarted and the update is over.
+        QFile::remove(copy);
+        failed();
+        return;
+    }
+    // A copy that cannot be renamed is complete, so it stays for a later try.
+    if (!QFile::rename(copy, program)) {
+        failed();
         return;
     }
     facade()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
-    facade()->restartApp();
+    if (!facade()->restartApp()) {
+        failed();
+        return;
+    }
     emit softwareUpdateCompleted(QVariant(true));
 }
 
@@ -613,8 +686,12 @@ void SoftwareUpdater::updateOSTreeOffline3(const ProcessRunner::Result &result)
         systemUpdateFailed();
         return;
     }
+    endUpdate();
     facade()->setVersionStatusQml(QStringLiteral("Update Deployed, Rebooting..."));
-    facade()->reboot();
+    if (!facade()->reboot()) {
+        systemUpdateFailed();
+        return;
+    }
     emit softwareUpdateCompleted(QVariant(true));
 }
 

@@ -15,9 +15,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 #include "processrunner.h"
 #include "usbdisk.h"
 
+class QTemporaryDir;
 class QTimer;
 class ResourceManager;
 class RunningProcess;
@@ -99,9 +102,16 @@ private:
     void stopScan();
     void announceSystemUpdate();
     void startProgressTimer();
+    // Whether one of the updater's processes is still running: a scan or an install then waits.
+    bool busy() const;
+    // Every end of an install: the progress timer stopped and the extraction folder removed.
+    void endUpdate();
+    // The extracted superblock entry's path, when it is a regular file (no symbolic link) inside
+    // the extraction folder; else empty.
+    QString extractedSuperblock(const QString &entry) const;
     // The commit is signed: "ostree show" ended with code 0 and names a good signature.
     bool commitIsSigned(const QString &commit);
-    // The failure status, the progress timer stopped, progress 0 and softwareUpdateCompleted(false).
+    // The failure status, the update ended, progress 0 and softwareUpdateCompleted(false).
     void failUpdate(const QString &status);
 
     QStringList filesToCopy;
@@ -115,6 +125,8 @@ private:
     QPointer<RunningProcess> tarProcess;
     QList<QByteArray> superblocks;
     QByteArray currentSuperblock;
+    // A private folder below the update folder that the archive's superblocks are unpacked into.
+    std::unique_ptr<QTemporaryDir> extractDir;
     QString targetCommit;
     bool systemUpdatePending = false;
     QPointer<RunningProcess> ostreeProcess;

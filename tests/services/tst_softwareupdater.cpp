@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fakestick.h"
+#include "filebytes.h"
 #include "resourcemanager.h"
 #include "scopeddefaultdatabase.h"
 #include "softwareupdater.h"
@@ -35,11 +36,18 @@ ProcessRunner::Result timedOut()
     return { true, false, -1, QByteArray(), false, QByteArray() };
 }
 
-bool writeFile(const QString &path)
+bool writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("image"))
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("image") == 5;
+    return writeAll(path, content);
+}
+
+// What "tar -xzf" leaves behind: every entry named after "--" as a file below the "-C" folder.
+void extractEntries(const QStringList &arguments)
+{
+    const QString folder = arguments.value(arguments.indexOf(QStringLiteral("-C")) + 1);
+    for (const QString &entry : arguments.mid(arguments.indexOf(QStringLiteral("--")) + 1))
+        writeFile(folder + QLatin1Char('/') + entry);
 }
 
 // One updater on a pretend stick, with the status and progress the facade went through and the
@@ -88,6 +96,24 @@ public:
         return settle();
     }
 
+    // Nothing moves the progress any more: the timer that ticks every 500 ms has stopped.
+    bool progressStill()
+    {
+        const int seen = states.size();
+        QTest::qWait(600);
+        return states.size() == seen;
+    }
+
+    // The folder the system archive was unpacked into, from the recorded "tar -xzf".
+    QString extractionFolder() const
+    {
+        for (const RecordingProcessRunner::Call &call : stick.calls) {
+            if (call.program == QLatin1String("tar") && call.arguments.value(0) == QLatin1String("-xzf"))
+                return call.arguments.value(call.arguments.indexOf(QStringLiteral("-C")) + 1);
+        }
+        return QString();
+    }
+
     // The commands recorded from the first one of that program on.
     QStringList commandsFrom(const QString &program) const
     {
@@ -133,6 +159,7 @@ bool scanArchive(Fixture &fixture, const QByteArray &listing, const QByteArray &
     fixture.stick.answers.insert(QStringLiteral("tar -tzf"), exited(0, listing));
     fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, remote));
     fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(0, signedCommit));
+    fixture.stick.effects.insert(QStringLiteral("tar -xzf"), extractEntries);
     return fixture.putOnStick(QStringLiteral("zelkaZothK450Updates_3.tgz")) && fixture.scan();
 }
 
@@ -161,6 +188,11 @@ private slots:
     void applicationUpdate();
     void stickPull_data();
     void stickPull();
+    void newScanForgetsEarlierFinds();
+    void busyUpdaterRefuses_data();
+    void busyUpdaterRefuses();
+    void extractedEntryRefused_data();
+    void extractedEntryRefused();
     void progressTicks();
     void installedFirmwareAndCommit();
     void versionHelpers_data();
@@ -231,6 +263,8 @@ void TestSoftwareUpdater::scanCopiesAndAnnounces()
     fixture.stick.answers.insert(QStringLiteral("tar -tzf"), exited(0, fiveSuperblocks));
     fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, "dddd4444\n"));
     ResourceManager *rm = ResourceManager::rmPtr();
+    const QString folder = fixture.stick.path(QStringLiteral("/var/Lanthor"));
+    QVERIFY(QDir(folder).removeRecursively());
 
     fixture.updater->checkUSBForUpdates();
     const bool checkingWhileCopying = rm->checkingUsb();
@@ -245,11 +279,11 @@ void TestSoftwareUpdater::scanCopiesAndAnnounces()
     if (copied.isEmpty()) {
         QCOMPARE(copyCall, -1);
     } else {
-        QStringList arguments;
+        QStringList arguments { "-t", folder, "--" };
         for (const QString &name : copied)
             arguments << fixture.stick.mountPoint() + QLatin1Char('/') + name;
-        arguments << fixture.stick.path(QStringLiteral("/var/Lanthor"));
         QCOMPARE(fixture.stick.calls.at(copyCall).arguments, arguments);
+        QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(programs.indexOf(QStringLiteral("umount")), copyCall + 1);
     }
     QCOMPARE(rm->mspUpdateAvail(), firmware);
@@ -290,6 +324,8 @@ void TestSoftwareUpdater::archiveListing_data()
                                           << QByteArray("aaaa1111\n") << refused << false;
     QTest::newRow("entry with a blank") << QByteArray("superblock_1_aaaa1111\nx y/superblock_2_ab\n") << ok << ok
                                         << QByteArray("aaaa1111\n") << refused << false;
+    QTest::newRow("entry below a superblock folder") << QByteArray("superblock_1_aaaa1111\nsuperblock_1_ab/cron.d/x\n")
+                                                     << ok << ok << QByteArray("aaaa1111\n") << refused << false;
     QTest::newRow("entry that is no superblock") << QByteArray("superblock_1_aaaa1111\nREADME\n") << ok << ok
                                                  << QByteArray("aaaa1111\n") << refused << false;
 }
@@ -340,6 +376,7 @@ void TestSoftwareUpdater::systemChain_data()
     QTest::newRow("delta fails") << "ostree static-delta" << signedCommit << 2;
     QTest::newRow("reset fails") << "ostree reset" << signedCommit << 6;
     QTest::newRow("deploy fails") << "ostree admin" << signedCommit << 7;
+    QTest::newRow("reboot fails") << "/sbin/reboot" << signedCommit << 8;
 }
 
 // Of five superblocks the remote commit matches the third: the fourth and fifth are unpacked and
@@ -361,14 +398,21 @@ void TestSoftwareUpdater::systemChain()
 
     fixture.updater->updateSoftware();
     QVERIFY(fixture.settle());
+    QVERIFY(fixture.progressStill());
 
+    // The archive is unpacked into a folder of its own below the update folder, gone at the end.
     const QString folder = fixture.stick.path(QStringLiteral("/var/Lanthor"));
+    const QString extracted = fixture.extractionFolder();
+    QCOMPARE(QFileInfo(extracted).path(), folder);
+    QVERIFY(QFileInfo(extracted).fileName().startsWith(QLatin1String("superblocks-")));
+    QVERIFY(!QFileInfo::exists(extracted));
+    const QString unpacked = QDir(folder).canonicalPath() + QLatin1Char('/') + QFileInfo(extracted).fileName();
     const QStringList chain {
-        QStringLiteral("tar -xzf %1/zelkaZothK450Updates_3.tgz -C %1 -- deltas/superblock_4_dddd4444 "
-                       "deltas/superblock_5_eeee5555").arg(folder),
-        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_4_dddd4444").arg(folder),
+        QStringLiteral("tar -xzf %1/zelkaZothK450Updates_3.tgz -C %2 --no-same-owner --no-same-permissions -- "
+                       "deltas/superblock_4_dddd4444 deltas/superblock_5_eeee5555").arg(folder, extracted),
+        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_4_dddd4444").arg(unpacked),
         QStringLiteral("ostree show dddd4444"),
-        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_5_eeee5555").arg(folder),
+        QStringLiteral("ostree static-delta apply-offline %1/deltas/superblock_5_eeee5555").arg(unpacked),
         QStringLiteral("ostree show eeee5555"),
         QStringLiteral("ostree reset qt-os:linux/qt eeee5555"),
         QStringLiteral("ostree admin deploy linux/qt"),
@@ -377,7 +421,7 @@ void TestSoftwareUpdater::systemChain()
     QCOMPARE(fixture.stick.commandLines(), chain.mid(0, commandCount));
     ResourceManager *rm = ResourceManager::rmPtr();
     QCOMPARE(fixture.statuses().first(), QStringLiteral("Updating System"));
-    if (commandCount == chain.size()) {
+    if (commandCount == chain.size() && failing.isEmpty()) {
         QCOMPARE(rm->versionStatusQml(), QStringLiteral("Rebooting System"));
         QVERIFY(fixture.completed.isEmpty());
     } else {
@@ -474,13 +518,16 @@ void TestSoftwareUpdater::firmwareOutcome_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<ProcessRunner::Result>("loader");
+    QTest::addColumn<ProcessRunner::Result>("reboot");
     QTest::addColumn<bool>("flashed");
 
-    QTest::newRow("exit 0") << "/var/Lanthor" << exited(0) << true;
-    QTest::newRow("image of the installed system") << "/usr/share/lanthor" << exited(0) << true;
-    QTest::newRow("exit 1") << "/var/Lanthor" << exited(1) << false;
-    QTest::newRow("loader crashes") << "/var/Lanthor" << crashed() << false;
-    QTest::newRow("image nowhere") << QString() << exited(0) << false;
+    const ProcessRunner::Result ok = exited(0);
+    QTest::newRow("exit 0") << "/var/Lanthor" << ok << ok << true;
+    QTest::newRow("image of the installed system") << "/usr/share/lanthor" << ok << ok << true;
+    QTest::newRow("exit 1") << "/var/Lanthor" << exited(1) << ok << false;
+    QTest::newRow("loader crashes") << "/var/Lanthor" << crashed() << ok << false;
+    QTest::newRow("image nowhere") << QString() << ok << ok << false;
+    QTest::newRow("reboot fails") << "/var/Lanthor" << ok << exited(1) << false;
 }
 
 // A loader that ended well reboots the instrument, and only then is the update reported done; any
@@ -489,6 +536,7 @@ void TestSoftwareUpdater::firmwareOutcome()
 {
     QFETCH(QString, folder);
     QFETCH(ProcessRunner::Result, loader);
+    QFETCH(ProcessRunner::Result, reboot);
     QFETCH(bool, flashed);
 
     Fixture fixture;
@@ -498,6 +546,7 @@ void TestSoftwareUpdater::firmwareOutcome()
         QVERIFY(writeFile(fixture.stick.path(folder + QLatin1Char('/') + image)));
     QVERIFY(fixture.scan());
     fixture.stick.answers.insert(QStringLiteral("python"), loader);
+    fixture.stick.answers.insert(QStringLiteral("/sbin/reboot"), reboot);
     fixture.stick.calls.clear();
 
     fixture.updater->updateSoftware();
@@ -515,7 +564,8 @@ void TestSoftwareUpdater::firmwareOutcome()
         QCOMPARE(fixture.programsAtCompletion, (QStringList { "python", "/sbin/reboot" }));
         QCOMPARE(rm->versionStatusQml(), QStringLiteral("Updating firmware: Rebooting"));
     } else {
-        QCOMPARE(fixture.stick.programs(), QStringList { "python" });
+        QCOMPARE(fixture.stick.programs(),
+                 loader.succeeded() ? QStringList({ "python", "/sbin/reboot" }) : QStringList({ "python" }));
         QCOMPARE(rm->versionStatusQml(), QStringLiteral("Firmware Update Failed"));
         QCOMPARE(rm->versionProgressQml(), 0);
     }
@@ -524,18 +574,23 @@ void TestSoftwareUpdater::firmwareOutcome()
 void TestSoftwareUpdater::applicationUpdate_data()
 {
     QTest::addColumn<ProcessRunner::Result>("copy");
+    QTest::addColumn<ProcessRunner::Result>("restart");
     QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("copied") << exited(0) << true;
-    QTest::newRow("copy fails") << exited(1) << false;
-    QTest::newRow("copy times out") << timedOut() << false;
+    const ProcessRunner::Result ok = exited(0);
+    QTest::newRow("copied") << ok << ok << true;
+    QTest::newRow("copy fails") << exited(1) << ok << false;
+    QTest::newRow("copy times out") << timedOut() << ok << false;
+    QTest::newRow("restart fails") << ok << exited(1) << false;
 }
 
-// The new executable is copied over the installed one; only a copy that ended well restarts the
-// application, and then the update is reported done.
+// The new executable is copied beside the installed one and takes its place only when the copy
+// ended well; a broken-off copy leaves the installed program as it was. Only a replaced program is
+// restarted, and only a restart that ended well reports the update done.
 void TestSoftwareUpdater::applicationUpdate()
 {
     QFETCH(ProcessRunner::Result, copy);
+    QFETCH(ProcessRunner::Result, restart);
     QFETCH(bool, replaced);
 
     Fixture fixture;
@@ -543,7 +598,14 @@ void TestSoftwareUpdater::applicationUpdate()
     QVERIFY(fixture.putInUpdateFolder(QStringLiteral("Lanthor_V2.1")));
     QVERIFY(fixture.scan());
     QCOMPARE(ResourceManager::rmPtr()->updateButtonStatus(), QStringLiteral("Update System"));
+    const QString program = fixture.stick.path(QStringLiteral("/opt/Lanthor/bin/Lanthor"));
+    QVERIFY(writeFile(program, "installed"));
     fixture.stick.answers.insert(QStringLiteral("cp"), copy);
+    fixture.stick.answers.insert(QStringLiteral("systemctl"), restart);
+    // Even a copy that fails has written part of the file.
+    fixture.stick.effects.insert(QStringLiteral("cp"), [copy](const QStringList &arguments) {
+        writeFile(arguments.last(), copy.succeeded() ? QByteArray("new program") : QByteArray("new pro"));
+    });
     fixture.stick.calls.clear();
     fixture.states.clear();
 
@@ -552,7 +614,9 @@ void TestSoftwareUpdater::applicationUpdate()
     ResourceManager *rm = ResourceManager::rmPtr();
     QCOMPARE(fixture.stick.calls.first().program, QStringLiteral("cp"));
     QCOMPARE(fixture.stick.calls.first().arguments,
-             (QStringList { "-f", fixture.stick.path("/var/Lanthor/Lanthor_V2.1"), fixture.stick.path("/opt/Lanthor/bin/Lanthor") }));
+             (QStringList { "-f", fixture.stick.path("/var/Lanthor/Lanthor_V2.1"), program + QStringLiteral(".new") }));
+    QCOMPARE(readAll(program), copy.succeeded() ? QByteArray("new program") : QByteArray("installed"));
+    QVERIFY(!QFileInfo::exists(program + QStringLiteral(".new")));
     QCOMPARE(fixture.stick.calls.first().timeoutMs, 30000);
     QCOMPARE(fixture.completed, QList<bool> { replaced });
     QCOMPARE(fixture.states.first(), qMakePair(QStringLiteral("New Application Available!"), 25));
@@ -561,7 +625,8 @@ void TestSoftwareUpdater::applicationUpdate()
         QCOMPARE(rm->versionStatusQml(), QStringLiteral("Updating Application: Restarting..."));
         QVERIFY(rm->updateInProgress());
     } else {
-        QCOMPARE(fixture.stick.programs(), QStringList { "cp" });
+        QCOMPARE(fixture.stick.programs(),
+                 copy.succeeded() ? QStringList({ "cp", "systemctl" }) : QStringList({ "cp" }));
         QCOMPARE(rm->versionStatusQml(), QStringLiteral("Application Update Failed"));
         QCOMPARE(rm->versionProgressQml(), 0);
         QVERIFY(!rm->updateInProgress());
@@ -580,6 +645,7 @@ void TestSoftwareUpdater::stickPull_data()
     QTest::newRow("pull fails") << "ostree pull-local" << signedCommit << 1;
     QTest::newRow("no pulled commit") << "ostree rev-parse" << signedCommit << 2;
     QTest::newRow("deploy fails") << "ostree admin" << signedCommit << 4;
+    QTest::newRow("reboot fails") << "/sbin/reboot" << signedCommit << 5;
 }
 
 // The repository on the stick is pulled; its commit is deployed only when it is signed.
@@ -597,6 +663,7 @@ void TestSoftwareUpdater::stickPull()
 
     fixture.updater->updateOSTreeOffline();
     QVERIFY(fixture.settle());
+    QVERIFY(fixture.progressStill());
 
     QStringList commands = fixture.stick.commandLines();
     QCOMPARE(commands.takeFirst(), QStringLiteral("mount %1 %2").arg(fixture.stick.path("/dev/sda1"), fixture.stick.mountPoint()));
@@ -609,10 +676,118 @@ void TestSoftwareUpdater::stickPull()
     };
     commands.removeAll(QStringLiteral("umount ") + fixture.stick.mountPoint());
     QCOMPARE(commands, chain.mid(0, commandCount));
-    QCOMPARE(fixture.completed, QList<bool> { commandCount == chain.size() });
-    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), commandCount == chain.size()
+    const bool deployed = commandCount == chain.size() && failing.isEmpty();
+    QCOMPARE(fixture.completed, QList<bool> { deployed });
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), deployed
                                                                 ? QStringLiteral("Update Deployed, Rebooting...")
                                                                 : QStringLiteral("System Update Failed"));
+}
+
+// A scan that cannot mount the stick leaves nothing of the scan before it to install.
+void TestSoftwareUpdater::newScanForgetsEarlierFinds()
+{
+    Fixture fixture;
+    QVERIFY(fixture.putOnStick(QStringLiteral("LanthorSlave_v2.0.hex")));
+    QVERIFY(fixture.putOnStick(QStringLiteral("Lanthor_V2.1")));
+    QVERIFY(fixture.putInUpdateFolder(QStringLiteral("LanthorSlave_v2.0.hex")));
+    QVERIFY(fixture.putInUpdateFolder(QStringLiteral("Lanthor_V2.1")));
+    QVERIFY(scanArchive(fixture, fiveSuperblocks, "aaaa1111\n"));
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QVERIFY(rm->systemUpdateAvail());
+    fixture.stick.answers.insert(QStringLiteral("mount"), exited(32));
+    QVERIFY(fixture.scan());
+    QVERIFY(!rm->systemUpdateAvail());
+    QVERIFY(!rm->mspUpdateAvail());
+    fixture.stick.calls.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+    QVERIFY(fixture.stick.calls.isEmpty());
+    QVERIFY(fixture.completed.isEmpty());
+}
+
+void TestSoftwareUpdater::busyUpdaterRefuses_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<bool>("installFirst");
+    QTest::addColumn<bool>("installSecond");
+    QTest::addColumn<QStringList>("programs");
+
+    const QStringList scanned { "mount", "cp", "umount" };
+    const QStringList installed { "tar", "ostree", "ostree", "ostree", "ostree", "/sbin/reboot" };
+    QTest::newRow("scan while scanning") << false << false << false << scanned;
+    QTest::newRow("install while scanning") << false << false << true << scanned;
+    QTest::newRow("scan while installing") << true << true << false << installed;
+    QTest::newRow("install while installing") << true << true << true << installed;
+}
+
+// While a process of the updater runs, a second scan or install does nothing, and the first one
+// runs to its end.
+void TestSoftwareUpdater::busyUpdaterRefuses()
+{
+    QFETCH(bool, archive);
+    QFETCH(bool, installFirst);
+    QFETCH(bool, installSecond);
+    QFETCH(QStringList, programs);
+
+    Fixture fixture;
+    QVERIFY(fixture.putOnStick(QStringLiteral("LanthorSlave_v2.0.hex")));
+    QVERIFY(fixture.putInUpdateFolder(QStringLiteral("LanthorSlave_v2.0.hex")));
+    if (archive)
+        QVERIFY(scanArchive(fixture, fiveSuperblocks, "dddd4444\n"));
+    fixture.stick.calls.clear();
+
+    SoftwareUpdater *updater = fixture.updater.get();
+    (updater->*(installFirst ? &SoftwareUpdater::updateSoftware : &SoftwareUpdater::checkUSBForUpdates))();
+    (updater->*(installSecond ? &SoftwareUpdater::updateSoftware : &SoftwareUpdater::checkUSBForUpdates))();
+    QVERIFY(fixture.settle());
+
+    QCOMPARE(fixture.stick.programs(), programs);
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(),
+             archive ? QStringLiteral("Rebooting System") : QStringLiteral("New firmware available!"));
+}
+
+void TestSoftwareUpdater::extractedEntryRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file outside") << "outside";
+    QTest::newRow("link to a file inside") << "inside";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("not unpacked") << "missing";
+}
+
+// Only a regular file inside the extraction folder is handed to ostree.
+void TestSoftwareUpdater::extractedEntryRefused()
+{
+    QFETCH(QString, kind);
+
+    Fixture fixture;
+    QVERIFY(scanArchive(fixture, fiveSuperblocks, "dddd4444\n"));
+    const QString outside = fixture.stick.path(QStringLiteral("/etc/cron.d/job"));
+    QVERIFY(writeFile(outside));
+    fixture.stick.effects.insert(QStringLiteral("tar -xzf"), [kind, outside](const QStringList &arguments) {
+        const QString folder = arguments.value(arguments.indexOf(QStringLiteral("-C")) + 1);
+        const QString entry = folder + QStringLiteral("/deltas/superblock_5_eeee5555");
+        QDir().mkpath(QFileInfo(entry).path());
+        if (kind == QLatin1String("outside")) {
+            QFile::link(outside, entry);
+        } else if (kind == QLatin1String("inside")) {
+            writeFile(folder + QStringLiteral("/deltas/real"));
+            QFile::link(folder + QStringLiteral("/deltas/real"), entry);
+        } else if (kind == QLatin1String("folder")) {
+            QDir().mkpath(entry);
+        }
+    });
+    fixture.stick.calls.clear();
+
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+
+    QCOMPARE(fixture.stick.programs(), QStringList { "tar" });
+    QCOMPARE(fixture.completed, QList<bool> { false });
+    QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), QStringLiteral("System Update Failed"));
+    QVERIFY(!QFileInfo::exists(fixture.extractionFolder()));
+    QCOMPARE(readAll(outside), QByteArray("image"));
 }
 
 // The progress bar moves by 5 every tick and starts again after 95.
