@@ -493,8 +493,12 @@ void TestResourceManager::updatesReachTheUpdater_data()
     QTest::newRow("updateFirmware") << "updateFirmware" << false << install << installCommands << true;
     QTest::newRow("checkUsbForUpdate after a reboot prompt") << "checkUsbForUpdate" << true << QStringList()
                                                              << QStringList { "/sbin/reboot" } << true;
-    QTest::newRow("checkUsbForUpdate") << "checkUsbForUpdate" << false << QStringList { "updateButtonStatusChanged" }
-                                       << QStringList { "mount", "cp" } << true;
+    // A scan first takes what the scan before it found off the button, then shows that it checks;
+    // the application is offered again only once its copy has ended.
+    QTest::newRow("checkUsbForUpdate") << "checkUsbForUpdate" << false
+                                       << QStringList { "updateButtonStatusChanged", "updateButtonStatusChanged",
+                                                        "updateButtonStatusChanged" }
+                                       << QStringList { "mount", "cp" } << false;
 }
 
 // The update slots hand over to the updater; the system and software slots take the update off the
@@ -520,6 +524,11 @@ void TestResourceManager::updatesReachTheUpdater()
     QTRY_COMPARE(stick.liveProcesses(), 0);
     QVERIFY(facade()->systemUpdateAvail());
     facade()->setPromptReboot(promptReboot);
+    // The application's copy is written beside the installed program before it takes its place.
+    stick.effects.insert(QStringLiteral("cp"), [](const QStringList &arguments) {
+        QDir().mkpath(QFileInfo(arguments.last()).path());
+        writeAll(arguments.last(), "new");
+    });
     stick.calls.clear();
 
     SignalRecorder recorder(facade());
