@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 const int archiveTestTimeoutMs = 15000;
@@ -628,14 +630,15 @@ void SoftwareUpdater::updateApplication()
         source.isEmpty() ? ProcessRunner::Result()
                          : runner()->run(QStringLiteral("cp"), { QStringLiteral("-f"), source, copy },
                                          applicationCopyTimeoutMs);
-    if (!copied.succeeded() || (QFileInfo::exists(program) && !QFile::remove(program))) {
+    if (!copied.succeeded()) {
         // Nothing was replaced, so nothing is restarted and the update is over.
         QFile::remove(copy);
         failed();
         return;
     }
-    // A copy that cannot be renamed is complete, so it stays for a later try.
-    if (!QFile::rename(copy, program)) {
+    // The rename replaces the old program in one step, so there is always a whole program at
+    // its path. A copy that cannot be renamed is complete, so it stays for a later try.
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(program).constData()) != 0) {
         failed();
         return;
     }
