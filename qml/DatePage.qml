@@ -14,8 +14,14 @@ Rectangle {
     property string selectedYear: ""
     // When true the start date is the instrument's installation date.
     property bool fromBurette: false
-    // The day the picker starts on; tests set it, the program leaves the clock's.
-    property var today: new Date()
+    // The day the picker starts on; tests set it. Left empty, each start takes the
+    // clock's day at that moment.
+    property var today: null
+    // The day of the month the user chose last (day wheel or start date). A month or
+    // year too short for it shows its last day instead, and a longer one brings it back.
+    property int chosenDay: 1
+    // Set while the picker itself moves the day wheel, which is no choice of the user.
+    property bool fittingDays: false
 
     // Set once the wheels are made.
     property bool wheelsMade: false
@@ -28,7 +34,7 @@ Rectangle {
 
     function startDate() {
         if (fromBurette === false || setup.installationDate === "")
-            return today
+            return today || new Date()
         return new Date(parseInt(setup.installationDate))
     }
 
@@ -36,15 +42,24 @@ Rectangle {
     // when it is placed.
     function setCurrentDate() {
         var date = startDate()
+        chosenDay = date.getDate()
         monthTumbler.currentIndex = date.getMonth()
-        // A year outside the list takes the nearer end of it.
+        // A year outside the list takes the nearer end of it, where the day may not
+        // exist (29 February): the month's last day stands in.
         yearTumbler.currentIndex = Math.max(firstYear, Math.min(lastYear, date.getFullYear())) - firstYear
-        dayTumbler.currentIndex = date.getDate() - 1
+        showDay(chosenDay)
         // Later moves stand the wheels at the date at once, without turning to it; the
         // wheels that are being made start there anyway.
         if (wheelsMade) {
-            for (var wheel of [monthTumbler, dayTumbler, yearTumbler])
-                wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center)
+            fittingDays = true
+            for (var wheel of [monthTumbler, dayTumbler, yearTumbler]) {
+                var index = wheel.currentIndex
+                wheel.positionViewAtIndex(index, Tumbler.Center)
+                // Right after the day list lost rows the wheel can stand elsewhere
+                // (on its first day): it then turns to the day.
+                wheel.currentIndex = index
+            }
+            fittingDays = false
         }
         // A wheel already at its place reports no change: its text is taken here.
         selectedMonth = monthModel.get(monthTumbler.currentIndex).month
@@ -76,19 +91,29 @@ Rectangle {
             set28DayModel()
     }
 
-    // Appends or removes days at the end of the list only, so that the day shown stays
-    // where it is unless it no longer exists.
+    // Appends or removes days at the end of the list only, then shows the day chosen
+    // last, or the month's last day when the month is shorter.
     function setDayCount(days) {
         var rows = dayModel.count
         if (rows < 28 || rows > 31)
             return
-        // The last day that remains stands in for one that is removed.
+        // The wheel leaves the rows before they go.
         if (dayTumbler.currentIndex > days - 1)
-            dayTumbler.currentIndex = days - 1
+            showDay(days)
         if (rows > days)
             dayModel.remove(days, rows - days)
         for (var day = rows + 1; day <= days; ++day)
             dayModel.append({ day: String(day) })
+        showDay(chosenDay)
+    }
+
+    // Turns the day wheel to the day, or to the last day of a shorter list, without
+    // taking it for the user's choice.
+    function showDay(day) {
+        var fitting = fittingDays
+        fittingDays = true
+        dayTumbler.currentIndex = Math.min(day, dayModel.count) - 1
+        fittingDays = fitting
     }
 
     function set28DayModel() { setDayCount(28) }
@@ -173,8 +198,11 @@ Rectangle {
         role: "day"
         currentIndex: 1
         onCurrentIndexChanged: {
-            if (currentIndex >= 0 && currentIndex < dayModel.count)
-                selectedDate = dayModel.get(currentIndex).day
+            if (currentIndex < 0 || currentIndex >= dayModel.count)
+                return
+            selectedDate = dayModel.get(currentIndex).day
+            if (!fittingDays)
+                chosenDay = currentIndex + 1
         }
     }
 

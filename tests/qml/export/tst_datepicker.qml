@@ -129,17 +129,82 @@ TestCase {
             { tag: "January", today: new Date(2026, 0, 2), shown: ["Jan", "02", "2026"] },
             { tag: "1 January 2001", today: new Date(2001, 0, 2), shown: ["Jan", "02", "2001"] },
             { tag: "1999", today: new Date(1999, 6, 4), shown: ["Jul", "04", "2000"] },
-            { tag: "2031", today: new Date(2031, 2, 5), shown: ["Mar", "05", "2030"] }
+            { tag: "2031", today: new Date(2031, 2, 5), shown: ["Mar", "05", "2030"] },
+            // February 2030 has no 29th: its last day stands in.
+            { tag: "29 February 2032", today: new Date(2032, 1, 29), shown: ["Feb", "28", "2030"] }
         ]
     }
 
+    function compareWheels(expected) {
+        var model = wheel("monthTumbler").model
+        compare(model.get(wheel("monthTumbler").currentIndex).month, expected[0])
+        compare(wheel("dayTumbler").model.get(wheel("dayTumbler").currentIndex).day, expected[1])
+        compare(wheel("yearTumbler").model.get(wheel("yearTumbler").currentIndex).year, expected[2])
+    }
+
+    // The picker made on the day, and one made on another day then moved to it.
     function test_startDate(data) {
         pickerOn(data.today)
         compare(shown(), data.shown)
-        var model = wheel("monthTumbler").model
-        compare(model.get(wheel("monthTumbler").currentIndex).month, data.shown[0])
-        compare(wheel("dayTumbler").model.get(wheel("dayTumbler").currentIndex).day, data.shown[1])
-        compare(wheel("yearTumbler").model.get(wheel("yearTumbler").currentIndex).year, data.shown[2])
+        compareWheels(data.shown)
+
+        pickerOn(new Date(2023, 0, 31))
+        picker.today = data.today
+        picker.setCurrentDate()
+        compare(shown(), data.shown)
+        compareWheels(data.shown)
+    }
+
+    // Each row starts on a day, turns wheels one step after another, as a drag passes
+    // the entries, and reads the picker after each step: a short month or year shows
+    // its last day, and a longer one brings back the day chosen last.
+    function test_chosenDayComesBack_data() {
+        return [
+            { tag: "31 January dragged to March", today: new Date(2023, 0, 31),
+              steps: [["monthTumbler", 1], ["monthTumbler", 2]],
+              shown: [["Feb", "28", "2023"], ["Mar", "31", "2023"]] },
+            { tag: "31 January to February, then April", today: new Date(2023, 0, 31),
+              steps: [["monthTumbler", 1], ["monthTumbler", 3]],
+              shown: [["Feb", "28", "2023"], ["Apr", "30", "2023"]] },
+            { tag: "30 April through February to January", today: new Date(2024, 3, 30),
+              steps: [["monthTumbler", 2], ["monthTumbler", 1], ["monthTumbler", 0]],
+              shown: [["Mar", "30", "2024"], ["Feb", "29", "2024"], ["Jan", "30", "2024"]] },
+            { tag: "29 February through 2025 to 2028", today: new Date(2024, 1, 29),
+              steps: [["yearTumbler", 25], ["yearTumbler", 28]],
+              shown: [["Feb", "28", "2025"], ["Feb", "29", "2028"]] },
+            { tag: "day chosen on the wheel", today: new Date(2023, 0, 31),
+              steps: [["dayTumbler", 14], ["monthTumbler", 1], ["monthTumbler", 2]],
+              shown: [["Jan", "15", "2023"], ["Feb", "15", "2023"], ["Mar", "15", "2023"]] },
+            { tag: "day chosen in a short month", today: new Date(2023, 0, 31),
+              steps: [["monthTumbler", 1], ["dayTumbler", 26], ["monthTumbler", 2]],
+              shown: [["Feb", "28", "2023"], ["Feb", "27", "2023"], ["Mar", "27", "2023"]] }
+        ]
+    }
+
+    function test_chosenDayComesBack(data) {
+        pickerOn(data.today)
+        for (var i = 0; i < data.steps.length; ++i) {
+            wheel(data.steps[i][0]).currentIndex = data.steps[i][1]
+            compare(shown(), data.shown[i], data.steps[i].join(" "))
+            compareWheels(data.shown[i])
+        }
+    }
+
+    // A picker left without a day takes the clock's day at each start, not the day it
+    // was made on: after a day was set and taken away again it is back on the clock's.
+    function test_startsOnTheClocksDay() {
+        picker = createTemporaryObject(pickerComponent, testCase)
+        verify(picker)
+        var now = new Date()
+        var clock = [["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"][now.getMonth()],
+                     (now.getDate() < 10 ? "0" : "") + now.getDate(), String(now.getFullYear())]
+        compare(shown(), clock)
+        picker.today = new Date(2021, 4, 9)
+        picker.setCurrentDate()
+        compare(shown(), ["May", "09", "2021"])
+        picker.today = null
+        picker.setCurrentDate()
+        compare(shown(), clock)
     }
 
     function test_buttons_data() {
