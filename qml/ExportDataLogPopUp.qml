@@ -23,10 +23,7 @@ PopupBackground {
     readonly property bool methodKind: dataLog.exportIndex === 4
 
     function changeDates(str) {
-        if (command == 0)
-            dateRangeGroup.fromDate = str
-        else
-            dateRangeGroup.toDate = str
+        ExportRequest.placeDate(dateRangeGroup, command, str)
     }
 
     // The dialog's choices as the request builder reads them.
@@ -39,16 +36,13 @@ PopupBackground {
         return ExportRequest.shownLogs(dm, kind)
     }
 
-    function refusalMessage(reason) {
-        if (reason === ExportRequest.noLogs)
-            return qsTr("There are no logs to export") + ls.translatedText
-        if (reason === ExportRequest.noToDate)
-            return qsTr("Choose the last day of the range") + ls.translatedText
-        return qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
-    }
-
     function refuse(reason) {
-        warningPopup.display(qsTr("Warning") + ls.translatedText, refusalMessage(reason))
+        ExportRequest.showRefusal(warningPopup, {
+            title: qsTr("Warning") + ls.translatedText,
+            noLogs: qsTr("There are no logs to export") + ls.translatedText,
+            noToDate: qsTr("Choose the last day of the range") + ls.translatedText,
+            badNumbers: qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
+        }, reason)
     }
 
     function startExport() {
@@ -68,24 +62,14 @@ PopupBackground {
     }
 
     // Runs 2000 ms after Export: hands the request to the report controller, or the
-    // choice to the method export. The number boxes keep what the user typed.
+    // choice to the method export. The number boxes keep what the user typed. When the
+    // list changed since the click (a load went on) nothing is exported.
     function reportPrint() {
         var kind = dataLog.exportIndex
         var built = kind === 4 ? { refusal: ExportRequest.refusal(controls(), dm.methodLogList) }
                                : ExportRequest.build(kind, controls(), shownLogs(kind))
-        if (built.refusal) {
-            // The list changed since the click (a load went on): nothing is exported.
-            exportinProgressPopUp.endWithoutRun()
-            refuse(built.refusal)
-            return
-        }
-        if (kind === 4) {
+        if (ExportRequest.finishRun(built, reportController, exportinProgressPopUp, refuse) && kind === 4)
             exportMethods.apply(null, ExportRequest.methodArguments(controls()))
-            return
-        }
-        if (built.isMka !== undefined)
-            reportController.isMka = built.isMka
-        reportController.exportInput(built.request)
     }
 
     // Method logs: one method report per chosen method, each a call of the report

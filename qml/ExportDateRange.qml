@@ -21,11 +21,11 @@ Rectangle {
             setDateButton.text = "Set To Date"
     }
 
-    // The picked day as "yyyy-MM-dd", joined from the wheels' entries: no text is read
-    // back as a date, so the computer's language and time zone cannot shift the day.
+    // The picked day as "yyyy-MM-dd", from the local midnight of the wheels' entries:
+    // no text is read back as a date, so the computer's language and time zone cannot
+    // shift the day.
     function dateText() {
-        return datePage.selectedYear + "-" + ExportRequest.twoDigits(datePage.indexOfMonth(datePage.selectedMonth) + 1)
-               + "-" + datePage.selectedDate
+        return ExportRequest.dayText(sysDate())
     }
 
     // The picked day as a date at local midnight.

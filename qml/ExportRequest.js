@@ -137,6 +137,41 @@ function build(kind, controls, list) {
     return { request: request, isMka: kinds[kind].isMka }
 }
 
+// Puts a day handed back by the date-range page into the period group: end 0 is the
+// from-date, any other the to-date.
+function placeDate(period, end, text) {
+    if (end == 0)
+        period.fromDate = text
+    else
+        period.toDate = text
+}
+
+// Shows in the warning popup why the choice names no logs, in the dialog's own words:
+// `texts` holds the title and the message for each reason.
+function showRefusal(popup, texts, reason) {
+    var message = reason === noLogs ? texts.noLogs : reason === noToDate ? texts.noToDate : texts.badNumbers
+    popup.display(texts.title, message)
+}
+
+// The end of a run that a click set going. When the choice names no logs any more (the
+// list changed since the click) the progress popup ends without a run, `refuse` shows
+// why, and the answer is false; otherwise a built request goes to the report
+// controller, which also learns whether the logs are MKA ones when the kind decides it.
+// A choice without a request (method logs) is left to the caller.
+function finishRun(built, controller, progress, refuse) {
+    if (built.refusal) {
+        progress.endWithoutRun()
+        refuse(built.refusal)
+        return false
+    }
+    if (built.request === undefined)
+        return true
+    if (built.isMka !== undefined)
+        controller.isMka = built.isMka
+    controller.exportInput(built.request)
+    return true
+}
+
 // The number of days of the period buttons, as the request's lastDays.
 function lastDays(controls) {
     return controls.tenDays === true ? "10" : controls.thirtyDays === true ? "30" : "60"

@@ -21,10 +21,7 @@ PopupBackground {
     title: qsTr("Print Data Log") + ls.translatedText
 
     function changeDates(str) {
-        if (command == 0)
-            dateRangeGroup.fromDate = str
-        else
-            dateRangeGroup.toDate = str
+        ExportRequest.placeDate(dateRangeGroup, command, str)
     }
 
     // The dialog's choices as the request builder reads them: a print is never CSV.
@@ -33,24 +30,24 @@ PopupBackground {
                                      formatrectangle)
     }
 
-    // Why the choice names no logs to print, or "".
-    function refusal() {
+    // The print request for the browser's kind, or why there is none.
+    function built() {
         var kind = dataLog.printIndex
-        if (!ExportRequest.hasRequest(kind))
-            return ExportRequest.noLogs
-        return ExportRequest.refusal(controls(), ExportRequest.shownLogs(dm, kind))
+        return ExportRequest.build(kind, controls(), ExportRequest.shownLogs(dm, kind))
     }
 
-    function refusalMessage(reason) {
-        if (reason === ExportRequest.noLogs)
-            return qsTr("There are no logs to print") + ls.translatedText
-        if (reason === ExportRequest.noToDate)
-            return qsTr("Choose the last day of the range") + ls.translatedText
-        return qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
+    // Why the choice names no logs to print, or "".
+    function refusal() {
+        return built().refusal || ""
     }
 
     function refuse(reason) {
-        warningPopup.display(qsTr("Warning") + ls.translatedText, refusalMessage(reason))
+        ExportRequest.showRefusal(warningPopup, {
+            title: qsTr("Warning") + ls.translatedText,
+            noLogs: qsTr("There are no logs to print") + ls.translatedText,
+            noToDate: qsTr("Choose the last day of the range") + ls.translatedText,
+            badNumbers: qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
+        }, reason)
     }
 
     // A refused choice leaves the dialog open with its choices, under the message.
@@ -70,19 +67,10 @@ PopupBackground {
 
     // Runs 1000 ms after Print: hands the request to the report controller, which
     // prints because the click set its print flag. The number boxes keep what the
-    // user typed.
+    // user typed. When the list changed since the click (another set was opened)
+    // nothing is printed.
     function reportPrint() {
-        var kind = dataLog.printIndex
-        var built = ExportRequest.build(kind, controls(), ExportRequest.shownLogs(dm, kind))
-        if (built.refusal) {
-            // The list changed since the click (another set was opened): nothing is printed.
-            exportinProgressPopUp.endWithoutRun()
-            refuse(built.refusal)
-            return
-        }
-        if (built.isMka !== undefined)
-            reportController.isMka = built.isMka
-        reportController.exportInput(built.request)
+        ExportRequest.finishRun(built(), reportController, exportinProgressPopUp, refuse)
     }
 
     // The date-range popup lies below this dialog: the dialog steps aside, and the
