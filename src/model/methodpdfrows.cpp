@@ -184,15 +184,9 @@ MethodPdfInputs parse(const QString &valueObject, const QString &electrodeObj, c
                       const QString &methodName, const QString &mupdatedAt)
 {
     MethodPdfInputs in;
-    in.rows = MethodReportBuilder::parseObject(valueObject);
-    in.electrode = MethodReportBuilder::parseObject(electrodeObj);
-    in.titrant = MethodReportBuilder::parseObject(titrantObj);
-    in.titration = MethodReportBuilder::parseObject(titrationObj);
-    in.setup = MethodReportBuilder::parseObject(setupObj);
-    in.custom = MethodReportBuilder::parseObject(custumObj);
+    MethodReportBuilder::parseObjects(in, electrodeObj, titrantObj, titrationObj, setupObj, custumObj, valueObject);
     in.methodName = methodName;
     in.mupdatedAt = mupdatedAt;
-    in.resolutionDecimals = MethodReportBuilder::resolutionDecimals(in.electrode);
     return in;
 }
 

@@ -10,17 +10,12 @@
 
 #include <functional>
 
-struct MethodPdfInputs
+#include "methodreportbuilder.h"
+
+struct MethodPdfInputs : MethodSettingsObjects
 {
-    QJsonObject electrode;
-    QJsonObject titrant;
-    QJsonObject titration;
-    QJsonObject setup;
-    QJsonObject custom;
-    QJsonObject rows;
     QString methodName;
     QString mupdatedAt;
-    int resolutionDecimals = 3;
 };
 
 namespace MethodPdfRows {

@@ -51,17 +51,25 @@ QJsonObject MethodReportBuilder::parseObject(const QString &json)
     return JsonText::parse(json.toUtf8()).object();
 }
 
+void MethodReportBuilder::parseObjects(MethodSettingsObjects &objects, const QString &electrodeObj,
+                                       const QString &titrantObj, const QString &titrationObj,
+                                       const QString &setupObj, const QString &custumObject,
+                                       const QString &reportValueObject)
+{
+    objects.electrode = parseObject(electrodeObj);
+    objects.titrant = parseObject(titrantObj);
+    objects.titration = parseObject(titrationObj);
+    objects.setup = parseObject(setupObj);
+    objects.custom = parseObject(custumObject);
+    objects.rows = parseObject(reportValueObject);
+    objects.resolutionDecimals = resolutionDecimals(objects.electrode);
+}
+
 void MethodReportBuilder::parse(MethodReportInputs &inputs, const QString &electrodeObj, const QString &titrantObj,
                                 const QString &titrationObj, const QString &setupObj, const QString &custumObject,
                                 const QString &reportValueObject)
 {
-    inputs.electrode = parseObject(electrodeObj);
-    inputs.titrant = parseObject(titrantObj);
-    inputs.titration = parseObject(titrationObj);
-    inputs.setup = parseObject(setupObj);
-    inputs.custom = parseObject(custumObject);
-    inputs.rows = parseObject(reportValueObject);
-    inputs.resolutionDecimals = resolutionDecimals(inputs.electrode);
+    parseObjects(inputs, electrodeObj, titrantObj, titrationObj, setupObj, custumObject, reportValueObject);
     inputs.endPointDecimals = endPointDecimals(inputs.resolutionDecimals, inputs.titration);
 }
 

@@ -16,8 +16,9 @@
 
 #include "methodreportlookups.h"
 
-// Everything a row rule may read.
-struct MethodReportInputs
+// A method's settings objects, the custom object of preformatted texts and the row list,
+// as both method reports read them, with the decimals the electrode's resolution gives.
+struct MethodSettingsObjects
 {
     QJsonObject electrode;
     QJsonObject titrant;
@@ -25,6 +26,12 @@ struct MethodReportInputs
     QJsonObject setup;
     QJsonObject custom;
     QJsonObject rows;
+    int resolutionDecimals = 3;
+};
+
+// Everything a row rule may read.
+struct MethodReportInputs : MethodSettingsObjects
+{
     MethodReportContext context;
 
     int id = 0;
@@ -37,8 +44,7 @@ struct MethodReportInputs
     int dateFormat = 0;
     int timeFormat = 0;
 
-    // Derived from the electrode's resolution and the titration's display units.
-    int resolutionDecimals = 3;
+    // Derived from the resolution decimals and the titration's display units.
     int endPointDecimals = 1;
 };
 
@@ -64,8 +70,12 @@ public:
 
     explicit MethodReportBuilder(QList<MethodReportRule> rules = defaultRules());
 
-    // The six JSON texts parsed into `inputs` (an invalid text or a top level that is not
-    // an object gives an empty object) and the two decimal settings derived.
+    // The six JSON texts parsed into `objects` (an invalid text or a top level that is not
+    // an object gives an empty object) and the resolution decimals derived.
+    static void parseObjects(MethodSettingsObjects &objects, const QString &electrodeObj, const QString &titrantObj,
+                             const QString &titrationObj, const QString &setupObj, const QString &custumObject,
+                             const QString &reportValueObject);
+    // The same for the text report, with the end point decimals derived too.
     static void parse(MethodReportInputs &inputs, const QString &electrodeObj, const QString &titrantObj,
                       const QString &titrationObj, const QString &setupObj, const QString &custumObject,
                       const QString &reportValueObject);
