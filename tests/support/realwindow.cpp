@@ -21,29 +21,38 @@
 namespace {
 
 // The set: titration logs with the report records the instrument stores for them
-// (three cycles, a curve each), an hour apart, methods, and the instrument's serial.
-QString writeSet(int titrationLogs, int methods, QString &path)
+// (`reportCycles` cycles, a curve each), an hour apart, methods, logs of the other kinds,
+// and the instrument's serial.
+QString writeSet(int titrationLogs, int methods, int reportCycles, int otherLogs, QString &path)
 {
     path = HistoryDatabase::newHistoryPath();
     HistoryDatabase db(path);
     HistoryDatabase::Contents contents;
     contents.titrationLogs = titrationLogs;
     contents.methods = methods;
+    contents.mkaLogs = otherLogs;
+    contents.standardisationLogs = otherLogs;
+    contents.calibrationLogs = otherLogs;
+    contents.measurementLogs = otherLogs;
     contents.reports = false;
     if (!db.generate(contents))
         return db.lastError();
     QSqlQuery query(db.database());
-    if (!query.exec(QStringLiteral("SELECT id FROM titrationLogTable")))
+    if (!query.exec(QStringLiteral("SELECT id, electrodeSetup_Type FROM titrationLogTable")))
         return query.lastError().text();
     int hour = 0;
+    int titrations = 0;
     while (query.next()) {
+        const bool mka = query.value(1).toString() == QLatin1String("ISE-MKA");
+        titrations += mka ? 0 : 1;
         const QString stamp = HistoryDatabase::hoursAfterFirstEntry(hour++);
-        if (ReportRecords::add(db, ReportRecords::Kind::Titration, query.value(0).toInt(),
-                               {{QStringLiteral("logTimeStamp"), stamp}}) <= 0)
+        if (ReportRecords::add(db, mka ? ReportRecords::Kind::Mka : ReportRecords::Kind::Titration,
+                               query.value(0).toInt(), {{QStringLiteral("logTimeStamp"), stamp}}, reportCycles)
+            <= 0)
             return QStringLiteral("no report record");
     }
-    if (hour != titrationLogs)
-        return QStringLiteral("%1 titration logs written").arg(hour);
+    if (titrations != titrationLogs)
+        return QStringLiteral("%1 titration logs written").arg(titrations);
     if (!ReportRecords::addSystemInfo(db, QStringLiteral("SN1001"), HistoryDatabase::hoursAfterFirstEntry(0)))
         return QStringLiteral("no system information");
     return QString();
@@ -58,7 +67,7 @@ RealWindow::~RealWindow()
     RecordedWarnings::remove();
 }
 
-QString RealWindow::open(int titrationLogs, int methods)
+QString RealWindow::open(int titrationLogs, int methods, int reportCycles, int otherLogs)
 {
     // The reports go below the home folder, which must be the test's own.
     if (!QDir::homePath().startsWith(QDir::tempPath()))
@@ -72,7 +81,7 @@ QString RealWindow::open(int titrationLogs, int methods)
         record.setSetupValues();
     }
     QString set;
-    const QString written = writeSet(titrationLogs, methods, set);
+    const QString written = writeSet(titrationLogs, methods, reportCycles, otherLogs, set);
     if (!written.isEmpty())
         return written;
 

@@ -23,10 +23,11 @@ public:
     RealWindow(const RealWindow &) = delete;
     RealWindow &operator=(const RealWindow &) = delete;
 
-    // Writes a set of `titrationLogs` titration logs, one report record each, and of
-    // `methods` methods (serial SN1001), opens the window and loads the set into the
-    // browser. "" on success, else what went wrong. The home folder must be a temporary one.
-    QString open(int titrationLogs, int methods = 1);
+    // Writes a set of `titrationLogs` titration logs, one report record of `reportCycles`
+    // cycles each, of `methods` methods and of `otherLogs` logs of each other kind (serial
+    // SN1001), opens the window and loads the set into the browser. "" on success, else what
+    // went wrong. The home folder must be a temporary one.
+    QString open(int titrationLogs, int methods = 1, int reportCycles = 3, int otherLogs = 0);
 
     QQuickWindow *window() const { return m_window; }
     // The item of that objectName below `parent` (the window when null), or null.

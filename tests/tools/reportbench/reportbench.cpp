@@ -1,17 +1,96 @@
-// Benchmarks: one export request writing the PDF reports of 100 titration records of three
-// cycles with images, and one writing their CSV summaries and raw cycle data files; each
-// prints the records per second and the peak resident memory.
+// Benchmarks of the report export:
+//  - one export request writing the PDF reports of 100 titration records of three cycles with
+//    images, and one writing their CSV summaries and raw cycle data files; each prints the
+//    records per second and the peak resident memory;
+//  - the export a user waits for in the real main window: 300 titration records of 32-page
+//    reports (and logs of every other kind in the set) exported as PDFs from the export dialog
+//    with the real data service and report controller. It prints the time from the click on
+//    Export to the completion message and the longest time the window's event loop did not
+//    run (the largest gap between ticks of a 10 ms timer), next to the largest gap of the same
+//    window left idle for two seconds before the export (the floor of the run).
+// Everything is written below a temporary home folder of the benchmark's own. The data
+// service probes the network: run it inside a private network namespace
+// (scripts/in-netns.sh or tests/run-one.sh).
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "historydatabase.h"
+#include "realwindow.h"
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "scopeddefaultdatabase.h"
 
 #include <sys/resource.h>
+
+#include <algorithm>
+
+namespace {
+
+// Runs one request through the controller and waits for its end.
+bool runExport(ReportController &controller, const QJsonObject &request)
+{
+    QSignalSpy ended(&controller, &ReportController::dismissPopup);
+    controller.exportInput(request);
+    return !ended.isEmpty() || ended.wait(600000);
+}
+
+// Records the ticks of a 10 ms timer: the largest gap between two ticks in a stretch.
+class TickGaps : public QObject
+{
+public:
+    TickGaps()
+    {
+        m_timer.setInterval(10);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_largest = std::max(m_largest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_largest = 0;
+        m_timer.start();
+    }
+    // The largest gap so far, in milliseconds, counting the time since the last tick.
+    double stop()
+    {
+        m_largest = std::max(m_largest, m_clock.nsecsElapsed() - m_last);
+        m_timer.stop();
+        return m_largest / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_largest = 0;
+};
+
+// The page count pdfinfo reads from a PDF; -1 without pdfinfo.
+int pageCount(const QString &pdfPath)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!pdfinfo.waitForFinished(30000))
+        return -1;
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption)
+            .match(QString::fromLocal8Bit(pdfinfo.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+} // namespace
 
 class ReportBench : public QObject
 {
@@ -33,7 +112,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            controller.exportInput(request);
+            QVERIFY(runExport(controller, request));
             total += timer.elapsed();
             ++runs;
         }
@@ -62,7 +141,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            controller.exportInput(request);
+            QVERIFY(runExport(controller, request));
             total += timer.nsecsElapsed();
             ++runs;
         }
@@ -77,6 +156,41 @@ private slots:
         qInfo("%d records (summary and 3 raw files each) in %.1f ms per export: %.1f records per second; peak "
               "resident memory %.1f MiB",
               records, ms, records * 1000.0 / ms, usage.ru_maxrss / 1024.0);
+    }
+
+    void windowExportOfLongReports()
+    {
+        const int logs = qEnvironmentVariableIntValue("ZZ_BENCH_LOGS") > 0 ? qEnvironmentVariableIntValue("ZZ_BENCH_LOGS")
+                                                                           : 300;
+        // 84 cycles of the instrument's rows make a report of 32 pages.
+        const int cycles = qEnvironmentVariableIntValue("ZZ_BENCH_CYCLES") > 0
+                               ? qEnvironmentVariableIntValue("ZZ_BENCH_CYCLES")
+                               : 84;
+        RealWindow real;
+        const QString opened = real.open(logs, 3, cycles, 40);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
+        QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/TitrationReport"));
+        folder.removeRecursively();
+
+        TickGaps gaps;
+        gaps.start();
+        QTest::qWait(2000);
+        const double idle = gaps.stop();
+
+        QElapsedTimer clock;
+        gaps.start();
+        clock.start();
+        const QString failed = real.exportAllData({QStringLiteral("pdfRadioButton")});
+        const qint64 elapsed = clock.elapsed();
+        const double busy = gaps.stop();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const QStringList files = folder.entryList({QStringLiteral("*_T.pdf")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), logs);
+        const int pages = pageCount(folder.filePath(files.first()));
+        RealWindow::takeWarnings();
+        qInfo("%d PDF reports of %d pages from the export dialog: %.2f s from the click to the message; longest "
+              "time the window did not answer %.1f ms (idle floor of the same run %.1f ms)",
+              logs, pages, elapsed / 1000.0, busy, idle);
     }
 
 private:
@@ -99,5 +213,18 @@ private:
     }
 };
 
-QTEST_MAIN(ReportBench)
+int main(int argc, char *argv[])
+{
+    // Everything the benchmark writes goes below a temporary home folder, whoever runs it.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    ReportBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "reportbench.moc"
