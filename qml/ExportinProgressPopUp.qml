@@ -1,7 +1,9 @@
 // Export or print in progress: follows the report controller's progress signals and,
 // one tick after the run has ended, closes itself and tells the user how it went:
-// the completion message, that no log lay in the chosen range, that the printer is
-// not connected, or (shown here, with the folder) how many reports were not written.
+// the completion message, that no log lay in the chosen range, that the history file
+// holds no reports of the logs, that the printer is not connected, or (shown here) how
+// many reports were written, how many records could not be read and how many reports
+// were not written, with the folder.
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
@@ -19,6 +21,9 @@ PopupBackground {
     property int reportsStarted: 0
     property int failedReports: 0
     property int lastFailedReport: -1
+    // Records the controller could not read as reports, and whether the file holds none.
+    property int unreadRecords: 0
+    property bool noReportsStored: false
     property string failedFolder: ""
     // The run ended with reports not written; the popup stays open and says so.
     property bool showsFailure: false
@@ -28,7 +33,7 @@ PopupBackground {
     // signals of work that no export or print started here end in no message.
     property bool runActive: false
 
-    title: (showsFailure ? qsTr("Export Failed")
+    title: (showsFailure ? (dataLog.typeExport == 1 ? qsTr("Export Failed") : qsTr("Print Failed"))
                          : (dataLog.typeExport == 1 ? qsTr("Export in Progress") : qsTr("Print in Progress")))
            + ls.translatedText
     crossimage: false
@@ -46,6 +51,8 @@ PopupBackground {
         reportsStarted = 0
         failedReports = 0
         lastFailedReport = -1
+        unreadRecords = 0
+        noReportsStored = false
         failedFolder = ""
         showsFailure = false
         runActive = true
@@ -75,9 +82,17 @@ PopupBackground {
         hideSinglePopup(exportinProgressPopUp)
     }
 
+    // How the run went: the reports written, the records that could not be read, and the
+    // reports that were not written with their folder.
     function failureText() {
-        return qsTr("%1 of %2 reports were not written to the folder").arg(failedReports).arg(maxProgressVal)
-               + ls.translatedText + "\n" + failedFolder
+        var written = Math.max(0, maxProgressVal - failedReports - unreadRecords)
+        var lines = [qsTr("Reports written: %1 of %2").arg(written).arg(maxProgressVal) + ls.translatedText]
+        if (unreadRecords > 0)
+            lines.push(qsTr("Records that could not be read: %1").arg(unreadRecords) + ls.translatedText)
+        if (failedReports > 0)
+            lines.push(qsTr("%1 of %2 reports were not written to the folder").arg(failedReports).arg(maxProgressVal)
+                       + ls.translatedText + "\n" + failedFolder)
+        return lines.join("\n")
     }
 
     // The tick: the timer starts only when the run has ended.
@@ -88,15 +103,16 @@ PopupBackground {
         if (!runActive)
             return
         runActive = false
-        if (reportsStarted === 0) {
+        if (reportsStarted === 0 && unreadRecords === 0) {
             hideSinglePopup(exportinProgressPopUp)
             warningPopup.display(qsTr("Warning") + ls.translatedText,
-                                 qsTr("No log lies in the chosen range") + ls.translatedText)
+                                 (noReportsStored ? qsTr("This history file holds no reports of these logs")
+                                                  : qsTr("No log lies in the chosen range")) + ls.translatedText)
         } else if (failedReports > 0 && dataLog.typeExport != 1) {
             // A report the printer did not take: the printer is not there.
             hideSinglePopup(exportinProgressPopUp)
             showPopup(errorMsgPopUP)
-        } else if (failedReports > 0) {
+        } else if (failedReports > 0 || unreadRecords > 0) {
             showsFailure = true
             // Shown again if the user closed it while the run went on.
             reopening = true
@@ -209,6 +225,12 @@ PopupBackground {
             var slash = path.lastIndexOf("/")
             if (slash > 0)
                 failedFolder = path.substring(0, slash)
+        }
+        function onReportRecordsUnread(count) {
+            unreadRecords = unreadRecords + count
+        }
+        function onNoReportsStored() {
+            noReportsStored = true
         }
     }
 

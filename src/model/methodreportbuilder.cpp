@@ -1,6 +1,7 @@
 // The text of one method report.
 #include "methodreportbuilder.h"
 
+#include "csvcell.h"
 #include "jsontext.h"
 #include "methodreportrules.h"
 #include "reportformat.h"
@@ -12,18 +13,11 @@ namespace {
 constexpr int rowCount = 103;
 constexpr int headingWidth = 15;
 
-// A heading or value as one field of a line: line breaks become blanks, so a line stays
-// one line, and a field holding the separator's comma or a quote is quoted with its
-// quotes doubled, so it stays one field.
-QString field(QString text)
+// A heading or value as it stands in its line: line breaks become blanks and NULs are
+// dropped, so a line stays one line; nothing is quoted (a reader splits at " , ").
+QString field(const QString &text)
 {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))) {
-        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        text = QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return text;
+    return CsvCell::flattened(text);
 }
 
 // A whole-number member of a row; 0 when missing or not a whole number.

@@ -1,37 +1,51 @@
 // PDF file and default printer targets of the PDF reports.
 #include "printtarget.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
+// The PDF is painted into memory; only a complete file is saved, through a temporary file
+// beside the final name that takes that name when every byte is on disk.
 class PdfFileTarget : public PrintTarget
 {
 public:
     PdfFileTarget(const QString &path, QPageSize::PageSizeId size, int dotsPerInch)
-        : m_printer(QPrinter::ScreenResolution)
-        , m_path(path)
+        : m_path(path)
     {
-        PrintTargets::setUpPage(m_printer);
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(path);
-        m_printer.setPageSize(QPageSize(size));
-        m_printer.setResolution(dotsPerInch);
+        m_buffer.setBuffer(&m_bytes);
+        m_buffer.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+        // No margins: the origin is the paper's top-left corner, as on a full-page printer.
+        m_writer->setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        m_writer->setResolution(dotsPerInch);
     }
 
-    QPaintDevice *device() override { return &m_printer; }
-    bool newPage() override { return m_printer.newPage(); }
-    bool completed() const override
+    QPaintDevice *device() override { return m_writer.get(); }
+    bool newPage() override { return m_writer->newPage(); }
+    bool finish() override
     {
-        const QFileInfo file(m_path);
-        return file.isFile() && file.size() > 0;
+        m_buffer.close();
+        if (!PrintTargets::isCompletePdf(m_bytes))
+            return false;
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
     }
 
 private:
-    QPrinter m_printer;
     QString m_path;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
 };
 
 class DefaultPrinterTarget : public PrintTarget
@@ -49,7 +63,7 @@ public:
 
     QPaintDevice *device() override { return m_usable ? &m_printer : nullptr; }
     bool newPage() override { return m_printer.newPage(); }
-    bool completed() const override { return m_usable && m_printer.printerState() != QPrinter::Error; }
+    bool finish() override { return m_usable && m_printer.printerState() != QPrinter::Error; }
 
 private:
     QPrinter m_printer;
@@ -76,6 +90,20 @@ std::unique_ptr<PrintTarget> pdfFile(const QString &path)
 std::unique_ptr<PrintTarget> a3PdfFile(const QString &path)
 {
     return std::make_unique<PdfFileTarget>(path, QPageSize::A3, 60);
+}
+
+bool isCompletePdf(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+    // The tail holds "startxref", the table's offset and "%%EOF", at most a line end after it.
+    const QByteArray tail = bytes.right(64);
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d{1,12})\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = end.match(QString::fromLatin1(tail));
+    if (!match.hasMatch())
+        return false;
+    const qint64 offset = match.captured(1).toLongLong();
+    return offset > 0 && offset < bytes.size() && bytes.mid(offset, 4) == "xref";
 }
 
 std::unique_ptr<PrintTarget> defaultPrinter()

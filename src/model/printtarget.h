@@ -3,6 +3,7 @@
 // or a PDF file standing in for a print job).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -20,8 +21,9 @@ public:
     virtual QPaintDevice *device() = 0;
     // Continues on a new page; false when the device refused.
     virtual bool newPage() = 0;
-    // After the painter has ended: whether the file or the print job is complete.
-    virtual bool completed() const = 0;
+    // After the painter has ended: completes the file or the print job and says whether it is
+    // complete. A PDF file takes its final name only then; a failed one leaves nothing there.
+    virtual bool finish() = 0;
 };
 
 // Makes the target of one report: a PDF file at `pdfPath`, or, when `print` is true, the
@@ -33,11 +35,19 @@ namespace PrintTargets {
 // A4 portrait, 80 dots per inch, full page (origin at the paper's corner, no margins).
 void setUpPage(QPrinter &printer);
 
-// The production targets: a PDF file, or the system's default printer in native mode.
+// The production targets: a PDF file, or the system's default printer in native mode. A PDF
+// file is painted in memory and saved, through a temporary file beside its final name that
+// is renamed over it, only when it is complete (its cross-reference table and "%%EOF" at its
+// end) and every byte was written: a failed report never leaves a broken file, and an
+// earlier file of that name stays as it was.
 std::unique_ptr<PrintTarget> pdfFile(const QString &path);
 // A PDF file of A3 portrait pages at 60 dots per inch, full page (the method report).
 std::unique_ptr<PrintTarget> a3PdfFile(const QString &path);
 std::unique_ptr<PrintTarget> defaultPrinter();
+
+// Whether `bytes` end like a finished PDF file: "startxref", the offset of a cross-reference
+// table that lies inside the bytes, and "%%EOF".
+bool isCompletePdf(const QByteArray &bytes);
 PrintTargetFactory systemFactory();
 
 } // namespace PrintTargets

@@ -68,9 +68,25 @@ Sectioned readSectioned(const QString &reportString)
     return report;
 }
 
+bool isMkaReport(const QString &reportString)
+{
+    static const QString separator = QStringLiteral("*****");
+    const int start = reportString.indexOf(separator);
+    if (start < 0)
+        return false;
+    const int from = start + separator.size();
+    const int end = reportString.indexOf(separator, from);
+    return reportString.midRef(from, end < 0 ? -1 : end - from) == QLatin1String("ISE-MKA");
+}
+
 QList<Row> readPositional(const QString &reportString)
 {
     return rowsOf(reportString);
+}
+
+bool isRowArray(const QString &text)
+{
+    return text.size() >= 4 && text.startsWith(QLatin1String("[[")) && text.endsWith(QLatin1String("]]"));
 }
 
 Graph readGraph(const QString &graphString)

@@ -58,8 +58,14 @@ struct Sectioned
 
 Sectioned readSectioned(const QString &reportString);
 
+// Whether a sectioned report string is an MKA run's: its trailer (the text between the first
+// "*****" and the next one, or the end) is "ISE-MKA".
+bool isMkaReport(const QString &reportString);
+
 // Positional layout: one row array of seven-field rows.
 QList<Row> readPositional(const QString &reportString);
+// Whether the text has the form of a row array: "[[" at its start and "]]" at its end.
+bool isRowArray(const QString &text);
 
 struct Graph
 {

@@ -15,8 +15,9 @@ class ReportWriter
 public:
     enum class Outcome {
         Written, // the file is present, or the print job went out
-        Skipped, // the record holds nothing this writer can use, or its receipt text has no printer
-                 // to go to: nothing is made, nothing said
+        Skipped, // a receipt text with no printer to go to: nothing is made, nothing said
+        Refused, // the record's texts cannot be read as this report (cut short, malformed, or
+                 // holding more cycles than the record): its report is not made, or not whole
         Failed   // the writer could use the record but its file or print job was not completed
     };
     struct Result
@@ -46,9 +47,11 @@ public:
                                        const QList<QByteArray> &cycleImageArray, const QDateTime &logTimeStamp,
                                        const QString &reportType, bool isCSV, const QString &format,
                                        int standardizationId, const QString &serialNo) = 0;
+    // `recordCycles` bounds the files: no more than the cycles of the record's report string
+    // (negative: no bound). A graph string of more cycles is refused after that many files.
     virtual Result rawCycleDataFileGeneration(int titrationId, const QString &graphString, const QString &reportType,
                                               const QDateTime &logTimeStamp, int standardizationId,
-                                              const QString &serialNo) = 0;
+                                              const QString &serialNo, int recordCycles = -1) = 0;
     virtual Result calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
                                            const QDateTime &logTimeStamp, int id, const QString &serialNo,
                                            bool isPrint) = 0;

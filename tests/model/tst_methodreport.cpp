@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "childcase.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
 #include "methodreportbuilder.h"
@@ -117,7 +118,8 @@ private slots:
     void twoMethodsOfOneNameInOneExport();
     void unwritableFolderIsReported();
     void freshHomeWithoutDownloads();
-    void commaAndLineBreakInAValue();
+    void valuesStayOnTheirLineUnquoted();
+    void unicodeMethodNameUnderTheCLocale();
 
 private:
     // Adds a titrator to the local database's titratorTable.
@@ -611,26 +613,53 @@ void tst_MethodReport::freshHomeWithoutDownloads()
                 .isFile());
 }
 
-void tst_MethodReport::commaAndLineBreakInAValue()
+void tst_MethodReport::valuesStayOnTheirLineUnquoted()
 {
-    // User-defined names are typed on the titrator: a comma or a quote must not split the
-    // line into other fields, a line break must not start a line of its own.
+    // User-defined names are typed on the titrator: a line break must not start a line of its
+    // own and a NUL is dropped. The line is "heading , value" as it stands: nothing is quoted,
+    // so a reader that splits at " , " gets the value back unchanged.
     MethodReportInputs inputs;
     MethodReportBuilder::parse(
         inputs, "{}",
         QStringLiteral(R"({"titrantName":"User Defined","titrantName_userDefined":"Acid, \"strong\"",
                            "concInputMode":"Standardization","standardName":"User Defined",
-                           "standardName_userDefined":"two\r\nlines"})"),
+                           "standardName_userDefined":"two\r\nlines\u0000"})"),
         "{}", "{}", "{}",
         QStringLiteral(R"({"1":{"heading":"Titrant Name","label":"Titrant Name","index":2,"value":"titrantName"},
                           "2":{"heading":"Standard Name","label":"Standard Name","index":2,"value":"standardName"},
                           "3":{"heading":"Std, Name","index":6,"value":"x"}})"));
     const QString text = MethodReportBuilder().build(inputs);
     const QStringList lines = text.split('\n');
-    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    , \"Acid, \"\"strong\"\"\""));
+    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    , Acid, \"strong\""));
     QCOMPARE(lines.at(3), QStringLiteral("Standard Name   , two  lines"));
-    QCOMPARE(lines.at(4), QStringLiteral("\"Std, Name\"     , "));
+    QCOMPARE(lines.at(4), QStringLiteral("Std, Name       , "));
     QCOMPARE(lines.size(), 2 + 103 + 1);
+    QVERIFY(!text.contains(QChar(0)));
+}
+
+void tst_MethodReport::unicodeMethodNameUnderTheCLocale()
+{
+    // The locale's code page is read once per process: the report is written again in a child
+    // whose locale is plain C.
+    if (!isChildCase()) {
+        QString output;
+        QVERIFY2(runCaseInChild(QString::fromLatin1(QTest::currentTestFunction()),
+                                {{QStringLiteral("LC_ALL"), QStringLiteral("C")}, {QStringLiteral("LANG"), QStringLiteral("C")}},
+                                output),
+                 qPrintable(output));
+        return;
+    }
+    addTitrator(QStringLiteral("Lab K450"), QStringLiteral("A123"), QStringLiteral("K450"), QString());
+    ReportController controller;
+    controller.setTitratorSerial(QStringLiteral("A123"));
+    const QString name = QStringLiteral("S\u00e4ure, stark \u9178");
+    callReport(controller, 1,
+               QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name","index":0,"value":""}})"), name);
+    const QDir folder(m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport"));
+    const QStringList files = folder.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QByteArray bytes = readFile(folder.filePath(files.first()));
+    QVERIFY2(bytes.contains(QByteArray("\nMethod Name     , ") + name.toUtf8() + "\n"), bytes.left(200).constData());
 }
 
 QTEST_MAIN(tst_MethodReport)

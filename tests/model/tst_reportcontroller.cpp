@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "fakeclock.h"
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
 #include "reportcontroller.h"
@@ -59,9 +60,13 @@ public:
         return result(QStringLiteral("/r/%1.csv").arg(titrationId + standardizationId));
     }
     Result rawCycleDataFileGeneration(int titrationId, const QString &graphString, const QString &, const QDateTime &,
-                                      int standardizationId, const QString &) override
+                                      int standardizationId, const QString &, int recordCycles) override
     {
-        *m_log << QStringLiteral("raw %1/%2 graph=%3").arg(titrationId).arg(standardizationId).arg(!graphString.isEmpty());
+        *m_log << QStringLiteral("raw %1/%2 graph=%3 cycles=%4")
+                      .arg(titrationId)
+                      .arg(standardizationId)
+                      .arg(!graphString.isEmpty())
+                      .arg(recordCycles);
         return result(QStringLiteral("/r/raw.csv"));
     }
     Result calMeasurePDFGeneration(const QString &, const QString &reportType, const QDateTime &, int id,
@@ -164,6 +169,10 @@ void tst_ReportController::connectLog(ReportController &controller, ReportWriter
             [this] { m_log << QStringLiteral("reportstartGenerate"); });
     connect(&controller, &ReportController::reportWriteFailed, this,
             [this](QString path) { m_log << QStringLiteral("reportWriteFailed(%1)").arg(path); });
+    connect(&controller, &ReportController::reportRecordsUnread, this,
+            [this](int count) { m_log << QStringLiteral("reportRecordsUnread(%1)").arg(count); });
+    connect(&controller, &ReportController::noReportsStored, this,
+            [this] { m_log << QStringLiteral("noReportsStored"); });
 }
 
 QStringList tst_ReportController::writerCalls() const
@@ -182,16 +191,16 @@ void tst_ReportController::signalsOfARequestThatSelectsNothing()
     ReportController controller;
     connectLog(controller);
     controller.setMaxProgress(9);
-    controller.exportInput(json(R"({"exportOf":"Titration Log","fileType":"Report","format":"Long",
-                                    "exportBy":"All","recordOffsetMin":0,"recordOffsetMax":100})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Titration Log","fileType":"Report","format":"Long",
+                                    "exportBy":"All","recordOffsetMin":0,"recordOffsetMax":100})")));
     QCOMPARE(m_log, QStringList({QStringLiteral("showPopupMultiInput(recordFound,-1,)"),
                                  QStringLiteral("writer made rm=1"), QStringLiteral("maxProgressValue(0)"),
-                                 QStringLiteral("completedReportGeneration"),
+                                 QStringLiteral("noReportsStored"), QStringLiteral("completedReportGeneration"),
                                  QStringLiteral("dismissPopup(exportCompleted)")}));
 
     // A kind text that matches no block runs no query at all.
     m_log.clear();
-    controller.exportInput(json(R"({"exportOf":"titration log","fileType":"Report","exportBy":"All"})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"titration log","fileType":"Report","exportBy":"All"})")));
     QCOMPARE(m_log, QStringList({QStringLiteral("dismissPopup(exportCompleted)")}));
 }
 
@@ -204,8 +213,8 @@ void tst_ReportController::signalsInterleaveWithTheWriterCalls()
     QVERIFY(ReportRecords::addSystemInfo(*m_history, QStringLiteral("K450-0001"), QStringLiteral("2024-01-01 10:00:00")));
     ReportController controller;
     connectLog(controller);
-    controller.exportInput(json(R"({"exportOf":"Titration Log","fileType":"Report","format":"Long",
-                                    "exportBy":"All","recordOffsetMin":0,"recordOffsetMax":100})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Titration Log","fileType":"Report","format":"Long",
+                                    "exportBy":"All","recordOffsetMin":0,"recordOffsetMax":100})")));
     QStringList expected = {QStringLiteral("showPopupMultiInput(recordFound,-1,)"), QStringLiteral("writer made rm=1"),
                             QStringLiteral("maxProgressValue(3)")};
     for (int id = 1; id <= 3; ++id) {
@@ -227,9 +236,9 @@ void tst_ReportController::allLogsRunsFourBlocks()
     ReportController controller;
     connectLog(controller);
     // The titration block takes its own range; -1 reuses the range in force.
-    controller.exportInput(json(R"({"exportOf":"All Logs","fileType":"Report","exportBy":"All",
+    QVERIFY(runExport(controller, json(R"({"exportOf":"All Logs","fileType":"Report","exportBy":"All",
         "recordOffsetMin":0,"recordOffsetMax":0,"titrationLimitMin":1,"titrationLimitMax":5,
-        "standLimitMin":-1,"measureLimitMin":-1,"calLimitMax":-1})"));
+        "standLimitMin":-1,"measureLimitMin":-1,"calLimitMax":-1})")));
     const QStringList expected = {
         QStringLiteral("showPopupMultiInput(recordFound,-1,)"), QStringLiteral("writer made rm=1"),
         QStringLiteral("maxProgressValue(2)"), QStringLiteral("completeSingleReportGenerate(1)"),
@@ -314,7 +323,7 @@ void tst_ReportController::windows()
     connectLog(controller);
     const QJsonObject params = QJsonDocument::fromJson(request).object();
     QVERIFY(!params.isEmpty());
-    controller.exportInput(params);
+    QVERIFY(runExport(controller, params));
     QStringList got;
     for (const QString &call : writerCalls())
         got << call.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('/'), 0, 0);
@@ -346,7 +355,7 @@ void tst_ReportController::kindChoice_data()
     QTest::newRow("print") << titration + R"("Report"})" << true << false << true
                            << QStringList{"pdf Titration 11/0 serial= print=1 images=0"} << "exportCompleted";
     QTest::newRow("CSV with raw data") << titration + R"("CSV"})" << true << true << false
-                                       << QStringList{"csv Titration 11/0 isCSV=1 format=short", "raw 11/0 graph=1"}
+                                       << QStringList{"csv Titration 11/0 isCSV=1 format=short", "raw 11/0 graph=1 cycles=3"}
                                        << "exportCompleted";
     QTest::newRow("lower-case csv writes PDF")
         << titration + R"("csv"})" << true << true << false
@@ -386,7 +395,7 @@ void tst_ReportController::kindChoice()
     controller.setIsMka(isMka);
     controller.setIsCSV(isCSV);
     controller.setIsPrint(isPrint);
-    controller.exportInput(QJsonDocument::fromJson(request).object());
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(request).object()));
     QCOMPARE(writerCalls(), calls);
     QCOMPARE(m_log.last(), QStringLiteral("dismissPopup(%1)").arg(dismiss));
 }
@@ -399,8 +408,8 @@ void tst_ReportController::serialNumberOfTheNewestSystemInfoRow()
     QVERIFY(ReportRecords::addSystemInfo(*m_history, QStringLiteral("OLD-2"), QStringLiteral("2023-06-01 08:00:00")));
     ReportController controller;
     connectLog(controller);
-    controller.exportInput(json(R"({"exportOf":"Titrant Log","exportBy":"All","recordOffsetMin":0,
-                                    "recordOffsetMax":9,"fileType":"Report"})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Titrant Log","exportBy":"All","recordOffsetMin":0,
+                                    "recordOffsetMax":9,"fileType":"Report"})")));
     QCOMPARE(writerCalls(), QStringList{"pdf Standardization 0/1 serial=K450-0002 print=0 images=3"});
 }
 
@@ -409,20 +418,20 @@ void tst_ReportController::failedWritesAreSignalledInTheSequence()
     QVERIFY(ReportRecords::add(*m_history, Kind::Titration, 4) > 0);
     ReportController controller;
     connectLog(controller, ReportWriter::Outcome::Failed);
-    controller.exportInput(json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
-                                    "recordOffsetMax":9,"fileType":"CSV"})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
+                                    "recordOffsetMax":9,"fileType":"CSV"})")));
     QCOMPARE(m_log, QStringList({"showPopupMultiInput(recordFound,-1,)", "writer made rm=1", "maxProgressValue(1)",
                                  "completeSingleReportGenerate(1)", "reportstartGenerate",
                                  "csv Titration 4/0 isCSV=1 format=", "reportWriteFailed(/r/4.csv)",
-                                 "raw 4/0 graph=1", "reportWriteFailed(/r/raw.csv)", "completedReportGeneration",
+                                 "raw 4/0 graph=1 cycles=3", "reportWriteFailed(/r/raw.csv)", "completedReportGeneration",
                                  "dismissPopup(exportCompleted)"}));
 
     // A record the writer skips as unusable is not a failure.
     m_log.clear();
     ReportController skipping;
     connectLog(skipping, ReportWriter::Outcome::Skipped);
-    skipping.exportInput(json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
-                                  "recordOffsetMax":9,"fileType":"Report"})"));
+    QVERIFY(runExport(skipping, json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
+                                  "recordOffsetMax":9,"fileType":"Report"})")));
     QVERIFY(!m_log.join(QLatin1Char('|')).contains(QLatin1String("reportWriteFailed")));
 }
 
@@ -445,11 +454,11 @@ void tst_ReportController::progressMaximumIsNeverStale()
     controller.setMaxProgress(4);
     QVERIFY(m_default->exec(QStringLiteral("DROP TABLE reportSetupTable")));
     m_log.clear();
-    controller.exportInput(json(R"({"exportOf":"Calibration Log","exportBy":"All","recordOffsetMin":0,
-                                    "recordOffsetMax":9,"fileType":"Report"})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Calibration Log","exportBy":"All","recordOffsetMin":0,
+                                    "recordOffsetMax":9,"fileType":"Report"})")));
     QCOMPARE(controller.maxProgress(), 0);
     QCOMPARE(m_log, QStringList({"showPopupMultiInput(recordFound,-1,)", "writer made rm=1", "maxProgressValue(0)",
-                                 "completedReportGeneration", "dismissPopup(exportCompleted)"}));
+                                 "noReportsStored", "completedReportGeneration", "dismissPopup(exportCompleted)"}));
 }
 
 void tst_ReportController::modelTextOfTheSetsTitrator()
@@ -469,8 +478,8 @@ void tst_ReportController::modelTextOfTheSetsTitrator()
     connectLog(controller);
     controller.setTitratorSerial(QStringLiteral("K450-0001"));
     QCOMPARE(controller.titratorModelString(), QStringLiteral("K450 Plus"));
-    controller.exportInput(json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
-                                    "recordOffsetMax":9,"fileType":"Report"})"));
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
+                                    "recordOffsetMax":9,"fileType":"Report"})")));
     QCOMPARE(m_lastModel, QStringLiteral("K450 Plus"));
     controller.setTitratorSerial(QStringLiteral("K450-9999"));
     QCOMPARE(controller.titratorModelString(), QString());

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "cycleimage.h"
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "printtarget.h"
 #include "recordingpaintdevice.h"
@@ -169,7 +170,7 @@ RecordingPaintDevice *tst_ReportGenerator::draw(const QString &reportString, con
                                       RecordingTarget *t;
                                       QPaintDevice *device() override { return t->device(); }
                                       bool newPage() override { return t->newPage(); }
-                                      bool completed() const override { return true; }
+                                      bool finish() override { return true; }
                                   };
                                   auto forward = std::make_unique<Forward>();
                                   forward->t = m_target.get();
@@ -554,9 +555,9 @@ void tst_ReportGenerator::kindFolderThatIsAFile()
     ReportController controller;
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
     QSignalSpy dismissed(&controller, &ReportController::dismissPopup);
-    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
         "recordOffsetMax":9,"fileType":"Report","titrationLimitMin":-1,"standLimitMin":-1,"measureLimitMin":-1,
-        "calLimitMax":-1})").object());
+        "calLimitMax":-1})").object()));
     qputenv("HOME", oldHome);
 
     const QString base = home.path() + "/Downloads/ZelkaZothK450/";

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "printer.h"
 #include "reportcontroller.h"
@@ -152,6 +153,8 @@ QString outcomeName(ReportWriter::Outcome outcome)
         return QStringLiteral("written");
     case ReportWriter::Outcome::Skipped:
         return QStringLiteral("skipped");
+    case ReportWriter::Outcome::Refused:
+        return QStringLiteral("refused");
     default:
         return QStringLiteral("failed");
     }
@@ -248,7 +251,7 @@ void tst_ReportText::summaryNeedsThreeSections()
     for (bool isCSV : {true, false}) {
         const ReportWriter::Result result =
             generator.CSVReportGeneration(reportString, 7, {}, stamp, "Titration", isCSV, "Long", 0, serial);
-        QCOMPARE(outcomeName(result.outcome), QStringLiteral("skipped"));
+        QCOMPARE(outcomeName(result.outcome), QStringLiteral("refused"));
     }
     QVERIFY(!QFileInfo::exists(home.reports()));
     QVERIFY(printer.texts.isEmpty());
@@ -339,7 +342,7 @@ void tst_ReportText::rawCycleData()
     const ReportWriter::Result result =
         generator.rawCycleDataFileGeneration(titrationId, graphString, reportType, stamp, 3, serial);
     if (files.isEmpty()) {
-        QCOMPARE(outcomeName(result.outcome), QStringLiteral("skipped"));
+        QCOMPARE(outcomeName(result.outcome), QStringLiteral("refused"));
         QVERIFY(!QFileInfo::exists(home.reports()));
         return;
     }
@@ -367,9 +370,10 @@ void tst_ReportText::calibrationText_data()
         << QStringLiteral("[[\"Electrode\",72],[\"Slope\",72,185,\"98.6 %\"],[\"Operator\"],[\"Signature\"]]")
         << "Calibration" << "CalibrationReport/A1B2_20240305_1407_007_cal.csv"
         << QByteArray(" , Kaviro Scientific , \n , K450 Plus , \nElectrode , \nSlope , 98.6 %\n");
-    QTest::newRow("empty string: heading only") << QString() << "Calibration"
-                                                << "CalibrationReport/A1B2_20240305_1407_007_cal.csv"
-                                                << QByteArray(" , Kaviro Scientific , \n , K450 Plus , \n");
+    // A text that is no row array (empty, or cut short) is refused: no file.
+    QTest::newRow("empty string") << QString() << "Calibration" << QString() << QByteArray();
+    QTest::newRow("cut in half") << calibrationString.left(calibrationString.size() / 2) << "Calibration" << QString()
+                                 << QByteArray();
 }
 
 void tst_ReportText::calibrationText()
@@ -383,6 +387,11 @@ void tst_ReportText::calibrationText()
     ReportGenerator generator(QStringLiteral("K450 Plus"), ResourceManager::rmPtr());
     const ReportWriter::Result result =
         generator.calMeasureCSVGeneration(reportString, reportType, stamp, 7, true, QStringLiteral("A1B2"));
+    if (file.isEmpty()) {
+        QCOMPARE(outcomeName(result.outcome), QStringLiteral("refused"));
+        QVERIFY(!QFileInfo::exists(home.reports()));
+        return;
+    }
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
     QCOMPARE(result.path, home.report(file));
     QCOMPARE(home.files(), QStringList{file});
@@ -463,9 +472,9 @@ void tst_ReportText::desktopFacadePrintsNothing()
     controller.setIsCSV(false);
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
     QSignalSpy dismissed(&controller, &ReportController::dismissPopup);
-    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
         "recordOffsetMax":9,"fileType":"CSV","format":"Long","titrationLimitMin":-1,"standLimitMin":-1,
-        "measureLimitMin":-1,"calLimitMax":-1})").object());
+        "measureLimitMin":-1,"calLimitMax":-1})").object()));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(dismissed.count(), 1);
     QCOMPARE(dismissed.at(0).at(0).toString(), QStringLiteral("printCompleted"));
@@ -492,9 +501,9 @@ void tst_ReportText::kindFolderThatIsAFile()
 
     ReportController controller;
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
-    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"All Logs","exportBy":"All","recordOffsetMin":0,
         "recordOffsetMax":9,"fileType":"CSV","format":"Long","titrationLimitMin":-1,"standLimitMin":-1,
-        "measureLimitMin":-1,"calLimitMax":-1})").object());
+        "measureLimitMin":-1,"calLimitMax":-1})").object()));
 
     QStringList paths;
     for (const QList<QVariant> &arguments : failed)

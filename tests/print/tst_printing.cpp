@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "childcase.h"
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "printqueue.h"
 #include "reportcontroller.h"
@@ -49,8 +50,9 @@ QList<QVariantList> tst_Printing::printThree(ReportController &controller)
                            {{"logTimeStamp", QStringLiteral("2024-03-0%1T09:30:00.000").arg(id)}});
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
     controller.setIsPrint(true);
-    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
-        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object());
+    if (!runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
+        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object()))
+        return {};
     return failed;
 }
 
@@ -90,8 +92,8 @@ void tst_Printing::calibrationGivesOneJobOfOnePage()
     ReportController controller;
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
     controller.setIsPrint(true);
-    controller.exportInput(QJsonDocument::fromJson(R"({"exportOf":"Calibration Log","exportBy":"All",
-        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object());
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"Calibration Log","exportBy":"All",
+        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object()));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(QDir(QDir::homePath() + "/Downloads/ZelkaZothK450/CalibrationReport").entryList(QDir::Files).size(), 0);
 

@@ -73,6 +73,10 @@ void FakeReportController::exportInput(QJsonObject params)
             emit reportstartGenerate();
         } else if (word == QLatin1String("fail")) {
             emit reportWriteFailed(rest);
+        } else if (word == QLatin1String("unread")) {
+            emit reportRecordsUnread(rest.toInt());
+        } else if (word == QLatin1String("none")) {
+            emit noReportsStored();
         } else if (word == QLatin1String("done")) {
             emit completedReportGeneration();
         } else {

@@ -1,7 +1,7 @@
 // Test stand-in for the report controller "reportController" of the interface
 // documents: records the flags the documents write and the requests they hand
-// over, and plays a scripted sequence of its signals inside each request call,
-// as the real controller emits them before exportInput returns.
+// over, and plays a scripted sequence of its signals inside each request call (the
+// real controller emits the same sequence, partly from the event loop after the call).
 #pragma once
 
 #include <QDateTime>
@@ -30,7 +30,8 @@ class FakeReportController : public QObject
     Q_PROPERTY(QVariantList methodReports READ methodReports NOTIFY recorded)
     // The signals that the next requests emit, one entry per signal: "max N",
     // "report K" (completeSingleReportGenerate(K) then reportstartGenerate()),
-    // "fail PATH" (PATH may be empty) and "done" (completedReportGeneration()).
+    // "fail PATH" (PATH may be empty), "unread N" (reportRecordsUnread(N)), "none"
+    // (noReportsStored()) and "done" (completedReportGeneration()).
     Q_PROPERTY(QStringList script READ script WRITE setScript NOTIFY recorded)
 
 public:
@@ -67,6 +68,8 @@ signals:
     void maxProgressValue(int maxProgress);
     void reportstartGenerate();
     void reportWriteFailed(QString path);
+    void reportRecordsUnread(int count);
+    void noReportsStored();
     void recorded();
 
 public slots:

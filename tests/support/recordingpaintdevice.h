@@ -65,7 +65,7 @@ public:
         m_device.newPage();
         return true;
     }
-    bool completed() const override { return true; }
+    bool finish() override { return true; }
     RecordingPaintDevice &recording() { return m_device; }
 
 private:

@@ -4,24 +4,32 @@
 #include "gitbuildnum.h"
 #include "localdatabase.h"
 #include "reportgenerator.h"
+#include "reportstring.h"
 #include "reportwriter.h"
 #include "resourcemanager.h"
 #include "systemclock.h"
 
+#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
-// A key read as a whole number: 0 when missing or not a whole number.
+// A key read as a whole number: 0 when missing, not a whole number, not finite or beyond the
+// range of an int. The range is checked before any conversion: a double cast to int out of
+// range has no defined result.
 int wholeNumber(const QJsonObject &params, const QString &key)
 {
     const QJsonValue value = params.value(key);
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<int>(number)))
+    if (!std::isfinite(number) || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()) || std::trunc(number) != number)
         return 0;
     return static_cast<int>(number);
 }
@@ -51,10 +59,19 @@ const QString recordColumns = QStringLiteral(
     "reportString,cycleImage1,cycleImage2,cycleImage3,cycleImage4,cycleImage5,reportType,logTimeStamp,titrationId,"
     "graphString,dateFormat,timeFormat,standardizationId");
 
-// An MKA record has no first image and the electrode type "ISE-MKA" after its report string's
-// last separator; a titration stored without images is still a titration.
-const QString mkaCondition =
-    QStringLiteral("(cycleImage1 is null AND ifnull(substr(reportString,-12),'') = '*****ISE-MKA')");
+// A text column as stored: a BLOB's bytes read as UTF-8 and a text's characters, both whole
+// (a NUL inside does not end them).
+QString storedText(const QVariant &value)
+{
+    if (value.type() == QVariant::ByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return QString::fromUtf8(bytes.constData(), bytes.size());
+    }
+    return value.toString();
+}
+
+// How long one step of an export writes before the event loop runs again.
+constexpr int stepMilliseconds = 20;
 
 } // namespace
 
@@ -65,9 +82,51 @@ ReportController::ReportController(QObject *parent)
     })
     , m_clock(SystemClock::instance())
 {
+    m_exportTimer.setSingleShot(true);
+    m_exportTimer.setInterval(0);
+    connect(&m_exportTimer, &QTimer::timeout, this, &ReportController::exportStep);
 }
 
 ReportController::~ReportController() = default;
+
+// One kind block of a request: its kind text, date window and record range.
+struct ExportBlock
+{
+    QString kind;
+    bool dateWindow = false;
+    QString from;
+    QString to;
+    int limit = 0;
+    int firstLimit = 0;
+};
+
+// A request as it was made: its blocks and the controller's flags of that moment.
+struct ExportRequest
+{
+    QList<ExportBlock> blocks;
+    QString fileType;
+    QString format;
+    bool isCSV = true;
+    bool isPrint = false;
+    bool isMka = false;
+};
+
+struct ReportController::ExportRun
+{
+    QList<ExportRequest> requests; // the first is being written
+    int nextBlock = 0;             // of the first request
+    bool blockOpen = false;
+
+    // The block being written: the rows it selected, by row id, in order.
+    QString kind;
+    QList<qint64> rows;
+    int next = 0;
+    int unread = 0;
+    QString columns;
+    QString database;
+    QString serial;
+    std::unique_ptr<ReportWriter> writer;
+};
 
 QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
 {
@@ -174,6 +233,12 @@ void ReportController::exportInput(QJsonObject params)
          QStringLiteral("measureLimitMin")},
         {calibrationKind, QStringLiteral("calLimitMax"), QStringLiteral("calLimitMax"), QStringLiteral("calLimitMin")},
     };
+    ExportRequest request;
+    request.fileType = fileType;
+    request.format = format;
+    request.isCSV = m_isCSV;
+    request.isPrint = m_isPrint;
+    request.isMka = m_isMka;
     for (const Block &block : blocks) {
         if (exportOf != block.kind && exportOf != allKinds)
             continue;
@@ -181,27 +246,47 @@ void ReportController::exportInput(QJsonObject params)
             limit = wholeNumber(params, block.maxKey);
             firstLimit = wholeNumber(params, block.minKey);
         }
-        runKindBlock(block.kind, dateWindow, from, to, limit, firstLimit, fileType, format);
+        request.blocks.append({block.kind, dateWindow, from, to, limit, firstLimit});
     }
-    finishRequest(fileType);
+
+    // A request made while another is written follows it.
+    if (m_run) {
+        m_run->requests.append(request);
+        return;
+    }
+    m_run = std::make_unique<ExportRun>();
+    m_run->requests.append(request);
+    beginBlock();
 }
 
-void ReportController::runKindBlock(const QString &kindText, bool dateWindow, const QString &from,
-                                    const QString &to, int limit, int firstLimit, const QString &fileType,
-                                    const QString &format)
+void ReportController::beginBlock()
 {
+    ExportRun &run = *m_run;
+    const ExportRequest &request = run.requests.first();
+    if (run.nextBlock >= request.blocks.size()) {
+        const ExportRequest ended = run.requests.takeFirst();
+        run.nextBlock = 0;
+        const bool more = !run.requests.isEmpty();
+        if (!more)
+            m_run.reset();
+        finishRequest(ended.fileType, ended.isCSV);
+        if (more && m_run)
+            beginBlock();
+        return;
+    }
+    const ExportBlock block = request.blocks.at(run.nextBlock++);
+
     QString reportType;
     QString idColumn;
     QString columns = recordColumns;
-    QString extra;
-    if (kindText == titrationKind) {
+    const bool titration = block.kind == titrationKind;
+    if (titration) {
         reportType = QStringLiteral("Titration");
         idColumn = QStringLiteral("titrationId");
-        extra = m_isMka ? QStringLiteral(" AND ") + mkaCondition : QStringLiteral(" AND NOT ") + mkaCondition;
-    } else if (kindText == standardisationKind) {
+    } else if (block.kind == standardisationKind) {
         reportType = QStringLiteral("Standardization");
         idColumn = QStringLiteral("standardizationId");
-    } else if (kindText == measurementKind) {
+    } else if (block.kind == measurementKind) {
         reportType = QStringLiteral("Measurement");
         idColumn = QStringLiteral("measurementId");
         columns = QStringLiteral("reportString,reportType,logTimeStamp,measurementId,dateFormat,timeFormat");
@@ -211,40 +296,147 @@ void ReportController::runKindBlock(const QString &kindText, bool dateWindow, co
         columns = QStringLiteral("reportString,reportType,logTimeStamp,calibrationId,dateFormat,timeFormat");
     }
     // Only fixed texts of this function go into the statement; the request's values are bound.
-    const QString where = QStringLiteral(" FROM reportSetupTable WHERE ")
-                          + (dateWindow ? QStringLiteral("strftime('%Y-%m-%d',logTimeStamp) BETWEEN :from AND :to AND ")
-                                        : QString())
-                          + QStringLiteral("reportType LIKE '") + reportType + QStringLiteral("' AND ") + idColumn
-                          + QStringLiteral(" <= :limit AND ") + idColumn + QStringLiteral(" >=:firstLimit") + extra
-                          + QStringLiteral(" ORDER BY datetime(logTimeStamp)");
-
-    auto bind = [&](QSqlQuery &query) {
-        if (dateWindow) {
-            query.bindValue(QStringLiteral(":from"), from);
-            query.bindValue(QStringLiteral(":to"), to);
+    const QString kindOnly = QStringLiteral(" FROM reportSetupTable WHERE reportType LIKE '") + reportType
+                             + QLatin1Char('\'');
+    const QString where = kindOnly
+                          + (block.dateWindow
+                                 ? QStringLiteral(" AND strftime('%Y-%m-%d',logTimeStamp) BETWEEN :from AND :to")
+                                 : QString())
+                          + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
+                          + QStringLiteral(" >=:firstLimit ORDER BY datetime(logTimeStamp)");
+    auto bind = [&block](QSqlQuery &query) {
+        if (block.dateWindow) {
+            query.bindValue(QStringLiteral(":from"), block.from);
+            query.bindValue(QStringLiteral(":to"), block.to);
         }
-        query.bindValue(QStringLiteral(":limit"), limit);
-        query.bindValue(QStringLiteral(":firstLimit"), firstLimit);
+        query.bindValue(QStringLiteral(":limit"), block.limit);
+        query.bindValue(QStringLiteral(":firstLimit"), block.firstLimit);
+    };
+    // A titration record is an MKA one when it has no first image and its report string's
+    // trailer names "ISE-MKA", however the text is stored; a titration stored without images
+    // is still a titration. The text decides, so the test is made here and not in SQL.
+    const QString selected =
+        QStringLiteral("SELECT rowid") + (titration ? QStringLiteral(",reportString,cycleImage1 IS NULL") : QString());
+    auto belongs = [&](const QSqlQuery &query) {
+        if (!titration)
+            return true;
+        const bool mka = query.value(2).toBool() && ReportString::isMkaReport(storedText(query.value(1)));
+        return mka == request.isMka;
     };
 
+    run.kind = block.kind;
+    run.columns = columns;
+    run.rows.clear();
+    run.next = 0;
+    run.unread = 0;
+    run.blockOpen = true;
+    run.database = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+
     QSqlQuery query;
-    // A count that cannot be read leaves no stale maximum behind.
-    m_maxProgress = 0;
-    if (query.prepare(QStringLiteral("SELECT COUNT(*)") + where)) {
+    query.setForwardOnly(true);
+    bool selectedRows = false;
+    if (query.prepare(selected + where)) {
         bind(query);
-        if (query.exec() && query.next())
-            m_maxProgress = query.value(0).toInt();
+        if (query.exec()) {
+            selectedRows = true;
+            while (query.next()) {
+                if (belongs(query))
+                    run.rows.append(query.value(0).toLongLong());
+            }
+        }
     }
-    query.prepare(QStringLiteral("SELECT ") + columns + where);
-    bind(query);
-    query.exec();
+    m_maxProgress = run.rows.size();
+    if (!selectedRows) {
+        // Rows that are there but cannot be selected one by one are counted, and said.
+        QSqlQuery count;
+        if (count.prepare(QStringLiteral("SELECT COUNT(*)") + where)) {
+            bind(count);
+            if (count.exec() && count.next())
+                m_maxProgress = qMax(0, count.value(0).toInt());
+        }
+        run.unread = m_maxProgress;
+    }
+    const bool noneStored = [&] {
+        if (m_maxProgress > 0)
+            return false;
+        QSqlQuery all;
+        all.setForwardOnly(true);
+        if (!all.exec(selected + kindOnly))
+            return true;
+        while (all.next()) {
+            if (belongs(all))
+                return false;
+        }
+        return true;
+    }();
+
     emit showPopupMultiInput(QStringLiteral("recordFound"), -1, QString());
-    fetchReportValues(query, fileType, format, kindText);
+    run.writer = m_writerFactory(m_titratorModelString, ResourceManager::rmPtr());
+    run.serial = serialNumber();
+    emit maxProgressValue(m_maxProgress);
+    if (noneStored)
+        emit noReportsStored();
+    m_exportTimer.start();
 }
 
-void ReportController::finishRequest(const QString &fileType)
+void ReportController::exportStep()
 {
-    if (fileType == QLatin1String("CSV") && !m_isCSV)
+    if (!m_run)
+        return;
+    ExportRun &run = *m_run;
+    if (!run.blockOpen) {
+        beginBlock();
+        return;
+    }
+    const ExportRequest &request = run.requests.first();
+    QElapsedTimer slice;
+    slice.start();
+    while (run.next < run.rows.size()) {
+        // A history file that is no longer the opened one holds none of these records.
+        const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        if (!db.isOpen() || db.databaseName() != run.database) {
+            run.unread += run.rows.size() - run.next;
+            run.next = run.rows.size();
+            break;
+        }
+        const qint64 rowId = run.rows.at(run.next++);
+        emit completeSingleReportGenerate(run.next);
+        emit reportstartGenerate();
+        QSqlQuery row;
+        row.setForwardOnly(true);
+        row.prepare(QStringLiteral("SELECT ") + run.columns + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row"));
+        row.bindValue(QStringLiteral(":row"), rowId);
+        if (!row.exec() || !row.next()) {
+            ++run.unread;
+            continue;
+        }
+        if (writeRecord(*run.writer, row, run.kind, request.fileType, request.format, run.serial, request.isCSV,
+                        request.isPrint)
+            == RecordOutcome::Unread)
+            ++run.unread;
+        if (slice.elapsed() >= stepMilliseconds)
+            break;
+    }
+    if (run.next >= run.rows.size())
+        endBlock();
+    if (m_run)
+        m_exportTimer.start();
+}
+
+void ReportController::endBlock()
+{
+    ExportRun &run = *m_run;
+    run.blockOpen = false;
+    run.writer.reset();
+    run.rows.clear();
+    if (run.unread > 0)
+        emit reportRecordsUnread(run.unread);
+    emit completedReportGeneration();
+}
+
+void ReportController::finishRequest(const QString &fileType, bool csv)
+{
+    if (fileType == QLatin1String("CSV") && !csv)
         emit dismissPopup(QStringLiteral("printCompleted"));
     else
         emit dismissPopup(QStringLiteral("exportCompleted"));
@@ -259,62 +451,81 @@ QString ReportController::serialNumber() const
     return QString();
 }
 
+ReportController::RecordOutcome ReportController::writeRecord(ReportWriter &writer, const QSqlQuery &row,
+                                                              const QString &reportFor, const QString &fileType,
+                                                              const QString &format, const QString &serial,
+                                                              bool isCSV, bool isPrint)
+{
+    bool refused = false;
+    bool failed = false;
+    auto check = [&](const ReportWriter::Result &result) {
+        if (result.outcome == ReportWriter::Outcome::Refused) {
+            refused = true;
+        } else if (result.outcome == ReportWriter::Outcome::Failed) {
+            failed = true;
+            for (const QString &path : result.unwritten())
+                emit reportWriteFailed(path);
+        }
+    };
+    const bool csv = fileType == QLatin1String("CSV");
+    if (reportFor == titrationKind || reportFor == standardisationKind) {
+        QList<QByteArray> images;
+        for (int i = 1; i <= 5; ++i)
+            images.append(row.value(i).toByteArray());
+        const QString reportString = storedText(row.value(0));
+        const QString reportType = row.value(6).toString();
+        const QDateTime stamp = row.value(7).toDateTime();
+        const int titrationId = row.value(8).toInt();
+        const int standardizationId = row.value(12).toInt();
+        if (!csv) {
+            check(writer.PDFReportGeneration(reportString, titrationId, images, stamp, reportType,
+                                             row.value(10).toInt(), row.value(11).toInt(), standardizationId, serial,
+                                             isPrint));
+        } else {
+            check(writer.CSVReportGeneration(reportString, titrationId, images, stamp, reportType, isCSV, format,
+                                             standardizationId, serial));
+            // The raw data files are bounded by the cycles of the record's own report.
+            if (isCSV) {
+                const ReportString::Sectioned report = ReportString::readSectioned(reportString);
+                const int cycles = report.hasAllSections() ? report.cycleBlocks.size() : 0;
+                check(writer.rawCycleDataFileGeneration(titrationId, storedText(row.value(9)), reportType, stamp,
+                                                        standardizationId, serial, cycles));
+            }
+        }
+    } else {
+        const QString reportString = storedText(row.value(0));
+        const QString reportType = row.value(1).toString();
+        const QDateTime stamp = row.value(2).toDateTime();
+        const int id = row.value(3).toInt();
+        if (!csv)
+            check(writer.calMeasurePDFGeneration(reportString, reportType, stamp, id, serial, isPrint));
+        else
+            check(writer.calMeasureCSVGeneration(reportString, reportType, stamp, id, isCSV, serial));
+    }
+    return failed ? RecordOutcome::Failed : refused ? RecordOutcome::Unread : RecordOutcome::Written;
+}
+
 void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QString format, QString reportFor)
 {
     std::unique_ptr<ReportWriter> writer = m_writerFactory(m_titratorModelString, ResourceManager::rmPtr());
     const QString serial = serialNumber();
     emit maxProgressValue(m_maxProgress);
 
-    auto check = [this](const ReportWriter::Result &result) {
-        if (result.outcome != ReportWriter::Outcome::Failed)
-            return;
-        for (const QString &path : result.unwritten())
-            emit reportWriteFailed(path);
-    };
-
     int counter = 0;
-    const bool csv = fileType == QLatin1String("CSV");
-    if (reportFor == titrationKind || reportFor == standardisationKind) {
-        QList<QByteArray> images;
+    int unread = 0;
+    if (reportFor == titrationKind || reportFor == standardisationKind || reportFor == measurementKind
+        || reportFor == calibrationKind) {
         while (query.isActive() && query.next()) {
             ++counter;
             emit completeSingleReportGenerate(counter);
             emit reportstartGenerate();
-            images.clear();
-            for (int i = 1; i <= 5; ++i)
-                images.append(query.value(i).toByteArray());
-            const QString reportString = query.value(0).toString();
-            const QString reportType = query.value(6).toString();
-            const QDateTime stamp = query.value(7).toDateTime();
-            const int titrationId = query.value(8).toInt();
-            const int standardizationId = query.value(12).toInt();
-            if (!csv) {
-                check(writer->PDFReportGeneration(reportString, titrationId, images, stamp, reportType,
-                                                  query.value(10).toInt(), query.value(11).toInt(),
-                                                  standardizationId, serial, m_isPrint));
-            } else {
-                check(writer->CSVReportGeneration(reportString, titrationId, images, stamp, reportType, m_isCSV,
-                                                  format, standardizationId, serial));
-                if (m_isCSV)
-                    check(writer->rawCycleDataFileGeneration(titrationId, query.value(9).toString(), reportType,
-                                                             stamp, standardizationId, serial));
-            }
-        }
-    } else if (reportFor == measurementKind || reportFor == calibrationKind) {
-        while (query.isActive() && query.next()) {
-            ++counter;
-            emit completeSingleReportGenerate(counter);
-            emit reportstartGenerate();
-            const QString reportString = query.value(0).toString();
-            const QString reportType = query.value(1).toString();
-            const QDateTime stamp = query.value(2).toDateTime();
-            const int id = query.value(3).toInt();
-            if (!csv)
-                check(writer->calMeasurePDFGeneration(reportString, reportType, stamp, id, serial, m_isPrint));
-            else
-                check(writer->calMeasureCSVGeneration(reportString, reportType, stamp, id, m_isCSV, serial));
+            if (writeRecord(*writer, query, reportFor, fileType, format, serial, m_isCSV, m_isPrint)
+                == RecordOutcome::Unread)
+                ++unread;
         }
     }
+    if (unread > 0)
+        emit reportRecordsUnread(unread);
     emit completedReportGeneration();
 }
 
@@ -351,7 +562,7 @@ void ReportController::exportReportFromSummary(int logId, QString fileType, QStr
     }
     emit showPopupMultiInput(QStringLiteral("recordFound"), -1, QString());
     fetchReportValues(query, fileType, format, reportFor);
-    finishRequest(fileType);
+    finishRequest(fileType, m_isCSV);
 }
 
 bool ReportController::moveReportsToUSB(QString reportType)

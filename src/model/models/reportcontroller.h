@@ -1,6 +1,8 @@
 // Export and print requests of the interface: selects the stored report records of the
 // opened history file by kind, record range and dates, and hands each one to a report
-// writer, signalling the progress as it goes. Everything runs synchronously inside the call.
+// writer, signalling the progress as it goes. An export request selects its records at once
+// and writes them a few at a time from the event loop, so the window answers meanwhile; the
+// signals come in the same order as if it all ran inside the call.
 #pragma once
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -101,6 +104,14 @@ signals:
     void reportstartGenerate();
     // A report whose file (its path) or print job (empty path) was not completed.
     void reportWriteFailed(QString path);
+    // Records of a kind that no report, or no whole report, could be made of: their texts
+    // cannot be read as their report (cut short, malformed, more cycles than the record
+    // holds), or the export could not reach them. Once per kind, before its
+    // completedReportGeneration, when there are any.
+    void reportRecordsUnread(int count);
+    // The opened history file holds no report record of the kind at all (its logs have no
+    // reports). Once per kind that selected no record, before its completedReportGeneration.
+    void noReportsStored();
 
 public slots:
     void initResourceManagerPtr(ResourceManager *rmPtr);
@@ -137,9 +148,19 @@ public slots:
                              int folderId, QString reportType, QString filename);
 
 private:
-    void runKindBlock(const QString &kindText, bool dateWindow, const QString &from, const QString &to, int limit,
-                      int firstLimit, const QString &fileType, const QString &format);
-    void finishRequest(const QString &fileType);
+    struct ExportRun;
+    enum class RecordOutcome { Written, Unread, Failed };
+
+    // Selects the records of the run's next kind block and starts writing them.
+    void beginBlock();
+    // Writes records of the run for about one slice of time, then gives the event loop back.
+    void exportStep();
+    void endBlock();
+    void finishRequest(const QString &fileType, bool csv);
+    // The row at the query's current position as one record, handed to the writers.
+    RecordOutcome writeRecord(ReportWriter &writer, const QSqlQuery &row, const QString &reportFor,
+                              const QString &fileType, const QString &format, const QString &serial, bool isCSV,
+                              bool isPrint);
     QString serialNumber() const;
     void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
                            const QString &methodName, int id);
@@ -163,4 +184,8 @@ private:
     const RemovableStorage *m_removableStorage = nullptr;
     // Method report file names written in the current method export.
     QSet<QString> m_methodReportNames;
+
+    // The export being written and the requests waiting behind it.
+    std::unique_ptr<ExportRun> m_run;
+    QTimer m_exportTimer;
 };

@@ -10,6 +10,7 @@
 #include "reportfiles.h"
 #include "reportformat.h"
 #include "reportgenerator.h"
+#include "usbdir.h"
 #include "usbmountstorage.h"
 
 #include <QDir>
@@ -181,21 +182,31 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
                                            QString mupdatedAt, QString custumObj, int folderId, QString reportType,
                                            QString filename)
 {
-    // The file goes onto the removable volume; without one (the desktop has no stick) there
-    // is nowhere to write and nothing is mounted.
-    const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
-    const QString root = storage.root();
-    if (root.isEmpty())
-        return;
+    // The file goes onto the USB stick. Where the facade has a stick service, the folder object
+    // mounts the stick for the whole call and releases it at its end, after the file is
+    // complete; the desktop has none, and then the removable volume's root (if a volume is
+    // mounted) takes its place.
+    const QString folderText = reportType == QLatin1String("Method") ? QStringLiteral("/ZelkaZothK450/MethodReport/")
+                                                                     : QString();
+    const USBDir stick(folderText);
+    QString folder;
+    if (stick.isOnMountedStick()) {
+        if (!stick.exists())
+            stick.mkpath(folderText);
+        folder = stick.path();
+    } else {
+        const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
+        const QString root = storage.root();
+        if (root.isEmpty())
+            return;
+        folder = reportType == QLatin1String("Method") ? root + QStringLiteral("/ZelkaZothK450/MethodReport") : root;
+        if (!QDir().mkpath(folder))
+            return;
+    }
     // Only the name of the file counts, so the report stays in its folder.
     const QString name = QFileInfo(filename).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || !name.endsWith(QLatin1String(".pdf")))
-        return;
-    const QString folder = reportType == QLatin1String("Method")
-                               ? root + QStringLiteral("/ZelkaZothK450/MethodReport")
-                               : root;
-    if (!QDir().mkpath(folder))
         return;
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty())
@@ -222,7 +233,9 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     if (!target->device() || !painter.begin(target->device()))
         return;
     paintMethodReport(painter, *target, inputs, reportDate.toString(QStringLiteral("dd MMM yyyy hh:mm")));
-    painter.end();
+    // The file takes its name only when it is complete; the stick is released after it.
+    if (painter.end())
+        target->finish();
 }
 
 void ReportController::paintMethodReport(QPainter &painter, PrintTarget &target, const MethodPdfInputs &inputs,

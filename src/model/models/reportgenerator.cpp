@@ -1,6 +1,7 @@
 // The report generator and its titration and standardisation PDF report.
 #include "reportgenerator.h"
 
+#include "csvcell.h"
 #include "cycleimage.h"
 #include "printer.h"
 #include "reportfiles.h"
@@ -318,7 +319,7 @@ ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportS
     Q_UNUSED(timeFormat)
     const ReportString::Sectioned report = ReportString::readSectioned(reportString);
     if (!report.usableForPdf())
-        return {Outcome::Skipped, QString()};
+        return {Outcome::Refused, QString()};
 
     const bool titration = reportType == QLatin1String("Titration");
     const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
@@ -344,7 +345,7 @@ ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportS
         return failed;
     paintTitrationReport(painter, *target, report, images, title);
     const bool ended = painter.end();
-    if (!ended || !target->completed())
+    if (!ended || !target->finish())
         return failed;
     return {Outcome::Written, isPrint ? QString() : path};
 }
@@ -353,16 +354,18 @@ namespace {
 
 // One line of the summary: the short label filled to 15 characters, the separator, the value,
 // a blank and the unit. Rows without a short label, and in the short format rows whose 6th
-// field is exactly 0, give none.
-void appendSummaryLine(QString &text, const ReportString::Row &row, const QString &separator, bool shortFormat)
+// field is exactly 0, give none. In a CSV file each text is a cell that stays data.
+void appendSummaryLine(QString &text, const ReportString::Row &row, const QString &separator, bool shortFormat,
+                       bool csv)
 {
     const QString label = row.shortLabel();
     if (label.isEmpty())
         return;
     if (shortFormat && row.shortPosition() == QLatin1String("0"))
         return;
-    text += label.leftJustified(15, QLatin1Char(' ')) + separator + row.value() + QLatin1Char(' ') + row.unit()
-            + QLatin1Char('\n');
+    auto cell = [csv](const QString &field) { return csv ? CsvCell::text(field) : CsvCell::flattened(field); };
+    text += cell(label).leftJustified(15, QLatin1Char(' ')) + separator + cell(row.value()) + QLatin1Char(' ')
+            + cell(row.unit()) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -384,7 +387,7 @@ ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportS
     Q_UNUSED(cycleImageArray)
     const ReportString::Sectioned report = ReportString::readSectioned(reportString);
     if (!report.hasAllSections())
-        return {Outcome::Skipped, QString()};
+        return {Outcome::Refused, QString()};
 
     const bool titration = reportType == QLatin1String("Titration");
     const bool shortFormat = format == QLatin1String("short");
@@ -393,16 +396,16 @@ ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportS
     text += titration ? QStringLiteral("Titration Report") : QStringLiteral("Titrant Stdz Report");
     text += QStringLiteral("\n\n\n");
     for (const ReportString::Row &row : report.parameters)
-        appendSummaryLine(text, row, separator, shortFormat);
+        appendSummaryLine(text, row, separator, shortFormat, isCSV);
     text += QStringLiteral("\n\n\nAnalysis Results\n\n");
     for (const QList<ReportString::Row> &block : report.cycleBlocks) {
         for (const ReportString::Row &row : block)
-            appendSummaryLine(text, row, separator, shortFormat);
+            appendSummaryLine(text, row, separator, shortFormat, isCSV);
         text += QLatin1Char('\n');
     }
     text += QStringLiteral("\n\nResult Summary\n\n");
     for (const ReportString::Row &row : report.summary)
-        appendSummaryLine(text, row, separator, shortFormat);
+        appendSummaryLine(text, row, separator, shortFormat, isCSV);
 
     if (!isCSV)
         return handToReceiptPrinter(text);
@@ -419,11 +422,11 @@ ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportS
 ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId, const QString &graphString,
                                                                  const QString &reportType,
                                                                  const QDateTime &logTimeStamp, int standardizationId,
-                                                                 const QString &serialNo)
+                                                                 const QString &serialNo, int recordCycles)
 {
     const ReportString::Graph graph = ReportString::readGraph(graphString);
     if (!graph.isMka && !graph.hasCurvesAndUnit())
-        return {Outcome::Skipped, QString()};
+        return {Outcome::Refused, QString()};
 
     const bool titration = reportType == QLatin1String("Titration");
     const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
@@ -432,27 +435,34 @@ ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId
     const int id = titrationName ? titrationId : standardizationId;
     const QString stem = titrationName ? QStringLiteral("_Tdata") : QStringLiteral("_Sdata");
 
+    // No more files than the record has cycles: a graph string holding more is not this
+    // record's, and writing one file per piece of it would have no bound.
+    const int cycles = graph.isMka ? graph.additions.size() : graph.curves.size();
+    const int files = recordCycles < 0 ? cycles : qMin(cycles, recordCycles);
+
     // One text per cycle: the header line, then one line per point or addition row.
     QStringList texts;
     if (graph.isMka) {
-        for (const QList<ReportString::Row> &rows : graph.additions) {
+        for (const QList<ReportString::Row> &rows : graph.additions.mid(0, files)) {
             QString text = QStringLiteral(
                 "Row Data #,Volume (mL),E(mV),Drift (mV/min),Fit Slope,Fit E0,Unknown*,Precision\n");
             for (int r = 0; r < rows.size(); ++r) {
                 QStringList fields{QStringLiteral("00") + QString::number(r)};
                 // Every data line has all eight columns, whatever the row holds.
                 for (int f = 1; f <= 7; ++f)
-                    fields << rows.at(r).raw(f);
+                    fields << CsvCell::text(rows.at(r).raw(f));
                 text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
             }
             texts << text;
         }
     } else {
-        for (const QList<ReportString::Graph::Point> &points : graph.curves) {
-            QString text = QStringLiteral("Row Data #,Volume (mL),E(") + graph.unit + QStringLiteral(")\n");
+        for (const QList<ReportString::Graph::Point> &points : graph.curves.mid(0, files)) {
+            QString text =
+                QStringLiteral("Row Data #,Volume (mL),E(") + CsvCell::flattened(graph.unit) + QStringLiteral(")\n");
             for (int p = 0; p < points.size(); ++p) {
-                text += QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')) + QLatin1Char(',') + points.at(p).x
-                        + QLatin1Char(',') + points.at(p).y + QLatin1Char('\n');
+                text += QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')) + QLatin1Char(',')
+                        + CsvCell::text(points.at(p).x) + QLatin1Char(',') + CsvCell::text(points.at(p).y)
+                        + QLatin1Char('\n');
             }
             texts << text;
         }
@@ -475,6 +485,8 @@ ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId
             result = {Outcome::Failed, failedPath};
         result.failedPaths << failedPath;
     }
+    if (result.outcome == Outcome::Written && files < cycles)
+        result.outcome = Outcome::Refused;
     return result;
 }
 
@@ -486,6 +498,9 @@ ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &rep
     const QString kindFolder = measurement ? QStringLiteral("MeasurementReport") : QStringLiteral("CalibrationReport");
     const QString name = ReportFiles::fileName(serialNo, logTimeStamp, id,
                                                measurement ? QStringLiteral("_meas.pdf") : QStringLiteral("_cal.pdf"));
+    // A string cut short is no row array; what is left of it is not the report.
+    if (!ReportString::isRowArray(reportString))
+        return {Outcome::Refused, QString()};
     const QList<ReportString::Row> rows = ReportString::readPositional(reportString);
 
     // The folders are made for a print as well; a print does not need them.
@@ -510,7 +525,7 @@ ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &rep
         painter.drawText(QPoint(row.number(4), row.number(5)), row.text(3));
     }
     const bool ended = painter.end();
-    if (!ended || !target->completed())
+    if (!ended || !target->finish())
         return failed;
     return {Outcome::Written, isPrint ? QString() : path};
 }
@@ -520,19 +535,23 @@ ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &rep
                                                               const QString &serialNo)
 {
     const bool measurement = reportType == QLatin1String("Measurement");
+    if (!ReportString::isRowArray(reportString))
+        return {Outcome::Refused, QString()};
     const QList<ReportString::Row> rows = ReportString::readPositional(reportString);
     auto sep = [isCSV](int count) { return returnTextSpace(QString(), count, isCSV); };
+    // In a CSV file every text of the history file is a cell that stays data.
+    auto cell = [isCSV](const QString &text) { return isCSV ? CsvCell::text(text) : CsvCell::flattened(text); };
 
     QString text;
     if (!isCSV)
         text += QString(32, QLatin1Char('-')) + QLatin1Char('\n');
     text += sep(7) + QStringLiteral("Kaviro Scientific") + sep(8) + QLatin1Char('\n');
-    text += sep(7) + m_titratorModelString + sep(7) + QLatin1Char('\n');
+    text += sep(7) + cell(m_titratorModelString) + sep(7) + QLatin1Char('\n');
     // The last two rows are the instrument's operator and signature lines.
     for (int r = 0; r < rows.size() - 2; ++r) {
         const ReportString::Row &row = rows.at(r);
-        const QString caption = row.text(0);
-        text += caption + returnTextSpace(caption, 0, isCSV) + row.text(3) + QLatin1Char('\n');
+        const QString caption = cell(row.text(0));
+        text += caption + returnTextSpace(caption, 0, isCSV) + cell(row.text(3)) + QLatin1Char('\n');
         if (row.number(6) == 1)
             text += QLatin1Char('\n');
     }

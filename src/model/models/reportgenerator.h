@@ -39,7 +39,7 @@ public:
                                const QString &format, int standardizationId, const QString &serialNo) override;
     Result rawCycleDataFileGeneration(int titrationId, const QString &graphString, const QString &reportType,
                                       const QDateTime &logTimeStamp, int standardizationId,
-                                      const QString &serialNo) override;
+                                      const QString &serialNo, int recordCycles = -1) override;
     Result calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
                                    const QDateTime &logTimeStamp, int id, const QString &serialNo,
                                    bool isPrint) override;

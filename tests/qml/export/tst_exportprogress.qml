@@ -51,7 +51,8 @@ ExportCase {
         tryCompare(progress, "showsFailure", true, 1500)
         verify(progress.visible)
         compare(progress.title, "Export Failed")
-        compare(popupItem("message").text, "1 of 3 reports were not written to the folder\n" + folder)
+        compare(popupItem("message").text,
+                "Reports written: 2 of 3\n1 of 3 reports were not written to the folder\n" + folder)
         verify(!popupItem("progressBar").visible)
         verify(!popupItem("simpletimer").running)
         compare(host.warningPopup.shown, [])
@@ -95,7 +96,8 @@ ExportCase {
         if (data.failure) {
             tryVerify(function () { return progress.visible }, 1500)
             verify(progress.showsFailure)
-            compare(popupItem("message").text, "1 of 1 reports were not written to the folder\n" + folder)
+            compare(popupItem("message").text,
+                    "Reports written: 0 of 1\n1 of 1 reports were not written to the folder\n" + folder)
         } else {
             tryVerify(function () { return host.warningPopup.shown.length === 1 }, 1500)
             compare(host.warningPopup.shown, data.shown)
