@@ -6,9 +6,12 @@
 #include <QMetaProperty>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include "fakeclock.h"
+#include "exportrequestkeys.h"
 #include "exportrun.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
@@ -25,16 +28,24 @@ namespace {
 class RecordingWriter : public ReportWriter
 {
 public:
-    RecordingWriter(QStringList *log, Outcome outcome)
+    RecordingWriter(QStringList *log, Outcome outcome, QStringList *reportStrings = nullptr, int workMs = 0)
         : m_log(log)
         , m_outcome(outcome)
+        , m_reportStrings(reportStrings)
+        , m_workMs(workMs)
     {
     }
 
-    Result PDFReportGeneration(const QString &, int titrationId, const QList<QByteArray> &images, const QDateTime &,
+    Result PDFReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &images,
+                               const QDateTime &,
                                const QString &reportType, int, int, int standardizationId, const QString &serialNo,
                                bool isPrint) override
     {
+        if (m_reportStrings)
+            *m_reportStrings << reportString;
+        // The time a long report takes to paint.
+        if (m_workMs > 0)
+            QThread::msleep(m_workMs);
         int withImages = 0;
         for (const QByteArray &image : images)
             withImages += image.isEmpty() ? 0 : 1;
@@ -87,6 +98,8 @@ private:
 
     QStringList *m_log;
     Outcome m_outcome;
+    QStringList *m_reportStrings;
+    int m_workMs;
 };
 
 QJsonObject json(const char *text)
@@ -116,6 +129,12 @@ private slots:
     void progressMaximumIsNeverStale();
     void modelTextOfTheSetsTitrator();
     void propertiesAndBuildNumber();
+    void unreadRecordsAreCounted();
+    void mkaRecordsByTheirText_data();
+    void mkaRecordsByTheirText();
+    void offsetsOutOfTheIntRange_data();
+    void offsetsOutOfTheIntRange();
+    void eventLoopRunsDuringAnExport();
 
 private:
     // A controller whose writers log into m_log; signals logged too, in one sequence.
@@ -505,6 +524,146 @@ void tst_ReportController::propertiesAndBuildNumber()
     controller.setIsPrint(true);
     controller.setMaxProgress(3);
     QCOMPARE(changed.count(), 0);
+}
+
+void tst_ReportController::unreadRecordsAreCounted()
+{
+    for (int id = 1; id <= 3; ++id)
+        QVERIFY(ReportRecords::add(*m_history, Kind::Calibration, id) > 0);
+    ReportController controller;
+    connectLog(controller, ReportWriter::Outcome::Refused);
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Calibration Log","exportBy":"All","recordOffsetMin":0,
+                                           "recordOffsetMax":9,"fileType":"CSV"})")));
+    // Said once for the kind, after its records and before its end; no write failed.
+    QCOMPARE(m_log.mid(m_log.size() - 3),
+             QStringList({"reportRecordsUnread(3)", "completedReportGeneration", "dismissPopup(exportCompleted)"}));
+    QVERIFY(!m_log.join(QLatin1Char('|')).contains(QLatin1String("reportWriteFailed")));
+
+    // Records that are there but cannot be selected one by one (a view, no row ids) are said
+    // as unread too.
+    m_log.clear();
+    QVERIFY(m_default->exec(QStringLiteral("ALTER TABLE reportSetupTable RENAME TO storedReports")));
+    QVERIFY(m_default->exec(QStringLiteral("CREATE VIEW reportSetupTable AS SELECT reportString,reportType,"
+                                           "logTimeStamp,calibrationId,dateFormat,timeFormat FROM storedReports")));
+    connectLog(controller);
+    QVERIFY(runExport(controller, json(R"({"exportOf":"Calibration Log","exportBy":"All","recordOffsetMin":0,
+                                           "recordOffsetMax":9,"fileType":"CSV"})")));
+    QCOMPARE(controller.maxProgress(), 3);
+    QVERIFY2(m_log.contains(QStringLiteral("reportRecordsUnread(3)")), qPrintable(m_log.join('|')));
+    QVERIFY(writerCalls().isEmpty());
+}
+
+void tst_ReportController::mkaRecordsByTheirText_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    const QString text = ReportRecords::reportString(Kind::Mka);
+    QString withNul = text;
+    withNul.insert(text.indexOf(QLatin1String("+++++")), QChar(0));
+    QTest::newRow("text") << QVariant(text);
+    QTest::newRow("text holding a NUL") << QVariant(withNul);
+    QTest::newRow("BLOB") << QVariant(text.toUtf8());
+    QTest::newRow("BLOB holding a NUL") << QVariant(withNul.toUtf8());
+}
+
+void tst_ReportController::mkaRecordsByTheirText()
+{
+    QFETCH(QVariant, stored);
+    QVERIFY(ReportRecords::add(*m_history, Kind::Titration, 10, {{"logTimeStamp", "2024-03-01T10:00:00.000"}}) > 0);
+    QVERIFY(ReportRecords::add(*m_history, Kind::Mka, 11,
+                               {{"logTimeStamp", "2024-03-02T10:00:00.000"}, {"reportString", stored}})
+            > 0);
+    QSqlQuery type(m_default->database());
+    QVERIFY(type.exec(QStringLiteral("SELECT typeof(reportString) FROM reportSetupTable WHERE titrationId = 11")));
+    QVERIFY(type.next());
+    QCOMPARE(type.value(0).toString(), QLatin1String(stored.type() == QVariant::ByteArray ? "blob" : "text"));
+
+    const QJsonObject request = json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
+                                         "recordOffsetMax":100,"fileType":"Report"})");
+    QStringList reportStrings;
+    ReportController controller;
+    connectLog(controller);
+    controller.setWriterFactory([this, &reportStrings](const QString &, ResourceManager *) {
+        return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, &reportStrings);
+    });
+    controller.setIsMka(true);
+    QVERIFY(runExport(controller, request));
+    QCOMPARE(writerCalls(), QStringList{"pdf Titration 11/0 serial= print=0 images=0"});
+    // The writer gets the whole text, whatever its storage.
+    const QByteArray bytes = stored.toByteArray();
+    const QString whole = stored.type() == QVariant::ByteArray ? QString::fromUtf8(bytes.constData(), bytes.size())
+                                                               : stored.toString();
+    QCOMPARE(reportStrings, QStringList{whole});
+
+    m_log.clear();
+    controller.setIsMka(false);
+    QVERIFY(runExport(controller, request));
+    QCOMPARE(writerCalls(), QStringList{"pdf Titration 10/0 serial= print=0 images=3"});
+}
+
+void tst_ReportController::offsetsOutOfTheIntRange_data()
+{
+    QTest::addColumn<QJsonValue>("offset");
+    QTest::addColumn<int>("read");
+    QTest::newRow("1e10") << QJsonValue(1e10) << 0;
+    QTest::newRow("-1e10") << QJsonValue(-1e10) << 0;
+    QTest::newRow("NaN") << QJsonValue(qQNaN()) << 0;
+    QTest::newRow("infinity") << QJsonValue(qInf()) << 0;
+    QTest::newRow("2^31") << QJsonValue(2147483648.0) << 0;
+    QTest::newRow("-2^31 - 1") << QJsonValue(-2147483649.0) << 0;
+    QTest::newRow("2^31 - 1") << QJsonValue(2147483647.0) << 2147483647;
+    QTest::newRow("-2^31") << QJsonValue(-2147483648.0) << int(-2147483647 - 1);
+    QTest::newRow("fraction") << QJsonValue(2.5) << 0;
+}
+
+void tst_ReportController::offsetsOutOfTheIntRange()
+{
+    QFETCH(QJsonValue, offset);
+    QFETCH(int, read);
+    QJsonObject request = json(R"({"exportOf":"Titration Log","exportBy":"All","fileType":"Report",
+                                   "recordOffsetMin":0})");
+    request.insert(QStringLiteral("recordOffsetMax"), offset);
+    QCOMPARE(ExportRequestKeys::wholeNumber(request, QStringLiteral("recordOffsetMax")), read);
+
+    // Through the controller: a maximum read as 0 selects no record of ids from 1.
+    QVERIFY(ReportRecords::add(*m_history, Kind::Titration, 1) > 0);
+    ReportController controller;
+    connectLog(controller);
+    QVERIFY(runExport(controller, request));
+    QCOMPARE(writerCalls().size(), read > 0 ? 1 : 0);
+}
+
+void tst_ReportController::eventLoopRunsDuringAnExport()
+{
+    constexpr int records = 12;
+    for (int id = 1; id <= records; ++id)
+        QVERIFY(ReportRecords::add(*m_history, Kind::Titration, id) > 0);
+    ReportController controller;
+    connectLog(controller);
+    // Each report takes 30 ms to write.
+    controller.setWriterFactory([this](const QString &, ResourceManager *) {
+        return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, nullptr, 30);
+    });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start();
+    QSignalSpy ended(&controller, &ReportController::dismissPopup);
+    const QJsonObject request = json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
+                                         "recordOffsetMax":100,"fileType":"Report"})");
+    controller.exportInput(request);
+    // The request is taken at once; the reports are written afterwards, from the event loop.
+    QCOMPARE(m_log, QStringList({"showPopupMultiInput(recordFound,-1,)", "maxProgressValue(12)"}));
+    QVERIFY(writerCalls().isEmpty());
+    // A second request made meanwhile follows the first.
+    controller.exportInput(request);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+    QCOMPARE(writerCalls().size(), 2 * records);
+    QCOMPARE(m_log.count(QStringLiteral("completedReportGeneration")), 2);
+    QCOMPARE(m_log.indexOf(QStringLiteral("dismissPopup(exportCompleted)")),
+             m_log.indexOf(QStringLiteral("completedReportGeneration")) + 1);
+    // The timer ran between the reports: at least once for every other report.
+    QVERIFY2(ticks >= records, qPrintable(QString::number(ticks)));
 }
 
 QTEST_MAIN(tst_ReportController)

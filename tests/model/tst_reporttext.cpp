@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "childcase.h"
 #include "exportrun.h"
 #include "historydatabase.h"
 #include "printer.h"
+#include "printtarget.h"
 #include "reportcontroller.h"
 #include "reportgenerator.h"
 #include "reportrecords.h"
@@ -185,6 +188,11 @@ private slots:
 
     void kindFolderThatIsAFile();
     void failedRewriteKeepsTheFile();
+    void cellsStayData();
+    void rawFilesBoundedByTheRecord();
+    void halfCutRecordsAreCounted();
+    void pdfWrittenWholeOrNotAtAll();
+    void killedExportLeavesOnlyCompletePdfs();
 };
 
 void tst_ReportText::summary_data()
@@ -558,6 +566,286 @@ void tst_ReportText::failedRewriteKeepsTheFile()
     QCOMPARE(raw.unwritten(), QStringList{dataStem + "2.csv"});
     QCOMPARE(home.files(), QStringList({"TitrationReport/K450-0001_20240305_1407_007_Tdata1.csv",
                                         "TitrationReport/K450-0001_20240305_1407_007_Tsum.csv"}));
+}
+
+namespace {
+
+// The cells of a CSV file as Python's csv reader reads them, one list per row.
+QList<QStringList> csvRows(const QString &path)
+{
+    const QString json = run(QStringLiteral("python3"),
+                             {QStringLiteral("-c"),
+                              QStringLiteral("import csv, json, sys\n"
+                                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                             "    print(json.dumps(list(csv.reader(f))))"),
+                              path});
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(json.toUtf8()).array())
+        rows << row.toVariant().toStringList();
+    return rows;
+}
+
+// The cell a reader finds right of the label `label`, blanks around it removed; a null text
+// when no row starts with it.
+QString cellAfter(const QList<QStringList> &rows, const QString &label)
+{
+    for (const QStringList &row : rows) {
+        if (row.size() >= 2 && row.at(0).trimmed() == label)
+            return row.at(1).trimmed();
+    }
+    return QString();
+}
+
+// Complete PDF files and anything else below `folder`.
+QPair<int, QStringList> pdfsIn(const QString &folder)
+{
+    int complete = 0;
+    QStringList other;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (file.suffix() == QLatin1String("pdf") && PrintTargets::isCompletePdf(contents(file.filePath())))
+            ++complete;
+        else
+            other << file.fileName();
+    }
+    return {complete, other};
+}
+
+const QJsonObject titrationPdfs = QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
+    "recordOffsetMin":0,"recordOffsetMax":100000,"fileType":"Report","format":"Long"})").object();
+
+} // namespace
+
+void tst_ReportText::cellsStayData()
+{
+    // Texts from the history file that a spreadsheet would run, break lines with or hold a
+    // NUL, in a summary (sample ID and a label) and in a calibration report (caption, value).
+    TemporaryHome home;
+    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    const QString nul(QChar(0));
+    const QString summaryString =
+        rowArray({row("Sample Id", "Sample ID", "=1+1", "", 1, 1), row("Sample Name", "Name", "+x", "", 2, 2),
+                  row("Note", "@y", "two\nlines", "", 3, 3), row("Operator", "Operator", "A" + nul + "B", "", 4, 4),
+                  row("Offset", "Offset", "-3.2", "mV", 5, 5), row("Exp", "Exp", "+1.5e-3", "", 6, 6),
+                  row("Sign", "Sign", "-", "", 7, 7)})
+        + "+++++" + rowArray({row("Cycle Number", "Cycle", "1", "", 1, 1)}) + "+++++"
+        + rowArray({row("RSD", "RSD", "0.1", "%", 1, 1)}) + "*****pH";
+    const ReportWriter::Result summary =
+        generator.CSVReportGeneration(summaryString, 7, {}, stamp, "Titration", true, "Long", 0, serial);
+    QCOMPARE(outcomeName(summary.outcome), QStringLiteral("written"));
+    const QList<QStringList> summaryRows = csvRows(summary.path);
+    QVERIFY(!summaryRows.isEmpty());
+    QCOMPARE(cellAfter(summaryRows, "Sample ID"), QStringLiteral("'=1+1"));
+    QCOMPARE(cellAfter(summaryRows, "Name"), QStringLiteral("'+x"));
+    QCOMPARE(cellAfter(summaryRows, "'@y"), QStringLiteral("two lines"));
+    QCOMPARE(cellAfter(summaryRows, "Operator"), QStringLiteral("AB"));
+    // Numbers stay as they are.
+    QCOMPARE(cellAfter(summaryRows, "Offset"), QStringLiteral("-3.2 mV"));
+    QCOMPARE(cellAfter(summaryRows, "Exp"), QStringLiteral("+1.5e-3"));
+    QCOMPARE(cellAfter(summaryRows, "Sign"), QStringLiteral("'-"));
+    QVERIFY(!contents(summary.path).contains('\0'));
+
+    const QString calibration = QStringLiteral("[[\"@y\",72,160,\"=HYPERLINK(x)\",280,160,0],"
+                                               "[\"Slo\r\npe\",72,185,\"-57.9 mV/dec\",280,185,0],"
+                                               "[\"Offset\",72,210,\"-3.2 +cmd|' /C calc'!A0\",280,210,0],"
+                                               "[\"Operator\",72,235,\"x\",280,235,0],[\"Signature\",72,260,\"\",280,260,0]]");
+    const ReportWriter::Result text =
+        generator.calMeasureCSVGeneration(calibration, "Calibration", stamp, 7, true, serial);
+    QCOMPARE(outcomeName(text.outcome), QStringLiteral("written"));
+    const QList<QStringList> calibrationRows = csvRows(text.path);
+    QCOMPARE(cellAfter(calibrationRows, "'@y"), QStringLiteral("'=HYPERLINK(x)"));
+    QCOMPARE(cellAfter(calibrationRows, "Slo  pe"), QStringLiteral("-57.9 mV/dec"));
+    QCOMPARE(cellAfter(calibrationRows, "Offset"), QStringLiteral("'-3.2 +cmd|' /C calc'!A0"));
+    // The line break in a caption did not start a row of its own: 2 heading rows, 3 rows.
+    QCOMPARE(calibrationRows.size(), 5);
+
+    const ReportWriter::Result raw = generator.rawCycleDataFileGeneration(
+        7, "(=1+1|@y),(0.1|-118.2),(-|+5)=====mV", "Titration", stamp, 0, serial, 1);
+    QCOMPARE(outcomeName(raw.outcome), QStringLiteral("written"));
+    QCOMPARE(csvRows(raw.path), (QList<QStringList>{{"Row Data #", "Volume (mL)", "E(mV)"},
+                                                    {"001", "'=1+1", "'@y"},
+                                                    {"002", "0.1", "-118.2"},
+                                                    {"003", "'-", "+5"}}));
+}
+
+void tst_ReportText::rawFilesBoundedByTheRecord()
+{
+    // 20,000 cycles of one point in a record whose report holds three cycles.
+    QStringList cycles;
+    for (int c = 0; c < 20000; ++c)
+        cycles << QStringLiteral("(0.%1|1)").arg(c);
+    const QString graph = cycles.join(QStringLiteral("+++++")) + QStringLiteral("=====mV");
+
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    QVERIFY(ReportRecords::add(history, Kind::Titration, 7, {{"graphString", graph}}) > 0);
+    ReportController controller;
+    QSignalSpy unread(&controller, &ReportController::reportRecordsUnread);
+    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+    QVERIFY(runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
+        "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"CSV","format":"Long"})").object()));
+    // The summary and one file for each of the record's cycles; the rest is said.
+    QCOMPARE(home.files().size(), 1 + 3);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(unread.count(), 1);
+    QCOMPARE(unread.at(0).at(0).toInt(), 1);
+}
+
+void tst_ReportText::halfCutRecordsAreCounted()
+{
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    // One whole record of each kind, and four of each cut to half their report and graph string.
+    int id = 0;
+    for (Kind kind : {Kind::Titration, Kind::Standardisation, Kind::Calibration}) {
+        QVERIFY(ReportRecords::add(history, kind, ++id) > 0);
+        for (int i = 0; i < 4; ++i) {
+            const QString report = ReportRecords::reportString(kind);
+            const QString graph = ReportRecords::graphString(kind);
+            QVERIFY(ReportRecords::add(history, kind, ++id,
+                                       {{"reportString", report.left(report.size() / 2)},
+                                        {"graphString", graph.left(graph.size() / 2)}})
+                    > 0);
+        }
+    }
+    for (const char *fileType : {"Report", "CSV"}) {
+        for (const char *kind : {"Titration Log", "Titrant Log", "Calibration Log"}) {
+            ReportController controller;
+            QSignalSpy unread(&controller, &ReportController::reportRecordsUnread);
+            QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+            QJsonObject request = titrationPdfs;
+            request.insert(QStringLiteral("exportOf"), QLatin1String(kind));
+            request.insert(QStringLiteral("fileType"), QLatin1String(fileType));
+            QVERIFY(runExport(controller, request));
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(unread.count(), 1);
+            QCOMPARE(unread.at(0).at(0).toInt(), 4);
+        }
+    }
+    // Only the whole records gave files: a PDF, a summary and three raw data files for the
+    // titration and the standardisation, a PDF and a text report for the calibration.
+    QCOMPARE(home.files().filter(QStringLiteral("_001_")).size(), 1 + 1 + 3);
+    QCOMPARE(home.files().size(), 5 + 5 + 2);
+}
+
+void tst_ReportText::pdfWrittenWholeOrNotAtAll()
+{
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    for (int id = 1; id <= 9; ++id)
+        QVERIFY(ReportRecords::add(history, Kind::Titration, id,
+                                   {{"logTimeStamp", HistoryDatabase::hoursAfterFirstEntry(id)}}) > 0);
+    QVERIFY(ReportRecords::addSystemInfo(history, serial, "2024-01-01 00:00:00"));
+    const QString folder = home.report(QStringLiteral("TitrationReport"));
+    {
+        ReportController controller;
+        QVERIFY(runExport(controller, titrationPdfs));
+    }
+    QCOMPARE(pdfsIn(folder).first, 9);
+    // The earlier copies, marked so that any change shows.
+    QHash<QString, QByteArray> earlier;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile copy(QDir(folder).filePath(name));
+        QVERIFY(copy.open(QIODevice::Append));
+        QVERIFY(copy.write("% earlier copy\n") > 0);
+        copy.close();
+        earlier.insert(name, contents(copy.fileName()));
+    }
+
+    // A full disk, as a write-size limit on this process (it holds for root as well): every PDF
+    // is larger than the limit.
+    struct rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ReportController controller;
+    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+    const bool ended = runExport(controller, titrationPdfs);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(ended);
+
+    // Every report is said, and every earlier copy is there byte for byte, with nothing beside it.
+    QCOMPARE(failed.count(), 9);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 9);
+    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
+        QCOMPARE(contents(QDir(folder).filePath(it.key())), it.value());
+}
+
+void tst_ReportText::killedExportLeavesOnlyCompletePdfs()
+{
+    // The child: exports the PDFs of the history file it is given into the home it is given,
+    // until it is killed.
+    if (isChildCase()) {
+        qputenv("HOME", qgetenv("ZZ_KILL_HOME"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(QString::fromLocal8Bit(qgetenv("ZZ_KILL_DB")));
+        QVERIFY(db.open());
+        ReportController controller;
+        QVERIFY(runExport(controller, titrationPdfs, 600000));
+        return;
+    }
+
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    constexpr int records = 60;
+    history.database().transaction();
+    for (int id = 1; id <= records; ++id)
+        QVERIFY(ReportRecords::add(history, Kind::Titration, id,
+                                   {{"logTimeStamp", HistoryDatabase::hoursAfterFirstEntry(id)}}, 12)
+                > 0);
+    history.database().commit();
+    const QString folder = home.report(QStringLiteral("TitrationReport"));
+    {
+        ReportController controller;
+        QVERIFY(runExport(controller, titrationPdfs));
+    }
+    QCOMPARE(pdfsIn(folder).first, records);
+
+    // The export again in a child, killed once it has rewritten a few reports.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childCaseMark), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ZZ_KILL_HOME"), QString::fromLocal8Bit(qgetenv("HOME")));
+    environment.insert(QStringLiteral("ZZ_KILL_DB"), file.fileName());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedExportLeavesOnlyCompletePdfs")});
+    QVERIFY(child.waitForStarted());
+    auto rewritten = [&] {
+        int count = 0;
+        for (const QFileInfo &pdf : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            count += pdf.lastModified() > started.addSecs(1) ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rewritten() >= 3 || child.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(child.state() == QProcess::Running, "the child ended before it could be killed");
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // Every report under its name is complete, old or new; a temporary file a killed write
+    // left beside them does not end in ".pdf".
+    const QPair<int, QStringList> afterKill = pdfsIn(folder);
+    QCOMPARE(afterKill.first, records);
+    for (const QString &name : afterKill.second)
+        QVERIFY2(!name.endsWith(QLatin1String(".pdf")), qPrintable(name));
+
+    // Started again, the export writes them all.
+    ReportController controller;
+    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+    QVERIFY(runExport(controller, titrationPdfs));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(pdfsIn(folder).first, records);
 }
 
 QTEST_MAIN(tst_ReportText)

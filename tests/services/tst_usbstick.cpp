@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "fakestick.h"
+#include "printtarget.h"
+#include "reportcontroller.h"
+#include "scopeddefaultdatabase.h"
 #include "resourcemanager.h"
 #include "signalrecorder.h"
 #include "usb.h"
@@ -76,6 +79,7 @@ private slots:
     void partitionToMount();
     void quickChangesTestTheStickOnce();
     void stickFileWritesOnTheStick();
+    void methodPdfReportOnTheStick();
 
     void stickPaths_data();
     void stickPaths();
@@ -399,6 +403,25 @@ void TestUsbStick::stickFileWritesOnTheStick()
     QFile written(m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/database_backup/notes.txt")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("abc"));
+}
+
+// The method report PDF holds the stick mounted while it is written and releases it after the
+// file is complete.
+void TestUsbStick::methodPdfReportOnTheStick()
+{
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    USBDisk *disk = m_stick->installDisk();
+    ScopedDefaultDatabase history;
+    ReportController controller;
+    controller.methodPdfGeneration(QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name"}})"),
+                                   QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                   QStringLiteral("{}"), QStringLiteral("Acid Test"), QStringLiteral("05/03/2024"),
+                                   QStringLiteral("{}"), 1, QStringLiteral("Method"), QStringLiteral("acid.pdf"));
+    QCOMPARE(m_stick->programs(), (QStringList { "mount", "umount" }));
+    QCOMPARE(disk->useCount(), 0);
+    QFile report(m_stick->path(QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf")));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(PrintTargets::isCompletePdf(report.readAll()));
 }
 
 void TestUsbStick::stickPaths_data()

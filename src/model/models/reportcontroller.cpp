@@ -1,6 +1,7 @@
 // Export and print requests of the interface.
 #include "reportcontroller.h"
 
+#include "exportrequestkeys.h"
 #include "gitbuildnum.h"
 #include "localdatabase.h"
 #include "reportgenerator.h"
@@ -10,44 +11,14 @@
 #include "systemclock.h"
 
 #include <QElapsedTimer>
-#include <QJsonValue>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
-// A key read as a whole number: 0 when missing, not a whole number, not finite or beyond the
-// range of an int. The range is checked before any conversion: a double cast to int out of
-// range has no defined result.
-int wholeNumber(const QJsonObject &params, const QString &key)
-{
-    const QJsonValue value = params.value(key);
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || number < double(std::numeric_limits<int>::min())
-        || number > double(std::numeric_limits<int>::max()) || std::trunc(number) != number)
-        return 0;
-    return static_cast<int>(number);
-}
-
-// A key read as text: empty when missing or not a string.
-QString text(const QJsonObject &params, const QString &key)
-{
-    const QJsonValue value = params.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-// A text offset read as a base-10 integer: 0 when it is none.
-int textNumber(const QJsonObject &params, const QString &key)
-{
-    bool ok = false;
-    const int number = text(params, key).toInt(&ok, 10);
-    return ok ? number : 0;
-}
+using ExportRequestKeys::text;
+using ExportRequestKeys::textNumber;
+using ExportRequestKeys::wholeNumber;
 
 const QString titrationKind = QStringLiteral("Titration Log");
 const QString standardisationKind = QStringLiteral("Titrant Log");
