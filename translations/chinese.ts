@@ -2554,6 +2554,22 @@ the lower number first</source>
         <source>No log lies in the chosen range</source>
         <translation>所选范围内没有日志</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>打印失败</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>已写入报告：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>无法读取的记录：%1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>此历史文件中没有这些日志的报告</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -2554,6 +2554,22 @@ the lower number first</translation>
         <source>No log lies in the chosen range</source>
         <translation>No log lies in the chosen range</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Print Failed</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Reports written: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Records that could not be read: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>This history file holds no reports of these logs</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

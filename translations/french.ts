@@ -2554,6 +2554,23 @@ affichés, le plus petit d'abord</translation>
         <source>No log lies in the chosen range</source>
         <translation>Aucun log dans la plage choisie</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Échec de l'impression</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Rapports écrits : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Enregistrements illisibles : %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>Ce fichier d'historique ne contient
+aucun rapport pour ces logs</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

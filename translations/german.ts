@@ -2554,6 +2554,23 @@ eingeben, die kleinere zuerst</translation>
         <source>No log lies in the chosen range</source>
         <translation>Kein Log im gewählten Bereich</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Druck fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Berichte geschrieben: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Nicht lesbare Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>Diese Verlaufsdatei enthält
+keine Berichte zu diesen Logs</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -2554,6 +2554,23 @@ prima il minore</translation>
         <source>No log lies in the chosen range</source>
         <translation>Nessun log nell'intervallo scelto</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Stampa non riuscita</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Rapporti scritti: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Record non leggibili: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>Questo file di cronologia non contiene
+rapporti per questi log</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -2554,6 +2554,23 @@ the lower number first</source>
         <source>No log lies in the chosen range</source>
         <translation>選択した範囲にログがありません</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>印刷失敗</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>書き込んだレポート：%2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>読み取れなかった記録：%1 件</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>この履歴ファイルには
+これらのログのレポートがありません</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

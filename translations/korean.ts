@@ -2554,6 +2554,22 @@ the lower number first</source>
         <source>No log lies in the chosen range</source>
         <translation>선택한 범위에 로그가 없습니다</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>인쇄 실패</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>작성된 보고서: %2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>읽을 수 없는 기록: %1개</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>이 기록 파일에는 이 로그의 보고서가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -2554,6 +2554,23 @@ exibidos, o menor primeiro</translation>
         <source>No log lies in the chosen range</source>
         <translation>Nenhum log no intervalo escolhido</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Relatórios gravados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Registros ilegíveis: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>Este arquivo de histórico não contém
+relatórios destes logs</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

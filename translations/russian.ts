@@ -2554,6 +2554,23 @@ the lower number first</source>
         <source>No log lies in the chosen range</source>
         <translation>В выбранном диапазоне нет логов</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Записано отчётов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Нечитаемых записей: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>В этом файле истории
+нет отчётов по этим логам</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

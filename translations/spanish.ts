@@ -2554,6 +2554,23 @@ mostrados, el menor primero</translation>
         <source>No log lies in the chosen range</source>
         <translation>Ningún log en el rango elegido</translation>
     </message>
+    <message>
+        <source>Print Failed</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Reports written: %1 of %2</source>
+        <translation>Informes escritos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Records that could not be read: %1</source>
+        <translation>Registros ilegibles: %1</translation>
+    </message>
+    <message>
+        <source>This history file holds no reports of these logs</source>
+        <translation>Este archivo de historial no contiene
+informes de estos logs</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -138,6 +138,16 @@ const Scene scenes[] = {
       "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
       "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
       "exportinProgressPopUp.showsFailure = true" },
+    { "export with records not read and reports not written",
+      "dataLog.typeExport = 1; exportinProgressPopUp.visible = true;"
+      "exportinProgressPopUp.maxProgressVal = 300; exportinProgressPopUp.unreadRecords = 118;"
+      "exportinProgressPopUp.failedReports = 118;"
+      "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
+      "exportinProgressPopUp.showsFailure = true" },
+    { "print with records not read",
+      "dataLog.typeExport = 2; exportinProgressPopUp.visible = true;"
+      "exportinProgressPopUp.maxProgressVal = 300; exportinProgressPopUp.unreadRecords = 118;"
+      "exportinProgressPopUp.showsFailure = true" },
     { "printer error",
       "errorMsgPopUP.visible = true" },
     { "print dialog, All Data",
@@ -316,6 +326,10 @@ const Message messages[] = {
     { "exportDataLogPopUp",
       "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
       "                     qsTranslate('ExportinProgressPopUp', 'No log lies in the chosen range') + ls.translatedText)" },
+    { "exportDataLogPopUp",
+      "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
+      "                     qsTranslate('ExportinProgressPopUp', 'This history file holds no reports of these logs')"
+      "                     + ls.translatedText)" },
 };
 
 enum class PlaceKind {

@@ -1,6 +1,7 @@
 // The progress popup over scripted runs of the report controller: completion, a run
-// without reports, reports not written, a small run after a large one, and a run
-// whose popup the user closed while it waited.
+// without reports, a file without report records, reports not written, records that
+// could not be read, a small run after a large one, and a run whose popup the user
+// closed while it waited.
 import QtQuick 2.7
 import QtTest 1.2
 
@@ -40,6 +41,39 @@ ExportCase {
         tryVerify(function () { return !progress.visible }, 1500)
         compare(host.warningPopup.shown, [["Warning", "No log lies in the chosen range"]])
         verify(!popupItem("simpletimer").running)
+    }
+
+    function test_fileWithoutReports() {
+        fillLogs(0)
+        openDialog(0)
+        runExport(["max 0", "none", "done"])
+        tryVerify(function () { return !progress.visible }, 1500)
+        compare(host.warningPopup.shown, [["Warning", "This history file holds no reports of these logs"]])
+    }
+
+    function test_recordsNotRead_data() {
+        return [
+            { tag: "some read", script: ["max 5", "report 1", "report 2", "report 3", "report 4", "report 5",
+                                         "unread 2", "done"],
+              text: "Reports written: 3 of 5\nRecords that could not be read: 2" },
+            { tag: "none read", script: ["max 4", "unread 4", "done"],
+              text: "Reports written: 0 of 4\nRecords that could not be read: 4" },
+            { tag: "unread and not written",
+              script: ["max 3", "report 1", "report 2", "fail " + folder + "/b.pdf", "report 3", "unread 1", "done"],
+              text: "Reports written: 1 of 3\nRecords that could not be read: 1\n"
+                    + "1 of 3 reports were not written to the folder\n" + folder }
+        ]
+    }
+
+    function test_recordsNotRead(data) {
+        fillLogs(0)
+        openDialog(0)
+        runExport(data.script)
+        tryCompare(progress, "showsFailure", true, 1500)
+        verify(progress.visible)
+        compare(progress.title, "Export Failed")
+        compare(popupItem("message").text, data.text)
+        compare(host.warningPopup.shown, [])
     }
 
     function test_reportsNotWritten() {

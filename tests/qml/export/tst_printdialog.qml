@@ -91,7 +91,9 @@ ExportCase {
                                           "done"] },
             { tag: "one report not printed", script: ["max 2", "report 1", "report 2", "fail ", "done"] },
             { tag: "no printer, progress popup closed", closeProgress: true,
-              script: ["max 1", "report 1", "fail ", "done"] }
+              script: ["max 1", "report 1", "fail ", "done"] },
+            { tag: "records not read", script: ["max 3", "report 1", "report 2", "report 3", "unread 2", "done"],
+              unread: "Reports written: 1 of 3\nRecords that could not be read: 2" }
         ]
     }
 
@@ -103,6 +105,16 @@ ExportCase {
         if (data.closeProgress)
             mouseClick(popupItem("closeArea"))
         tryVerify(function () { return reportController.requests.length === 1 }, 1500)
+        if (data.unread) {
+            // The popup stays and says what was not printed.
+            tryCompare(progress, "showsFailure", true, 1500)
+            verify(progress.visible)
+            compare(progress.title, "Print Failed")
+            compare(popupItem("message").text, data.unread)
+            compare(host.warningPopup.shown, [])
+            verify(!host.errorMsgPopUP.visible)
+            return
+        }
         tryVerify(function () { return host.warningPopup.visible || host.errorMsgPopUP.visible }, 1500)
         verify(!progress.visible)
         verify(!dialog.visible)
