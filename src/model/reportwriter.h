@@ -39,6 +39,11 @@ public:
 
     virtual ~ReportWriter() = default;
 
+    // Whether the writers of files (PDF files, CSV files) may run on a thread of their own while
+    // the caller's thread goes on: they touch no database and no object of the caller's thread.
+    // Prints and receipts are always written on the caller's thread.
+    virtual bool writesFilesOnAnyThread() const { return false; }
+
     virtual Result PDFReportGeneration(const QString &reportString, int titrationId,
                                        const QList<QByteArray> &cycleImageArray, const QDateTime &logTimeStamp,
                                        const QString &reportType, int dateFormat, int timeFormat,

@@ -441,8 +441,9 @@ void tst_ReportController::failedWritesAreSignalledInTheSequence()
                                     "recordOffsetMax":9,"fileType":"CSV"})")));
     QCOMPARE(m_log, QStringList({"showPopupMultiInput(recordFound,-1,)", "writer made rm=1", "maxProgressValue(1)",
                                  "completeSingleReportGenerate(1)", "reportstartGenerate",
-                                 "csv Titration 4/0 isCSV=1 format=", "reportWriteFailed(/r/4.csv)",
-                                 "raw 4/0 graph=1 cycles=3", "reportWriteFailed(/r/raw.csv)", "completedReportGeneration",
+                                 "csv Titration 4/0 isCSV=1 format=", "raw 4/0 graph=1 cycles=3",
+                                 "reportWriteFailed(/r/4.csv)", "reportWriteFailed(/r/raw.csv)",
+                                 "completedReportGeneration",
                                  "dismissPopup(exportCompleted)"}));
 
     // A record the writer skips as unusable is not a failure.

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,32 @@ public:
     void print(const QString &text) override { texts << text; }
 
     QStringList texts;
+};
+
+// A limit on the size of every file this process writes, while the object lives: a full disk
+// for every user, root included. Writes past it fail instead of ending the process.
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+        : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        struct rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~WriteLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    void (*m_oldHandler)(int);
+    struct rlimit m_previous {};
+    bool m_set = false;
 };
 
 QByteArray golden(const QString &name)
@@ -193,6 +220,7 @@ private slots:
     void halfCutRecordsAreCounted();
     void pdfWrittenWholeOrNotAtAll();
     void killedExportLeavesOnlyCompletePdfs();
+    void eventLoopRunsWhilePdfsAreWritten();
 };
 
 void tst_ReportText::summary_data()
@@ -541,21 +569,16 @@ void tst_ReportText::failedRewriteKeepsTheFile()
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
     const QByteArray good = contents(result.path);
 
-    // Files may not grow past 64 bytes: the longer report cannot be written whole. This holds
-    // for every user, root included.
-    struct rlimit previous {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = previous;
-    limited.rlim_cur = 64;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const ReportWriter::Result rewrite =
-        generator.CSVReportGeneration(titrationString(), 7, {}, stamp, "Titration", true, "Long", 0, serial);
-    const ReportWriter::Result raw =
-        generator.rawCycleDataFileGeneration(7, "(0.0|1)+++++" + HistoryDatabase::curvePoints(12, 1) + "=====mV",
-                                             "Titration", stamp, 0, serial);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    // Files may not grow past 64 bytes: the longer report cannot be written whole.
+    ReportWriter::Result rewrite;
+    ReportWriter::Result raw;
+    {
+        const WriteLimit limit(64);
+        QVERIFY(limit.isSet());
+        rewrite = generator.CSVReportGeneration(titrationString(), 7, {}, stamp, "Titration", true, "Long", 0, serial);
+        raw = generator.rawCycleDataFileGeneration(7, "(0.0|1)+++++" + HistoryDatabase::curvePoints(12, 1) + "=====mV",
+                                                   "Titration", stamp, 0, serial);
+    }
 
     QCOMPARE(outcomeName(rewrite.outcome), QStringLiteral("failed"));
     QCOMPARE(rewrite.path, result.path);
@@ -757,20 +780,14 @@ void tst_ReportText::pdfWrittenWholeOrNotAtAll()
         earlier.insert(name, contents(copy.fileName()));
     }
 
-    // A full disk, as a write-size limit on this process (it holds for root as well): every PDF
-    // is larger than the limit.
-    struct rlimit previous {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // A full disk: every PDF is larger than the limit.
     ReportController controller;
     QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
-    const bool ended = runExport(controller, titrationPdfs);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(ended);
+    {
+        const WriteLimit limit(4096);
+        QVERIFY(limit.isSet());
+        QVERIFY(runExport(controller, titrationPdfs));
+    }
 
     // Every report is said, and every earlier copy is there byte for byte, with nothing beside it.
     QCOMPARE(failed.count(), 9);
@@ -846,6 +863,35 @@ void tst_ReportText::killedExportLeavesOnlyCompletePdfs()
     QVERIFY(runExport(controller, titrationPdfs));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(pdfsIn(folder).first, records);
+}
+
+void tst_ReportText::eventLoopRunsWhilePdfsAreWritten()
+{
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    constexpr int records = 20;
+    for (int id = 1; id <= records; ++id)
+        QVERIFY(ReportRecords::add(history, Kind::Titration, id, {}, 12) > 0);
+    ReportController controller;
+    QList<int> progress;
+    connect(&controller, &ReportController::completeSingleReportGenerate, this,
+            [&progress](int value) { progress << value; });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start();
+    QVERIFY(runExport(controller, titrationPdfs));
+    // The reports were painted beside the event loop, which ran all along; the progress
+    // counted every report in order.
+    QVERIFY2(ticks >= records, qPrintable(QString::number(ticks)));
+    QList<int> expected;
+    for (int n = 1; n <= records; ++n)
+        expected << n;
+    QCOMPARE(progress, expected);
+    QCOMPARE(home.files().size(), records);
 }
 
 QTEST_MAIN(tst_ReportText)

@@ -56,9 +56,29 @@ ReportController::ReportController(QObject *parent)
     m_exportTimer.setSingleShot(true);
     m_exportTimer.setInterval(0);
     connect(&m_exportTimer, &QTimer::timeout, this, &ReportController::exportStep);
+    m_fileWriting.setMaxThreadCount(1);
+    m_fileWriting.setExpiryTimeout(-1);
 }
 
-ReportController::~ReportController() = default;
+ReportController::~ReportController()
+{
+    m_fileWriting.waitForDone();
+}
+
+// The columns of one report record as the writers take them.
+struct ReportController::StoredRecord
+{
+    QString reportString;
+    QList<QByteArray> images;
+    QString reportType;
+    QDateTime stamp;
+    int titrationId = 0;
+    int standardizationId = 0;
+    int id = 0; // measurement or calibration id
+    QString graphString;
+    int dateFormat = 0;
+    int timeFormat = 0;
+};
 
 // One kind block of a request: its kind text, date window and record range.
 struct ExportBlock
@@ -97,6 +117,8 @@ struct ReportController::ExportRun
     QString database;
     QString serial;
     std::unique_ptr<ReportWriter> writer;
+    int dispatched = 0; // records handed to the worker thread in this block
+    int taken = 0;      // of those, the ones whose outcome came back
 };
 
 QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
@@ -285,13 +307,21 @@ void ReportController::beginBlock()
     };
     // A titration record is an MKA one when it has no first image and its report string's
     // trailer names "ISE-MKA", however the text is stored; a titration stored without images
-    // is still a titration. The text decides, so the test is made here and not in SQL.
+    // is still a titration. The text decides, so the test is made here and not in SQL; only the
+    // texts of records without a first image are read for it.
     const QString selected =
-        QStringLiteral("SELECT rowid") + (titration ? QStringLiteral(",reportString,cycleImage1 IS NULL") : QString());
+        QStringLiteral("SELECT rowid") + (titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
     auto belongs = [&](const QSqlQuery &query) {
         if (!titration)
             return true;
-        const bool mka = query.value(2).toBool() && ReportString::isMkaReport(storedText(query.value(1)));
+        bool mka = false;
+        if (query.value(1).toBool()) {
+            QSqlQuery text;
+            text.setForwardOnly(true);
+            text.prepare(QStringLiteral("SELECT reportString FROM reportSetupTable WHERE rowid = :row"));
+            text.bindValue(QStringLiteral(":row"), query.value(0));
+            mka = text.exec() && text.next() && ReportString::isMkaReport(storedText(text.value(0)));
+        }
         return mka == request.isMka;
     };
 
@@ -300,6 +330,8 @@ void ReportController::beginBlock()
     run.rows.clear();
     run.next = 0;
     run.unread = 0;
+    run.dispatched = 0;
+    run.taken = 0;
     run.blockOpen = true;
     run.database = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
 
@@ -360,9 +392,14 @@ void ReportController::exportStep()
         return;
     }
     const ExportRequest &request = run.requests.first();
+    // Files are written on the worker thread where the writers allow it; a print or a receipt
+    // goes out from here.
+    const bool toFiles = run.writer->writesFilesOnAnyThread() && !request.isPrint
+                         && (request.fileType != QLatin1String("CSV") || request.isCSV);
     QElapsedTimer slice;
     slice.start();
-    while (run.next < run.rows.size()) {
+    // On the worker thread two records are under way, so it never waits for the window.
+    while (run.next < run.rows.size() && (!toFiles || run.dispatched - run.taken < 2)) {
         // A history file that is no longer the opened one holds none of these records.
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
         if (!db.isOpen() || db.databaseName() != run.database) {
@@ -371,27 +408,71 @@ void ReportController::exportStep()
             break;
         }
         const qint64 rowId = run.rows.at(run.next++);
-        emit completeSingleReportGenerate(run.next);
-        emit reportstartGenerate();
         QSqlQuery row;
         row.setForwardOnly(true);
         row.prepare(QStringLiteral("SELECT ") + run.columns + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row"));
         row.bindValue(QStringLiteral(":row"), rowId);
-        if (!row.exec() || !row.next()) {
-            ++run.unread;
+        const bool found = row.exec() && row.next();
+        const StoredRecord record = found ? readRecord(row, run.kind) : StoredRecord();
+        if (toFiles) {
+            // The record's signals follow when its files are written, in the order of the records.
+            ++run.dispatched;
+            const int number = run.next;
+            ReportWriter *writer = run.writer.get();
+            const QString kind = run.kind;
+            const QString serial = run.serial;
+            const ExportRequest taken = request;
+            m_fileWriting.start([this, writer, found, record, number, kind, serial, taken] {
+                RecordResult result;
+                if (found)
+                    result = writeRecord(*writer, record, kind, taken.fileType, taken.format, serial, taken.isCSV,
+                                         taken.isPrint);
+                else
+                    result.outcome = RecordOutcome::Unread;
+                QMetaObject::invokeMethod(this, [this, number, result] { recordWritten(number, result); },
+                                          Qt::QueuedConnection);
+            });
             continue;
         }
-        if (writeRecord(*run.writer, row, run.kind, request.fileType, request.format, run.serial, request.isCSV,
-                        request.isPrint)
-            == RecordOutcome::Unread)
+        emit completeSingleReportGenerate(run.next);
+        emit reportstartGenerate();
+        if (!found)
             ++run.unread;
+        else
+            takeResult(writeRecord(*run.writer, record, run.kind, request.fileType, request.format, run.serial,
+                                   request.isCSV, request.isPrint),
+                       run.unread);
         if (slice.elapsed() >= stepMilliseconds)
             break;
     }
-    if (run.next >= run.rows.size())
+    if (run.next < run.rows.size()) {
+        if (!toFiles)
+            m_exportTimer.start();
+        return;
+    }
+    if (run.taken == run.dispatched) {
         endBlock();
-    if (m_run)
         m_exportTimer.start();
+    }
+}
+
+void ReportController::recordWritten(int number, const RecordResult &result)
+{
+    if (!m_run)
+        return;
+    emit completeSingleReportGenerate(number);
+    emit reportstartGenerate();
+    takeResult(result, m_run->unread);
+    ++m_run->taken;
+    exportStep();
+}
+
+void ReportController::takeResult(const RecordResult &result, int &unread)
+{
+    for (const QString &path : result.failedPaths)
+        emit reportWriteFailed(path);
+    if (result.outcome == RecordOutcome::Unread)
+        ++unread;
 }
 
 void ReportController::endBlock()
@@ -422,58 +503,70 @@ QString ReportController::serialNumber() const
     return QString();
 }
 
-ReportController::RecordOutcome ReportController::writeRecord(ReportWriter &writer, const QSqlQuery &row,
-                                                              const QString &reportFor, const QString &fileType,
-                                                              const QString &format, const QString &serial,
-                                                              bool isCSV, bool isPrint)
+ReportController::StoredRecord ReportController::readRecord(const QSqlQuery &row, const QString &reportFor)
 {
+    StoredRecord record;
+    record.reportString = storedText(row.value(0));
+    if (reportFor == titrationKind || reportFor == standardisationKind) {
+        for (int i = 1; i <= 5; ++i)
+            record.images.append(row.value(i).toByteArray());
+        record.reportType = row.value(6).toString();
+        record.stamp = row.value(7).toDateTime();
+        record.titrationId = row.value(8).toInt();
+        record.graphString = storedText(row.value(9));
+        record.dateFormat = row.value(10).toInt();
+        record.timeFormat = row.value(11).toInt();
+        record.standardizationId = row.value(12).toInt();
+    } else {
+        record.reportType = row.value(1).toString();
+        record.stamp = row.value(2).toDateTime();
+        record.id = row.value(3).toInt();
+    }
+    return record;
+}
+
+ReportController::RecordResult ReportController::writeRecord(ReportWriter &writer, const StoredRecord &record,
+                                                             const QString &reportFor, const QString &fileType,
+                                                             const QString &format, const QString &serial,
+                                                             bool isCSV, bool isPrint)
+{
+    RecordResult outcome;
     bool refused = false;
-    bool failed = false;
     auto check = [&](const ReportWriter::Result &result) {
         if (result.outcome == ReportWriter::Outcome::Refused) {
             refused = true;
         } else if (result.outcome == ReportWriter::Outcome::Failed) {
-            failed = true;
-            for (const QString &path : result.unwritten())
-                emit reportWriteFailed(path);
+            outcome.outcome = RecordOutcome::Failed;
+            outcome.failedPaths << result.unwritten();
         }
     };
     const bool csv = fileType == QLatin1String("CSV");
     if (reportFor == titrationKind || reportFor == standardisationKind) {
-        QList<QByteArray> images;
-        for (int i = 1; i <= 5; ++i)
-            images.append(row.value(i).toByteArray());
-        const QString reportString = storedText(row.value(0));
-        const QString reportType = row.value(6).toString();
-        const QDateTime stamp = row.value(7).toDateTime();
-        const int titrationId = row.value(8).toInt();
-        const int standardizationId = row.value(12).toInt();
         if (!csv) {
-            check(writer.PDFReportGeneration(reportString, titrationId, images, stamp, reportType,
-                                             row.value(10).toInt(), row.value(11).toInt(), standardizationId, serial,
-                                             isPrint));
+            check(writer.PDFReportGeneration(record.reportString, record.titrationId, record.images, record.stamp,
+                                             record.reportType, record.dateFormat, record.timeFormat,
+                                             record.standardizationId, serial, isPrint));
         } else {
-            check(writer.CSVReportGeneration(reportString, titrationId, images, stamp, reportType, isCSV, format,
-                                             standardizationId, serial));
+            check(writer.CSVReportGeneration(record.reportString, record.titrationId, record.images, record.stamp,
+                                             record.reportType, isCSV, format, record.standardizationId, serial));
             // The raw data files are bounded by the cycles of the record's own report.
             if (isCSV) {
-                const ReportString::Sectioned report = ReportString::readSectioned(reportString);
+                const ReportString::Sectioned report = ReportString::readSectioned(record.reportString);
                 const int cycles = report.hasAllSections() ? report.cycleBlocks.size() : 0;
-                check(writer.rawCycleDataFileGeneration(titrationId, storedText(row.value(9)), reportType, stamp,
-                                                        standardizationId, serial, cycles));
+                check(writer.rawCycleDataFileGeneration(record.titrationId, record.graphString, record.reportType,
+                                                        record.stamp, record.standardizationId, serial, cycles));
             }
         }
+    } else if (!csv) {
+        check(writer.calMeasurePDFGeneration(record.reportString, record.reportType, record.stamp, record.id, serial,
+                                             isPrint));
     } else {
-        const QString reportString = storedText(row.value(0));
-        const QString reportType = row.value(1).toString();
-        const QDateTime stamp = row.value(2).toDateTime();
-        const int id = row.value(3).toInt();
-        if (!csv)
-            check(writer.calMeasurePDFGeneration(reportString, reportType, stamp, id, serial, isPrint));
-        else
-            check(writer.calMeasureCSVGeneration(reportString, reportType, stamp, id, isCSV, serial));
+        check(writer.calMeasureCSVGeneration(record.reportString, record.reportType, record.stamp, record.id, isCSV,
+                                             serial));
     }
-    return failed ? RecordOutcome::Failed : refused ? RecordOutcome::Unread : RecordOutcome::Written;
+    if (refused && outcome.outcome != RecordOutcome::Failed)
+        outcome.outcome = RecordOutcome::Unread;
+    return outcome;
 }
 
 void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QString format, QString reportFor)
@@ -490,9 +583,9 @@ void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QStr
             ++counter;
             emit completeSingleReportGenerate(counter);
             emit reportstartGenerate();
-            if (writeRecord(*writer, query, reportFor, fileType, format, serial, m_isCSV, m_isPrint)
-                == RecordOutcome::Unread)
-                ++unread;
+            takeResult(writeRecord(*writer, readRecord(query, reportFor), reportFor, fileType, format, serial,
+                                   m_isCSV, m_isPrint),
+                       unread);
         }
     }
     if (unread > 0)

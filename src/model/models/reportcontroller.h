@@ -1,8 +1,9 @@
 // Export and print requests of the interface: selects the stored report records of the
 // opened history file by kind, record range and dates, and hands each one to a report
-// writer, signalling the progress as it goes. An export request selects its records at once
-// and writes them a few at a time from the event loop, so the window answers meanwhile; the
-// signals come in the same order as if it all ran inside the call.
+// writer, signalling the progress as it goes. An export request selects its records at once;
+// then the event loop reads them one by one and a worker thread writes each record's files
+// (prints, receipts and writers that must stay on this thread write here, a few records per
+// turn of the event loop), so the window answers meanwhile. The signals come in the same order as if it all ran inside the call.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -50,6 +52,7 @@ public:
     using WriterFactory = std::function<std::unique_ptr<ReportWriter>(const QString &titratorModel, ResourceManager *rm)>;
 
     explicit ReportController(QObject *parent = nullptr);
+    // Waits for a report file being written.
     ~ReportController() override;
 
     QQmlListProperty<TitrationCycleModel> titrationcycles();
@@ -149,18 +152,33 @@ public slots:
 
 private:
     struct ExportRun;
+    struct StoredRecord;
     enum class RecordOutcome { Written, Unread, Failed };
+    struct RecordResult
+    {
+        RecordOutcome outcome = RecordOutcome::Written;
+        QStringList failedPaths; // files or print jobs (empty paths) not completed
+    };
 
     // Selects the records of the run's next kind block and starts writing them.
     void beginBlock();
-    // Writes records of the run for about one slice of time, then gives the event loop back.
+    // Reads the run's next records and writes them: files on the worker thread, two records
+    // under way at a time; prints and receipts here, for about one slice of time. Then gives
+    // the event loop back.
     void exportStep();
+    // The end of record `number` (from 1) written on the worker thread: its signals.
+    void recordWritten(int number, const RecordResult &result);
     void endBlock();
     void finishRequest(const QString &fileType, bool csv);
-    // The row at the query's current position as one record, handed to the writers.
-    RecordOutcome writeRecord(ReportWriter &writer, const QSqlQuery &row, const QString &reportFor,
-                              const QString &fileType, const QString &format, const QString &serial, bool isCSV,
-                              bool isPrint);
+    // Signals the files a record's writers did not complete; counts a record they could not read.
+    void takeResult(const RecordResult &result, int &unread);
+    // The row at the query's current position as one record.
+    static StoredRecord readRecord(const QSqlQuery &row, const QString &reportFor);
+    // Hands one record to the writers. Touches no database and emits nothing, so that it can run
+    // on the worker thread.
+    static RecordResult writeRecord(ReportWriter &writer, const StoredRecord &record, const QString &reportFor,
+                                    const QString &fileType, const QString &format, const QString &serial,
+                                    bool isCSV, bool isPrint);
     QString serialNumber() const;
     void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
                            const QString &methodName, int id);
@@ -188,4 +206,6 @@ private:
     // The export being written and the requests waiting behind it.
     std::unique_ptr<ExportRun> m_run;
     QTimer m_exportTimer;
+    // The worker thread that writes report files; waited for before the run goes.
+    QThreadPool m_fileWriting;
 };

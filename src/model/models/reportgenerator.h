@@ -30,6 +30,9 @@ public:
     QString titratorModelString() const;
     void setTitratorModelString(const QString &titratorModelString);
 
+    // The file writers paint on devices of their own and read only their arguments.
+    bool writesFilesOnAnyThread() const override { return true; }
+
     Result PDFReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &cycleImageArray,
                                const QDateTime &logTimeStamp, const QString &reportType, int dateFormat,
                                int timeFormat, int standardizationId, const QString &serialNo,

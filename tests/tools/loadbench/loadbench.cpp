@@ -20,6 +20,7 @@
 #include "historyfolder.h"
 #include "loadeddigest.h"
 #include "localdatabase.h"
+#include "temporaryhome.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -276,10 +277,8 @@ int main(int argc, char *argv[])
 {
     // Everything the benchmark writes goes to a temporary home folder.
     QTemporaryDir home;
-    if (!home.isValid())
+    if (!enterTemporaryHome(home))
         return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
     QApplication app(argc, argv);
 
     QCommandLineParser parser;

@@ -7,7 +7,9 @@
 //    with the real data service and report controller. It prints the time from the click on
 //    Export to the completion message and the longest time the window's event loop did not
 //    run (the largest gap between ticks of a 10 ms timer), next to the largest gap of the same
-//    window left idle for two seconds before the export (the floor of the run).
+//    window left idle for two seconds before the export (the floor of the run). ZZ_BENCH_LOGS and
+//    ZZ_BENCH_CYCLES change the number of records and their cycles; ZZ_BENCH_GAPS prints every
+//    gap longer than 50 ms with its time.
 // Everything is written below a temporary home folder of the benchmark's own. The data
 // service probes the network: run it inside a private network namespace
 // (scripts/in-netns.sh or tests/run-one.sh).
@@ -26,6 +28,7 @@
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "scopeddefaultdatabase.h"
+#include "temporaryhome.h"
 
 #include <sys/resource.h>
 
@@ -51,6 +54,8 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
+            if (qEnvironmentVariableIsSet("ZZ_BENCH_GAPS") && now - m_last > 50000000)
+                qInfo("gap %.1f ms ending at %.1f ms", (now - m_last) / 1e6, now / 1e6);
             m_largest = std::max(m_largest, now - m_last);
             m_last = now;
         });
@@ -217,11 +222,8 @@ int main(int argc, char *argv[])
 {
     // Everything the benchmark writes goes below a temporary home folder, whoever runs it.
     QTemporaryDir home;
-    if (!home.isValid())
+    if (!enterTemporaryHome(home))
         return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QApplication app(argc, argv);
     ReportBench bench;
     return QTest::qExec(&bench, argc, argv);
