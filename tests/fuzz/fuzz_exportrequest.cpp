@@ -1,9 +1,11 @@
-// The export request the dialogs hand to the report controller, as JSON text: every key read
-// as the controller reads it (offsets as whole numbers or as texts, dates and kinds as texts).
+// The export request the dialogs hand to the report controller, as JSON text read by the
+// program's reader of outside JSON: every key read as the controller reads it (offsets as
+// whole numbers or as texts, dates and kinds as texts).
 #include "exportrequestkeys.h"
 #include "fuzzsupport.h"
+#include "jsontext.h"
 
-#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <cstddef>
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonObject params =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size))).object();
+        JsonText::parse(QByteArray(reinterpret_cast<const char *>(data), int(size))).object();
     static const QStringList keys = {"exportOf",       "exportBy",          "fileType",      "format",
                                      "lastDays",       "fromDate",          "toDate",        "recordOffsetMin",
                                      "recordOffsetMax", "titrationLimitMin", "titrationLimitMax", "standLimitMin",
