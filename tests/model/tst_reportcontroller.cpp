@@ -11,6 +11,7 @@
 #include "fakeclock.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
+#include "recordinginstrument.h"
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "reportwriter.h"
@@ -124,6 +125,7 @@ private:
     QStringList m_log;
     QString m_lastModel;
     FakeClock m_clock{QDateTime(QDate(2024, 3, 10), QTime(12, 0))};
+    RecordingInstrument m_instrument;
 };
 
 void tst_ReportController::init()
@@ -144,9 +146,10 @@ void tst_ReportController::cleanup()
 void tst_ReportController::connectLog(ReportController &controller, ReportWriter::Outcome outcome)
 {
     controller.setClock(&m_clock);
-    controller.setWriterFactory([this, outcome](const QString &model, ResourceManager *rm) {
+    controller.setWriterFactory([this, outcome](const QString &model, InstrumentAccess *rm) {
         m_lastModel = model;
-        m_log << QStringLiteral("writer made rm=%1").arg(rm != nullptr);
+        // 1: the writer is given the instrument that start-up provided.
+        m_log << QStringLiteral("writer made rm=%1").arg(rm == &m_instrument);
         return std::make_unique<RecordingWriter>(&m_log, outcome);
     });
     connect(&controller, &ReportController::showPopupMultiInput, this, [this](QString state, int count, QString name) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "datamigrator.h"
+#include "facadeinstrumentaccess.h"
 #include "fakestick.h"
 #include "filebytes.h"
 #include "resourcemanager.h"
@@ -52,6 +53,7 @@ class TestDataMigration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -69,6 +71,12 @@ private:
     std::unique_ptr<ScopedDefaultDatabase> m_db;
     std::unique_ptr<FakeStick> m_stick;
 };
+
+// The migrator reaches the facade and its stick as the program's start-up lets it.
+void TestDataMigration::initTestCase()
+{
+    FacadeInstrumentAccess::install();
+}
 
 // Every record table of the schema files, two rows in "MeasurementTable", and the identity table
 // that method files carry.

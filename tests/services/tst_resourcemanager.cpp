@@ -18,6 +18,7 @@
 #include "addressprovider.h"
 #include "beeper.h"
 #include "datamigrator.h"
+#include "facadeinstrumentaccess.h"
 #include "fakestick.h"
 #include "filebytes.h"
 #include "filefailures.h"
@@ -107,6 +108,8 @@ private:
 void TestResourceManager::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(keepMessage);
+    // The data migrator reaches the facade as the program's start-up lets it.
+    FacadeInstrumentAccess::install();
 }
 
 void TestResourceManager::init()

@@ -2,10 +2,10 @@
 #include "reportcontroller.h"
 
 #include "gitbuildnum.h"
+#include "instrumentaccess.h"
 #include "localdatabase.h"
 #include "reportgenerator.h"
 #include "reportwriter.h"
-#include "resourcemanager.h"
 #include "systemclock.h"
 
 #include <QJsonValue>
@@ -60,7 +60,7 @@ const QString mkaCondition =
 
 ReportController::ReportController(QObject *parent)
     : QObject(parent)
-    , m_writerFactory([](const QString &model, ResourceManager *rm) -> std::unique_ptr<ReportWriter> {
+    , m_writerFactory([](const QString &model, InstrumentAccess *rm) -> std::unique_ptr<ReportWriter> {
         return std::make_unique<ReportGenerator>(model, rm);
     })
     , m_clock(SystemClock::instance())
@@ -115,10 +115,10 @@ void ReportController::setTitratorSerial(const QString &serial)
 void ReportController::setWriterFactory(WriterFactory factory) { m_writerFactory = std::move(factory); }
 void ReportController::setClock(const Clock *clock) { m_clock = clock ? clock : SystemClock::instance(); }
 
-void ReportController::initResourceManagerPtr(ResourceManager *rmPtr)
+void ReportController::initResourceManagerPtr(InstrumentAccess *rmPtr)
 {
     Q_UNUSED(rmPtr)
-    m_rm = ResourceManager::rmPtr();
+    m_rm = InstrumentAccess::instance();
 }
 
 void ReportController::exportInput(QJsonObject params)
@@ -261,7 +261,7 @@ QString ReportController::serialNumber() const
 
 void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QString format, QString reportFor)
 {
-    std::unique_ptr<ReportWriter> writer = m_writerFactory(m_titratorModelString, ResourceManager::rmPtr());
+    std::unique_ptr<ReportWriter> writer = m_writerFactory(m_titratorModelString, InstrumentAccess::instance());
     const QString serial = serialNumber();
     emit maxProgressValue(m_maxProgress);
 
