@@ -63,6 +63,7 @@ private slots:
     void wipeDropsOnlyBehindABackup();
     void stickMethodBackup_data();
     void stickMethodBackup();
+    void nothingWithoutAnInstrument();
 
 private:
     QSqlDatabase db() const { return m_db->database(); }
@@ -253,6 +254,21 @@ void TestDataMigration::stickMethodBackup()
                  .value(QStringLiteral("methodName")).toString(),
              QStringLiteral("Chloride"));
     QVERIFY(!root.value(QStringLiteral("electrodeSetupTable")).toObject().contains(QStringLiteral("9")));
+}
+
+// Without an instrument (a program whose start-up names none) nothing is backed up, so nothing
+// is dropped, and there is no stick to read.
+void TestDataMigration::nothingWithoutAnInstrument()
+{
+    InstrumentAccess::setProvider(nullptr);
+    const QStringList snapshot = databaseSnapshot(db());
+    const bool wiped = DataMigrator::instance()->wipeDatabaseRebuildSysInfo();
+    const bool migrated = DataMigrator::instance()->migrateUSB();
+    FacadeInstrumentAccess::install();
+
+    QVERIFY(!wiped);
+    QVERIFY(!migrated);
+    QCOMPARE(databaseSnapshot(db()), snapshot);
 }
 
 QTEST_MAIN(TestDataMigration)
