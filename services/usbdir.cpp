@@ -1,6 +1,7 @@
 // A folder on the USB stick.
 #include "usbdir.h"
 
+#include "confinedfile.h"
 #include "resourcemanager.h"
 #include "stickpath.h"
 
@@ -46,7 +47,7 @@ bool USBDir::mkpath(const QString &path) const
     const QString placed = usbPath(path);
     if (!isOnMountedStick() || placed.isEmpty())
         return false;
-    return QDir::mkpath(placed);
+    return ConfinedFile::makeFolder(StickPath::mountPoint(), placed);
 }
 
 bool USBDir::isOnMountedStick() const

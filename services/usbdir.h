@@ -23,7 +23,8 @@ public:
     // The folder becomes usbPath(path); a path that leads off the stick points it at a folder
     // that cannot exist.
     void setPath(const QString &path);
-    // Creates usbPath(path) with every missing parent; false without a mounted stick.
+    // Creates usbPath(path) with every missing parent, following no link on the stick; false
+    // without a mounted stick.
     bool mkpath(const QString &path) const;
     // Whether the stick was mounted and writable for this folder and its path lies on it.
     bool isOnMountedStick() const;
