@@ -100,6 +100,8 @@ private slots:
 
 private:
     ResourceManager *facade() const { return ResourceManager::rmPtr(); }
+    // The method tables a method file holds, and the identity table beside them.
+    bool createMethodTables();
     QString backupPath() const { return m_root->filePath(QStringLiteral("var/Lanthor/database_backup.json")); }
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -120,6 +122,16 @@ void TestResourceManager::init()
     QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE valueTable(id integer primary key AUTOINCREMENT, label TEXT)")));
     QVERIFY(m_db->exec(QStringLiteral("INSERT INTO valueTable (label) VALUES ('first'), ('second')")));
     g_messages.clear();
+}
+
+bool TestResourceManager::createMethodTables()
+{
+    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql"))) {
+        if (!m_db->exec(statement))
+            return false;
+    }
+    return m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable")))
+           && m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))"));
 }
 
 // The facade lives on between the test functions: every flag and seam goes back to its start.
@@ -399,10 +411,7 @@ void TestResourceManager::restoreReplacesRowsWithTheSameKey()
 void TestResourceManager::methodBackupAndImport()
 {
     facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
-    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
-        QVERIFY(m_db->exec(statement));
-    QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
-    QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
+    QVERIFY(createMethodTables());
     QVERIFY(m_db->exec(QStringLiteral("INSERT INTO methodSetupTable (id, methodName) VALUES (4, 'Acidity')")));
 
     QVERIFY(facade()->backupMethods());
@@ -671,11 +680,7 @@ void TestResourceManager::stickLinksAreNotFollowed()
     QVERIFY(stick.addDevice(QStringLiteral("sda1")));
     QVERIFY(QDir().mkpath(stick.path(QStringLiteral("/var"))));
     QVERIFY(writeAll(stick.path(QStringLiteral("/var/LanthorDB")), "SQLite format 3 live database"));
-    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
-        QVERIFY(m_db->exec(statement));
-    QVERIFY(m_db->exec(
-        SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
-    QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
+    QVERIFY(createMethodTables());
     QVERIFY(stick.placeLinkOut(link, kind));
     const QString target = QFileInfo(stick.path(link)).symLinkTarget();
     const QMap<QString, QByteArray> outside = stick.outsideSnapshot();
@@ -720,12 +725,8 @@ void TestResourceManager::methodExportToStick()
     if (stickThere)
         QVERIFY(stick.addDevice(QStringLiteral("sda1")));
     stick.installDisk();
-    if (methodTables) {
-        for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
-            QVERIFY(m_db->exec(statement));
-        QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
-        QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
-    }
+    if (methodTables)
+        QVERIFY(createMethodTables());
 
     QCOMPARE(facade()->methodExport(), result);
     const QDir folder(stick.path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup")));
