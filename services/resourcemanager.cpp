@@ -11,7 +11,6 @@
 #include "printer.h"
 #include "processrunner.h"
 #include "softwareupdater.h"
-#include "stickpath.h"
 #include "systemaddressprovider.h"
 #include "usb.h"
 #include "usbdir.h"
@@ -337,7 +336,7 @@ void ResourceManager::copyDatabaseToUsb()
         // stick: the copy makes the missing folders, follows no link on the stick and replaces
         // only a regular file.
         if (folder.isOnMountedStick())
-            copied = ConfinedFile::copy(m_root.path(liveDatabase()), StickPath::mountPoint(),
+            copied = ConfinedFile::copy(m_root.path(liveDatabase()), folder.stickRoot(),
                                         folder.absoluteFilePath(QStringLiteral("LanthorDB")));
     }
     setVersionStatusQml(copied ? QStringLiteral("Process Complete") : QStringLiteral("Process Failed"));
@@ -348,7 +347,7 @@ int ResourceManager::methodExport()
     USBDir folder(QStringLiteral("ZelkaZoth/methods_backup/"));
     if (!folder.isOnMountedStick())
         return 0;
-    return MethodTransport().exportMethods(QDir(folder.absolutePath()), QString(), StickPath::mountPoint()) ? 1 : 0;
+    return MethodTransport().exportMethods(QDir(folder.absolutePath()), QString(), folder.stickRoot()) ? 1 : 0;
 }
 
 bool ResourceManager::methodImport()

@@ -28,6 +28,9 @@ public:
     bool mkpath(const QString &path) const;
     // Whether the stick was mounted and writable for this folder and its path lies on it.
     bool isOnMountedStick() const;
+    // The stick's mount point: files below this folder are read and written with no link below
+    // it followed.
+    QString stickRoot() const;
 
     // The path with a "/" in front when it has none and the mount point in front when it does
     // not hold it already; empty when the result leaves the mount point.

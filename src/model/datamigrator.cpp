@@ -13,7 +13,6 @@
 #include "resourcemanager.h"
 #include "setupmodel.h"
 #include "standardisationlogmodel.h"
-#include "stickpath.h"
 #include "titrantsetupmodel.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
@@ -97,7 +96,7 @@ bool DataMigrator::migrateUSB()
         return false;
 
     // Links on the stick are followed neither to the backup nor to the method file written.
-    const QString stick = StickPath::mountPoint();
+    const QString stick = folder.stickRoot();
     ImportExport transport(backup.fileName());
     transport.setConfiningFolder(stick);
     ImportExport::clearTables(QStringLiteral("_import"));
