@@ -21,6 +21,7 @@ public:
     QString path() const override { return m_folder.path(); }
     QString absolutePath() const override { return m_folder.absolutePath(); }
     bool isOnMountedStick() const override { return m_folder.isOnMountedStick(); }
+    QString stickRoot() const override { return m_folder.stickRoot(); }
 
 private:
     USBDir m_folder;

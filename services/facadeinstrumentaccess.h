@@ -1,6 +1,6 @@
 // The instrument as the records and report writers see it, over the resource facade: the
 // facade's receipt printer, its database backup and application restart, and USBDir and
-// USBFile on its stick.
+// USBFile on its stick, whose files are kept below its mount point with no link followed.
 #pragma once
 
 #include "instrumentaccess.h"

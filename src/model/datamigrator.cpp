@@ -99,13 +99,19 @@ bool DataMigrator::migrateUSB()
     if (!backup->isOnMountedStick() || !folder->isOnMountedStick() || !backup->exists())
         return false;
 
+    // Links on the stick are followed neither to the backup nor to the method file written.
+    const QString stick = folder->stickRoot();
+    if (stick.isEmpty())
+        return false; // nothing to confine the files to
     ImportExport transport(backup->fileName());
+    transport.setConfiningFolder(stick);
     ImportExport::clearTables(QStringLiteral("_import"));
     // The file comes from a stick: only the method tables are taken from it.
     if (!transport.importFile(1, QStringLiteral("_import"), MethodTransport::methodTables()))
         return false;
 
-    const bool exported = MethodTransport().exportMethods(QDir(folder->absolutePath()), QStringLiteral("_import"));
+    const bool exported =
+        MethodTransport().exportMethods(QDir(folder->absolutePath()), QStringLiteral("_import"), stick);
     if (exported)
         backup->remove();
     return exported;

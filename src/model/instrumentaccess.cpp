@@ -17,6 +17,7 @@ public:
     QString path() const override { return QString(); }
     QString absolutePath() const override { return QString(); }
     bool isOnMountedStick() const override { return false; }
+    QString stickRoot() const override { return QString(); }
 };
 
 class NoStickFile : public InstrumentAccess::StickFile

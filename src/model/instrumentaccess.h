@@ -19,13 +19,16 @@ public:
     public:
         virtual ~StickFolder() = default;
         virtual bool exists() const = 0;
-        // Creates the stick folder of the path with every missing parent; false without a
-        // mounted stick.
+        // Creates the stick folder of the path with every missing parent, following no link on
+        // the stick; false without a mounted stick.
         virtual bool mkpath(const QString &path) const = 0;
         virtual QString path() const = 0;
         virtual QString absolutePath() const = 0;
         // Whether the stick was mounted and writable for this folder and its path lies on it.
         virtual bool isOnMountedStick() const = 0;
+        // The stick's mount point, to which files of the folder are confined: they are read
+        // and written with no link below it followed. Empty when the folder is on no stick.
+        virtual QString stickRoot() const = 0;
     };
 
     // A file on the USB stick; the stick stays mounted while the object lives.

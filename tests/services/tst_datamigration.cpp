@@ -64,6 +64,8 @@ private slots:
     void stickMethodBackup_data();
     void stickMethodBackup();
     void nothingWithoutAnInstrument();
+    void stickLinksAreNotFollowed_data();
+    void stickLinksAreNotFollowed();
 
 private:
     QSqlDatabase db() const { return m_db->database(); }
@@ -269,6 +271,53 @@ void TestDataMigration::nothingWithoutAnInstrument()
     QVERIFY(!wiped);
     QVERIFY(!migrated);
     QCOMPARE(databaseSnapshot(db()), snapshot);
+}
+
+void TestDataMigration::stickLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("kind");
+
+    for (const QString &kind : QStringList { "file outside", "dangling", "folder outside" }) {
+        QTest::addRow("%s at the single-file backup", qPrintable(kind))
+            << "/media/usb/ZelkaZoth/methods_backup.json" << kind;
+        QTest::addRow("%s at the method file", qPrintable(kind))
+            << "/media/usb/ZelkaZoth/methods_backup/methods.json" << kind;
+    }
+}
+
+// The migration neither reads a backup through a link nor writes the method folder's file through
+// one: it fails, leaves the link and the single-file backup as they were, and nothing outside the
+// stick is written or made.
+void TestDataMigration::stickLinksAreNotFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, kind);
+
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    const QString single = m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup.json"));
+    const QByteArray methods(R"({"methodSetupTable": {"5": {"id": 5, "methodName": "Chloride"}}})");
+    QVERIFY(QDir().mkpath(m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup"))));
+    if (!link.endsWith(QLatin1String("methods_backup.json")))
+        QVERIFY(writeAll(single, methods));
+    QVERIFY(m_stick->placeLinkOut(link, kind));
+    // What a link to the program would import, were it followed.
+    QVERIFY(writeAll(m_stick->path(QStringLiteral("/opt/Lanthor/bin/Lanthor")), methods));
+    const QString target = QFileInfo(m_stick->path(link)).symLinkTarget();
+    const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
+    m_stick->installDisk();
+
+    QVERIFY(!DataMigrator::instance()->migrateUSB());
+
+    QCOMPARE(m_stick->outsideSnapshot(), outside);
+    QCOMPARE(QFileInfo(m_stick->path(link)).symLinkTarget(), target);
+    if (!link.endsWith(QLatin1String("methods_backup.json")))
+        QCOMPARE(readAll(single), methods);
+    QCOMPARE(QDir(QFileInfo(m_stick->path(link)).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                 .filter(QStringLiteral("methods")).size(),
+             link.endsWith(QLatin1String("methods_backup.json")) ? 2 : 1);
+    QCOMPARE(m_stick->disk()->useCount(), 0);
 }
 
 QTEST_MAIN(TestDataMigration)

@@ -8,12 +8,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "fakestick.h"
+#include "filebytes.h"
+#include "importexport.h"
 #include "resourcemanager.h"
 #include "signalrecorder.h"
 #include "usb.h"
@@ -76,6 +80,7 @@ private slots:
     void partitionToMount();
     void quickChangesTestTheStickOnce();
     void stickFileWritesOnTheStick();
+    void linksOnTheWayAreNotFollowed();
 
     void stickPaths_data();
     void stickPaths();
@@ -393,12 +398,50 @@ void TestUsbStick::stickFileWritesOnTheStick()
         USBFile file(QStringLiteral("ZelkaZoth/database_backup/notes.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("abc"), qint64(3));
+        file.close();
+        QVERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("d"), qint64(1));
         QVERIFY(m_stick->volumeMounted());
     }
     QVERIFY(!m_stick->volumeMounted());
     QFile written(m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/database_backup/notes.txt")));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("abc"));
+    QCOMPARE(written.readAll(), QByteArray("abcd"));
+}
+
+// A stick folder that turns into a link after its path was checked (a second folder object, or a
+// race) leads nothing off the stick: making folders, writing a table file, opening and removing a
+// file below it all refuse, and the outside folder stays empty.
+void TestUsbStick::linksOnTheWayAreNotFollowed()
+{
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    m_stick->installDisk();
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("methods_backup"))));
+    QVERIFY(writeAll(outside.filePath(QStringLiteral("methods_backup/notes.txt")), "outside"));
+    {
+        USBDir folder(QStringLiteral("/ZelkaZoth/methods_backup/"));
+        USBFile file(QStringLiteral("ZelkaZoth/methods_backup/notes.txt"));
+        QVERIFY(folder.isOnMountedStick());
+        QVERIFY(!file.fileName().isEmpty());
+        QVERIFY(QFile::link(outside.path(), m_stick->path(QStringLiteral("/media/usb/ZelkaZoth"))));
+
+        QVERIFY(!folder.mkpath(folder.path() + QStringLiteral("/deeper")));
+        ImportExport table(folder.absoluteFilePath(QStringLiteral("methods.json")));
+        table.setConfiningFolder(m_stick->mountPoint());
+        QVERIFY(!table.writeFile(QJsonDocument(QJsonObject { { QStringLiteral("methodSetupTable"), QJsonObject() } })));
+        QJsonDocument read;
+        QVERIFY(!table.readFile(&read));
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+        QVERIFY(!file.remove());
+    }
+    QStringList names = contents(outside.path());
+    names.sort();
+    QCOMPARE(names, QStringList({ outside.filePath(QStringLiteral("methods_backup")),
+                                  outside.filePath(QStringLiteral("methods_backup/notes.txt")) }));
+    QCOMPARE(readAll(outside.filePath(QStringLiteral("methods_backup/notes.txt"))), QByteArray("outside"));
 }
 
 void TestUsbStick::stickPaths_data()
