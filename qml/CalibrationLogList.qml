@@ -11,6 +11,8 @@ Item {
     property alias calibrationScrollView: calibrationScrollView
     property alias calibrationHeader: calibrationHeader
     property alias callogModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
     property alias calibrateRect: calibrateRect
 
     width: 1300

@@ -19,6 +19,8 @@ Item {
     property alias mkaScrollView: mkaScrollView
     property alias mkalistRect: mkalistRect
     property alias mkaModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
 
     width: 982
     height: 488
@@ -45,34 +47,6 @@ Item {
         return Units.titrationMap(electrodeValues, titrantValues, titrationValues)
     }
 
-    function requestTitrantPane(log) {
-        var titrant = log.titrantSetupModel
-        dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
-                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
-                          Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
-    }
-
-    function requestTitrationPane(log) {
-        var titration = log.titrationSetupModel
-        dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
-                             JSON.stringify(log.electrodeSetupModel).toString(), titration_unitValueJson(),
-                             Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
-    }
-
-    // The data service rebuilds the pane lists without a signal: the models are
-    // assigned again, on the pane on screen (the titrant pane when none is).
-    function openPanes() {
-        titrationsetup.titrantParameter.model = dm.titrantList
-        titrationsetup.titrationParameter.model = dm.titrationList
-        if (!titrationsetup.titrantParam.visible && !titrationsetup.titrationParam.visible) {
-            titrationsetup.image6.x = 54
-            titrationsetup.titrantParametersBtn.color = "#8f8f8f"
-            titrationsetup.titrantParam.visible = true
-        }
-        var parameter = titrationsetup.parameter
-        titrationsetup.titrantScroll.visible = !(parameter.contentHeight - parameter.height < 0)
-    }
-
     // A log row was toggled (expanded or collapsed) at `index` of the shown list.
     function updateTableDesign(index) {
         var logs = dm.mkaLogList
@@ -90,9 +64,9 @@ Item {
         downArrow.visible = false
         nodata.visible = false
         dm.currentIndex = -1
-        requestTitrantPane(log)
-        requestTitrationPane(log)
-        openPanes()
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
+        dataLog.requestTitrationRows(log, titration_unitValueJson())
+        dataLog.showSetupPaneRows()
         if (log.isitemSelected === false) {
             titrationsetup.titrantParam.visible = false
             titrationsetup.titrationParam.visible = false
@@ -140,9 +114,9 @@ Item {
         dataLog.graphButton.color = "#aeb3b4"
         // The panes show this log's values with this log's units.
         takeRecords(log)
-        requestTitrationPane(log)
-        requestTitrantPane(log)
-        openPanes()
+        dataLog.requestTitrationRows(log, titration_unitValueJson())
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
+        dataLog.showSetupPaneRows()
     }
 
     FontLoader {

@@ -10,6 +10,8 @@ Item {
     id: measurementlistview
 
     property alias measurelogmodel: listview789.model
+    // The list view itself, for the browser.
+    property alias logView: listview789
     property alias measurementScrollView: measurementScrollView
     property alias measurementlistrec: measurementlistrec
 

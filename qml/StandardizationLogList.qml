@@ -19,6 +19,8 @@ Item {
     property var expandedLogs: []
 
     property alias standlogModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
     property alias standardScrollView: standardScrollView
     property alias standlistrect: standlistrect
 
@@ -48,25 +50,11 @@ Item {
         return electrodeType === "pH" ? "pH" : "mV"
     }
 
-    // The data service rebuilds the titrant rows without a signal: the pane
-    // shows them once its model is assigned again.
+    // The titrant pane shows the log's titrant rows, which the data service rebuilds
+    // without a signal.
     function refreshTitrantPane(log) {
-        var titrant = log.titrantSetupModel
-        dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
-                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
-                          Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
         titrantparameters.listviewTitrantParameters.model = dm.titrantList
-    }
-
-    // Neither the graph nor the point table on screen. The curve points and the
-    // graph's image go too: they belong to a cycle that is no longer selected.
-    function hideCycleViews() {
-        graphForStandardardization.visible = false
-        dataLog.tabbutton.color = "#aeb3b4"
-        tabdatainfo.visible = false
-        downArrow.visible = false
-        dm.resetPoints()
-        graphForStandardardization.imageFromCycle.source = ""
     }
 
     // A log row was toggled (expanded or collapsed) at `index`.
@@ -83,13 +71,13 @@ Item {
             for (var k = 0; k < cycles.length; ++k)
                 cycles[k].isSelected = false
         }
-        hideCycleViews()
+        dataLog.hideCycleViews()
         dm.currentIndex = -1
         refreshTitrantPane(log)
         titrantparameters.setuprect.visible = true
         if (log.isitemSelected === false) {
             titrantparameters.setuprect.visible = false
-            hideCycleViews()
+            dataLog.hideCycleViews()
         }
     }
 
@@ -114,9 +102,7 @@ Item {
         refreshTitrantPane(log)
         tabdatainfo.text2 = readingUnit(log.electrodeSetupModel.electrodeType)
         dm.cycleTabularData(cycle.graphPoints)
-        var image = dm.cycleImageByteArray(cycle.cycleImage)
-        // A data URL without data (no accepted image) would not decode: no source then.
-        graphForStandardardization.imageFromCycle.source = image.indexOf(",") === image.length - 1 ? "" : image
+        graphForStandardardization.imageFromCycle.source = dataLog.imageSource(dm.cycleImageByteArray(cycle.cycleImage))
         if (!graphForStandardardization.visible && !tabdatainfo.visible) {
             dataLog.downarrow.x = 1075
             dataLog.downarrow.visible = true
