@@ -33,27 +33,8 @@ Rectangle {
     property var titrantValues
     property var titrationValues
 
-    // Rebinding a view builds all its rows again. While a file loads, every
-    // row arrives with its own list signal, so the view is rebound only while
-    // it is not yet full, then each time the list has grown by half, and once
-    // more when the load pauses or ends; searches, resets and kind switches
-    // rebind at once.
-    readonly property int rowsInView: 20
-    // Length of the selected kind's list at its view's last rebind.
-    property int boundLength: -1
-    // Set around the data service calls whose list signal must rebind at once.
+    // Set around the data service calls whose list signal gives the table another list.
     property bool rebindNow: false
-    // Logs whose rows are expanded in the titration table. The view builds only
-    // the rows in sight, so a row scrolled back into sight takes its state from
-    // here; a rebind starts every row collapsed.
-    property var expandedLogs: []
-
-    function keepExpanded(log, expanded) {
-        var logs = expandedLogs.filter(function (other) { return other !== log })
-        if (expanded)
-            logs.push(log)
-        expandedLogs = logs
-    }
 
     property alias graphButton: graphButton
     property alias tabbutton: tabbutton
@@ -122,33 +103,33 @@ Rectangle {
         return dm[kind.list]
     }
 
+    // The kind's table shows the list anew: every row collapsed, none current, and no
+    // titration log highlighted.
     function rebind(kind) {
         var list = kindList(kind)
-        if (kind.mode === "Titration")
-            expandedLogs = []
         kind.view().model = list
-        boundLength = list.length
         if (kind.mode === "Titration") {
             for (var i = 0; i < list.length; ++i)
                 list[i].isitemSelected = false
         }
     }
 
-    // A list signal of the kind named `kindMode`: the count is stored and shown at once,
-    // the view rebound as told above.
+    // A list signal of the kind named `kindMode`, while that kind is shown: the count is
+    // stored and shown. Rows the loader has appended join the table as it is, so an
+    // expanded row stays open and the current row and the highlights stay; a search, a
+    // reset or another set gives the table the list anew.
     function kindListChanged(kindMode) {
         if (mode !== kindMode)
             return
         var kind = kindOf(kindMode)
-        var length = kindList(kind).length
-        dm[kind.count] = length
-        dataCountValue.text = length
-        if (rebindNow || length < boundLength || length <= rowsInView || length >= boundLength * 1.5) {
-            loadPause.stop()
+        var list = kindList(kind)
+        dm[kind.count] = list.length
+        dataCountValue.text = list.length
+        var view = kind.view()
+        if (!rebindNow && view.holdsStartOf(list))
+            view.grow()
+        else
             rebind(kind)
-        } else {
-            loadPause.restart()
-        }
     }
 
     function kindRowAdded(kindMode) {
@@ -160,7 +141,8 @@ Rectangle {
         noLog.visible = false
     }
 
-    // Calls a search or reset slot of the data service; its list signal rebinds at once.
+    // Calls a search or reset slot of the data service, whose list signal gives the table
+    // the list anew.
     function callNow(slot, argument) {
         rebindNow = true
         try {
@@ -170,16 +152,6 @@ Rectangle {
                 dm[slot](argument)
         } finally {
             rebindNow = false
-        }
-    }
-
-    Timer {
-        id: loadPause
-        interval: 100
-        onTriggered: {
-            var kind = kindOf(mode)
-            if (kindList(kind).length !== boundLength)
-                rebind(kind)
         }
     }
 
@@ -395,10 +367,10 @@ Rectangle {
     }
 
     // Binds the kind's table to its restored list, unless the reset's list
-    // signal has just done so: a second assignment would build every row again.
+    // signal has just done so.
     function bindOwnTable(kindMode) {
         var kind = kindOf(kindMode)
-        if (boundLength !== kindList(kind).length)
+        if (!kind.view().model)
             rebind(kind)
     }
 
@@ -437,7 +409,6 @@ Rectangle {
 
     function titrationClickedCode() {
         mode = "Titration"
-        boundLength = -1
         dm.resetPoints()
         callNow("resetTitrationLog")
         emptyOtherTables("Titration")
@@ -485,7 +456,6 @@ Rectangle {
 
     function titrantClickedCode() {
         mode = "Standardization"
-        boundLength = -1
         callNow("resetStandardizationLog")
         dm.resetPoints()
         emptyOtherTables("Standardization")
@@ -529,7 +499,6 @@ Rectangle {
 
     function mkaClickedCode() {
         mode = "MKA"
-        boundLength = -1
         dm.resetPoints()
         dm.resetParameters()
         callNow("resetMKALog")
@@ -576,7 +545,6 @@ Rectangle {
 
     function calibrationClickedCode() {
         mode = "Calibration"
-        boundLength = -1
         callNow("resetCalibrationLog")
         emptyOtherTables("Calibration")
         bindOwnTable("Calibration")
@@ -615,7 +583,6 @@ Rectangle {
 
     function measurementClickedCode() {
         mode = "Measurement"
-        boundLength = -1
         callNow("resetMeasurementLog")
         emptyOtherTables("Measurement")
         bindOwnTable("Measurement")
@@ -655,7 +622,6 @@ Rectangle {
 
     function methodClickedCode() {
         mode = "Methods"
-        boundLength = -1
         callNow("resetMethodLog")
         emptyOtherTables("Methods")
         bindOwnTable("Methods")
@@ -758,12 +724,6 @@ Rectangle {
         function onCalListChanged() { datalog.kindListChanged("Calibration") }
         function onMeasureListChanged() { datalog.kindListChanged("Measurement") }
         function onMethodListChanged() { datalog.kindListChanged("Methods") }
-        function onFinished() {
-            loadPause.stop()
-            var kind = datalog.kindOf(datalog.mode)
-            if (datalog.kindList(kind).length !== datalog.boundLength)
-                datalog.rebind(kind)
-        }
     }
 
     FontLoader {
@@ -1881,26 +1841,16 @@ Rectangle {
                     contentHeight: listview123.contentHeight
                     boundsBehavior: Flickable.StopAtBounds
 
-                    // The rows view stays in the window of the Flickable and shows
-                    // what the Flickable has scrolled to, so that only the rows in
-                    // view (and a few around them) are built, however long the list.
-                    ListView {
+                    // As tall as all its rows, an expanded row with its cycles; only the
+                    // rows the Flickable shows are built.
+                    WindowedList {
                         id: listview123
                         objectName: "listview123"
-                        y: titrationloglistview.contentY
                         width: 3190
-                        height: titrationloglistview.height
-                        contentY: titrationloglistview.contentY + originY
-                        clip: true
-                        interactive: false
-                        highlightFollowsCurrentItem: false
+                        flickable: titrationloglistview
                         model: dm.titrationLogList
                         delegate: categoryDelegate
-                        // Positioning of the rows themselves moves the window with them.
-                        onContentYChanged: {
-                            if (contentY - originY !== titrationloglistview.contentY)
-                                titrationloglistview.contentY = contentY - originY
-                        }
+                        expandedExtent: function (log) { return log.titrationcycles.length * 40 }
                         onVisibleChanged: {
                             if (visible) {
                                 var logs = dm.titrationLogList
@@ -1931,37 +1881,34 @@ Rectangle {
     Component {
         id: categoryDelegate
 
+        // A log row, and under it while expanded the rows of its cycles. The list sets
+        // the row, its record and whether it is expanded.
         Column {
             id: logColumn
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+            property bool expanded: entryExpanded
             property var logRecord: modelData
-            property int rowIndex: index
+
+            // A row item given another log shows that log's cycles. They are handed over here,
+            // not bound: the record announces every change of its own with one signal, and
+            // a binding would build the cycle rows anew on each.
+            onLogRecordChanged: {
+                if (subItemLoader.item)
+                    subItemLoader.item.model = logRecord.titrationcycles
+            }
             width: 3190
 
+            // Expands or collapses the row and makes it the current one; the log's
+            // cycles lose their highlight either way.
             function toggle() {
                 listview123.currentIndex = rowIndex
-                if (subItemLoader.visible) {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                    logRecord.isitemSelected = false
-                    subItemLoader.visible = !datalog.collapsed
-                } else {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    logRecord.isitemSelected = true
-                    subItemLoader.visible = datalog.collapsed
-                }
-                datalog.keepExpanded(logRecord, subItemLoader.visible)
+                logRecord.isitemSelected = !expanded
+                var cycles = logRecord.titrationcycles
+                for (var i = 0; i < cycles.length; ++i)
+                    cycles[i].isSelected = false
+                listview123.setExpanded(rowIndex, !expanded)
                 datalog.updateTableDesign(listview123.currentIndex)
-            }
-
-            // Set while a row built again shows its cycles as it did before.
-            property bool restoring: false
-
-            Component.onCompleted: {
-                if (datalog.expandedLogs.indexOf(logRecord) >= 0) {
-                    restoring = true
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    subItemLoader.visible = true
-                    restoring = false
-                }
             }
 
             Rectangle {
@@ -2082,7 +2029,8 @@ Rectangle {
                     width: 24
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    source: "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+                    source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                               : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                     MouseArea {
                         anchors.fill: parent
@@ -2095,21 +2043,14 @@ Rectangle {
                 id: subItemLoader
                 objectName: "subItemLoader"
                 property var subItemModel: logRecord.titrationcycles
-                visible: false
+                visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready) {
-                        item.blockLog = logRecord
-                        item.blockRow = logColumn.rowIndex
+                        item.blockLog = Qt.binding(function () { return logColumn.logRecord })
+                        item.blockRow = Qt.binding(function () { return logColumn.rowIndex })
                         item.model = subItemModel
                     }
-                }
-                onVisibleChanged: {
-                    if (logColumn.restoring)
-                        return
-                    var cycles = logRecord.titrationcycles
-                    for (var i = 0; i < cycles.length; ++i)
-                        cycles[i].isSelected = false
                 }
             }
         }

@@ -156,16 +156,16 @@ Item {
                 contentHeight: listview456.contentHeight
                 flickableDirection: Flickable.VerticalFlick
 
-                ListView {
+                // As tall as all its rows, an expanded row with its cycles; only the rows
+                // the Flickable shows are built.
+                WindowedList {
                     id: listview456
                     objectName: "mkaList"
                     width: 2600
-                    height: contentHeight
-                    clip: true
-                    interactive: false
-                    contentWidth: 2600
+                    flickable: mkalistRect
                     model: dm.mkaLogList
                     delegate: categoryDelegate
+                    expandedExtent: function (log) { return log.mkacycles.length * 40 }
                     onVisibleChanged: {
                         if (visible) {
                             var logs = dm.mkaLogList
@@ -404,25 +404,35 @@ Item {
     Component {
         id: categoryDelegate
 
+        // A log row, and under it while expanded the rows of its cycles. The list sets the
+        // row, its record and whether it is expanded.
         Column {
             id: logColumn
             objectName: "mkaLogRow"
             width: 2600
 
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+            property bool expanded: entryExpanded
             property var logRecord: modelData
-            property int rowIndex: index
 
+            // A row item given another log shows that log's cycles. They are handed over here,
+            // not bound: the record announces every change of its own with one signal, and
+            // a binding would build the cycle rows anew on each.
+            onLogRecordChanged: {
+                if (subItemLoader.item)
+                    subItemLoader.item.model = logRecord.mkacycles
+            }
+
+            // Expands or collapses the row and makes it the current one; the log's cycles
+            // lose their highlight either way.
             function toggle() {
                 listview456.currentIndex = rowIndex
-                if (subItemLoader.visible) {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                    logRecord.isitemSelected = false
-                    subItemLoader.visible = !mkaListview.collapsed
-                } else {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    logRecord.isitemSelected = true
-                    subItemLoader.visible = mkaListview.collapsed
-                }
+                logRecord.isitemSelected = !expanded
+                var cycles = logRecord.mkacycles
+                for (var i = 0; i < cycles.length; ++i)
+                    cycles[i].isSelected = false
+                listview456.setExpanded(rowIndex, !expanded)
                 mkaListview.updateTableDesign(listview456.currentIndex)
             }
 
@@ -535,8 +545,8 @@ Item {
                     width: 24
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    source: mkaListview.collapsed ? "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                                                  : "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                               : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                     MouseArea {
                         objectName: "arrowArea"
@@ -552,16 +562,11 @@ Item {
 
                 property variant subItemModel: logColumn.logRecord.mkacycles
 
-                visible: false
+                visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready)
                         item.model = subItemModel
-                }
-                onVisibleChanged: {
-                    var cycles = logColumn.logRecord.mkacycles
-                    for (var i = 0; i < cycles.length; ++i)
-                        cycles[i].isSelected = false
                 }
             }
 

@@ -70,6 +70,15 @@ QQuickItem *descendant(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The row item that the log table `list` shows for row `index`, or null while it builds none.
+QQuickItem *itemAtIndex(QQuickItem *list, int index)
+{
+    QVariant item;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
+    return item.value<QQuickItem *>();
+}
+
 } // namespace
 
 // Counts the rebinds of the titration view and the rows each one builds.
@@ -184,11 +193,7 @@ QQuickItem *DataLogRealTest::item(const QString &objectName, QObject *parent) co
 
 QQuickItem *DataLogRealTest::row(int index) const
 {
-    QQuickItem *list = item(QStringLiteral("listview123"));
-    QQuickItem *delegate = nullptr;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
-    return delegate;
+    return itemAtIndex(item(QStringLiteral("listview123")), index);
 }
 
 bool DataLogRealTest::openSet(const QString &path)
@@ -344,10 +349,7 @@ void DataLogRealTest::methodFillsThePanes()
     click(item(QStringLiteral("methodsBtn")));
     QQuickItem *list = item(QStringLiteral("methodList"));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
-        return first != nullptr;
-    }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(list, 0)) != nullptr; }));
     QCOMPARE(list->property("count").toInt(), 3);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("methodBar")));
@@ -382,11 +384,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     QTest::qWait(300);
     const bool shots = !qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS");
 
-    auto rowAt = [this](const QString &list, int index) {
-        QQuickItem *delegate = nullptr;
-        QMetaObject::invokeMethod(item(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
-        return delegate;
-    };
+    auto rowAt = [this](const QString &list, int index) { return itemAtIndex(item(list), index); };
     auto numbers = [&](const QString &list, const QString &cell) {
         QStringList shown;
         for (int i = 0; i < item(list)->property("count").toInt(); ++i) {
@@ -475,10 +473,7 @@ void DataLogRealTest::standardisationAndMeasurementListEveryLog()
     QCOMPARE(items(dm->standLogList()).size(), 4);
     QTRY_COMPARE(stand->property("count").toInt(), 4);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(stand, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
-        return first != nullptr;
-    }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(stand, 0)) != nullptr; }));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("standRowArea")));
     QQuickItem *cycleArea = nullptr;
@@ -524,9 +519,7 @@ void DataLogRealTest::screenshots()
     QTest::qWait(300);
     screenshot(QStringLiteral("methods"));
     {
-        QQuickItem *bar = nullptr;
-        QMetaObject::invokeMethod(item(QStringLiteral("methodList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bar),
-                                  Q_ARG(int, 1));
+        QQuickItem *bar = itemAtIndex(item(QStringLiteral("methodList")), 1);
         click(descendant(bar, QStringLiteral("methodBar")));
         QTest::qWait(300);
         screenshot(QStringLiteral("methods-chosen"));
