@@ -439,6 +439,8 @@ Rectangle {
         roundRect.visible = true
         setupaparameters.visible = true
         searchIdle()
+        // These two kinds also give the prompt its text anew, in the language chosen last.
+        textInput.text = qsTr("Search") + ls.translatedText
         graphrectangle.visible = false
         graphForStandardardization.visible = false
         tabbutton.color = "#aeb3b4"
@@ -528,6 +530,8 @@ Rectangle {
         roundRect.visible = true
         setupaparameters.visible = true
         searchIdle()
+        // These two kinds also give the prompt its text anew, in the language chosen last.
+        textInput.text = qsTr("Search") + ls.translatedText
         graphrectangle.visible = false
         graphForStandardardization.visible = false
         tabbutton.color = "#aeb3b4"
@@ -2012,7 +2016,7 @@ Rectangle {
                 RowCell {
                     objectName: "logCell22"
                     x: 2800
-                    width: 84
+                    width: 90
                     text: Cells.presetEndPoints(logRecord.titrationSetupModel)
                 }
                 RowCell {
