@@ -1,0 +1,230 @@
+// The Tabular Data view of a cycle with a very long curve, in the real main window with the
+// real data service: a cycle of 1,000,000 curve points shows its first rows within 2 s, the
+// table costs far less memory than the set itself, and choosing another cycle gives that
+// memory back. The figures (times and resident memory) are printed. Any QML warning fails
+// the test.
+#include "appcontext.h"
+#include "appsetupmodel.h"
+#include "datamanager.h"
+#include "historydatabase.h"
+#include "historyload.h"
+#include "recordedwarnings.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QtTest>
+
+namespace {
+
+constexpr int curvePoints = 1000000;
+constexpr qint64 mebibyte = 1024 * 1024;
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; 0 where it cannot be read.
+qint64 statusBytes(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+QQuickItem *descendant(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *itemAtIndex(QQuickItem *list, int index)
+{
+    QVariant item;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
+    return item.value<QQuickItem *>();
+}
+
+} // namespace
+
+class CurveTableRealTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void millionPointCurve();
+
+private:
+    QQuickItem *item(const QString &objectName) const { return m_window->findChild<QQuickItem *>(objectName); }
+    // The cycle row of cycle `cycleNo` under the expanded first titration row.
+    QQuickItem *cycleArea(int cycleNo) const;
+    // A left click at the middle of the item (at most 300 px in), at once.
+    void clickNow(QQuickItem *target) const;
+    // The same after the double-click interval, so that no earlier click makes it a double click.
+    void click(QQuickItem *target) const;
+    // Resident memory once the interface's script engine has let go of what it no longer uses.
+    qint64 settledMemory() const;
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    AppContext *m_context = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
+
+void CurveTableRealTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(AppContext::openLocalDatabase());
+    {
+        AppSetupModel record;
+        record.setIsLanguageSet(true);
+        record.setSetupValues();
+    }
+    RecordedWarnings::install();
+    m_engine = new QQmlApplicationEngine;
+    m_context = new AppContext;
+    m_context->createAndPublish(m_engine->rootContext());
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(m_context->connectToWindow(*m_engine));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void CurveTableRealTest::cleanupTestCase()
+{
+    delete m_engine;
+    m_engine = nullptr;
+    delete m_context;
+    m_context = nullptr;
+    RecordedWarnings::remove();
+}
+
+void CurveTableRealTest::cleanup()
+{
+    const QStringList warnings = RecordedWarnings::take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+QQuickItem *CurveTableRealTest::cycleArea(int cycleNo) const
+{
+    QQuickItem *row = itemAtIndex(item(QStringLiteral("listview123")), 0);
+    QQuickItem *loader = descendant(row, QStringLiteral("subItemLoader"));
+    for (QQuickItem *cycle : loader ? loader->childItems() : QList<QQuickItem *>()) {
+        for (QQuickItem *cycleRow : cycle->childItems()) {
+            QQuickItem *number = descendant(cycleRow, QStringLiteral("cycleCell1"));
+            if (number && number->property("text").toString() == QString::number(cycleNo))
+                return descendant(cycleRow, QStringLiteral("cycleRowArea"));
+        }
+    }
+    return nullptr;
+}
+
+void CurveTableRealTest::click(QQuickItem *target) const
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    clickNow(target);
+}
+
+void CurveTableRealTest::clickNow(QQuickItem *target) const
+{
+    QVERIFY(target);
+    const QPointF centre = target->mapToScene(QPointF(qMin(target->width() / 2, 300.0), target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+qint64 CurveTableRealTest::settledMemory() const
+{
+    m_engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return statusBytes("VmRSS");
+}
+
+void CurveTableRealTest::millionPointCurve()
+{
+    // One titration log of two cycles; the first holds the long curve.
+    const QString path = HistoryDatabase::newHistoryPath();
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 1;
+    contents.cyclesPerLog = 2;
+    QVERIFY(HistoryDatabase::write(path, contents));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery update(db.database());
+        QVERIFY(update.prepare(QStringLiteral("UPDATE titrationCycleTable SET graphPoints = :points WHERE cycleNo = 1")));
+        update.bindValue(QStringLiteral(":points"), HistoryDatabase::curvePoints(curvePoints, 1));
+        QVERIFY(update.exec());
+    }
+
+    item(QStringLiteral("dataLog"))->setVisible(true);
+    QVERIFY(loadHistoryFile(*m_context->dataManager(), path));
+    QTRY_VERIFY(itemAtIndex(item(QStringLiteral("listview123")), 0));
+    const qint64 setMemory = settledMemory();
+
+    click(descendant(itemAtIndex(item(QStringLiteral("listview123")), 0), QStringLiteral("logRowArea")));
+    QTRY_VERIFY(cycleArea(1));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+
+    // The cycle: its points are read; then the Tabular Data view shows them.
+    QElapsedTimer clock;
+    clock.start();
+    clickNow(cycleArea(1));
+    const qint64 cycleTime = clock.elapsed();
+    QQuickItem *points = item(QStringLiteral("pointlist"));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    clock.restart();
+    clickNow(item(QStringLiteral("tabbutton")));
+    QQuickItem *first = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(points, 0)) != nullptr; }, 10000));
+    const qint64 tableTime = clock.elapsed();
+    QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());
+    QCOMPARE(points->property("count").toInt(), curvePoints);
+    QCOMPARE(descendant(first, QStringLiteral("pointx"))->property("text").toString(), QStringLiteral("0.00"));
+    const qint64 shownMemory = statusBytes("VmRSS");
+    const qint64 peakMemory = statusBytes("VmHWM");
+
+    // The end of the table: the last point, at the bottom of the view.
+    QQuickItem *scroll = item(QStringLiteral("tabscroll"));
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    QQuickItem *last = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (last = itemAtIndex(points, curvePoints - 1)) != nullptr; }));
+    QCOMPARE(descendant(last, QStringLiteral("pointx"))->property("text").toString(),
+             QString::number((curvePoints - 1) * 0.25, 'f', 2));
+
+    // Another cycle: the long curve's table goes, and its memory with it.
+    click(cycleArea(2));
+    QTRY_COMPARE(points->property("count").toInt(), 40);
+    const qint64 afterMemory = settledMemory();
+
+    qInfo("curve table of %d points: cycle click %lld ms, Tabular Data to the first rows %lld ms; resident memory "
+          "with the set loaded %lld MiB, with the table shown %lld MiB (+%lld MiB), peak %lld MiB, after the "
+          "next cycle %lld MiB (%+lld MiB against the set)",
+          curvePoints, cycleTime, tableTime, setMemory / mebibyte, shownMemory / mebibyte,
+          (shownMemory - setMemory) / mebibyte, peakMemory / mebibyte, afterMemory / mebibyte,
+          (afterMemory - setMemory) / mebibyte);
+    QVERIFY2(cycleTime + tableTime < 2000, qPrintable(QString::number(cycleTime + tableTime)));
+    QVERIFY(shownMemory - setMemory < 100 * mebibyte);
+    QVERIFY(afterMemory - setMemory < 20 * mebibyte);
+    click(item(QStringLiteral("titrationBtn")));
+}
+
+QTEST_MAIN(CurveTableRealTest)
+#include "tst_curvetablereal.moc"
