@@ -1,8 +1,9 @@
-// The Tabular Data view of a cycle with a very long curve, in the real main window with the
-// real data service: a cycle of 1,000,000 curve points shows its first rows within 2 s, the
-// table costs far less memory than the set itself, and choosing another cycle gives that
-// memory back. The figures (times and resident memory) are printed. Any QML warning fails
-// the test.
+// The data log browser in the real main window with the real data service, on long data:
+// while a set of every kind loads, the log tables nobody sees build no rows and the one
+// shown builds the rows in view only; a cycle of 1,000,000 curve points shows its first
+// rows of Tabular Data within 2 s, the table costs far less memory than the set itself,
+// and choosing another cycle gives that memory back (the figures are printed). Any QML
+// warning fails the test.
 #include "appcontext.h"
 #include "appsetupmodel.h"
 #include "datamanager.h"
@@ -52,6 +53,18 @@ QQuickItem *descendant(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The row items a log table has built.
+int builtRows(QQuickItem *list)
+{
+    int built = 0;
+    QQuickItem *rows = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    for (QQuickItem *row : rows ? rows->childItems() : QList<QQuickItem *>()) {
+        if (!row->inherits("QQuickRepeater"))
+            ++built;
+    }
+    return built;
+}
+
 QQuickItem *itemAtIndex(QQuickItem *list, int index)
 {
     QVariant item;
@@ -62,7 +75,7 @@ QQuickItem *itemAtIndex(QQuickItem *list, int index)
 
 } // namespace
 
-class CurveTableRealTest : public QObject
+class BrowserLoadRealTest : public QObject
 {
     Q_OBJECT
 
@@ -70,6 +83,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
+    void hiddenTablesBuildNoRows();
     void millionPointCurve();
 
 private:
@@ -88,7 +102,7 @@ private:
     QQuickWindow *m_window = nullptr;
 };
 
-void CurveTableRealTest::initTestCase()
+void BrowserLoadRealTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(AppContext::openLocalDatabase());
@@ -109,7 +123,7 @@ void CurveTableRealTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void CurveTableRealTest::cleanupTestCase()
+void BrowserLoadRealTest::cleanupTestCase()
 {
     delete m_engine;
     m_engine = nullptr;
@@ -118,13 +132,13 @@ void CurveTableRealTest::cleanupTestCase()
     RecordedWarnings::remove();
 }
 
-void CurveTableRealTest::cleanup()
+void BrowserLoadRealTest::cleanup()
 {
     const QStringList warnings = RecordedWarnings::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
-QQuickItem *CurveTableRealTest::cycleArea(int cycleNo) const
+QQuickItem *BrowserLoadRealTest::cycleArea(int cycleNo) const
 {
     QQuickItem *row = itemAtIndex(item(QStringLiteral("listview123")), 0);
     QQuickItem *loader = descendant(row, QStringLiteral("subItemLoader"));
@@ -138,27 +152,69 @@ QQuickItem *CurveTableRealTest::cycleArea(int cycleNo) const
     return nullptr;
 }
 
-void CurveTableRealTest::click(QQuickItem *target) const
+void BrowserLoadRealTest::click(QQuickItem *target) const
 {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     clickNow(target);
 }
 
-void CurveTableRealTest::clickNow(QQuickItem *target) const
+void BrowserLoadRealTest::clickNow(QQuickItem *target) const
 {
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(qMin(target->width() / 2, 300.0), target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-qint64 CurveTableRealTest::settledMemory() const
+qint64 BrowserLoadRealTest::settledMemory() const
 {
     m_engine->collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return statusBytes("VmRSS");
 }
 
-void CurveTableRealTest::millionPointCurve()
+// The main window's own copies of the standardisation, method, calibration and
+// measurement tables are never shown: however many rows load, they build none. In the
+// browser only the table of the kind shown builds rows, as many as its view shows.
+void BrowserLoadRealTest::hiddenTablesBuildNoRows()
+{
+    const QString path = HistoryDatabase::newHistoryPath();
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 60;
+    contents.mkaLogs = 20;
+    contents.standardisationLogs = 30;
+    contents.calibrationLogs = 30;
+    contents.measurementLogs = 30;
+    contents.methods = 30;
+    contents.cyclesPerLog = 1;
+    contents.cycleImages = false;
+    QVERIFY(HistoryDatabase::write(path, contents));
+
+    QQuickItem *browser = item(QStringLiteral("dataLog"));
+    browser->setVisible(true);
+    QVERIFY(loadHistoryFile(*m_context->dataManager(), path));
+    QQuickItem *titrations = item(QStringLiteral("listview123"));
+    QTRY_COMPARE(titrations->property("count").toInt(), 60);
+    QVERIFY(builtRows(titrations) > 0);
+    QVERIFY(builtRows(titrations) <= (420 + 39) / 40 + 2);
+
+    const QList<QPair<QString, QString>> hidden {
+        {"standardizationLogListView", "listview456"}, {"methodModellistview", "methodList"},
+        {"calibrationLogList", "calibrationList"}, {"measureLogListValue", "listview789"},
+        {"standLog", "listview456"}, {"mkaLog", "mkaList"}, {"callog", "calibrationList"},
+        {"measureLog", "listview789"}, {"methodlog", "methodList"}};
+    for (const auto &table : hidden) {
+        QQuickItem *list = m_window->findChild<QQuickItem *>(table.first)->findChild<QQuickItem *>(table.second);
+        QVERIFY2(list, qPrintable(table.first));
+        QCOMPARE(builtRows(list), 0);
+    }
+    // The main window's copies still follow the lists, as a shown table would.
+    QCOMPARE(m_window->findChild<QQuickItem *>(QStringLiteral("calibrationLogList"))
+                 ->findChild<QQuickItem *>(QStringLiteral("calibrationList"))->property("count").toInt(),
+             30);
+    browser->setVisible(false);
+}
+
+void BrowserLoadRealTest::millionPointCurve()
 {
     // One titration log of two cycles; the first holds the long curve.
     const QString path = HistoryDatabase::newHistoryPath();
@@ -226,5 +282,5 @@ void CurveTableRealTest::millionPointCurve()
     click(item(QStringLiteral("titrationBtn")));
 }
 
-QTEST_MAIN(CurveTableRealTest)
-#include "tst_curvetablereal.moc"
+QTEST_MAIN(BrowserLoadRealTest)
+#include "tst_browserloadreal.moc"
