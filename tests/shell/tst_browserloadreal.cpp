@@ -4,12 +4,10 @@
 // rows of Tabular Data within 2 s, the table costs far less memory than the set itself,
 // and choosing another cycle gives that memory back (the figures are printed). Any QML
 // warning fails the test.
-#include "appcontext.h"
-#include "appsetupmodel.h"
 #include "datamanager.h"
 #include "historydatabase.h"
 #include "historyload.h"
-#include "recordedwarnings.h"
+#include "realwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,7 +16,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStyleHints>
 #include <QtTest>
 
@@ -40,19 +37,6 @@ qint64 statusBytes(const QByteArray &key)
     return 0;
 }
 
-QQuickItem *descendant(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The row items a log table has built.
 int builtRows(QQuickItem *list)
 {
@@ -65,14 +49,6 @@ int builtRows(QQuickItem *list)
     return built;
 }
 
-QQuickItem *itemAtIndex(QQuickItem *list, int index)
-{
-    QVariant item;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
-    return item.value<QQuickItem *>();
-}
-
 } // namespace
 
 class BrowserLoadRealTest : public QObject
@@ -81,13 +57,12 @@ class BrowserLoadRealTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void hiddenTablesBuildNoRows();
     void millionPointCurve();
 
 private:
-    QQuickItem *item(const QString &objectName) const { return m_window->findChild<QQuickItem *>(objectName); }
+    QQuickItem *item(const QString &objectName) const { return m_window.item(objectName); }
     // The cycle row of cycle `cycleNo` under the expanded first titration row.
     QQuickItem *cycleArea(int cycleNo) const;
     // A left click at the middle of the item (at most 300 px in), at once.
@@ -97,56 +72,30 @@ private:
     // Resident memory once the interface's script engine has let go of what it no longer uses.
     qint64 settledMemory() const;
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    AppContext *m_context = nullptr;
-    QQuickWindow *m_window = nullptr;
+    RealWindow m_window;
 };
 
 void BrowserLoadRealTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(AppContext::openLocalDatabase());
-    {
-        AppSetupModel record;
-        record.setIsLanguageSet(true);
-        record.setSetupValues();
-    }
-    RecordedWarnings::install();
-    m_engine = new QQmlApplicationEngine;
-    m_context = new AppContext;
-    m_context->createAndPublish(m_engine->rootContext());
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(m_context->connectToWindow(*m_engine));
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-}
-
-void BrowserLoadRealTest::cleanupTestCase()
-{
-    delete m_engine;
-    m_engine = nullptr;
-    delete m_context;
-    m_context = nullptr;
-    RecordedWarnings::remove();
+    const QString started = m_window.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
 }
 
 void BrowserLoadRealTest::cleanup()
 {
-    const QStringList warnings = RecordedWarnings::take();
+    const QStringList warnings = RealWindow::takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QQuickItem *BrowserLoadRealTest::cycleArea(int cycleNo) const
 {
-    QQuickItem *row = itemAtIndex(item(QStringLiteral("listview123")), 0);
-    QQuickItem *loader = descendant(row, QStringLiteral("subItemLoader"));
+    QQuickItem *row = RealWindow::rowItem(item(QStringLiteral("listview123")), 0);
+    QQuickItem *loader = RealWindow::descendant(row, QStringLiteral("subItemLoader"));
     for (QQuickItem *cycle : loader ? loader->childItems() : QList<QQuickItem *>()) {
         for (QQuickItem *cycleRow : cycle->childItems()) {
-            QQuickItem *number = descendant(cycleRow, QStringLiteral("cycleCell1"));
+            QQuickItem *number = RealWindow::descendant(cycleRow, QStringLiteral("cycleCell1"));
             if (number && number->property("text").toString() == QString::number(cycleNo))
-                return descendant(cycleRow, QStringLiteral("cycleRowArea"));
+                return RealWindow::descendant(cycleRow, QStringLiteral("cycleRowArea"));
         }
     }
     return nullptr;
@@ -162,12 +111,12 @@ void BrowserLoadRealTest::clickNow(QQuickItem *target) const
 {
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(qMin(target->width() / 2, 300.0), target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(m_window.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 qint64 BrowserLoadRealTest::settledMemory() const
 {
-    m_engine->collectGarbage();
+    m_window.engine()->collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return statusBytes("VmRSS");
 }
@@ -191,7 +140,7 @@ void BrowserLoadRealTest::hiddenTablesBuildNoRows()
 
     QQuickItem *browser = item(QStringLiteral("dataLog"));
     browser->setVisible(true);
-    QVERIFY(loadHistoryFile(*m_context->dataManager(), path));
+    QVERIFY(loadHistoryFile(*m_window.dataManager(), path));
     QQuickItem *titrations = item(QStringLiteral("listview123"));
     QTRY_COMPARE(titrations->property("count").toInt(), 60);
     QVERIFY(builtRows(titrations) > 0);
@@ -203,12 +152,12 @@ void BrowserLoadRealTest::hiddenTablesBuildNoRows()
         {"standLog", "listview456"}, {"mkaLog", "mkaList"}, {"callog", "calibrationList"},
         {"measureLog", "listview789"}, {"methodlog", "methodList"}};
     for (const auto &table : hidden) {
-        QQuickItem *list = m_window->findChild<QQuickItem *>(table.first)->findChild<QQuickItem *>(table.second);
+        QQuickItem *list = item(table.first)->findChild<QQuickItem *>(table.second);
         QVERIFY2(list, qPrintable(table.first));
         QCOMPARE(builtRows(list), 0);
     }
     // The main window's copies still follow the lists, as a shown table would.
-    QCOMPARE(m_window->findChild<QQuickItem *>(QStringLiteral("calibrationLogList"))
+    QCOMPARE(item(QStringLiteral("calibrationLogList"))
                  ->findChild<QQuickItem *>(QStringLiteral("calibrationList"))->property("count").toInt(),
              30);
     browser->setVisible(false);
@@ -231,11 +180,11 @@ void BrowserLoadRealTest::millionPointCurve()
     }
 
     item(QStringLiteral("dataLog"))->setVisible(true);
-    QVERIFY(loadHistoryFile(*m_context->dataManager(), path));
-    QTRY_VERIFY(itemAtIndex(item(QStringLiteral("listview123")), 0));
+    QVERIFY(loadHistoryFile(*m_window.dataManager(), path));
+    QTRY_VERIFY(RealWindow::rowItem(item(QStringLiteral("listview123")), 0));
     const qint64 setMemory = settledMemory();
 
-    click(descendant(itemAtIndex(item(QStringLiteral("listview123")), 0), QStringLiteral("logRowArea")));
+    click(RealWindow::descendant(RealWindow::rowItem(item(QStringLiteral("listview123")), 0), QStringLiteral("logRowArea")));
     QTRY_VERIFY(cycleArea(1));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
 
@@ -249,11 +198,11 @@ void BrowserLoadRealTest::millionPointCurve()
     clock.restart();
     clickNow(item(QStringLiteral("tabbutton")));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(points, 0)) != nullptr; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(points, 0)) != nullptr; }, 10000));
     const qint64 tableTime = clock.elapsed();
     QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());
     QCOMPARE(points->property("count").toInt(), curvePoints);
-    QCOMPARE(descendant(first, QStringLiteral("pointx"))->property("text").toString(), QStringLiteral("0.00"));
+    QCOMPARE(RealWindow::descendant(first, QStringLiteral("pointx"))->property("text").toString(), QStringLiteral("0.00"));
     const qint64 shownMemory = statusBytes("VmRSS");
     const qint64 peakMemory = statusBytes("VmHWM");
 
@@ -261,8 +210,8 @@ void BrowserLoadRealTest::millionPointCurve()
     QQuickItem *scroll = item(QStringLiteral("tabscroll"));
     scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
     QQuickItem *last = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (last = itemAtIndex(points, curvePoints - 1)) != nullptr; }));
-    QCOMPARE(descendant(last, QStringLiteral("pointx"))->property("text").toString(),
+    QVERIFY(QTest::qWaitFor([&] { return (last = RealWindow::rowItem(points, curvePoints - 1)) != nullptr; }));
+    QCOMPARE(RealWindow::descendant(last, QStringLiteral("pointx"))->property("text").toString(),
              QString::number((curvePoints - 1) * 0.25, 'f', 2));
 
     // Another cycle: the long curve's table goes, and its memory with it.

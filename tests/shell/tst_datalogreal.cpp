@@ -17,6 +17,7 @@
 #include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
+#include "realwindow.h"
 #include "recordedwarnings.h"
 #include "signalrecorder.h"
 #include "titrationcyclemodel.h"
@@ -59,24 +60,7 @@ qint64 peakMemoryKiB()
 // Repeater builds have no object parent).
 QQuickItem *descendant(QQuickItem *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The row item that the log table `list` shows for row `index`, or null while it builds none.
-QQuickItem *itemAtIndex(QQuickItem *list, int index)
-{
-    QVariant item;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
-    return item.value<QQuickItem *>();
+    return RealWindow::descendant(root, name);
 }
 
 } // namespace
@@ -193,7 +177,7 @@ QQuickItem *DataLogRealTest::item(const QString &objectName, QObject *parent) co
 
 QQuickItem *DataLogRealTest::row(int index) const
 {
-    return itemAtIndex(item(QStringLiteral("listview123")), index);
+    return RealWindow::rowItem(item(QStringLiteral("listview123")), index);
 }
 
 bool DataLogRealTest::openSet(const QString &path)
@@ -349,7 +333,7 @@ void DataLogRealTest::methodFillsThePanes()
     click(item(QStringLiteral("methodsBtn")));
     QQuickItem *list = item(QStringLiteral("methodList"));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(list, 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(list, 0)) != nullptr; }));
     QCOMPARE(list->property("count").toInt(), 3);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("methodBar")));
@@ -384,7 +368,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     QTest::qWait(300);
     const bool shots = !qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS");
 
-    auto rowAt = [this](const QString &list, int index) { return itemAtIndex(item(list), index); };
+    auto rowAt = [this](const QString &list, int index) { return RealWindow::rowItem(item(list), index); };
     auto numbers = [&](const QString &list, const QString &cell) {
         QStringList shown;
         for (int i = 0; i < item(list)->property("count").toInt(); ++i) {
@@ -473,7 +457,7 @@ void DataLogRealTest::standardisationAndMeasurementListEveryLog()
     QCOMPARE(items(dm->standLogList()).size(), 4);
     QTRY_COMPARE(stand->property("count").toInt(), 4);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = itemAtIndex(stand, 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(stand, 0)) != nullptr; }));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("standRowArea")));
     QQuickItem *cycleArea = nullptr;
@@ -519,7 +503,7 @@ void DataLogRealTest::screenshots()
     QTest::qWait(300);
     screenshot(QStringLiteral("methods"));
     {
-        QQuickItem *bar = itemAtIndex(item(QStringLiteral("methodList")), 1);
+        QQuickItem *bar = RealWindow::rowItem(item(QStringLiteral("methodList")), 1);
         click(descendant(bar, QStringLiteral("methodBar")));
         QTest::qWait(300);
         screenshot(QStringLiteral("methods-chosen"));
