@@ -5,13 +5,16 @@
 // and choosing another cycle gives that memory back (the figures are printed). Any QML
 // warning fails the test.
 #include "datamanager.h"
+#include "titrationlogmodel.h"
 #include "historydatabase.h"
 #include "historyload.h"
+#include "listitems.h"
 #include "realwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -58,7 +61,7 @@ class BrowserLoadRealTest : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void hiddenTablesBuildNoRows();
+    void tablesBuildOnlyTheRowsInView();
     void millionPointCurve();
 
 private:
@@ -123,8 +126,9 @@ qint64 BrowserLoadRealTest::settledMemory() const
 
 // The main window's own copies of the standardisation, method, calibration and
 // measurement tables are never shown: however many rows load, they build none. In the
-// browser only the table of the kind shown builds rows, as many as its view shows.
-void BrowserLoadRealTest::hiddenTablesBuildNoRows()
+// browser only the table of the kind shown builds rows, as many as its view shows; scrolled
+// through, it keeps no log alive nor lets one go (the records belong to the data service).
+void BrowserLoadRealTest::tablesBuildOnlyTheRowsInView()
 {
     const QString path = HistoryDatabase::newHistoryPath();
     HistoryDatabase::Contents contents;
@@ -160,6 +164,21 @@ void BrowserLoadRealTest::hiddenTablesBuildNoRows()
     QCOMPARE(item(QStringLiteral("calibrationLogList"))
                  ->findChild<QQuickItem *>(QStringLiteral("calibrationList"))->property("count").toInt(),
              30);
+
+    QList<QPointer<TitrationLogModel>> logs;
+    for (TitrationLogModel *log : items(m_window.dataManager()->titrationLogList()))
+        logs << log;
+    QQuickItem *flick = item(QStringLiteral("titrationloglistview"));
+    for (int row = 0; row < 60; ++row) {
+        flick->setProperty("contentY", qMin(row * 40.0, 60 * 40.0 - flick->height()));
+        QCOMPARE(RealWindow::rowItem(titrations, row)->property("logRecord").value<QObject *>(), logs.at(row).data());
+    }
+    flick->setProperty("contentY", 0);
+    QCOMPARE(builtRows(titrations), (420 + 39) / 40 + 2);
+    m_window.engine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<TitrationLogModel> &log : qAsConst(logs))
+        QVERIFY(log);
     browser->setVisible(false);
 }
 
