@@ -58,7 +58,7 @@ RealWindow::~RealWindow()
     RecordedWarnings::remove();
 }
 
-QString RealWindow::open(int titrationLogs, int methods)
+QString RealWindow::start()
 {
     // The reports go below the home folder, which must be the test's own.
     if (!QDir::homePath().startsWith(QDir::tempPath()))
@@ -71,10 +71,6 @@ QString RealWindow::open(int titrationLogs, int methods)
         record.setIsLanguageSet(true);
         record.setSetupValues();
     }
-    QString set;
-    const QString written = writeSet(titrationLogs, methods, set);
-    if (!written.isEmpty())
-        return written;
 
     RecordedWarnings::install();
     m_engine = new QQmlApplicationEngine;
@@ -89,11 +85,48 @@ QString RealWindow::open(int titrationLogs, int methods)
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return QStringLiteral("main window not shown");
+    return QString();
+}
 
+QString RealWindow::open(int titrationLogs, int methods)
+{
+    const QString started = start();
+    if (!started.isEmpty())
+        return started;
+    QString set;
+    const QString written = writeSet(titrationLogs, methods, set);
+    if (!written.isEmpty())
+        return written;
     item(QStringLiteral("dataLog"))->setVisible(true);
     if (!loadHistoryFile(*m_context->dataManager(), set))
         return QStringLiteral("history file not loaded");
     return QString();
+}
+
+DataManager *RealWindow::dataManager() const
+{
+    return m_context ? m_context->dataManager() : nullptr;
+}
+
+QQuickItem *RealWindow::descendant(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = descendant(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *RealWindow::rowItem(QQuickItem *list, int index)
+{
+    QVariant row;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, index));
+    return row.value<QQuickItem *>();
 }
 
 QQuickItem *RealWindow::item(const QString &objectName, QObject *parent) const
