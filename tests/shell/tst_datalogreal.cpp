@@ -153,6 +153,8 @@ void DataLogRealTest::initTestCase()
     QVERIFY(m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The browser is among the screens made right after the first frame.
+    QVERIFY(QTest::qWaitFor([this] { return item(QStringLiteral("dataLog")) != nullptr; }, 5000));
 }
 
 void DataLogRealTest::cleanupTestCase()

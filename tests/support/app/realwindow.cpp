@@ -85,6 +85,10 @@ QString RealWindow::start()
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return QStringLiteral("main window not shown");
+    // The screens that are not on screen at start are made right after the first frame,
+    // which a render thread may swap only after the window is exposed.
+    if (!QTest::qWaitFor([this] { return item(QStringLiteral("dataLog")) != nullptr; }, 5000))
+        return QStringLiteral("the later screens were not made");
     return QString();
 }
 
