@@ -19,7 +19,8 @@
 //
 // The program probes the network as soon as it starts: run the benchmark inside a
 // private network namespace (scripts/in-netns.sh), with a display (Xvfb and
-// QT_QPA_PLATFORM=xcb, or QT_QPA_PLATFORM=offscreen). Measure an optimised build:
+// QT_QPA_PLATFORM=xcb; the offscreen platform has no OpenGL context here, so no frame
+// is ever swapped). Measure an optimised build:
 //   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target startbench
 //   scripts/in-netns.sh build-release/tests/tools/startbench/startbench
