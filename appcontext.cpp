@@ -6,6 +6,7 @@
 #include "calibrationlogmodel.h"
 #include "datamanager.h"
 #include "dynamiclist.h"
+#include "facadeinstrumentaccess.h"
 #include "historyfilemodel.h"
 #include "ipaddressmodel.h"
 #include "languageselector.h"
@@ -51,6 +52,10 @@ bool AppContext::openLocalDatabase()
 
 void AppContext::createAndPublish(QQmlContext *context)
 {
+    // The records and report writers reach the instrument through the resource facade, which
+    // is created when they first ask for it (the first report export).
+    FacadeInstrumentAccess::install();
+
     m_appSetup = new AppSetupModel;
     context->setContextProperty(QStringLiteral("appSetup"), m_appSetup);
     auto *titratorModel = new TitratorModel;

@@ -11,6 +11,8 @@ Item {
     property alias calibrationScrollView: calibrationScrollView
     property alias calibrationHeader: calibrationHeader
     property alias callogModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
     property alias calibrateRect: calibrateRect
 
     width: 1300
@@ -49,15 +51,16 @@ Item {
             contentWidth: width
             contentHeight: listview456.contentHeight
 
-            ListView {
+            // As tall as all its rows, an expanded row with its points; only the rows the
+            // Flickable shows are built.
+            WindowedList {
                 id: listview456
                 objectName: "calibrationList"
                 width: parent.width
-                height: contentHeight
-                clip: true
-                interactive: false
+                flickable: calibrateRect
                 model: dm.calibrationLogList
                 delegate: categoryDelegate
+                expandedExtent: function (log) { return log.calibrationcycles.length * 40 }
             }
         }
 
@@ -159,25 +162,38 @@ Item {
     Component {
         id: categoryDelegate
 
+        // A calibration log row, and under it while expanded the rows of its points. The list
+        // sets the row, its record and whether it is expanded; the row takes the colour of
+        // its state whenever one of them changes, the pointer's highlight aside.
         Column {
             id: logColumn
             objectName: "calibrationLogRow"
             width: 1300
 
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+            property bool expanded: entryExpanded
             property var logRecord: modelData
             property var calibration: modelData.calibrationModel
-            property bool expanded: subItemLoader.visible === calibrationListview.collapsed
+
+            // A row item given another log shows that log's points. They are handed over here,
+            // not bound: the record announces every change of its own with one signal, and
+            // a binding would build the point rows anew on each.
+            onLogRecordChanged: {
+                if (subItemLoader.item)
+                    subItemLoader.item.model = logRecord.calibrationcycles
+            }
+
+            function paint() {
+                categoryItem.color = expanded ? "#c7d9e4" : "#e2e4e4"
+            }
+
+            onExpandedChanged: paint()
+            onModelDataChanged: paint()
+            Component.onCompleted: paint()
 
             function toggle() {
-                if (expanded) {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                    categoryItem.color = "#e2e4e4"
-                    subItemLoader.visible = false
-                } else {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    categoryItem.color = "#c7d9e4"
-                    subItemLoader.visible = true
-                }
+                listview456.setExpanded(rowIndex, !expanded)
             }
 
             Rectangle {
@@ -250,8 +266,8 @@ Item {
                     width: 24
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    source: calibrationListview.collapsed ? "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                                                          : "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                               : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                     MouseArea {
                         objectName: "arrowArea"
@@ -267,7 +283,7 @@ Item {
 
                 property variant subItemModel: logColumn.logRecord.calibrationcycles
 
-                visible: false
+                visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready)

@@ -32,33 +32,9 @@ Rectangle {
     property var electrodeValues
     property var titrantValues
     property var titrationValues
-    property var resolution
-    // Scratch values of the report object builders.
-    property var methodObj
-    property var titrantObj: "+"
-    property var electrodeObj: "+"
 
-    // Rebinding a view builds all its rows again. While a file loads, every
-    // row arrives with its own list signal, so the view is rebound only while
-    // it is not yet full, then each time the list has grown by half, and once
-    // more when the load pauses or ends; searches, resets and kind switches
-    // rebind at once.
-    readonly property int rowsInView: 20
-    // Length of the selected kind's list at its view's last rebind.
-    property int boundLength: -1
-    // Set around the data service calls whose list signal must rebind at once.
+    // Set around the data service calls whose list signal gives the table another list.
     property bool rebindNow: false
-    // Logs whose rows are expanded in the titration table. The view builds only
-    // the rows in sight, so a row scrolled back into sight takes its state from
-    // here; a rebind starts every row collapsed.
-    property var expandedLogs: []
-
-    function keepExpanded(log, expanded) {
-        var logs = expandedLogs.filter(function (other) { return other !== log })
-        if (expanded)
-            logs.push(log)
-        expandedLogs = logs
-    }
 
     property alias graphButton: graphButton
     property alias tabbutton: tabbutton
@@ -84,135 +60,112 @@ Rectangle {
     height: 704
     color: "#f6f7f7"
 
-    // The kinds: mode string, tab, export index.
-    readonly property var kinds: ["Titration", "Standardization", "MKA", "Calibration", "Measurement", "Methods"]
-    readonly property var kindExportIndex: ({ "Titration": 0, "Standardization": 1, "MKA": 5,
-                                               "Calibration": 2, "Measurement": 3, "Methods": 4 })
+    // The six kinds, in tab order: the `mode` string, the export and print index, the tab,
+    // whether the kind has the graph and tabular views, the tab function, the data
+    // service's list, count property, search and reset, and the kind's table view.
+    readonly property var kinds: [
+        { mode: "Titration", index: 0, tab: titrationBtn, curves: true, open: titrationClickedCode,
+          list: "titrationLogList", count: "dataCount",
+          search: "searchText", reset: "resetTitrationLog",
+          view: function () { return listview123 } },
+        { mode: "Standardization", index: 1, tab: standardizationBtn, curves: true, open: titrantClickedCode,
+          list: "standLogList", count: "standDataCount",
+          search: "searchFieldText", reset: "resetStandardizationLog",
+          view: function () { return standLog.logView } },
+        { mode: "MKA", index: 5, tab: mkaBtn, curves: true, open: mkaClickedCode,
+          list: "mkaLogList", count: "mkaCount",
+          search: "mkaSearch", reset: "resetMKALog",
+          view: function () { return mkaLog.logView } },
+        { mode: "Calibration", index: 2, tab: calibrationBtn, curves: false, open: calibrationClickedCode,
+          list: "calibrationLogList", count: "calDataCount",
+          search: "calibrationSearch", reset: "resetCalibrationLog",
+          view: function () { return callog.logView } },
+        { mode: "Measurement", index: 3, tab: measurementBtn, curves: false, open: measurementClickedCode,
+          list: "measurementLogList", count: "measureDataCount",
+          search: "measurementSearch", reset: "resetMeasurementLog",
+          view: function () { return measureLog.logView } },
+        { mode: "Methods", index: 4, tab: methodsBtn, curves: false, open: methodClickedCode,
+          list: "methodLogList", count: "methodDataCount",
+          search: "methodSearch", reset: "resetMethodLog",
+          view: function () { return methodlog.methodist } }
+    ]
+
+    // The entry of `kinds` for a `mode` string, or undefined for any other text.
+    function kindOf(kindMode) {
+        for (var i = 0; i < kinds.length; ++i) {
+            if (kinds[i].mode === kindMode)
+                return kinds[i]
+        }
+        return undefined
+    }
 
     function kindList(kind) {
-        switch (kind) {
-        case "Titration": return dm.titrationLogList
-        case "Standardization": return dm.standLogList
-        case "MKA": return dm.mkaLogList
-        case "Calibration": return dm.calibrationLogList
-        case "Measurement": return dm.measurementLogList
-        case "Methods": return dm.methodLogList
-        }
-        return 0
+        return dm[kind.list]
     }
 
-    function kindCount(kind) {
-        switch (kind) {
-        case "Titration": return dm.dataCount
-        case "Standardization": return dm.standDataCount
-        case "MKA": return dm.mkaCount
-        case "Calibration": return dm.calDataCount
-        case "Measurement": return dm.measureDataCount
-        case "Methods": return dm.methodDataCount
-        }
-        return 0
-    }
-
-    function storeCount(kind, length) {
-        switch (kind) {
-        case "Titration": dm.dataCount = length; break
-        case "Standardization": dm.standDataCount = length; break
-        case "MKA": dm.mkaCount = length; break
-        case "Calibration": dm.calDataCount = length; break
-        case "Measurement": dm.measureDataCount = length; break
-        case "Methods": dm.methodDataCount = length; break
-        }
-    }
-
-    function setKindModel(kind, model) {
-        switch (kind) {
-        case "Titration": listview123.model = model; break
-        case "Standardization": standLog.standlogModel = model; break
-        case "MKA": mkaLog.mkaModel = model; break
-        case "Calibration": callog.callogModel = model; break
-        case "Measurement": measureLog.measurelogmodel = model; break
-        case "Methods": methodlog.methodmodel = model; break
-        }
-    }
-
+    // The kind's table shows the list anew: every row collapsed, none current, and no
+    // titration log highlighted.
     function rebind(kind) {
         var list = kindList(kind)
-        if (kind === "Titration")
-            expandedLogs = []
-        setKindModel(kind, list)
-        boundLength = list.length
-        if (kind === "Titration") {
+        kind.view().model = list
+        if (kind.mode === "Titration") {
             for (var i = 0; i < list.length; ++i)
                 list[i].isitemSelected = false
         }
     }
 
-    // A list signal of `kind`: the count is stored and shown at once, the view
-    // rebound as told above.
-    function kindListChanged(kind) {
-        if (mode !== kind)
+    // A list signal of the kind named `kindMode`, while that kind is shown: the count is
+    // stored and shown. Rows the loader has appended join the table as it is, so an
+    // expanded row stays open and the current row and the highlights stay; a search, a
+    // reset or another set gives the table the list anew.
+    function kindListChanged(kindMode) {
+        if (mode !== kindMode)
             return
-        var length = kindList(kind).length
-        storeCount(kind, length)
-        dataCountValue.text = length
-        if (rebindNow || length < boundLength || length <= rowsInView || length >= boundLength * 1.5) {
-            loadPause.stop()
+        var kind = kindOf(kindMode)
+        var list = kindList(kind)
+        dm[kind.count] = list.length
+        dataCountValue.text = list.length
+        var view = kind.view()
+        if (!rebindNow && view.holdsStartOf(list))
+            view.grow()
+        else
             rebind(kind)
-        } else {
-            loadPause.restart()
-        }
     }
 
-    function kindRowAdded(kind, showsViews) {
-        if (mode === kind) {
-            graphButton.visible = showsViews
-            tabbutton.visible = showsViews
+    function kindRowAdded(kindMode) {
+        if (mode === kindMode) {
+            var curves = kindOf(kindMode).curves
+            graphButton.visible = curves
+            tabbutton.visible = curves
         }
         noLog.visible = false
     }
 
-    // Calls a search or reset slot of the data service; its list signal rebinds at once.
+    // Calls a search or reset slot of the data service, whose list signal gives the table
+    // the list anew.
     function callNow(slot, argument) {
         rebindNow = true
         try {
             if (argument === undefined)
-                slot()
+                dm[slot]()
             else
-                slot(argument)
+                dm[slot](argument)
         } finally {
             rebindNow = false
         }
     }
 
-    Timer {
-        id: loadPause
-        interval: 100
-        onTriggered: {
-            if (kindList(mode).length !== boundLength)
-                rebind(mode)
-        }
-    }
-
     function buttonOnClickCode() {
-        switch (mode) {
-        case "Titration": titrationClickedCode(); break
-        case "Standardization": titrantClickedCode(); break
-        case "Calibration": calibrationClickedCode(); break
-        case "Measurement": measurementClickedCode(); break
-        case "Methods": methodClickedCode(); break
-        case "MKA": mkaClickedCode(); break
-        }
+        var kind = kindOf(mode)
+        if (kind)
+            kind.open()
     }
 
     // True when the selected kind has no logs to export or print.
     function showWarning() {
-        switch (exportIndex) {
-        case 0: return dm.dataCount === 0
-        case 1: return dm.standDataCount === 0
-        case 2: return dm.calDataCount === 0
-        case 3: return dm.measureDataCount === 0
-        case 4: return dm.methodDataCount === 0
-        case 5: return dm.mkaCount === 0
+        for (var i = 0; i < kinds.length; ++i) {
+            if (kinds[i].index === exportIndex)
+                return dm[kinds[i].count] === 0
         }
         return false
     }
@@ -249,20 +202,26 @@ Rectangle {
         titrationValues = log.titrationSetupModel
     }
 
-    // The data service rebuilds the pane lists without a signal.
-    function buildPaneRows(log) {
+    // The data service rebuilds a pane's rows from the log's setup records, with the unit
+    // map given, and announces nothing: the pane shows them once its model is assigned again.
+    // The titration, standardisation and MKA tables all have their panes filled here.
+    function requestTitrationRows(log, units) {
         var titration = log.titrationSetupModel
-        var titrant = log.titrantSetupModel
         dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
-                             JSON.stringify(log.electrodeSetupModel).toString(), titration_unitValueJson(),
+                             JSON.stringify(log.electrodeSetupModel).toString(), units,
                              Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
+    }
+
+    function requestTitrantRows(log, units) {
+        var titrant = log.titrantSetupModel
         dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
-                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
+                          units, log.electrodeSetupModel.electrodeType,
                           Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
     }
 
-    // Shows the rebuilt rows, on the page on screen (the titrant page when none is).
-    function showPaneRows() {
+    // The setup pane shows the rebuilt rows, on the page on screen (the titrant page when
+    // none is).
+    function showSetupPaneRows() {
         titrationsetup.titrantParameter.model = dm.titrantList
         titrationsetup.titrationParameter.model = dm.titrationList
         if (!titrationsetup.titrantParam.visible && !titrationsetup.titrationParam.visible) {
@@ -275,10 +234,11 @@ Rectangle {
     }
 
     // Neither the graph nor the point table on screen. The graph's image and the
-    // curve points go too: they belong to a cycle that is no longer selected.
+    // curve points go too: they belong to a cycle that is no longer selected. The
+    // standardisation table calls it too.
     function hideCycleViews() {
         graphForStandardardization.visible = false
-        dataLog.tabbutton.color = "#aeb3b4"
+        tabbutton.color = "#aeb3b4"
         tabdatainfo.visible = false
         downArrow.visible = false
         dm.resetPoints()
@@ -302,12 +262,12 @@ Rectangle {
                 cycles[k].displayUnit = unit
             }
         }
-        resolution = log.electrodeSetupModel.resolution
         hideCycleViews()
         dm.currentIndex = -1
-        buildPaneRows(log)
+        requestTitrationRows(log, titration_unitValueJson())
+        requestTitrantRows(log, titrant_unitValueJson())
         tabdatainfo.text2 = log.titrationSetupModel.displayUnits
-        showPaneRows()
+        showSetupPaneRows()
         if (log.isitemSelected === false) {
             titrationsetup.titrantParam.visible = false
             titrationsetup.titrationParam.visible = false
@@ -349,12 +309,14 @@ Rectangle {
         }
         // The panes show this log's values with this log's units.
         takeRecords(log)
-        buildPaneRows(log)
-        showPaneRows()
+        requestTitrationRows(log, titration_unitValueJson())
+        requestTitrantRows(log, titrant_unitValueJson())
+        showSetupPaneRows()
     }
 
     // The data service gives a data URL without data for a cycle without an
     // accepted image: no source then, rather than an image that cannot be decoded.
+    // The standardisation table shows its cycles' images through it too.
     function imageSource(dataUrl) {
         return dataUrl.indexOf(",") === dataUrl.length - 1 ? "" : dataUrl
     }
@@ -390,42 +352,31 @@ Rectangle {
         return (date.getMonth() + 1) + "/" + date.getDate() + "/" + date.getFullYear()
     }
 
-    function tabOf(kind) {
-        switch (kind) {
-        case "Titration": return titrationBtn
-        case "Standardization": return standardizationBtn
-        case "MKA": return mkaBtn
-        case "Calibration": return calibrationBtn
-        case "Measurement": return measurementBtn
-        case "Methods": return methodsBtn
-        }
-        return null
-    }
-
     // Log kind switching. Each tab function sets `mode` before it restores the
     // kind's full list: the data service signals the list from inside the reset,
     // and the list handler binds the kind's table and stores its count only
     // while `mode` names the kind. The other kinds' tables are emptied, so that
     // one table at most is bound to a record list.
 
-    // Empties the tables of every kind but `kind`.
-    function emptyOtherTables(kind) {
+    // Empties the tables of every kind but the one named `kindMode`.
+    function emptyOtherTables(kindMode) {
         for (var i = 0; i < kinds.length; ++i) {
-            if (kinds[i] !== kind)
-                setKindModel(kinds[i], 0)
+            if (kinds[i].mode !== kindMode)
+                kinds[i].view().model = 0
         }
     }
 
     // Binds the kind's table to its restored list, unless the reset's list
-    // signal has just done so: a second assignment would build every row again.
-    function bindOwnTable(kind) {
-        if (boundLength !== kindList(kind).length)
+    // signal has just done so.
+    function bindOwnTable(kindMode) {
+        var kind = kindOf(kindMode)
+        if (!kind.view().model)
             rebind(kind)
     }
 
-    function chooseTab(kind) {
+    function chooseTab(kindMode) {
         for (var i = 0; i < kinds.length; ++i)
-            tabOf(kinds[i]).color = kinds[i] === kind ? "#8f8f8f" : "#aeb3b4"
+            kinds[i].tab.color = kinds[i].mode === kindMode ? "#8f8f8f" : "#aeb3b4"
     }
 
     function setKindIndex(index) {
@@ -458,9 +409,8 @@ Rectangle {
 
     function titrationClickedCode() {
         mode = "Titration"
-        boundLength = -1
         dm.resetPoints()
-        callNow(dm.resetTitrationLog)
+        callNow("resetTitrationLog")
         emptyOtherTables("Titration")
         bindOwnTable("Titration")
         dm.resetParameters()
@@ -489,6 +439,8 @@ Rectangle {
         roundRect.visible = true
         setupaparameters.visible = true
         searchIdle()
+        // These two kinds also give the prompt its text anew, in the language chosen last.
+        textInput.text = qsTr("Search") + ls.translatedText
         graphrectangle.visible = false
         graphForStandardardization.visible = false
         tabbutton.color = "#aeb3b4"
@@ -506,8 +458,7 @@ Rectangle {
 
     function titrantClickedCode() {
         mode = "Standardization"
-        boundLength = -1
-        callNow(dm.resetStandardizationLog)
+        callNow("resetStandardizationLog")
         dm.resetPoints()
         emptyOtherTables("Standardization")
         mkaLog.visible = false
@@ -550,10 +501,9 @@ Rectangle {
 
     function mkaClickedCode() {
         mode = "MKA"
-        boundLength = -1
         dm.resetPoints()
         dm.resetParameters()
-        callNow(dm.resetMKALog)
+        callNow("resetMKALog")
         emptyOtherTables("MKA")
         bindOwnTable("MKA")
         tabdatainfo.visible = false
@@ -580,6 +530,8 @@ Rectangle {
         roundRect.visible = true
         setupaparameters.visible = true
         searchIdle()
+        // These two kinds also give the prompt its text anew, in the language chosen last.
+        textInput.text = qsTr("Search") + ls.translatedText
         graphrectangle.visible = false
         graphForStandardardization.visible = false
         tabbutton.color = "#aeb3b4"
@@ -597,8 +549,7 @@ Rectangle {
 
     function calibrationClickedCode() {
         mode = "Calibration"
-        boundLength = -1
-        callNow(dm.resetCalibrationLog)
+        callNow("resetCalibrationLog")
         emptyOtherTables("Calibration")
         bindOwnTable("Calibration")
         mkaLog.visible = false
@@ -636,8 +587,7 @@ Rectangle {
 
     function measurementClickedCode() {
         mode = "Measurement"
-        boundLength = -1
-        callNow(dm.resetMeasurementLog)
+        callNow("resetMeasurementLog")
         emptyOtherTables("Measurement")
         bindOwnTable("Measurement")
         mkaLog.visible = false
@@ -676,8 +626,7 @@ Rectangle {
 
     function methodClickedCode() {
         mode = "Methods"
-        boundLength = -1
-        callNow(dm.resetMethodLog)
+        callNow("resetMethodLog")
         emptyOtherTables("Methods")
         bindOwnTable("Methods")
         mkaLog.visible = false
@@ -732,64 +681,23 @@ Rectangle {
         searchIcon.visible = true
     }
 
+    // Has the data service narrow the selected kind's list; its list signal rebinds the
+    // view and shows the number of matches.
     function searchinDataLog(searchText) {
-        switch (mode) {
-        case "Titration": updateFilter(searchText); break
-        case "Methods": methodFilter(searchText); break
-        case "Calibration": calibrateFilter(searchText); break
-        case "Measurement": measureFilter(searchText); break
-        case "Standardization": standFilter(searchText); break
-        case "MKA": mkaFilter(searchText); break
-        }
-    }
-
-    // Each filter has the data service filter the kind's full list; its list
-    // signal rebinds the view and shows the number of matches.
-    function filtered() {
+        var kind = kindOf(mode)
+        if (!kind)
+            return
+        callNow(kind.search, searchText)
         resetbtn.visible = true
         searchIcon.visible = false
-    }
-
-    function updateFilter(searchText) {
-        callNow(dm.searchText, searchText)
-        filtered()
-    }
-
-    function methodFilter(searchText) {
-        callNow(dm.methodSearch, searchText)
-        filtered()
-        textinSearch.focus = false
-    }
-
-    function calibrateFilter(searchText) {
-        callNow(dm.calibrationSearch, searchText)
-        filtered()
-    }
-
-    function measureFilter(searchText) {
-        callNow(dm.measurementSearch, searchText)
-        filtered()
-    }
-
-    function standFilter(searchText) {
-        callNow(dm.searchFieldText, searchText)
-        filtered()
-    }
-
-    function mkaFilter(searchText) {
-        callNow(dm.mkaSearch, searchText)
-        filtered()
+        if (kind.mode === "Methods")
+            textinSearch.focus = false
     }
 
     function resetDataLog() {
-        switch (mode) {
-        case "Titration": callNow(dm.resetTitrationLog); break
-        case "Methods": callNow(dm.resetMethodLog); break
-        case "Calibration": callNow(dm.resetCalibrationLog); break
-        case "Measurement": callNow(dm.resetMeasurementLog); break
-        case "Standardization": callNow(dm.resetStandardizationLog); break
-        case "MKA": callNow(dm.resetMKALog); break
-        }
+        var kind = kindOf(mode)
+        if (kind)
+            callNow(kind.reset)
     }
 
     function startSearch() {
@@ -808,23 +716,18 @@ Rectangle {
 
     Connections {
         target: dm
-        function onTitrationUpdated() { datalog.kindRowAdded("Titration", true) }
-        function onStandUpdated() { datalog.kindRowAdded("Standardization", true) }
-        function onMkaUpdated() { datalog.kindRowAdded("MKA", true) }
-        function onCalUpdated() { datalog.kindRowAdded("Calibration", false) }
-        function onMeasureUpdated() { datalog.kindRowAdded("Measurement", false) }
-        function onMethodUpdated() { datalog.kindRowAdded("Methods", false) }
+        function onTitrationUpdated() { datalog.kindRowAdded("Titration") }
+        function onStandUpdated() { datalog.kindRowAdded("Standardization") }
+        function onMkaUpdated() { datalog.kindRowAdded("MKA") }
+        function onCalUpdated() { datalog.kindRowAdded("Calibration") }
+        function onMeasureUpdated() { datalog.kindRowAdded("Measurement") }
+        function onMethodUpdated() { datalog.kindRowAdded("Methods") }
         function onTitrationListChanged() { datalog.kindListChanged("Titration") }
         function onStandListChanged() { datalog.kindListChanged("Standardization") }
         function onMkaListChanged() { datalog.kindListChanged("MKA") }
         function onCalListChanged() { datalog.kindListChanged("Calibration") }
         function onMeasureListChanged() { datalog.kindListChanged("Measurement") }
         function onMethodListChanged() { datalog.kindListChanged("Methods") }
-        function onFinished() {
-            loadPause.stop()
-            if (datalog.kindList(datalog.mode).length !== datalog.boundLength)
-                datalog.rebind(datalog.mode)
-        }
     }
 
     FontLoader {
@@ -893,7 +796,7 @@ Rectangle {
         y: 141
         width: 73
         height: 16
-        text: datalog.kindCount(datalog.mode)
+        text: dm[datalog.kindOf(datalog.mode).count]
         color: "#000000"
         font.family: robotoMedium.name
         font.weight: Font.Medium
@@ -1037,12 +940,7 @@ Rectangle {
             anchors.fill: parent
             onClicked: {
                 datalog.resetDataLog()
-                textInput.visible = true
-                textInput.focus = false
-                textInputSearchValue.visible = false
-                searchsmall.visible = false
-                resetbtn.visible = false
-                searchIcon.visible = true
+                datalog.searchIdle()
             }
         }
     }
@@ -1423,6 +1321,27 @@ Rectangle {
 
         KindTabText { text: qsTr("Methods") + ls.translatedText; font.family: robotoRegular.name }
         KindTabArea { kind: "Methods"; tab: methodsBtn; browser: datalog }
+    }
+
+    // A title of the titration table's header: Roboto Medium, centred in its width.
+    component HeaderTitle: Text {
+        y: 28
+        font.family: robotoMedium.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // A cell of a titration log or cycle row: a value as the history file holds it, never
+    // markup, centred in its width and in the row.
+    component RowCell: Text {
+        height: 40
+        textFormat: Text.PlainText
+        color: "#000000"
+        font.family: robotoRegular.name
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 
     component KindTabText: Text {
@@ -1839,254 +1758,80 @@ Rectangle {
                     height: 68
                     color: "#e8e8e8"
 
-                    Text {
-                        x: 55
-                        y: 28
-                        width: 32
-                        text: "#"
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignLeft
-                    }
-                    Text {
-                        x: 110
-                        y: 28
-                        width: 120
-                        text: qsTr("Run Date") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
+                    HeaderTitle { x: 55; width: 32; text: "#"; horizontalAlignment: Text.AlignLeft }
+                    HeaderTitle { x: 110; width: 120; text: qsTr("Run Date") + ls.translatedText }
+                    HeaderTitle {
                         x: 270
-                        y: 28
                         width: 84
                         text: qsTr("Incl. in Avg") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
-                        x: 365
-                        y: 28
-                        width: 84
-                        text: qsTr("Initial Value") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
+                    HeaderTitle { x: 365; width: 84; text: qsTr("Initial Value") + ls.translatedText }
+                    HeaderTitle {
                         x: 490
-                        y: 28
                         width: 84
                         text: qsTr("Sample Conc. Result") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
+                    HeaderTitle {
                         x: 625
-                        y: 28
                         width: 84
                         text: qsTr("EndPoint Vol") + ls.translatedText + "(" + qsTr("mL") + ls.translatedText + ")"
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
+                    HeaderTitle {
                         x: 740
-                        y: 28
                         width: 84
                         text: qsTr("Sample Amount") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
-                        x: 840
-                        y: 28
-                        width: 140
-                        text: qsTr("Method Name") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1015
-                        y: 28
-                        width: 85
-                        text: qsTr("Titration Type") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1145
-                        y: 28
-                        width: 100
-                        text: qsTr("Electrode Type") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1265
-                        y: 28
-                        width: 140
-                        text: qsTr("Electrode Name") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1405
-                        y: 28
-                        width: 140
-                        text: qsTr("Titrant Name") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
+                    HeaderTitle { x: 840; width: 140; text: qsTr("Method Name") + ls.translatedText }
+                    HeaderTitle { x: 1015; width: 85; text: qsTr("Titration Type") + ls.translatedText }
+                    HeaderTitle { x: 1145; width: 100; text: qsTr("Electrode Type") + ls.translatedText }
+                    HeaderTitle { x: 1265; width: 140; text: qsTr("Electrode Name") + ls.translatedText }
+                    HeaderTitle { x: 1405; width: 140; text: qsTr("Titrant Name") + ls.translatedText }
+                    HeaderTitle {
                         x: 1560
-                        y: 28
                         width: 84
                         text: qsTr("Titrant Conc.") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
-                        x: 1695
-                        y: 28
-                        text: qsTr("RSD") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1775
-                        y: 28
-                        width: 120
-                        text: qsTr("Sample ID") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 1930
-                        y: 28
-                        width: 84
-                        text: qsTr("Blank Conc.") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
+                    HeaderTitle { x: 1695; text: qsTr("RSD") + ls.translatedText }
+                    HeaderTitle { x: 1775; width: 120; text: qsTr("Sample ID") + ls.translatedText }
+                    HeaderTitle { x: 1930; width: 84; text: qsTr("Blank Conc.") + ls.translatedText }
+                    HeaderTitle {
                         x: 2060
-                        y: 28
                         width: 84
                         text: qsTr("Calibration Log") + ls.translatedText + " #"
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
+                    HeaderTitle {
                         x: 2180
-                        y: 28
                         width: 140
                         text: qsTr("Calibration Date") + ls.translatedText + "&" + qsTr("Time") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
+                    HeaderTitle {
                         x: 2360
-                        y: 28
                         width: 84
                         text: qsTr("Slope Value") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
-                        x: 2495
-                        y: 28
-                        text: qsTr("Offset Value") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
+                    HeaderTitle { x: 2495; text: qsTr("Offset Value") + ls.translatedText }
+                    HeaderTitle {
                         x: 2620
-                        y: 28
                         width: 140
                         text: qsTr("Blank in Date") + ls.translatedText + " & " + qsTr("Time") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
+                    HeaderTitle {
                         x: 2800
-                        y: 28
                         width: 90
                         text: qsTr("End Point Values") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
-                    Text {
-                        x: 2925
-                        y: 28
-                        width: 70
-                        text: qsTr("Temp.") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Text {
-                        x: 3020
-                        y: 28
-                        width: 100
-                        text: qsTr("Duration") + ls.translatedText
-                        font.family: robotoMedium.name
-                        font.weight: Font.Medium
-                        font.pixelSize: 13
-                        horizontalAlignment: Text.AlignHCenter
-                    }
+                    HeaderTitle { x: 2925; width: 70; text: qsTr("Temp.") + ls.translatedText }
+                    HeaderTitle { x: 3020; width: 100; text: qsTr("Duration") + ls.translatedText }
                 }
 
                 Flickable {
@@ -2100,26 +1845,16 @@ Rectangle {
                     contentHeight: listview123.contentHeight
                     boundsBehavior: Flickable.StopAtBounds
 
-                    // The rows view stays in the window of the Flickable and shows
-                    // what the Flickable has scrolled to, so that only the rows in
-                    // view (and a few around them) are built, however long the list.
-                    ListView {
+                    // As tall as all its rows, an expanded row with its cycles; only the
+                    // rows the Flickable shows are built.
+                    WindowedList {
                         id: listview123
                         objectName: "listview123"
-                        y: titrationloglistview.contentY
                         width: 3190
-                        height: titrationloglistview.height
-                        contentY: titrationloglistview.contentY + originY
-                        clip: true
-                        interactive: false
-                        highlightFollowsCurrentItem: false
+                        flickable: titrationloglistview
                         model: dm.titrationLogList
                         delegate: categoryDelegate
-                        // Positioning of the rows themselves moves the window with them.
-                        onContentYChanged: {
-                            if (contentY - originY !== titrationloglistview.contentY)
-                                titrationloglistview.contentY = contentY - originY
-                        }
+                        expandedExtent: function (log) { return log.titrationcycles.length * 40 }
                         onVisibleChanged: {
                             if (visible) {
                                 var logs = dm.titrationLogList
@@ -2150,37 +1885,34 @@ Rectangle {
     Component {
         id: categoryDelegate
 
+        // A log row, and under it while expanded the rows of its cycles. The list sets
+        // the row, its record and whether it is expanded.
         Column {
             id: logColumn
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+            property bool expanded: entryExpanded
             property var logRecord: modelData
-            property int rowIndex: index
+
+            // A row item given another log shows that log's cycles. They are handed over here,
+            // not bound: the record announces every change of its own with one signal, and
+            // a binding would build the cycle rows anew on each.
+            onLogRecordChanged: {
+                if (subItemLoader.item)
+                    subItemLoader.item.model = logRecord.titrationcycles
+            }
             width: 3190
 
+            // Expands or collapses the row and makes it the current one; the log's
+            // cycles lose their highlight either way.
             function toggle() {
                 listview123.currentIndex = rowIndex
-                if (subItemLoader.visible) {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                    logRecord.isitemSelected = false
-                    subItemLoader.visible = !datalog.collapsed
-                } else {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    logRecord.isitemSelected = true
-                    subItemLoader.visible = datalog.collapsed
-                }
-                datalog.keepExpanded(logRecord, subItemLoader.visible)
+                logRecord.isitemSelected = !expanded
+                var cycles = logRecord.titrationcycles
+                for (var i = 0; i < cycles.length; ++i)
+                    cycles[i].isSelected = false
+                listview123.setExpanded(rowIndex, !expanded)
                 datalog.updateTableDesign(listview123.currentIndex)
-            }
-
-            // Set while a row built again shows its cycles as it did before.
-            property bool restoring: false
-
-            Component.onCompleted: {
-                if (datalog.expandedLogs.indexOf(logRecord) >= 0) {
-                    restoring = true
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    subItemLoader.visible = true
-                    restoring = false
-                }
             }
 
             Rectangle {
@@ -2206,255 +1938,93 @@ Rectangle {
                     }
                 }
 
-                            Text {
-                                objectName: "logCell1"
-                                x: 55
-                                height: 40
-                                text: modelData.count
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell2"
-                                x: 110
-                                width: 120
-                                height: 40
-                                text: Cells.fun(modelData.createdAt)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell5"
-                                x: 490
-                                width: 84
-                                height: 40
-                                text: logRecord.AvgConc + " " + logRecord.titrationSetupModel.resultUnits
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell7"
-                                x: 740
-                                width: 84
-                                height: 40
-                                text: Cells.sampleAmount(logRecord.titrationSetupModel)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell8"
-                                x: 840
-                                width: 140
-                                height: 40
-                                text: logRecord.methodModel.methodName
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell9"
-                                x: 1015
-                                width: 85
-                                height: 40
-                                text: Cells.titrationType(logRecord.titrationSetupModel.titrationType)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell10"
-                                x: 1145
-                                width: 100
-                                height: 40
-                                text: logRecord.electrodeSetupModel.electrodeType
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell11"
-                                x: 1265
-                                width: 140
-                                height: 40
-                                text: logRecord.electrodeSetupModel.electrodeName
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell12"
-                                x: 1405
-                                width: 140
-                                height: 40
-                                text: logRecord.titrantSetupModel.titrantName
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell13"
-                                x: 1560
-                                width: 84
-                                height: 40
-                                text: Cells.titrantConcentration(logRecord.titrantSetupModel, sigFigsDec)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell14"
-                                x: 1670
-                                width: 84
-                                height: 40
-                                text: logRecord.rsd
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell15"
-                                x: 1775
-                                width: 120
-                                height: 40
-                                text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell16"
-                                x: 1930
-                                width: 84
-                                height: 40
-                                text: sigFigsDec(logRecord.titrationSetupModel.blankConcentration, 4, 5)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell17"
-                                x: 2060
-                                width: 84
-                                height: 40
-                                text: logRecord.calibrationModel.id
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell18"
-                                x: 2180
-                                width: 140
-                                height: 40
-                                text: logRecord.calibrationModel.id === 0 ? " " : Cells.fun(logRecord.calibrationModel.mcreatedAt)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                wrapMode: Text.WordWrap
-                            }
-                            Text {
-                                objectName: "logCell19"
-                                x: 2360
-                                width: 84
-                                height: 40
-                                text: Cells.slope(logRecord.calibrationModel.id, logRecord.avgSlope, logRecord.electrodeSetupModel.electrodeType)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                wrapMode: Text.WordWrap
-                            }
-                            Text {
-                                objectName: "logCell20"
-                                x: 2495
-                                width: 84
-                                height: 40
-                                text: Cells.offset(logRecord.calibrationModel.id, logRecord.offset)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                wrapMode: Text.WordWrap
-                            }
-                            Text {
-                                objectName: "logCell22"
-                                x: 2800
-                                width: 84
-                                height: 40
-                                text: Cells.presetEndPoints(logRecord.titrationSetupModel)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "logCell23"
-                                x: 2925
-                                width: 70
-                                height: 40
-                                text: Units.temperature(logRecord.temperature, logRecord.temp_unit)
-                                textFormat: Text.PlainText
-                                color: "#000000"
-                                font.family: robotoRegular.name
-                                font.pixelSize: 13
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
+                RowCell { objectName: "logCell1"; x: 55; text: modelData.count }
+                RowCell { objectName: "logCell2"; x: 110; width: 120; text: Cells.fun(modelData.createdAt) }
+                RowCell {
+                    objectName: "logCell5"
+                    x: 490
+                    width: 84
+                    text: logRecord.AvgConc + " " + logRecord.titrationSetupModel.resultUnits
+                }
+                RowCell {
+                    objectName: "logCell7"
+                    x: 740
+                    width: 84
+                    text: Cells.sampleAmount(logRecord.titrationSetupModel)
+                }
+                RowCell { objectName: "logCell8"; x: 840; width: 140; text: logRecord.methodModel.methodName }
+                RowCell {
+                    objectName: "logCell9"
+                    x: 1015
+                    width: 85
+                    text: Cells.titrationType(logRecord.titrationSetupModel.titrationType)
+                }
+                RowCell {
+                    objectName: "logCell10"
+                    x: 1145
+                    width: 100
+                    text: logRecord.electrodeSetupModel.electrodeType
+                }
+                RowCell {
+                    objectName: "logCell11"
+                    x: 1265
+                    width: 140
+                    text: logRecord.electrodeSetupModel.electrodeName
+                }
+                RowCell { objectName: "logCell12"; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                RowCell {
+                    objectName: "logCell13"
+                    x: 1560
+                    width: 84
+                    text: Cells.titrantConcentration(logRecord.titrantSetupModel, sigFigsDec)
+                }
+                RowCell { objectName: "logCell14"; x: 1670; width: 84; text: logRecord.rsd }
+                RowCell {
+                    objectName: "logCell15"
+                    x: 1775
+                    width: 120
+                    text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)
+                }
+                RowCell {
+                    objectName: "logCell16"
+                    x: 1930
+                    width: 84
+                    text: sigFigsDec(logRecord.titrationSetupModel.blankConcentration, 4, 5)
+                }
+                RowCell { objectName: "logCell17"; x: 2060; width: 84; text: logRecord.calibrationModel.id }
+                RowCell {
+                    objectName: "logCell18"
+                    x: 2180
+                    width: 140
+                    text: logRecord.calibrationModel.id === 0 ? " " : Cells.fun(logRecord.calibrationModel.mcreatedAt)
+                    wrapMode: Text.WordWrap
+                }
+                RowCell {
+                    objectName: "logCell19"
+                    x: 2360
+                    width: 84
+                    text: Cells.slope(logRecord.calibrationModel.id, logRecord.avgSlope, logRecord.electrodeSetupModel.electrodeType)
+                    wrapMode: Text.WordWrap
+                }
+                RowCell {
+                    objectName: "logCell20"
+                    x: 2495
+                    width: 84
+                    text: Cells.offset(logRecord.calibrationModel.id, logRecord.offset)
+                    wrapMode: Text.WordWrap
+                }
+                RowCell {
+                    objectName: "logCell22"
+                    x: 2800
+                    width: 90
+                    text: Cells.presetEndPoints(logRecord.titrationSetupModel)
+                }
+                RowCell {
+                    objectName: "logCell23"
+                    x: 2925
+                    width: 70
+                    text: Units.temperature(logRecord.temperature, logRecord.temp_unit)
+                }
 
                 Image {
                     id: imagedown
@@ -2463,7 +2033,8 @@ Rectangle {
                     width: 24
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    source: "./assets/Icons_Misc/WheelPickerArrow_Up.png"
+                    source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                               : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                     MouseArea {
                         anchors.fill: parent
@@ -2476,21 +2047,14 @@ Rectangle {
                 id: subItemLoader
                 objectName: "subItemLoader"
                 property var subItemModel: logRecord.titrationcycles
-                visible: false
+                visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready) {
-                        item.blockLog = logRecord
-                        item.blockRow = logColumn.rowIndex
+                        item.blockLog = Qt.binding(function () { return logColumn.logRecord })
+                        item.blockRow = Qt.binding(function () { return logColumn.rowIndex })
                         item.model = subItemModel
                     }
-                }
-                onVisibleChanged: {
-                    if (logColumn.restoring)
-                        return
-                    var cycles = logRecord.titrationcycles
-                    for (var i = 0; i < cycles.length; ++i)
-                        cycles[i].isSelected = false
                 }
             }
         }
@@ -2538,123 +2102,53 @@ Rectangle {
                         }
                     }
 
-                                Text {
-                                    objectName: "cycleCell1"
-                                    x: 55
-                                    height: 40
-                                    text: modelData.cycleNo
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell2"
-                                    x: 110
-                                    width: 120
-                                    height: 40
-                                    text: Cells.fun(modelData.mcreatedAt)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell3"
-                                    x: 270
-                                    width: 84
-                                    height: 40
-                                    text: (modelData.inclInAvg === 0 ? qsTr("No") : qsTr("Yes")) + ls.translatedText
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell4"
-                                    x: 365
-                                    width: 84
-                                    height: 40
-                                    text: Cells.initialValue(modelData.initialpH, blockLog.electrodeSetupModel.resolution, modelData.displayUnit)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell5"
-                                    x: 490
-                                    width: 84
-                                    height: 40
-                                    text: Cells.results(modelData.calCon, modelData.calCon2, modelData.calCon3, sigFigsDec)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 12
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell6"
-                                    x: 625
-                                    width: 84
-                                    height: 40
-                                    text: Cells.volumes(modelData.veqp, modelData.veqp2, modelData.veqp3)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 12
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    wrapMode: Text.WordWrap
-                                }
-                                Text {
-                                    objectName: "cycleCell7"
-                                    x: 740
-                                    width: 84
-                                    height: 40
-                                    text: Number(modelData.sampleAmountValue).toFixed(3)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell22"
-                                    x: 2800
-                                    width: 84
-                                    height: 40
-                                    text: Cells.foundEndPoints(blockLog.titrationSetupModel, modelData.epValue1, modelData.epValue2, modelData.displayUnit)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                Text {
-                                    objectName: "cycleCell24"
-                                    x: 3020
-                                    width: 100
-                                    height: 40
-                                    text: Cells.duration(modelData.runningDuration)
-                                    textFormat: Text.PlainText
-                                    color: "#000000"
-                                    font.family: robotoRegular.name
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
+                    RowCell { objectName: "cycleCell1"; x: 55; text: modelData.cycleNo }
+                    RowCell { objectName: "cycleCell2"; x: 110; width: 120; text: Cells.fun(modelData.mcreatedAt) }
+                    RowCell {
+                        objectName: "cycleCell3"
+                        x: 270
+                        width: 84
+                        text: (modelData.inclInAvg === 0 ? qsTr("No") : qsTr("Yes")) + ls.translatedText
+                    }
+                    RowCell {
+                        objectName: "cycleCell4"
+                        x: 365
+                        width: 84
+                        text: Cells.initialValue(modelData.initialpH, blockLog.electrodeSetupModel.resolution, modelData.displayUnit)
+                    }
+                    RowCell {
+                        objectName: "cycleCell5"
+                        x: 490
+                        width: 84
+                        text: Cells.results(modelData.calCon, modelData.calCon2, modelData.calCon3, sigFigsDec)
+                        font.pixelSize: 12
+                    }
+                    RowCell {
+                        objectName: "cycleCell6"
+                        x: 625
+                        width: 84
+                        text: Cells.volumes(modelData.veqp, modelData.veqp2, modelData.veqp3)
+                        font.pixelSize: 12
+                        wrapMode: Text.WordWrap
+                    }
+                    RowCell {
+                        objectName: "cycleCell7"
+                        x: 740
+                        width: 84
+                        text: Number(modelData.sampleAmountValue).toFixed(3)
+                    }
+                    RowCell {
+                        objectName: "cycleCell22"
+                        x: 2800
+                        width: 84
+                        text: Cells.foundEndPoints(blockLog.titrationSetupModel, modelData.epValue1, modelData.epValue2, modelData.displayUnit)
+                    }
+                    RowCell {
+                        objectName: "cycleCell24"
+                        x: 3020
+                        width: 100
+                        text: Cells.duration(modelData.runningDuration)
+                    }
                 }
             }
         }

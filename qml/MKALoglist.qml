@@ -19,6 +19,8 @@ Item {
     property alias mkaScrollView: mkaScrollView
     property alias mkalistRect: mkalistRect
     property alias mkaModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
 
     width: 982
     height: 488
@@ -45,34 +47,6 @@ Item {
         return Units.titrationMap(electrodeValues, titrantValues, titrationValues)
     }
 
-    function requestTitrantPane(log) {
-        var titrant = log.titrantSetupModel
-        dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
-                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
-                          Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
-    }
-
-    function requestTitrationPane(log) {
-        var titration = log.titrationSetupModel
-        dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
-                             JSON.stringify(log.electrodeSetupModel).toString(), titration_unitValueJson(),
-                             Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
-    }
-
-    // The data service rebuilds the pane lists without a signal: the models are
-    // assigned again, on the pane on screen (the titrant pane when none is).
-    function openPanes() {
-        titrationsetup.titrantParameter.model = dm.titrantList
-        titrationsetup.titrationParameter.model = dm.titrationList
-        if (!titrationsetup.titrantParam.visible && !titrationsetup.titrationParam.visible) {
-            titrationsetup.image6.x = 54
-            titrationsetup.titrantParametersBtn.color = "#8f8f8f"
-            titrationsetup.titrantParam.visible = true
-        }
-        var parameter = titrationsetup.parameter
-        titrationsetup.titrantScroll.visible = !(parameter.contentHeight - parameter.height < 0)
-    }
-
     // A log row was toggled (expanded or collapsed) at `index` of the shown list.
     function updateTableDesign(index) {
         var logs = dm.mkaLogList
@@ -90,9 +64,9 @@ Item {
         downArrow.visible = false
         nodata.visible = false
         dm.currentIndex = -1
-        requestTitrantPane(log)
-        requestTitrationPane(log)
-        openPanes()
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
+        dataLog.requestTitrationRows(log, titration_unitValueJson())
+        dataLog.showSetupPaneRows()
         if (log.isitemSelected === false) {
             titrationsetup.titrantParam.visible = false
             titrationsetup.titrationParam.visible = false
@@ -140,9 +114,9 @@ Item {
         dataLog.graphButton.color = "#aeb3b4"
         // The panes show this log's values with this log's units.
         takeRecords(log)
-        requestTitrationPane(log)
-        requestTitrantPane(log)
-        openPanes()
+        dataLog.requestTitrationRows(log, titration_unitValueJson())
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
+        dataLog.showSetupPaneRows()
     }
 
     FontLoader {
@@ -182,16 +156,16 @@ Item {
                 contentHeight: listview456.contentHeight
                 flickableDirection: Flickable.VerticalFlick
 
-                ListView {
+                // As tall as all its rows, an expanded row with its cycles; only the rows
+                // the Flickable shows are built.
+                WindowedList {
                     id: listview456
                     objectName: "mkaList"
                     width: 2600
-                    height: contentHeight
-                    clip: true
-                    interactive: false
-                    contentWidth: 2600
+                    flickable: mkalistRect
                     model: dm.mkaLogList
                     delegate: categoryDelegate
+                    expandedExtent: function (log) { return log.mkacycles.length * 40 }
                     onVisibleChanged: {
                         if (visible) {
                             var logs = dm.mkaLogList
@@ -430,25 +404,35 @@ Item {
     Component {
         id: categoryDelegate
 
+        // A log row, and under it while expanded the rows of its cycles. The list sets the
+        // row, its record and whether it is expanded.
         Column {
             id: logColumn
             objectName: "mkaLogRow"
             width: 2600
 
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+            property bool expanded: entryExpanded
             property var logRecord: modelData
-            property int rowIndex: index
 
+            // A row item given another log shows that log's cycles. They are handed over here,
+            // not bound: the record announces every change of its own with one signal, and
+            // a binding would build the cycle rows anew on each.
+            onLogRecordChanged: {
+                if (subItemLoader.item)
+                    subItemLoader.item.model = logRecord.mkacycles
+            }
+
+            // Expands or collapses the row and makes it the current one; the log's cycles
+            // lose their highlight either way.
             function toggle() {
                 listview456.currentIndex = rowIndex
-                if (subItemLoader.visible) {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                    logRecord.isitemSelected = false
-                    subItemLoader.visible = !mkaListview.collapsed
-                } else {
-                    imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                    logRecord.isitemSelected = true
-                    subItemLoader.visible = mkaListview.collapsed
-                }
+                logRecord.isitemSelected = !expanded
+                var cycles = logRecord.mkacycles
+                for (var i = 0; i < cycles.length; ++i)
+                    cycles[i].isSelected = false
+                listview456.setExpanded(rowIndex, !expanded)
                 mkaListview.updateTableDesign(listview456.currentIndex)
             }
 
@@ -561,8 +545,8 @@ Item {
                     width: 24
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    source: mkaListview.collapsed ? "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                                                  : "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                    source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                               : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                     MouseArea {
                         objectName: "arrowArea"
@@ -578,16 +562,11 @@ Item {
 
                 property variant subItemModel: logColumn.logRecord.mkacycles
 
-                visible: false
+                visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready)
                         item.model = subItemModel
-                }
-                onVisibleChanged: {
-                    var cycles = logColumn.logRecord.mkacycles
-                    for (var i = 0; i < cycles.length; ++i)
-                        cycles[i].isSelected = false
                 }
             }
 

@@ -10,6 +10,8 @@ Item {
     id: measurementlistview
 
     property alias measurelogmodel: listview789.model
+    // The list view itself, for the browser.
+    property alias logView: listview789
     property alias measurementScrollView: measurementScrollView
     property alias measurementlistrec: measurementlistrec
 
@@ -40,32 +42,25 @@ Item {
                 contentHeight: listview789.contentHeight
                 clip: true
 
-                // The rows view stays in the window of the Flickable and shows what
-                // the Flickable has scrolled to: only the rows in sight are built.
-                ListView {
+                // As tall as all its rows; only the rows the Flickable shows are built.
+                WindowedList {
                     id: listview789
                     objectName: "listview789"
-                    y: measurementlistrec.contentY
                     width: 1800
-                    height: measurementlistrec.height
-                    contentY: measurementlistrec.contentY + originY
-                    clip: true
-                    interactive: false
-                    highlightFollowsCurrentItem: false
+                    flickable: measurementlistrec
                     model: dm.measurementLogList
                     delegate: categoryDelegate
-                    onContentYChanged: {
-                        if (contentY - originY !== measurementlistrec.contentY)
-                            measurementlistrec.contentY = contentY - originY
-                    }
                 }
 
                 Component {
                     id: categoryDelegate
 
+                    // A log row; the list sets the row and its record.
                     Column {
-                        width: 1800
+                        property int rowIndex: entryRow
+                        property var modelData: entryRecord
                         property var reading: modelData.measurementModel
+                        width: 1800
 
                         Rectangle {
                             id: categoryItem

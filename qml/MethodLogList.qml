@@ -89,23 +89,36 @@ Item {
         id: methodScroll
         height: 450
 
-        ListView {
-            id: listview123
-            objectName: "methodList"
+        // The bars scroll by themselves, flicked; only the bars in view are built.
+        Flickable {
+            id: methodFlick
+            objectName: "methodFlick"
             anchors.fill: parent
-            model: dm.methodLogList
-            delegate: categoryDelegate
-            cacheBuffer: 0
+            contentHeight: listview123.contentHeight
+
+            WindowedList {
+                id: listview123
+                objectName: "methodList"
+                width: methodFlick.width
+                flickable: methodFlick
+                model: dm.methodLogList
+                delegate: categoryDelegate
+            }
         }
     }
 
     Component {
         id: categoryDelegate
 
+        // A method's bar; the list sets the row and its record, and a bar given another
+        // method begins plain.
         Column {
-            property int rowIndex: index
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
             property alias bar: categoryItem
             width: 1000
+
+            onModelDataChanged: categoryItem.color = "#e2e4e4"
 
             Rectangle {
                 id: categoryItem
@@ -132,8 +145,8 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     onEntered: parent.color = "#c7d9e4"
-                    onExited: parent.color = listview123.currentIndex == index ? "#c7d9e4" : "#e2e4e4"
-                    onClicked: methodModellistview.rowClicked(index)
+                    onExited: parent.color = listview123.currentIndex == rowIndex ? "#c7d9e4" : "#e2e4e4"
+                    onClicked: methodModellistview.rowClicked(rowIndex)
                 }
             }
         }

@@ -13,12 +13,10 @@ Item {
     property bool collapsed: true
     // Titrant setup record of the log whose rows the titrant pane shows.
     property var titrantValues
-    // Logs whose rows are expanded. The view builds only the rows in sight, so a
-    // row scrolled back into sight takes its state from here; a new model
-    // starts every row collapsed.
-    property var expandedLogs: []
 
     property alias standlogModel: listview456.model
+    // The list view itself, for the browser.
+    property alias logView: listview456
     property alias standardScrollView: standardScrollView
     property alias standlistrect: standlistrect
 
@@ -32,13 +30,6 @@ Item {
         return Qt.formatDateTime(date)
     }
 
-    function keepExpanded(log, expanded) {
-        var logs = expandedLogs.filter(function (other) { return other !== log })
-        if (expanded)
-            logs.push(log)
-        expandedLogs = logs
-    }
-
     function titrant_unitValueJson() {
         return Units.titrantMap(titrantValues)
     }
@@ -48,25 +39,11 @@ Item {
         return electrodeType === "pH" ? "pH" : "mV"
     }
 
-    // The data service rebuilds the titrant rows without a signal: the pane
-    // shows them once its model is assigned again.
+    // The titrant pane shows the log's titrant rows, which the data service rebuilds
+    // without a signal.
     function refreshTitrantPane(log) {
-        var titrant = log.titrantSetupModel
-        dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
-                          titrant_unitValueJson(), log.electrodeSetupModel.electrodeType,
-                          Qt.formatDateTime(titrant.mcreatedAt), Qt.formatDateTime(titrant.mupdatedAt))
+        dataLog.requestTitrantRows(log, titrant_unitValueJson())
         titrantparameters.listviewTitrantParameters.model = dm.titrantList
-    }
-
-    // Neither the graph nor the point table on screen. The curve points and the
-    // graph's image go too: they belong to a cycle that is no longer selected.
-    function hideCycleViews() {
-        graphForStandardardization.visible = false
-        dataLog.tabbutton.color = "#aeb3b4"
-        tabdatainfo.visible = false
-        downArrow.visible = false
-        dm.resetPoints()
-        graphForStandardardization.imageFromCycle.source = ""
     }
 
     // A log row was toggled (expanded or collapsed) at `index`.
@@ -83,13 +60,13 @@ Item {
             for (var k = 0; k < cycles.length; ++k)
                 cycles[k].isSelected = false
         }
-        hideCycleViews()
+        dataLog.hideCycleViews()
         dm.currentIndex = -1
         refreshTitrantPane(log)
         titrantparameters.setuprect.visible = true
         if (log.isitemSelected === false) {
             titrantparameters.setuprect.visible = false
-            hideCycleViews()
+            dataLog.hideCycleViews()
         }
     }
 
@@ -114,9 +91,7 @@ Item {
         refreshTitrantPane(log)
         tabdatainfo.text2 = readingUnit(log.electrodeSetupModel.electrodeType)
         dm.cycleTabularData(cycle.graphPoints)
-        var image = dm.cycleImageByteArray(cycle.cycleImage)
-        // A data URL without data (no accepted image) would not decode: no source then.
-        graphForStandardardization.imageFromCycle.source = image.indexOf(",") === image.length - 1 ? "" : image
+        graphForStandardardization.imageFromCycle.source = dataLog.imageSource(dm.cycleImageByteArray(cycle.cycleImage))
         if (!graphForStandardardization.visible && !tabdatainfo.visible) {
             dataLog.downarrow.x = 1075
             dataLog.downarrow.visible = true
@@ -149,25 +124,16 @@ Item {
                 contentHeight: listview456.contentHeight
                 clip: true
 
-                // The rows view stays in the window of the Flickable and shows what
-                // the Flickable has scrolled to: only the rows in sight are built.
-                ListView {
+                // As tall as all its rows, an expanded row with its cycles; only the rows
+                // the Flickable shows are built.
+                WindowedList {
                     id: listview456
                     objectName: "listview456"
-                    y: standlistrect.contentY
                     width: 2600
-                    height: standlistrect.height
-                    contentY: standlistrect.contentY + originY
-                    clip: true
-                    interactive: false
-                    highlightFollowsCurrentItem: false
+                    flickable: standlistrect
                     model: dm.standLogList
                     delegate: categoryDelegate
-                    onModelChanged: standardizationlistview.expandedLogs = []
-                    onContentYChanged: {
-                        if (contentY - originY !== standlistrect.contentY)
-                            standlistrect.contentY = contentY - originY
-                    }
+                    expandedExtent: function (log) { return log.titrationcycles.length * 40 }
                     onVisibleChanged: {
                         if (visible) {
                             var logs = dm.standLogList
@@ -180,37 +146,34 @@ Item {
                 Component {
                     id: categoryDelegate
 
+                    // A log row, and under it while expanded the rows of its cycles. The
+                    // list sets the row, its record and whether it is expanded.
                     Column {
                         id: logColumn
+                        property int rowIndex: entryRow
+                        property var modelData: entryRecord
+                        property bool expanded: entryExpanded
                         property var logRecord: modelData
-                        property int rowIndex: index
+
+                        // A row item given another log shows that log's cycles. They are handed over here,
+                        // not bound: the record announces every change of its own with one signal, and
+                        // a binding would build the cycle rows anew on each.
+                        onLogRecordChanged: {
+                            if (subItemLoader.item)
+                                subItemLoader.item.model = logRecord.titrationcycles
+                        }
                         width: 2660
 
+                        // Expands or collapses the row and makes it the current one; the
+                        // log's cycles lose their highlight either way.
                         function toggle() {
                             listview456.currentIndex = rowIndex
-                            if (subItemLoader.visible) {
-                                imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                                logRecord.isitemSelected = false
-                                subItemLoader.visible = !standardizationlistview.collapsed
-                            } else {
-                                imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                                logRecord.isitemSelected = true
-                                subItemLoader.visible = standardizationlistview.collapsed
-                            }
-                            standardizationlistview.keepExpanded(logRecord, subItemLoader.visible)
+                            logRecord.isitemSelected = !expanded
+                            var cycles = logRecord.titrationcycles
+                            for (var i = 0; i < cycles.length; ++i)
+                                cycles[i].isSelected = false
+                            listview456.setExpanded(rowIndex, !expanded)
                             standardizationlistview.updateTableDesign(listview456.currentIndex)
-                        }
-
-                        // Set while a row built again shows its cycles as it did before.
-                        property bool restoring: false
-
-                        Component.onCompleted: {
-                            if (standardizationlistview.expandedLogs.indexOf(logRecord) >= 0) {
-                                restoring = true
-                                imagedown.source = "./assets/Icons_Misc/WheelPickerArrow_Down.png"
-                                subItemLoader.visible = true
-                                restoring = false
-                            }
                         }
 
                         Rectangle {
@@ -337,8 +300,8 @@ Item {
                                 anchors.left: parent.left
                                 anchors.leftMargin: 15
                                 anchors.verticalCenter: parent.verticalCenter
-                                source: standardizationlistview.collapsed ? "./assets/Icons_Misc/WheelPickerArrow_Up.png"
-                                                                          : "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                source: logColumn.expanded ? "./assets/Icons_Misc/WheelPickerArrow_Down.png"
+                                                           : "./assets/Icons_Misc/WheelPickerArrow_Up.png"
 
                                 MouseArea {
                                     objectName: "imagedownArea"
@@ -352,20 +315,13 @@ Item {
                             id: subItemLoader
                             objectName: "subItemLoader"
                             property var subItemModel: logRecord.titrationcycles
-                            visible: false
+                            visible: logColumn.expanded
                             sourceComponent: visible ? subItemColumnDelegate : null
                             onStatusChanged: {
                                 if (status === Loader.Ready) {
-                                    item.blockRow = logColumn.rowIndex
+                                    item.blockRow = Qt.binding(function () { return logColumn.rowIndex })
                                     item.model = subItemModel
                                 }
-                            }
-                            onVisibleChanged: {
-                                if (logColumn.restoring)
-                                    return
-                                var cycles = logRecord.titrationcycles
-                                for (var i = 0; i < cycles.length; ++i)
-                                    cycles[i].isSelected = false
                             }
                         }
                     }

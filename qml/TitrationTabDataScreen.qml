@@ -56,12 +56,14 @@ Rectangle {
                 clip: true
                 contentHeight: pointlist.contentHeight
 
-                ListView {
+                // As tall as all its points; only the rows in view are built, so a curve
+                // of a million points shows at once.
+                WindowedList {
                     id: pointlist
                     objectName: "pointlist"
-                    anchors.fill: parent
-                    clip: true
-                    interactive: false
+                    width: 250
+                    flickable: tabscroll
+                    rowHeight: 20
                     model: dm.points
                     delegate: pointsDelegate
                 }
@@ -83,7 +85,11 @@ Rectangle {
     Component {
         id: pointsDelegate
 
+        // A point's row; the list sets the row and its point.
         Column {
+            property int rowIndex: entryRow
+            property var modelData: entryRecord
+
             Rectangle {
                 width: 250
                 height: 20
@@ -91,13 +97,13 @@ Rectangle {
 
                 PointCell {
                     objectName: "pointx"
-                    text: modelData.pointx.toFixed(2)
+                    text: modelData ? modelData.pointx.toFixed(2) : ""
                 }
 
                 PointCell {
                     objectName: "pointy"
                     x: 125
-                    text: modelData.pointy.toFixed(2)
+                    text: modelData ? modelData.pointy.toFixed(2) : ""
                 }
             }
         }

@@ -1,5 +1,6 @@
-// Main window: holds every screen and popup under its id, publishes the interface
-// constants, and offers the popup layer and the number and date formatting.
+// Main window: holds every screen and popup under its id (those not on screen at
+// start are made right after the first frame), publishes the interface constants,
+// and offers the popup layer and the number and date formatting.
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Layouts 1.0
@@ -17,6 +18,32 @@ ApplicationWindow {
     // The popup that the layer functions touched last.
     property var currentPopup
     property string searchTextLabel: qsTr("Search") + ls.translatedText
+    // The screens and popups that are made after the start (see laterScreens below),
+    // under their ids, for the documents made before them and the scripts of this window.
+    property Item loginScreen
+    property Item noLogsScreen
+    property Item dataLog
+    property Item setupParameters
+    property Item exportDataLogPopUp
+    property Item exportDateRange
+    property Item datePage
+    property Item titrantParameterContents
+    property Item searchFieldForStandardization
+    property Item titrationTabDataScreen
+    property Item graphForStandardardization
+    property Item exportinProgressPopUp
+    property Item exportCompletePopUp
+    property Item warningPopup
+    property Item reportValuesPage
+    property Item printPopUp
+    property Item errorMsgPopUP
+    property Item displayValues
+    property Item printLogScreen
+    property Item deletePopUp
+    property Item languageSettingScreen
+    property Item ipAddresspopup
+    property Item aboutScreen
+    property Item horizontalCustomScrollBar
 
     visible: true
     width: 1366
@@ -47,7 +74,20 @@ ApplicationWindow {
     }
 
     function erropopup() {
+        makeLaterScreens()
         showPopup(exportinProgressPopUp)
+    }
+
+    // Makes the screens and popups that are not on screen at start, once: right after
+    // the first frame, or earlier when one of them is needed before it.
+    function makeLaterScreens() {
+        laterScreens.active = true
+    }
+
+    // The first-start language screen exists only when it is the first screen.
+    Component.onCompleted: {
+        if (appSetup.isLanguageSet === false)
+            loginScreen = loginScreenComponent.createObject(contentItem)
     }
 
     // Values below 10^(sig - dec) in magnitude get dec decimals, others sig
@@ -82,10 +122,13 @@ ApplicationWindow {
         }
     }
 
-    LoginScreen {
-        id: loginScreen
-        objectName: "loginScreen"
-        visible: appSetup.isLanguageSet === false
+    Component {
+        id: loginScreenComponent
+
+        LoginScreen {
+            objectName: "loginScreen"
+            visible: appSetup.isLanguageSet === false
+        }
     }
 
     HomeScreen {
@@ -94,28 +137,187 @@ ApplicationWindow {
         visible: appSetup.isLanguageSet === true
     }
 
-    NoLogsScreen {
-        id: noLogsScreen
-        objectName: "noLogsScreen"
-        visible: false
-    }
-
+    // The history file sets screen, the home screen's next step, is made with the window.
     MainLogsScreen {
         id: mainLogsScreen
         objectName: "mainLogsScreen"
         visible: false
     }
 
-    DataLog {
-        id: dataLog
-        objectName: "dataLog"
-        visible: false
+    // Every other screen and popup, made in one go right after the first frame, so
+    // that the window comes up with the screen it starts on. They keep
+    // their declaration order and become children of the window's content item, as
+    // if declared here; their ids resolve among themselves and, through the
+    // properties above, everywhere else.
+    Loader {
+        id: laterScreens
+        active: false
+
+        sourceComponent: Component {
+            Item {
+                Component.onCompleted: {
+                    var made = []
+                    for (var i = 0; i < children.length; ++i)
+                        made.push(children[i])
+                    for (i = 0; i < made.length; ++i) {
+                        made[i].parent = mainWindow.contentItem
+                        mainWindow[made[i].objectName] = made[i]
+                    }
+                }
+
+                NoLogsScreen {
+                    id: noLogsScreen
+                    objectName: "noLogsScreen"
+                    visible: false
+                }
+
+                DataLog {
+                    id: dataLog
+                    objectName: "dataLog"
+                    visible: false
+                }
+
+                SetupParameters {
+                    id: setupParameters
+                    objectName: "setupParameters"
+                    visible: false
+                }
+
+                ExportDataLogPopUp {
+                    id: exportDataLogPopUp
+                    objectName: "exportDataLogPopUp"
+                    visible: false
+                }
+
+                ExportDateRange {
+                    id: exportDateRange
+                    objectName: "exportDateRange"
+                    visible: false
+                }
+
+                DatePage {
+                    id: datePage
+                    objectName: "datePage"
+                    visible: false
+                }
+
+                TitrantParameterContents {
+                    id: titrantParameterContents
+                    objectName: "titrantParameterContents"
+                    visible: false
+                }
+
+                SearchFieldForStandardization {
+                    id: searchFieldForStandardization
+                    objectName: "searchFieldForStandardization"
+                    visible: false
+                }
+
+                TitrationTabDataScreen {
+                    id: titrationTabDataScreen
+                    objectName: "titrationTabDataScreen"
+                    visible: false
+                }
+
+                StandardizationGraph {
+                    id: graphForStandardardization
+                    objectName: "graphForStandardardization"
+                    visible: false
+                }
+
+                ExportinProgressPopUp {
+                    id: exportinProgressPopUp
+                    objectName: "exportinProgressPopUp"
+                    visible: false
+                }
+
+                ExportCompletePopUp {
+                    id: exportCompletePopUp
+                    objectName: "exportCompletePopUp"
+                    visible: false
+                }
+
+                // A message shows above every popup, also above the print dialog that refuses a
+                // choice and stays open beneath it.
+                WarningPopup {
+                    id: warningPopup
+                    objectName: "warningPopup"
+                    visible: false
+                    z: 1
+                }
+
+                AllTitrationReportsValues {
+                    id: reportValuesPage
+                    objectName: "reportValuesPage"
+                    visible: false
+                }
+
+                PrintPopUp {
+                    id: printPopUp
+                    objectName: "printPopUp"
+                    visible: false
+                }
+
+                ErrorMsgPopUP {
+                    id: errorMsgPopUP
+                    objectName: "errorMsgPopUP"
+                    visible: false
+                }
+
+                DisplayValues {
+                    id: displayValues
+                    objectName: "displayValues"
+                    visible: false
+                }
+
+                PrintLogScreen {
+                    id: printLogScreen
+                    objectName: "printLogScreen"
+                    visible: false
+                }
+
+                DeleteConfirmPopup {
+                    id: deletePopUp
+                    objectName: "deletePopUp"
+                    visible: false
+                }
+
+                LanguageSettingScreen {
+                    id: languageSettingScreen
+                    objectName: "languageSettingScreen"
+                    visible: false
+                }
+
+                IPAddressPopup {
+                    id: ipAddresspopup
+                    objectName: "ipAddresspopup"
+                    visible: false
+                }
+
+                AboutScreen {
+                    id: aboutScreen
+                    objectName: "aboutScreen"
+                    visible: false
+                }
+
+                HorizontalCustomScrollBar {
+                    id: horizontalCustomScrollBar
+                    objectName: "horizontalCustomScrollBar"
+                    visible: false
+                }
+            }
+        }
     }
 
-    SetupParameters {
-        id: setupParameters
-        objectName: "setupParameters"
-        visible: false
+    // The first frame is on screen. Where a render thread draws, the handler runs on
+    // this thread's next turn of the event loop, before any input of the user.
+    Connections {
+        target: mainWindow
+        enabled: !laterScreens.active
+
+        function onFrameSwapped() {
+            mainWindow.makeLaterScreens()
+        }
     }
 
     StandardizationLogList {
@@ -130,73 +332,10 @@ ApplicationWindow {
         visible: false
     }
 
-    ExportDataLogPopUp {
-        id: exportDataLogPopUp
-        objectName: "exportDataLogPopUp"
-        visible: false
-    }
-
-    ExportDateRange {
-        id: exportDateRange
-        objectName: "exportDateRange"
-        visible: false
-    }
-
-    DatePage {
-        id: datePage
-        objectName: "datePage"
-        visible: false
-    }
-
-    TitrantParameterContents {
-        id: titrantParameterContents
-        objectName: "titrantParameterContents"
-        visible: false
-    }
-
-    SearchFieldForStandardization {
-        id: searchFieldForStandardization
-        objectName: "searchFieldForStandardization"
-        visible: false
-    }
-
-    TitrationTabDataScreen {
-        id: titrationTabDataScreen
-        objectName: "titrationTabDataScreen"
-        visible: false
-    }
-
-    StandardizationGraph {
-        id: graphForStandardardization
-        objectName: "graphForStandardardization"
-        visible: false
-    }
-
     CalibrationLogList {
         id: calibrationLogList
         objectName: "calibrationLogList"
         visible: false
-    }
-
-    ExportinProgressPopUp {
-        id: exportinProgressPopUp
-        objectName: "exportinProgressPopUp"
-        visible: false
-    }
-
-    ExportCompletePopUp {
-        id: exportCompletePopUp
-        objectName: "exportCompletePopUp"
-        visible: false
-    }
-
-    // A message shows above every popup, also above the print dialog that refuses a
-    // choice and stays open beneath it.
-    WarningPopup {
-        id: warningPopup
-        objectName: "warningPopup"
-        visible: false
-        z: 1
     }
 
     MeasureLogList {
@@ -205,69 +344,10 @@ ApplicationWindow {
         visible: false
     }
 
-    AllTitrationReportsValues {
-        id: reportValuesPage
-        objectName: "reportValuesPage"
-        visible: false
-    }
-
+    // The report layout builders exist as soon as the window does.
     ReportPdfJSON {
         id: reportpdf
         objectName: "reportpdf"
-        visible: false
-    }
-
-    PrintPopUp {
-        id: printPopUp
-        objectName: "printPopUp"
-        visible: false
-    }
-
-    ErrorMsgPopUP {
-        id: errorMsgPopUP
-        objectName: "errorMsgPopUP"
-        visible: false
-    }
-
-    DisplayValues {
-        id: displayValues
-        objectName: "displayValues"
-        visible: false
-    }
-
-    PrintLogScreen {
-        id: printLogScreen
-        objectName: "printLogScreen"
-        visible: false
-    }
-
-    DeleteConfirmPopup {
-        id: deletePopUp
-        objectName: "deletePopUp"
-        visible: false
-    }
-
-    LanguageSettingScreen {
-        id: languageSettingScreen
-        objectName: "languageSettingScreen"
-        visible: false
-    }
-
-    IPAddressPopup {
-        id: ipAddresspopup
-        objectName: "ipAddresspopup"
-        visible: false
-    }
-
-    AboutScreen {
-        id: aboutScreen
-        objectName: "aboutScreen"
-        visible: false
-    }
-
-    HorizontalCustomScrollBar {
-        id: horizontalCustomScrollBar
-        objectName: "horizontalCustomScrollBar"
         visible: false
     }
 }

@@ -1,6 +1,7 @@
 // Table-to-JSON transport on the default connection; every failure is reported only as a false result.
 #include "importexport.h"
 
+#include "confinedfile.h"
 #include "jsontext.h"
 
 #include <QByteArray>
@@ -141,6 +142,11 @@ void ImportExport::setFileName(const QString fileName)
     m_fileName = fileName;
 }
 
+void ImportExport::setConfiningFolder(const QString &folder)
+{
+    m_confiningFolder = folder;
+}
+
 QString ImportExport::keyColumn() const
 {
     return m_keyColumn;
@@ -153,7 +159,10 @@ void ImportExport::setKeyColumn(const QString column)
 
 void ImportExport::removeFile()
 {
-    QFile::remove(m_fileName);
+    if (m_confiningFolder.isEmpty())
+        QFile::remove(m_fileName);
+    else
+        ConfinedFile::remove(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath());
 }
 
 bool ImportExport::exportAllTables()
@@ -224,6 +233,10 @@ bool ImportExport::writeFile(const QJsonDocument document)
 {
     if (m_fileName.isEmpty())
         return false;
+    const QByteArray bytes = document.toJson(QJsonDocument::Indented);
+    if (!m_confiningFolder.isEmpty())
+        return ConfinedFile::write(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath(), bytes);
+
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return false;
@@ -233,7 +246,6 @@ bool ImportExport::writeFile(const QJsonDocument document)
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = document.toJson(QJsonDocument::Indented);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
@@ -245,11 +257,17 @@ bool ImportExport::readFile(QJsonDocument *document)
 {
     if (!document)
         return false;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *document = JsonText::parse(file.readAll());
-    file.close();
+    QByteArray bytes;
+    if (!m_confiningFolder.isEmpty()) {
+        if (!ConfinedFile::read(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath(), &bytes))
+            return false;
+    } else {
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
+    *document = JsonText::parse(bytes);
     return document->isObject() || document->isArray();
 }
 

@@ -24,6 +24,10 @@ public:
     explicit ImportExport(const QString fileName);
 
     void setFileName(const QString fileName);
+    // The file lies below this folder (a USB stick): it is read and written with no link below
+    // the folder followed, and a link or anything but a regular file at its name is refused.
+    // Empty (the default) reads and writes the file as any other.
+    void setConfiningFolder(const QString &folder);
     QString keyColumn() const;
     void setKeyColumn(const QString column);
 
@@ -37,6 +41,7 @@ public:
     bool exportQueries(QVector<QString> tables, QVector<QString> queries, QString suffix);
     bool exportTable(QString table, const QString query, QJsonObject &root, QString suffix);
     // Writes through a temporary file and an atomic rename: an existing file survives every failure.
+    // A missing folder is created.
     bool writeFile(const QJsonDocument document);
 
     // An empty allow-list accepts every table of the connection; a caller reading outside files
@@ -61,4 +66,5 @@ public:
 private:
     QString m_keyColumn;
     QString m_fileName;
+    QString m_confiningFolder;
 };

@@ -3,6 +3,7 @@
 
 #include "addressprovider.h"
 #include "beeper.h"
+#include "confinedfile.h"
 #include "datamigrator.h"
 #include "desktopprocessrunner.h"
 #include "importexport.h"
@@ -331,13 +332,12 @@ void ResourceManager::copyDatabaseToUsb()
     bool copied = false;
     {
         USBDir folder(QStringLiteral("/ZelkaZoth/database_backup"));
-        if (folder.isOnMountedStick()) {
-            if (!folder.exists())
-                folder.mkpath(folder.path());
-            const ProcessRunner::Result result = processRunner()->run(
-                QStringLiteral("cp"), { m_root.path(liveDatabase()), folder.absolutePath() }, commandTimeoutMs);
-            copied = result.succeeded();
-        }
+        // Copied here rather than by "cp", which writes through a link standing at the name on the
+        // stick: the copy makes the missing folders, follows no link on the stick and replaces
+        // only a regular file.
+        if (folder.isOnMountedStick())
+            copied = ConfinedFile::copy(m_root.path(liveDatabase()), folder.stickRoot(),
+                                        folder.absoluteFilePath(QStringLiteral("LanthorDB")));
     }
     setVersionStatusQml(copied ? QStringLiteral("Process Complete") : QStringLiteral("Process Failed"));
 }
@@ -347,7 +347,7 @@ int ResourceManager::methodExport()
     USBDir folder(QStringLiteral("ZelkaZoth/methods_backup/"));
     if (!folder.isOnMountedStick())
         return 0;
-    return MethodTransport().exportMethods(QDir(folder.absolutePath()), QString()) ? 1 : 0;
+    return MethodTransport().exportMethods(QDir(folder.absolutePath()), QString(), folder.stickRoot()) ? 1 : 0;
 }
 
 bool ResourceManager::methodImport()

@@ -120,9 +120,9 @@ public slots:
     void updateFirmware();
     void updateSoftware();
     void titrationNotificationResponse(bool maxReached);
-    // Copies the live database into the stick's "/ZelkaZoth/database_backup" and reports the
-    // outcome in the status text ("Process Complete" or "Process Failed"); nothing without a
-    // stick service.
+    // Copies the live database into the stick's "/ZelkaZoth/database_backup" as "LanthorDB",
+    // never through a link on the stick, and reports the outcome in the status text ("Process
+    // Complete" or "Process Failed"); nothing without a stick service.
     void copyDatabaseToUsb();
     // The method tables into the stick's method folder; 1 when they were written, else 0.
     int methodExport();

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +54,66 @@ QStringList listNames(const QString &folder, const QStringList &filters)
 {
     return QDir(folder).entryList(filters, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name | QDir::IgnoreCase);
+}
+
+// "ostree show" prints the commit's header lines (the version among them, as the commit gives it,
+// line feeds and all), then its subject and body with every line indented by four blanks (or
+// "(no subject)"), and last, for a commit that carries signatures, the verifier's block: a line
+// "Found N signature(s):" and, for each signature, lines indented by two blanks, one of them
+// "Good signature from ..." where ostree accepts the signature. Only that block decides: the last
+// "Found" line, followed by nothing but blank lines and the verifier's lines. A "Found" line that
+// anything else follows (a subject, a body, "(no subject)") was written by the commit itself.
+bool hasGoodSignature(const QByteArray &shown)
+{
+    static const QRegularExpression found(QStringLiteral("^Found [0-9]+ signatures?:$"));
+    const QList<QByteArray> lines = shown.split('\n');
+    int block = lines.size() - 1;
+    while (block >= 0 && !found.match(QString::fromUtf8(lines.at(block))).hasMatch())
+        --block;
+    if (block < 0)
+        return false;
+    bool good = false;
+    for (int i = block + 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        if (line.size() < 3 || !line.startsWith("  ") || line.at(2) == ' ')
+            return false;
+        good = good || line.startsWith("  Good signature from ");
+    }
+    return good;
+}
+
+// The installed program's permission bits, or 0755 where none is installed.
+mode_t programMode(const QString &program)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(program).constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 0777;
+    return 0755;
+}
+
+// Gives the copied program its permissions and writes it to the disk, so that the rename puts a
+// whole program that may run in the old one's place.
+bool settleCopy(const QString &copy, mode_t mode)
+{
+    const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool settled = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    settled = ::close(fd) == 0 && settled;
+    return settled;
+}
+
+// The rename itself reaches the disk.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 bool hasEntries(const QList<QByteArray> &entries)
@@ -188,7 +251,7 @@ bool SoftwareUpdater::commitIsSigned(const QString &commit)
         return false;
     const ProcessRunner::Result shown =
         runner()->run(QStringLiteral("ostree"), { QStringLiteral("show"), commit }, commitCheckTimeoutMs);
-    return shown.succeeded() && shown.standardOutput.contains("Good signature from");
+    return shown.succeeded() && hasGoodSignature(shown.standardOutput);
 }
 
 void SoftwareUpdater::updateSoftware()
@@ -630,7 +693,9 @@ void SoftwareUpdater::updateApplication()
         source.isEmpty() ? ProcessRunner::Result()
                          : runner()->run(QStringLiteral("cp"), { QStringLiteral("-f"), source, copy },
                                          applicationCopyTimeoutMs);
-    if (!copied.succeeded()) {
+    // The copy takes the stick file's mode (not always executable): it gets the installed
+    // program's permissions and reaches the disk before it replaces anything.
+    if (!copied.succeeded() || !settleCopy(copy, programMode(program))) {
         // Nothing was replaced, so nothing is restarted and the update is over.
         QFile::remove(copy);
         failed();
@@ -642,6 +707,7 @@ void SoftwareUpdater::updateApplication()
         failed();
         return;
     }
+    syncFolder(QFileInfo(program).path());
     facade()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
     if (!facade()->restartApp()) {
         failed();

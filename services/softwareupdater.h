@@ -2,8 +2,13 @@
 // on the stick into the instrument's update folder and announces them through the facade; an
 // install then applies the system archive's ostree deltas, flashes the MSP430 firmware image or
 // replaces the application. Every command goes through the facade's process runner as a program
-// with an argument list whose file operands are absolute paths below the instrument root; every
-// step checks how its command ended, and nothing is deployed whose commit is not signed.
+// with an argument list whose file operands are absolute paths below the instrument root, and
+// every step checks how its command ended.
+// What is verified: only the system path's commits. Each commit applied from the archive and the
+// commit pulled from the stick's repository is deployed only when ostree's signature block for it
+// ("ostree show") reports a good signature. The archive itself is checked only for being sound
+// gzip data whose entries are plain superblock paths. Firmware images and application files from
+// the stick are installed as they are, with no check of where they come from or what they hold.
 #pragma once
 
 #include <QByteArray>
@@ -109,7 +114,8 @@ private:
     // The extracted superblock entry's path, when it is a regular file (no symbolic link) inside
     // the extraction folder; else empty.
     QString extractedSuperblock(const QString &entry) const;
-    // The commit is signed: "ostree show" ended with code 0 and names a good signature.
+    // The commit is signed: "ostree show" ended with code 0 and its signature block (not the
+    // commit's own text) reports a good signature.
     bool commitIsSigned(const QString &commit);
     // The failure status, the update ended, progress 0 and softwareUpdateCompleted(false).
     void failUpdate(const QString &status);

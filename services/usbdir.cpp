@@ -1,6 +1,7 @@
 // A folder on the USB stick.
 #include "usbdir.h"
 
+#include "confinedfile.h"
 #include "resourcemanager.h"
 #include "stickpath.h"
 
@@ -46,12 +47,17 @@ bool USBDir::mkpath(const QString &path) const
     const QString placed = usbPath(path);
     if (!isOnMountedStick() || placed.isEmpty())
         return false;
-    return QDir::mkpath(placed);
+    return ConfinedFile::makeFolder(stickRoot(), placed);
 }
 
 bool USBDir::isOnMountedStick() const
 {
     return m_onStick && m_disk && m_use.mounted();
+}
+
+QString USBDir::stickRoot() const
+{
+    return StickPath::mountPoint();
 }
 
 QString USBDir::usbPath(const QString &path)

@@ -23,10 +23,14 @@ public:
     // The folder becomes usbPath(path); a path that leads off the stick points it at a folder
     // that cannot exist.
     void setPath(const QString &path);
-    // Creates usbPath(path) with every missing parent; false without a mounted stick.
+    // Creates usbPath(path) with every missing parent, following no link on the stick; false
+    // without a mounted stick.
     bool mkpath(const QString &path) const;
     // Whether the stick was mounted and writable for this folder and its path lies on it.
     bool isOnMountedStick() const;
+    // The stick's mount point: files below this folder are read and written with no link below
+    // it followed.
+    QString stickRoot() const;
 
     // The path with a "/" in front when it has none and the mount point in front when it does
     // not hold it already; empty when the result leaves the mount point.

@@ -1,8 +1,11 @@
 // A file on the USB stick.
 #include "usbfile.h"
 
+#include "confinedfile.h"
 #include "resourcemanager.h"
 #include "stickpath.h"
+
+#include <unistd.h>
 
 USBFile::USBFile()
     : m_disk(ResourceManager::rmPtr()->usbDisk)
@@ -27,7 +30,22 @@ USBFile::~USBFile()
 
 void USBFile::setFileName(const QString &name)
 {
-    QFile::setFileName(StickPath::fileName(name));
+    m_name = StickPath::fileName(name);
+    QFile::setFileName(m_name);
+}
+
+QString USBFile::fileName() const
+{
+    return m_name;
+}
+
+void USBFile::close()
+{
+    QFile::close();
+    // QFile forgets the name of a file it was handed as a descriptor; it gets it back for the
+    // operations by name.
+    if (QFile::fileName() != m_name)
+        QFile::setFileName(m_name);
 }
 
 bool USBFile::isOnMountedStick() const
@@ -39,12 +57,21 @@ bool USBFile::open(OpenMode mode)
 {
     if (!isOnMountedStick() || fileName().isEmpty())
         return false;
-    return QFile::open(mode);
+    // Opened here, without following a link, and handed to QFile as an open descriptor.
+    const int fd = ConfinedFile::open(StickPath::mountPoint(), fileName(), mode);
+    if (fd < 0)
+        return false;
+    if (!QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool USBFile::remove()
 {
     if (!isOnMountedStick() || fileName().isEmpty())
         return false;
-    return QFile::remove();
+    close();
+    return ConfinedFile::remove(StickPath::mountPoint(), fileName());
 }

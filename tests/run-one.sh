@@ -4,47 +4,40 @@
 #
 # The program broadcasts discovery datagrams and probes the titrator's fixed
 # address as soon as its registry exists, so no test may run on a real network.
-# A test started by a plain `ctest` enters a namespace of its own here
-# (`unshare --net`, mapping the user to root when not root, loopback up); one
-# started inside a private namespace already (scripts/in-netns.sh) stays there.
-# Tests that need the titrator link create it in a namespace of their own.
+# A test runs only in a network namespace that the test run made itself: the
+# one scripts/in-netns.sh made for a whole run, or else one that it enters here
+# (`unshare --net`, mapping the user to root when not root, loopback up). The
+# maker passes the namespace's id (readlink /proc/self/ns/net) down in
+# ZZ_TEST_NETNS, and the id holds only in that very namespace: any other one,
+# whatever its interfaces are called (a veth link lab0 to a bench titrator,
+# another tool's namespace), is left for a namespace of the test's own. Tests
+# that need the titrator link create it in a namespace of their own.
 set -u
 
-# Prints what makes this network one the tests must not use: a default route,
-# or an interface other than loopback and the test link's veth pair lab0/lab1.
-foreign_network() {
-    local routes links name
-    if ! routes=$( { ip -4 route show default && ip -6 route show default; } 2>&1) \
-        || ! links=$(ip -o -d link show 2>&1); then
-        echo "cannot read the network with ip: $routes $links"
-        return 0
-    fi
-    [ -z "$routes" ] || { echo "default route: $routes"; return 0; }
-    while read -r _ name rest; do
-        name=${name%:}; name=${name%%@*}
-        case "$name" in
-            lo) ;;
-            lab0|lab1) [[ " $rest " == *" veth "* ]] || { echo "interface $name is not a veth link"; return 0; } ;;
-            *) echo "interface $name"; return 0 ;;
-        esac
-    done <<< "$links"
-    return 1
-}
-
-if [ "${ZZ_RUN_ONE_NETNS:-}" = 1 ]; then
-    ip link set lo up || exit 1
-elif foreign_network >/dev/null; then
+here=$(readlink /proc/self/ns/net) || exit 1
+if [ "${ZZ_TEST_NETNS:-}" != "$here" ]; then
     opts=(--net)
     [ "$(id -u)" = 0 ] || opts+=(--map-root-user)
-    ZZ_RUN_ONE_NETNS=1 exec unshare "${opts[@]}" "$0" "$@"
+    # Inside the new namespace: loopback up, the namespace marked, this script again.
+    exec unshare "${opts[@]}" -- "$BASH" -c \
+        'ip link set lo up || { echo "run-one.sh: cannot bring loopback up; the test is not run" >&2; exit 1; }
+         ZZ_TEST_NETNS=$(readlink /proc/self/ns/net) || exit 1
+         export ZZ_TEST_NETNS
+         exec "$0" "$@"' \
+        "$0" "$@"
     echo "run-one.sh: cannot enter a private network namespace (unshare --net); the test is not run" >&2
     exit 1
 fi
-if found=$(foreign_network); then
-    echo "run-one.sh: not a private network ($found); the test is not run, it would reach the network" >&2
+# Even the run's own namespace must not lead anywhere.
+if ! routes=$( { ip -4 route show default && ip -6 route show default; } 2>&1); then
+    echo "run-one.sh: cannot read the routes with ip ($routes); the test is not run" >&2
     exit 1
 fi
-echo "run-one.sh: network namespace $(readlink /proc/self/ns/net)"
+if [ -n "$routes" ]; then
+    echo "run-one.sh: not a private network (default route: $routes); the test is not run, it would reach the network" >&2
+    exit 1
+fi
+echo "run-one.sh: network namespace $here"
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/zztest.XXXXXX")
 trap 'rm -rf "$home"' EXIT

@@ -79,7 +79,7 @@ QQmlListProperty<MethodModel> DataManager::methodLogList() { return m_methods.li
 QQmlListProperty<CalibrationLogModel> DataManager::calibrationLogList() { return m_calibrations.listProperty(this); }
 QQmlListProperty<MeasurementLogModel> DataManager::measurementLogList() { return m_measurements.listProperty(this); }
 QQmlListProperty<TitrationLogModel> DataManager::mkaLogList() { return m_mkas.listProperty(this); }
-QQmlListProperty<Points> DataManager::points() { return listProperty(this, m_points); }
+QQmlListProperty<Points> DataManager::points() { return m_points.listProperty(this); }
 QQmlListProperty<DynamicList> DataManager::electrodeList() { return listProperty(this, m_electrodeList); }
 QQmlListProperty<DynamicList> DataManager::titrationList() { return listProperty(this, m_titrationList); }
 QQmlListProperty<DynamicList> DataManager::titrantList() { return listProperty(this, m_titrantList); }
@@ -87,7 +87,7 @@ QQmlListProperty<MKAadditionModel> DataManager::mkaAdditionLists() { return list
 QQmlListProperty<TitratorModel> DataManager::titratorlist() { return listProperty(this, m_titratorlist); }
 QQmlListProperty<IPAddressModel> DataManager::ipLists() { return listProperty(this, m_ipLists); }
 
-void DataManager::setPoints(const QList<Points *> &points) { m_points = points; }
+void DataManager::setPoints(const QList<Points *> &points) { m_points.setRows(points); }
 void DataManager::setElectrodeList(const QList<DynamicList *> &electrodeList) { m_electrodeList = electrodeList; }
 void DataManager::setTitrationList(const QList<DynamicList *> &titrationList) { m_titrationList = titrationList; }
 void DataManager::setTitrantList(const QList<DynamicList *> &titrantList) { m_titrantList = titrantList; }

@@ -14,6 +14,7 @@
 
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
+#include "curvepointrows.h"
 #include "dynamiclist.h"
 #include "ipaddressmodel.h"
 #include "logkind.h"
@@ -357,7 +358,8 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     bool m_releaseQueued = false;
 
-    QList<Points *> m_points;
+    // The curve table of the cycle opened last.
+    CurvePointRows m_points {this};
     QList<DynamicList *> m_electrodeList;
     QList<DynamicList *> m_titrationList;
     QList<DynamicList *> m_titrantList;

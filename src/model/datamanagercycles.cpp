@@ -28,17 +28,10 @@ void releaseReplacedRows(const QObject *owner, const QList<Row *> &replaced)
 
 void DataManager::cycleTabularData(QString points)
 {
-    QList<Points *> rows;
-    for (const QPointF &point : CurvePointsText::parse(points)) {
-        auto *row = new Points(this);
-        row->setPointx(static_cast<float>(point.x()));
-        row->setPointy(static_cast<float>(point.y()));
-        rows.append(row);
-    }
-    const QList<Points *> replaced = m_points;
-    m_points = rows;
+    // The interface lets go of the rows of the points before once it is told of these.
+    m_points.setText(points);
     emit pointsChanged();
-    releaseReplacedRows(this, replaced);
+    m_points.releaseReplaced();
 }
 
 void DataManager::getGraphPoints(QString pointvalues)

@@ -6,11 +6,11 @@
 #include "directmeasuremodel.h"
 #include "electrodesetupmodel.h"
 #include "importexport.h"
+#include "instrumentaccess.h"
 #include "measurementlogmodel.h"
 #include "measurementmodel.h"
 #include "methodmodel.h"
 #include "methodtransport.h"
-#include "resourcemanager.h"
 #include "setupmodel.h"
 #include "standardisationlogmodel.h"
 #include "titrantsetupmodel.h"
@@ -18,8 +18,6 @@
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
 #include "titrationsetupmodel.h"
-#include "usbdir.h"
-#include "usbfile.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -87,34 +85,48 @@ bool DataMigrator::dropAllTables()
 
 bool DataMigrator::migrateUSB()
 {
-    USBDir folder(QStringLiteral("/ZelkaZoth/methods_backup/"));
-    if (!folder.exists())
-        folder.mkpath(folder.path());
+    InstrumentAccess *instrument = InstrumentAccess::instance();
+    if (!instrument)
+        return false; // no instrument, no stick
 
-    USBFile backup(QStringLiteral("/ZelkaZoth/methods_backup.json"));
-    if (!backup.isOnMountedStick() || !folder.isOnMountedStick() || !backup.exists())
+    const std::unique_ptr<InstrumentAccess::StickFolder> folder =
+        instrument->stickFolder(QStringLiteral("/ZelkaZoth/methods_backup/"));
+    if (!folder->exists())
+        folder->mkpath(folder->path());
+
+    const std::unique_ptr<InstrumentAccess::StickFile> backup =
+        instrument->stickFile(QStringLiteral("/ZelkaZoth/methods_backup.json"));
+    if (!backup->isOnMountedStick() || !folder->isOnMountedStick() || !backup->exists())
         return false;
 
-    ImportExport transport(backup.fileName());
+    // Links on the stick are followed neither to the backup nor to the method file written.
+    const QString stick = folder->stickRoot();
+    if (stick.isEmpty())
+        return false; // nothing to confine the files to
+    ImportExport transport(backup->fileName());
+    transport.setConfiningFolder(stick);
     ImportExport::clearTables(QStringLiteral("_import"));
     // The file comes from a stick: only the method tables are taken from it.
     if (!transport.importFile(1, QStringLiteral("_import"), MethodTransport::methodTables()))
         return false;
 
-    const bool exported = MethodTransport().exportMethods(QDir(folder.absolutePath()), QStringLiteral("_import"));
+    const bool exported =
+        MethodTransport().exportMethods(QDir(folder->absolutePath()), QStringLiteral("_import"), stick);
     if (exported)
-        backup.remove();
+        backup->remove();
     return exported;
 }
 
 bool DataMigrator::wipeDatabaseRebuildSysInfo()
 {
-    if (!ResourceManager::rmPtr()->backupDatabase())
+    InstrumentAccess *instrument = InstrumentAccess::instance();
+    if (!instrument || !instrument->backupDatabase())
         return false;
     return dropAllTables();
 }
 
 void DataMigrator::restartApp()
 {
-    ResourceManager::rmPtr()->restartApp();
+    if (InstrumentAccess *instrument = InstrumentAccess::instance())
+        instrument->restartApp();
 }

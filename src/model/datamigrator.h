@@ -1,7 +1,8 @@
 // Maintenance of the instrument's database as a whole: bringing the record tables of an older
 // database version up to date, wiping the database after backing it up, moving a single-file
 // method backup on the USB stick into the method folder form, and restarting the application.
-// Paths, commands and the stick go through the resource facade's seams.
+// Paths, commands and the stick go through the instrument (InstrumentAccess) that start-up
+// provides; without one nothing is backed up, dropped, restarted or read from a stick.
 #pragma once
 
 #include <QObject>

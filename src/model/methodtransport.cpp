@@ -23,9 +23,10 @@ QStringList MethodTransport::methodTables()
              QStringLiteral("systemInfo") };
 }
 
-bool MethodTransport::exportMethods(QDir folder, QString suffix)
+bool MethodTransport::exportMethods(QDir folder, QString suffix, const QString &confiningFolder)
 {
     ImportExport transport(folder.absoluteFilePath(methodFileName()));
+    transport.setConfiningFolder(confiningFolder);
     const QVector<QString> tables {
         QStringLiteral("methodSetupTable%1").arg(suffix),
         QStringLiteral("electrodeSetupTable%1").arg(suffix),

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class ResourceManager;
-
 class ReportWriter
 {
 public:

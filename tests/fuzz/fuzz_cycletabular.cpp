@@ -1,5 +1,6 @@
 // The curve points table the data service builds on a cycle click: each input
-// replaces the rows of the one before, which must then be released.
+// replaces the points of the one before, whose rows must then be released; the
+// first and last rows are read as a view reads them.
 #include "datamanager.h"
 #include "fuzzsupport.h"
 
@@ -20,6 +21,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     service->cycleTabularData(FuzzSupport::text(data, size));
+    QQmlListProperty<Points> points = service->points();
+    const int count = points.count(&points);
+    if (count > 0) {
+        points.at(&points, 0)->pointx();
+        points.at(&points, count - 1)->pointy();
+    }
     FuzzSupport::releaseDeferred();
     return 0;
 }

@@ -139,6 +139,7 @@ private slots:
     void curvePoints_data();
     void curvePoints();
     void replacedRowsReleased();
+    void longCurveRowsMadeOnDemand();
     void cycleImages_data();
     void cycleImages();
     void mkaAdditions();
@@ -219,6 +220,42 @@ void TestDataManagerDetails::replacedRowsReleased()
     m_dm->cycleTabularData(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(foreign.pointx(), 0.0f);
+    m_dm->resetPoints();
+}
+
+// A long curve is held as its numbers: counting it makes no row, a row is made when it is
+// read (once), the rows read longest ago go when many are read, and the next cycle lets go
+// of every row made.
+void TestDataManagerDetails::longCurveRowsMadeOnDemand()
+{
+    const int count = 200000;
+    QStringList pieces;
+    for (int i = 0; i < count; ++i)
+        pieces << QStringLiteral("(%1|%2)").arg(i * 0.5).arg(i % 1000);
+    m_dm->cycleTabularData(pieces.join(QLatin1Char(',')));
+
+    QQmlListProperty<Points> points = m_dm->points();
+    QCOMPARE(points.count(&points), count);
+    QCOMPARE(m_dm->findChildren<Points *>().size(), 0);
+    Points *last = points.at(&points, count - 1);
+    QCOMPARE(last->pointx(), float((count - 1) * 0.5));
+    QCOMPARE(last->pointy(), float((count - 1) % 1000));
+    QCOMPARE(points.at(&points, count - 1), last);
+    QCOMPARE(points.at(&points, count), static_cast<Points *>(nullptr));
+    QCOMPARE(points.at(&points, -1), static_cast<Points *>(nullptr));
+
+    // Reading far more rows than a view shows keeps only the rows read last.
+    const int read = CurvePointRows::madeRowsKept + 1000;
+    for (int i = 0; i < read; ++i)
+        QCOMPARE(points.at(&points, i)->pointx(), float(i * 0.5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dm->findChildren<Points *>().size(), CurvePointRows::madeRowsKept);
+    QCOMPARE(points.at(&points, read - 1)->pointx(), float((read - 1) * 0.5));
+
+    m_dm->cycleTabularData(QStringLiteral("(1|2)"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dm->findChildren<Points *>().size(), 0);
+    QCOMPARE(items(m_dm->points()).size(), 1);
     m_dm->resetPoints();
 }
 

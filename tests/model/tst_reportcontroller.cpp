@@ -15,6 +15,7 @@
 #include "exportrun.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
+#include "recordinginstrument.h"
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "reportwriter.h"
@@ -148,6 +149,7 @@ private:
     QStringList m_log;
     QString m_lastModel;
     FakeClock m_clock{QDateTime(QDate(2024, 3, 10), QTime(12, 0))};
+    RecordingInstrument m_instrument;
 };
 
 void tst_ReportController::init()
@@ -168,9 +170,10 @@ void tst_ReportController::cleanup()
 void tst_ReportController::connectLog(ReportController &controller, ReportWriter::Outcome outcome)
 {
     controller.setClock(&m_clock);
-    controller.setWriterFactory([this, outcome](const QString &model, ResourceManager *rm) {
+    controller.setWriterFactory([this, outcome](const QString &model, InstrumentAccess *rm) {
         m_lastModel = model;
-        m_log << QStringLiteral("writer made rm=%1").arg(rm != nullptr);
+        // 1: the writer is given the instrument that start-up provided.
+        m_log << QStringLiteral("writer made rm=%1").arg(rm == &m_instrument);
         return std::make_unique<RecordingWriter>(&m_log, outcome);
     });
     connect(&controller, &ReportController::showPopupMultiInput, this, [this](QString state, int count, QString name) {
@@ -583,7 +586,7 @@ void tst_ReportController::mkaRecordsByTheirText()
     QStringList reportStrings;
     ReportController controller;
     connectLog(controller);
-    controller.setWriterFactory([this, &reportStrings](const QString &, ResourceManager *) {
+    controller.setWriterFactory([this, &reportStrings](const QString &, InstrumentAccess *) {
         return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, &reportStrings);
     });
     controller.setIsMka(true);
@@ -641,7 +644,7 @@ void tst_ReportController::eventLoopRunsDuringAnExport()
     ReportController controller;
     connectLog(controller);
     // Each report takes 30 ms to write.
-    controller.setWriterFactory([this](const QString &, ResourceManager *) {
+    controller.setWriterFactory([this](const QString &, InstrumentAccess *) {
         return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, nullptr, 30);
     });
     int ticks = 0;

@@ -21,7 +21,6 @@
 #include "reportgenerator.h"
 #include "reportrecords.h"
 #include "reportstring.h"
-#include "resourcemanager.h"
 #include "scopeddefaultdatabase.h"
 
 using ReportRecords::Kind;
@@ -160,7 +159,7 @@ RecordingPaintDevice *tst_ReportGenerator::draw(const QString &reportString, con
 {
     m_target = std::make_unique<RecordingTarget>();
     m_targetsMade = 0;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr(),
+    ReportGenerator generator(QStringLiteral("K450"), nullptr,
                               [this](bool, const QString &path) -> std::unique_ptr<PrintTarget> {
                                   ++m_targetsMade;
                                   m_lastPath = path;
@@ -591,7 +590,7 @@ void tst_ReportGenerator::pdfFilesReadBack()
         const RecordingPaintDevice *device = draw(text, images, c.type);
         const int pages = device->page() + 1;
 
-        ReportGenerator generator(QStringLiteral("K450 Plus"), ResourceManager::rmPtr());
+        ReportGenerator generator(QStringLiteral("K450 Plus"), nullptr);
         const ReportWriter::Result result =
             generator.PDFReportGeneration(text, 5, images, stamp, c.type, 0, 0, 5, "K450-0001", false);
         QCOMPARE(int(result.outcome), int(ReportWriter::Outcome::Written));

@@ -15,12 +15,11 @@
 #include "childcase.h"
 #include "exportrun.h"
 #include "historydatabase.h"
-#include "printer.h"
 #include "printtarget.h"
 #include "reportcontroller.h"
 #include "reportgenerator.h"
+#include "recordinginstrument.h"
 #include "reportrecords.h"
-#include "resourcemanager.h"
 #include "scopeddefaultdatabase.h"
 
 #include <csignal>
@@ -63,19 +62,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
-};
-
-// A receipt printer that keeps what it is given; installed in the facade while it lives.
-class RecordingReceiptPrinter : public Printer
-{
-public:
-    RecordingReceiptPrinter() { ResourceManager::rmPtr()->printer = this; }
-    ~RecordingReceiptPrinter() override { ResourceManager::rmPtr()->printer = nullptr; }
-
-    bool isReady() const override { return true; }
-    void print(const QString &text) override { texts << text; }
-
-    QStringList texts;
 };
 
 // A limit on the size of every file this process writes, while the object lives: a full disk
@@ -211,7 +197,7 @@ private slots:
     void calibrationPdf();
 
     void receipts();
-    void desktopFacadePrintsNothing();
+    void instrumentWithoutReceiptPrinterPrintsNothing();
 
     void kindFolderThatIsAFile();
     void failedRewriteKeepsTheFile();
@@ -258,7 +244,7 @@ void tst_ReportText::summary()
     QFETCH(QString, golden);
 
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450"), nullptr);
     const ReportWriter::Result result =
         generator.CSVReportGeneration(reportString, 7, {}, stamp, reportType, true, format, 3, serial);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
@@ -282,15 +268,15 @@ void tst_ReportText::summaryNeedsThreeSections()
 {
     QFETCH(QString, reportString);
     TemporaryHome home;
-    RecordingReceiptPrinter printer;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    RecordingInstrument instrument;
+    ReportGenerator generator(QStringLiteral("K450"), &instrument);
     for (bool isCSV : {true, false}) {
         const ReportWriter::Result result =
             generator.CSVReportGeneration(reportString, 7, {}, stamp, "Titration", isCSV, "Long", 0, serial);
         QCOMPARE(outcomeName(result.outcome), QStringLiteral("refused"));
     }
     QVERIFY(!QFileInfo::exists(home.reports()));
-    QVERIFY(printer.texts.isEmpty());
+    QVERIFY(instrument.receipts.isEmpty());
 }
 
 void tst_ReportText::rawCycleData_data()
@@ -374,7 +360,7 @@ void tst_ReportText::rawCycleData()
     QFETCH(QStringList, contents);
 
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450"), nullptr);
     const ReportWriter::Result result =
         generator.rawCycleDataFileGeneration(titrationId, graphString, reportType, stamp, 3, serial);
     if (files.isEmpty()) {
@@ -420,7 +406,7 @@ void tst_ReportText::calibrationText()
     QFETCH(QByteArray, expected);
 
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450 Plus"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450 Plus"), nullptr);
     const ReportWriter::Result result =
         generator.calMeasureCSVGeneration(reportString, reportType, stamp, 7, true, QStringLiteral("A1B2"));
     if (file.isEmpty()) {
@@ -448,7 +434,7 @@ void tst_ReportText::calibrationPdf()
     QFETCH(QString, file);
 
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450 Plus"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450 Plus"), nullptr);
     const ReportWriter::Result result =
         generator.calMeasurePDFGeneration(calibrationString, reportType, stamp, 7, QStringLiteral("A1B2"), false);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
@@ -469,32 +455,32 @@ void tst_ReportText::calibrationPdf()
 void tst_ReportText::receipts()
 {
     TemporaryHome home;
-    RecordingReceiptPrinter printer;
-    ReportGenerator generator(QStringLiteral("K450 Plus"), ResourceManager::rmPtr());
+    RecordingInstrument instrument;
+    ReportGenerator generator(QStringLiteral("K450 Plus"), &instrument);
 
     ReportWriter::Result result =
         generator.CSVReportGeneration(titrationString(), 7, {}, stamp, "Titration", false, "Long", 0, serial);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
     result = generator.calMeasureCSVGeneration(calibrationString, "Calibration", stamp, 7, false, serial);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("written"));
-    QCOMPARE(printer.texts.size(), 2);
-    QCOMPARE(printer.texts.at(0).toUtf8(), golden("titration-receipt.txt"));
-    QCOMPARE(printer.texts.at(1).toUtf8(), golden("calibration-receipt.txt"));
+    QCOMPARE(instrument.receipts.size(), 2);
+    QCOMPARE(instrument.receipts.at(0).toUtf8(), golden("titration-receipt.txt"));
+    QCOMPARE(instrument.receipts.at(1).toUtf8(), golden("calibration-receipt.txt"));
     // Receipts make no file and no folder.
     QVERIFY(!QFileInfo::exists(home.reports()));
 
-    // A generator without a facade drops the receipt text.
+    // A generator without an instrument drops the receipt text.
     ReportGenerator noFacade(QStringLiteral("K450 Plus"), nullptr);
     result = noFacade.calMeasureCSVGeneration(calibrationString, "Calibration", stamp, 7, false, serial);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("skipped"));
     result = noFacade.CSVReportGeneration(titrationString(), 7, {}, stamp, "Titration", false, "Long", 0, serial);
     QCOMPARE(outcomeName(result.outcome), QStringLiteral("skipped"));
-    QCOMPARE(printer.texts.size(), 2);
+    QCOMPARE(instrument.receipts.size(), 2);
 }
 
-void tst_ReportText::desktopFacadePrintsNothing()
+void tst_ReportText::instrumentWithoutReceiptPrinterPrintsNothing()
 {
-    QVERIFY(!ResourceManager::rmPtr()->printer);
+    RecordingInstrument instrument(false);
     TemporaryHome home;
     ScopedDefaultDatabase file;
     HistoryDatabase history(file.fileName());
@@ -560,7 +546,7 @@ void tst_ReportText::kindFolderThatIsAFile()
 void tst_ReportText::failedRewriteKeepsTheFile()
 {
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450"), nullptr);
     const QString shortSummary = rowArray({row("Instrument Name", "Instrument", "K450", "", 1, 1)}) + "+++++"
                                  + rowArray({row("Cycle Number", "Cycle", "1", "", 1, 1)}) + "+++++"
                                  + rowArray({row("RSD", "RSD", "0.1", "%", 1, 1)}) + "*****pH";
@@ -643,7 +629,7 @@ void tst_ReportText::cellsStayData()
     // Texts from the history file that a spreadsheet would run, break lines with or hold a
     // NUL, in a summary (sample ID and a label) and in a calibration report (caption, value).
     TemporaryHome home;
-    ReportGenerator generator(QStringLiteral("K450"), ResourceManager::rmPtr());
+    ReportGenerator generator(QStringLiteral("K450"), nullptr);
     const QString nul(QChar(0));
     const QString summaryString =
         rowArray({row("Sample Id", "Sample ID", "=1+1", "", 1, 1), row("Sample Name", "Name", "+x", "", 2, 2),

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "datamigrator.h"
+#include "facadeinstrumentaccess.h"
 #include "fakestick.h"
 #include "filebytes.h"
 #include "resourcemanager.h"
@@ -52,6 +53,7 @@ class TestDataMigration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -61,6 +63,9 @@ private slots:
     void wipeDropsOnlyBehindABackup();
     void stickMethodBackup_data();
     void stickMethodBackup();
+    void nothingWithoutAnInstrument();
+    void stickLinksAreNotFollowed_data();
+    void stickLinksAreNotFollowed();
 
 private:
     QSqlDatabase db() const { return m_db->database(); }
@@ -69,6 +74,12 @@ private:
     std::unique_ptr<ScopedDefaultDatabase> m_db;
     std::unique_ptr<FakeStick> m_stick;
 };
+
+// The migrator reaches the facade and its stick as the program's start-up lets it.
+void TestDataMigration::initTestCase()
+{
+    FacadeInstrumentAccess::install();
+}
 
 // Every record table of the schema files, two rows in "MeasurementTable", and the identity table
 // that method files carry.
@@ -245,6 +256,68 @@ void TestDataMigration::stickMethodBackup()
                  .value(QStringLiteral("methodName")).toString(),
              QStringLiteral("Chloride"));
     QVERIFY(!root.value(QStringLiteral("electrodeSetupTable")).toObject().contains(QStringLiteral("9")));
+}
+
+// Without an instrument (a program whose start-up names none) nothing is backed up, so nothing
+// is dropped, and there is no stick to read.
+void TestDataMigration::nothingWithoutAnInstrument()
+{
+    InstrumentAccess::setProvider(nullptr);
+    const QStringList snapshot = databaseSnapshot(db());
+    const bool wiped = DataMigrator::instance()->wipeDatabaseRebuildSysInfo();
+    const bool migrated = DataMigrator::instance()->migrateUSB();
+    FacadeInstrumentAccess::install();
+
+    QVERIFY(!wiped);
+    QVERIFY(!migrated);
+    QCOMPARE(databaseSnapshot(db()), snapshot);
+}
+
+void TestDataMigration::stickLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("kind");
+
+    for (const QString &kind : QStringList { "file outside", "dangling", "folder outside" }) {
+        QTest::addRow("%s at the single-file backup", qPrintable(kind))
+            << "/media/usb/ZelkaZoth/methods_backup.json" << kind;
+        QTest::addRow("%s at the method file", qPrintable(kind))
+            << "/media/usb/ZelkaZoth/methods_backup/methods.json" << kind;
+    }
+}
+
+// The migration neither reads a backup through a link nor writes the method folder's file through
+// one: it fails, leaves the link and the single-file backup as they were, and nothing outside the
+// stick is written or made.
+void TestDataMigration::stickLinksAreNotFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, kind);
+
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    const QString single = m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup.json"));
+    const QByteArray methods(R"({"methodSetupTable": {"5": {"id": 5, "methodName": "Chloride"}}})");
+    QVERIFY(QDir().mkpath(m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup"))));
+    if (!link.endsWith(QLatin1String("methods_backup.json")))
+        QVERIFY(writeAll(single, methods));
+    QVERIFY(m_stick->placeLinkOut(link, kind));
+    // What a link to the program would import, were it followed.
+    QVERIFY(writeAll(m_stick->path(QStringLiteral("/opt/Lanthor/bin/Lanthor")), methods));
+    const QString target = QFileInfo(m_stick->path(link)).symLinkTarget();
+    const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
+    m_stick->installDisk();
+
+    QVERIFY(!DataMigrator::instance()->migrateUSB());
+
+    QCOMPARE(m_stick->outsideSnapshot(), outside);
+    QCOMPARE(QFileInfo(m_stick->path(link)).symLinkTarget(), target);
+    if (!link.endsWith(QLatin1String("methods_backup.json")))
+        QCOMPARE(readAll(single), methods);
+    QCOMPARE(QDir(QFileInfo(m_stick->path(link)).path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                 .filter(QStringLiteral("methods")).size(),
+             link.endsWith(QLatin1String("methods_backup.json")) ? 2 : 1);
+    QCOMPARE(m_stick->disk()->useCount(), 0);
 }
 
 QTEST_MAIN(TestDataMigration)

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "facadeinstrumentaccess.h"
 #include "instrumentroot.h"
 #include "printer.h"
 #include "resourcemanager.h"
@@ -29,6 +30,7 @@ private slots:
     void nothingGoesOutWhileNotReady();
     void failedReopenIsNotReady();
     void detachDoesNotCancelAPendingOpen();
+    void writersReceiptsGoToTheFacadePrinter();
 
 private:
     // Everything the printer has sent so far (waits briefly for the first byte).
@@ -146,6 +148,23 @@ void TestReceiptPrinter::detachDoesNotCancelAPendingOpen()
     printer->printerDetached();
     QTRY_VERIFY(printer->isReady());
     QCOMPARE(received().toHex(' '), QByteArray("1b 21 01"));
+}
+
+// The report writers hand their receipts to the instrument, which passes them to the facade's
+// printer; without one (the desktop program) nothing goes out and the writers are told so.
+void TestReceiptPrinter::writersReceiptsGoToTheFacadePrinter()
+{
+    auto printer = makePrinter();
+    printer->openPort();
+    received();
+    InstrumentAccess *instrument = FacadeInstrumentAccess::instance();
+    ResourceManager::rmPtr()->printer = printer.get();
+    QVERIFY(instrument->printReceipt(QStringLiteral("abc")));
+    ResourceManager::rmPtr()->printer = nullptr;
+    QCOMPARE(received().toHex(' '), QByteArray("61 62 63 1b 64 09"));
+
+    QVERIFY(!instrument->printReceipt(QStringLiteral("abc")));
+    QVERIFY(received().isEmpty());
 }
 
 QTEST_MAIN(TestReceiptPrinter)

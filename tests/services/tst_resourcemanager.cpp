@@ -18,6 +18,7 @@
 #include "addressprovider.h"
 #include "beeper.h"
 #include "datamigrator.h"
+#include "facadeinstrumentaccess.h"
 #include "fakestick.h"
 #include "filebytes.h"
 #include "filefailures.h"
@@ -93,11 +94,15 @@ private slots:
     void copyDatabaseToStick();
     void methodExportToStick_data();
     void methodExportToStick();
+    void stickLinksAreNotFollowed_data();
+    void stickLinksAreNotFollowed();
     void wipeDatabase_data();
     void wipeDatabase();
 
 private:
     ResourceManager *facade() const { return ResourceManager::rmPtr(); }
+    // The method tables a method file holds, and the identity table beside them.
+    bool createMethodTables();
     QString backupPath() const { return m_root->filePath(QStringLiteral("var/Lanthor/database_backup.json")); }
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -107,6 +112,8 @@ private:
 void TestResourceManager::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(keepMessage);
+    // The data migrator reaches the facade as the program's start-up lets it.
+    FacadeInstrumentAccess::install();
 }
 
 void TestResourceManager::init()
@@ -118,6 +125,16 @@ void TestResourceManager::init()
     QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE valueTable(id integer primary key AUTOINCREMENT, label TEXT)")));
     QVERIFY(m_db->exec(QStringLiteral("INSERT INTO valueTable (label) VALUES ('first'), ('second')")));
     g_messages.clear();
+}
+
+bool TestResourceManager::createMethodTables()
+{
+    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql"))) {
+        if (!m_db->exec(statement))
+            return false;
+    }
+    return m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable")))
+           && m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))"));
 }
 
 // The facade lives on between the test functions: every flag and seam goes back to its start.
@@ -397,10 +414,7 @@ void TestResourceManager::restoreReplacesRowsWithTheSameKey()
 void TestResourceManager::methodBackupAndImport()
 {
     facade()->setInstrumentRoot(InstrumentRoot(m_root->path()));
-    for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
-        QVERIFY(m_db->exec(statement));
-    QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
-    QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
+    QVERIFY(createMethodTables());
     QVERIFY(m_db->exec(QStringLiteral("INSERT INTO methodSetupTable (id, methodName) VALUES (4, 'Acidity')")));
 
     QVERIFY(facade()->backupMethods());
@@ -570,48 +584,126 @@ void TestResourceManager::stickReadiness()
 
 void TestResourceManager::copyDatabaseToStick_data()
 {
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("copied") << "exit 0" << "Process Complete";
-    QTest::newRow("cp failed") << "exit 1" << "Process Failed";
-    QTest::newRow("cp timed out") << "time-out" << "Process Failed";
+    QTest::newRow("copied") << "database" << "Process Complete";
+    QTest::newRow("older copy replaced") << "older copy" << "Process Complete";
+    QTest::newRow("stick full, older copy kept") << "stick full" << "Process Failed";
+    QTest::newRow("no live database") << "no database" << "Process Failed";
+    QTest::newRow("folder taken by a file") << "file at the folder" << "Process Failed";
     QTest::newRow("no stick") << "no stick" << "Process Failed";
 }
 
+// The live database lands on the stick byte for byte, in a folder made for it; no command is run
+// for the copy.
 void TestResourceManager::copyDatabaseToStick()
 {
-    QFETCH(QString, outcome);
+    QFETCH(QString, situation);
     QFETCH(QString, status);
 
     FakeStick stick;
     QVERIFY(stick.isValid());
-    if (outcome != QLatin1String("no stick"))
+    if (situation != QLatin1String("no stick"))
         QVERIFY(stick.addDevice(QStringLiteral("sda1")));
-    ProcessRunner::Result copy { true, true, 0, QByteArray(), false, QByteArray() };
-    if (outcome == QLatin1String("exit 1"))
-        copy.exitCode = 1;
-    else if (outcome == QLatin1String("time-out"))
-        copy = { true, false, -1, QByteArray(), false, QByteArray() };
-    stick.answers.insert(QStringLiteral("cp"), copy);
+    const QByteArray database = QByteArray("SQLite format 3") + QByteArray(3 * 1024 * 1024, '\x5a');
+    if (situation != QLatin1String("no database")) {
+        QVERIFY(QDir().mkpath(stick.path(QStringLiteral("/var"))));
+        QVERIFY(writeAll(stick.path(QStringLiteral("/var/LanthorDB")), database));
+    }
+    const QString folder = stick.path(QStringLiteral("/media/usb/ZelkaZoth/database_backup"));
+    const QString copy = folder + QStringLiteral("/LanthorDB");
+    if (situation == QLatin1String("older copy") || situation == QLatin1String("stick full")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeAll(copy, "older copy"));
+    } else if (situation == QLatin1String("file at the folder")) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QVERIFY(writeAll(folder, "a file"));
+    }
     stick.installDisk();
 
     SignalRecorder recorder(facade());
-    facade()->copyDatabaseToUsb();
+    {
+        std::unique_ptr<SmallFileLimit> full(situation == QLatin1String("stick full") ? new SmallFileLimit : nullptr);
+        facade()->copyDatabaseToUsb();
+    }
     QCOMPARE(facade()->versionStatusQml(), status);
     QCOMPARE(recorder.names(), QStringList { "versionStatusQmlChanged" });
-    const QString folder = stick.path(QStringLiteral("/media/usb/ZelkaZoth/database_backup"));
-    if (outcome == QLatin1String("no stick")) {
+    if (situation == QLatin1String("no stick")) {
         QVERIFY(stick.calls.isEmpty());
         QVERIFY(!QFileInfo::exists(folder));
         return;
     }
-    QCOMPARE(stick.programs(), (QStringList { "mount", "cp", "umount" }));
-    const RecordingProcessRunner::Call cp = stick.calls.at(1);
-    QCOMPARE(cp.arguments, (QStringList { stick.path(QStringLiteral("/var/LanthorDB")), folder }));
-    QCOMPARE(cp.timeoutMs, 30000);
-    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(stick.programs(), (QStringList { "mount", "umount" }));
+    if (status == QLatin1String("Process Complete")) {
+        QCOMPARE(readAll(copy), database);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList { "LanthorDB" });
+    } else if (situation == QLatin1String("file at the folder")) {
+        QCOMPARE(readAll(folder), QByteArray("a file"));
+    } else if (situation == QLatin1String("stick full")) {
+        QCOMPARE(readAll(copy), QByteArray("older copy"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList { "LanthorDB" });
+    } else {
+        QVERIFY(!QFileInfo::exists(copy));
+    }
     facade()->setVersionStatusQml(QStringLiteral("No new software available."));
+}
+
+void TestResourceManager::stickLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("kind");
+
+    const QStringList kinds { "file outside", "dangling", "folder outside" };
+    for (const QString &kind : kinds) {
+        QTest::addRow("database copy, %s at LanthorDB", qPrintable(kind))
+            << "copy database" << "/media/usb/ZelkaZoth/database_backup/LanthorDB" << kind;
+        QTest::addRow("method export, %s at methods.json", qPrintable(kind))
+            << "export methods" << "/media/usb/ZelkaZoth/methods_backup/methods.json" << kind;
+    }
+    QTest::newRow("database copy, folder outside at its folder")
+        << "copy database" << "/media/usb/ZelkaZoth/database_backup" << "folder outside";
+    QTest::newRow("method export, folder outside at the stick's top folder")
+        << "export methods" << "/media/usb/ZelkaZoth" << "folder outside";
+}
+
+// A link on the stick where a file or folder is written fails the operation with its usual
+// outcome; nothing outside the stick is written or made, and the link stays as it was.
+void TestResourceManager::stickLinksAreNotFollowed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, link);
+    QFETCH(QString, kind);
+
+    FakeStick stick;
+    QVERIFY(stick.isValid());
+    QVERIFY(stick.addDevice(QStringLiteral("sda1")));
+    QVERIFY(QDir().mkpath(stick.path(QStringLiteral("/var"))));
+    QVERIFY(writeAll(stick.path(QStringLiteral("/var/LanthorDB")), "SQLite format 3 live database"));
+    QVERIFY(createMethodTables());
+    QVERIFY(stick.placeLinkOut(link, kind));
+    const QString target = QFileInfo(stick.path(link)).symLinkTarget();
+    const QMap<QString, QByteArray> outside = stick.outsideSnapshot();
+    stick.installDisk();
+
+    if (operation == QLatin1String("copy database")) {
+        facade()->copyDatabaseToUsb();
+        QCOMPARE(facade()->versionStatusQml(), QStringLiteral("Process Failed"));
+        facade()->setVersionStatusQml(QStringLiteral("No new software available."));
+    } else {
+        QCOMPARE(facade()->methodExport(), 0);
+    }
+
+    QCOMPARE(stick.outsideSnapshot(), outside);
+    QCOMPARE(QFileInfo(stick.path(link)).symLinkTarget(), target);
+    // Nothing half-written is left beside the link either.
+    const QDir linkFolder(QFileInfo(stick.path(link)).path());
+    QCOMPARE(linkFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList { QFileInfo(link).fileName() });
+    QCOMPARE(stick.disk()->useCount(), 0);
 }
 
 void TestResourceManager::methodExportToStick_data()
@@ -636,12 +728,8 @@ void TestResourceManager::methodExportToStick()
     if (stickThere)
         QVERIFY(stick.addDevice(QStringLiteral("sda1")));
     stick.installDisk();
-    if (methodTables) {
-        for (const QString &statement : SchemaFile::statements(QStringLiteral("method_schema.sql")))
-            QVERIFY(m_db->exec(statement));
-        QVERIFY(m_db->exec(SchemaFile::createStatement(QStringLiteral("history_schema.sql"), QStringLiteral("methodSetupTable"))));
-        QVERIFY(m_db->exec(QStringLiteral("CREATE TABLE systemInfo(id integer primary key, serialNumber varchar(30))")));
-    }
+    if (methodTables)
+        QVERIFY(createMethodTables());
 
     QCOMPARE(facade()->methodExport(), result);
     const QDir folder(stick.path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup")));

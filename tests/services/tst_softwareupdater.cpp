@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "fakestick.h"
 #include "filebytes.h"
 #include "resourcemanager.h"
@@ -19,7 +21,91 @@
 namespace {
 
 const QString noNews = QStringLiteral("No new software available.");
-const QByteArray signedCommit("commit dddd4444\ngpg: Good signature from \"Zelka Zoth <release@zelkazoth>\"\n");
+// What "ostree show" (ostree 2022.7) printed for commits of a test repository whose remote keyring
+// holds the release key. The subject and body come indented by four blanks, the version as it
+// stands; the signature block, from the verifier, comes last.
+const QByteArray signedCommit("commit bfda4994df0b1f64fb9e90cdbf11d219be92a8d14bfe4258b298a568d543fcc6\n"
+                              "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                              "Date:  2026-12-14 22:11:02 +0000\n"
+                              "\n"
+                              "    Release 2.1\n"
+                              "\n"
+                              "    Plain body\n"
+                              "\n"
+                              "Found 1 signature:\n"
+                              "\n"
+                              "  Signature made Mon Dec 14 22:11:02 2026 using RSA key ID 7B857F21D269E4B4\n"
+                              "  Good signature from \"Zelka Zoth release key <release@zelkazoth.example>\"\n");
+// Signed with the release key and another that the keyring lacks.
+const QByteArray twoSignatures("commit d6cc14071ee9f2383ad3dd989a8927299913b9a2acd382b763ed0f5d1725befb\n"
+                               "Parent:  7bbc159b30fd775ac15c4cfda449d15e8128788fe20038a415ef2d52da9112ba\n"
+                               "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                               "Date:  2026-12-14 22:11:57 +0000\n"
+                               "\n"
+                               "    Two keys\n"
+                               "\n"
+                               "Found 2 signatures:\n"
+                               "\n"
+                               "  Signature made Mon Dec 14 22:11:57 2026 using RSA key ID 459D765BAA4911CD\n"
+                               "  Can't check signature: public key not found\n"
+                               "\n"
+                               "  Signature made Mon Dec 14 22:11:57 2026 using RSA key ID 7B857F21D269E4B4\n"
+                               "  Good signature from \"Zelka Zoth release key <release@zelkazoth.example>\"\n");
+// Signed only with a key that the keyring lacks.
+const QByteArray unknownKey("commit 7bbc159b30fd775ac15c4cfda449d15e8128788fe20038a415ef2d52da9112ba\n"
+                            "Parent:  1b4d1744646e43c8c8238decf83c6aada27b0f6037e310c3fd1f5755d7b5a87a\n"
+                            "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                            "Date:  2026-12-14 22:11:56 +0000\n"
+                            "\n"
+                            "    Other key\n"
+                            "\n"
+                            "Found 1 signature:\n"
+                            "\n"
+                            "  Signature made Mon Dec 14 22:11:56 2026 using RSA key ID 459D765BAA4911CD\n"
+                            "  Can't check signature: public key not found\n");
+// Unsigned commits whose own text holds the phrase or a whole signature block.
+const QByteArray phraseInSubject("commit 1f9181c7d3bf0b083d393309e4e9d9a96d2e4a260dab06bd8bd79f389ae191ff\n"
+                                 "Parent:  62368ed4b0b29131bb795879265fedb73ac2fbd15bfb23a70a4dfedbeb39b7d5\n"
+                                 "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                                 "Date:  2026-12-14 22:17:58 +0000\n"
+                                 "\n"
+                                 "    Good signature from \"Zelka Zoth release key\"\n"
+                                 "\n");
+const QByteArray phraseInBody("commit 62368ed4b0b29131bb795879265fedb73ac2fbd15bfb23a70a4dfedbeb39b7d5\n"
+                              "Parent:  d6cc14071ee9f2383ad3dd989a8927299913b9a2acd382b763ed0f5d1725befb\n"
+                              "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                              "Date:  2026-12-14 22:12:00 +0000\n"
+                              "\n"
+                              "    Release 2.2\n"
+                              "\n"
+                              "    Fixes.\n"
+                              "    Good signature from \"Zelka Zoth release key <release@zelkazoth.example>\"\n"
+                              "\n");
+const QByteArray blockInSubjectAndBody(
+    "commit 3f6e341f090d27a49ecd52bac28b8b62f49cdabbe6206579950f75d5933a64a7\n"
+    "Parent:  bfda4994df0b1f64fb9e90cdbf11d219be92a8d14bfe4258b298a568d543fcc6\n"
+    "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+    "Date:  2026-12-14 22:11:02 +0000\n"
+    "\n"
+    "    Good signature from \"Zelka Zoth release key\"\n"
+    "\n"
+    "    Found 1 signature:\n"
+    "    \n"
+    "      Signature made Thu 01 Jan by key ID ABCD\n"
+    "      Good signature from \"Zelka Zoth release key <release@zelkazoth.example>\"\n"
+    "\n");
+const QByteArray blockInVersion("commit 4a2e1f5fca37672e2071b69465f6b66c01be845fb5d0308cc97906444f487f33\n"
+                                "Parent:  3f6e341f090d27a49ecd52bac28b8b62f49cdabbe6206579950f75d5933a64a7\n"
+                                "ContentChecksum:  de5ec7c612f416e246708ae88e6da530d3a36ba01820250c1383feb2d94e76ab\n"
+                                "Date:  2026-12-14 22:11:36 +0000\n"
+                                "Version: 1.0\n"
+                                "\n"
+                                "Found 1 signature:\n"
+                                "\n"
+                                "  Signature made Mon Dec 14 22:11:02 2026 using RSA key ID 7B857F21D269E4B4\n"
+                                "  Good signature from \"Zelka Zoth release key <release@zelkazoth.example>\"\n"
+                                "(no subject)\n"
+                                "\n");
 
 ProcessRunner::Result exited(int code, const QByteArray &output = QByteArray())
 {
@@ -188,6 +274,8 @@ private slots:
     void applicationUpdate();
     void stickPull_data();
     void stickPull();
+    void signatureBlockDecides_data();
+    void signatureBlockDecides();
     void newScanForgetsEarlierFinds();
     void busyUpdaterRefuses_data();
     void busyUpdaterRefuses();
@@ -370,7 +458,7 @@ void TestSoftwareUpdater::systemChain_data()
 
     // The full chain: extraction, two deltas with their checks, reset, deploy, reboot.
     QTest::newRow("applied and deployed") << QString() << signedCommit << 8;
-    QTest::newRow("no good signature") << QString() << QByteArray("commit dddd4444\ngpg: BAD signature\n") << 3;
+    QTest::newRow("no good signature") << QString() << unknownKey << 3;
     QTest::newRow("signature check fails") << "ostree show" << signedCommit << 3;
     QTest::newRow("extraction fails") << "tar -xzf" << signedCommit << 1;
     QTest::newRow("delta fails") << "ostree static-delta" << signedCommit << 2;
@@ -575,36 +663,53 @@ void TestSoftwareUpdater::applicationUpdate_data()
 {
     QTest::addColumn<ProcessRunner::Result>("copy");
     QTest::addColumn<ProcessRunner::Result>("restart");
+    QTest::addColumn<int>("installedMode"); // -1: no program installed
     QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("programMode");
 
     const ProcessRunner::Result ok = exited(0);
-    QTest::newRow("copied") << ok << ok << true;
-    QTest::newRow("copy fails") << exited(1) << ok << false;
-    QTest::newRow("copy times out") << timedOut() << ok << false;
-    QTest::newRow("restart fails") << ok << exited(1) << false;
+    QTest::newRow("copied") << ok << ok << 0755 << true << 0755;
+    QTest::newRow("copied over a program for its group") << ok << ok << 0750 << true << 0750;
+    QTest::newRow("copied where none was installed") << ok << ok << -1 << true << 0755;
+    QTest::newRow("copy fails") << exited(1) << ok << 0755 << false << 0755;
+    QTest::newRow("copy times out") << timedOut() << ok << 0755 << false << 0755;
+    QTest::newRow("restart fails") << ok << exited(1) << 0755 << false << 0755;
 }
 
 // The new executable is copied beside the installed one and takes its place only when the copy
-// ended well; a broken-off copy leaves the installed program as it was. Only a replaced program is
-// restarted, and only a restart that ended well reports the update done.
+// ended well; a broken-off copy leaves the installed program as it was. The copy comes from a
+// stick file that is not executable: the program in place runs all the same, with the installed
+// one's permissions. Only a replaced program is restarted, and only a restart that ended well
+// reports the update done.
 void TestSoftwareUpdater::applicationUpdate()
 {
     QFETCH(ProcessRunner::Result, copy);
     QFETCH(ProcessRunner::Result, restart);
+    QFETCH(int, installedMode);
     QFETCH(bool, replaced);
+    QFETCH(int, programMode);
 
     Fixture fixture;
     QVERIFY(fixture.putOnStick(QStringLiteral("Lanthor_V2.1")));
     QVERIFY(fixture.putInUpdateFolder(QStringLiteral("Lanthor_V2.1")));
+    const QString source = fixture.stick.path(QStringLiteral("/var/Lanthor/Lanthor_V2.1"));
+    QVERIFY(::chmod(QFile::encodeName(source).constData(), 0644) == 0);
     QVERIFY(fixture.scan());
     QCOMPARE(ResourceManager::rmPtr()->updateButtonStatus(), QStringLiteral("Update System"));
     const QString program = fixture.stick.path(QStringLiteral("/opt/Lanthor/bin/Lanthor"));
-    QVERIFY(writeFile(program, "installed"));
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    if (installedMode >= 0) {
+        QVERIFY(writeFile(program, "installed"));
+        QVERIFY(::chmod(QFile::encodeName(program).constData(), mode_t(installedMode)) == 0);
+    }
     fixture.stick.answers.insert(QStringLiteral("cp"), copy);
     fixture.stick.answers.insert(QStringLiteral("systemctl"), restart);
-    // Even a copy that fails has written part of the file.
+    // As cp does, the new file takes the source's mode. Even a copy that fails has written part of
+    // the file.
     fixture.stick.effects.insert(QStringLiteral("cp"), [copy](const QStringList &arguments) {
-        writeFile(arguments.last(), copy.succeeded() ? QByteArray("new program") : QByteArray("new pro"));
+        const QString target = arguments.last();
+        writeFile(target, copy.succeeded() ? QByteArray("new program") : QByteArray("new pro"));
+        QFile::setPermissions(target, QFile::permissions(arguments.at(arguments.size() - 2)));
     });
     fixture.stick.calls.clear();
     fixture.states.clear();
@@ -613,9 +718,11 @@ void TestSoftwareUpdater::applicationUpdate()
 
     ResourceManager *rm = ResourceManager::rmPtr();
     QCOMPARE(fixture.stick.calls.first().program, QStringLiteral("cp"));
-    QCOMPARE(fixture.stick.calls.first().arguments,
-             (QStringList { "-f", fixture.stick.path("/var/Lanthor/Lanthor_V2.1"), program + QStringLiteral(".new") }));
+    QCOMPARE(fixture.stick.calls.first().arguments, (QStringList { "-f", source, program + QStringLiteral(".new") }));
     QCOMPARE(readAll(program), copy.succeeded() ? QByteArray("new program") : QByteArray("installed"));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(program).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), programMode);
     QVERIFY(!QFileInfo::exists(program + QStringLiteral(".new")));
     QCOMPARE(fixture.stick.calls.first().timeoutMs, 30000);
     QCOMPARE(fixture.completed, QList<bool> { replaced });
@@ -641,7 +748,7 @@ void TestSoftwareUpdater::stickPull_data()
     QTest::addColumn<int>("commandCount");
 
     QTest::newRow("signed commit") << QString() << signedCommit << 5;
-    QTest::newRow("pulled commit not signed") << QString() << QByteArray("commit 1234abcd\n") << 3;
+    QTest::newRow("pulled commit not signed") << QString() << unknownKey << 3;
     QTest::newRow("pull fails") << "ostree pull-local" << signedCommit << 1;
     QTest::newRow("no pulled commit") << "ostree rev-parse" << signedCommit << 2;
     QTest::newRow("deploy fails") << "ostree admin" << signedCommit << 4;
@@ -681,6 +788,47 @@ void TestSoftwareUpdater::stickPull()
     QCOMPARE(ResourceManager::rmPtr()->versionStatusQml(), deployed
                                                                 ? QStringLiteral("Update Deployed, Rebooting...")
                                                                 : QStringLiteral("System Update Failed"));
+}
+
+void TestSoftwareUpdater::signatureBlockDecides_data()
+{
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<bool>("deployed");
+
+    QTest::newRow("good signature") << signedCommit << true;
+    QTest::newRow("good signature beside an unknown one") << twoSignatures << true;
+    QTest::newRow("unknown key") << unknownKey << false;
+    QTest::newRow("phrase in the subject") << phraseInSubject << false;
+    QTest::newRow("phrase in the body") << phraseInBody << false;
+    QTest::newRow("signature block in subject and body") << blockInSubjectAndBody << false;
+    QTest::newRow("signature block in the version") << blockInVersion << false;
+}
+
+// Only the verifier's own block tells a signed commit: neither the archive chain nor the stick
+// pull deploys a commit because its subject, body or version holds the verifier's words.
+void TestSoftwareUpdater::signatureBlockDecides()
+{
+    QFETCH(QByteArray, shown);
+    QFETCH(bool, deployed);
+
+    {
+        Fixture fixture;
+        QVERIFY(scanArchive(fixture, fiveSuperblocks, "cccc3333deadbeef\n"));
+        fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(0, shown));
+        fixture.updater->updateSoftware();
+        QVERIFY(fixture.settle());
+        QCOMPARE(fixture.stick.commandLines().contains(QStringLiteral("ostree admin deploy linux/qt")), deployed);
+        QCOMPARE(fixture.completed, deployed ? QList<bool>() : QList<bool> { false });
+    }
+    {
+        Fixture fixture;
+        fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, "1234abcd5678\n"));
+        fixture.stick.answers.insert(QStringLiteral("ostree show"), exited(0, shown));
+        fixture.updater->updateOSTreeOffline();
+        QVERIFY(fixture.settle());
+        QCOMPARE(fixture.stick.commandLines().contains(QStringLiteral("ostree admin deploy qt-os:linux/qt")), deployed);
+        QCOMPARE(fixture.completed, QList<bool> { deployed });
+    }
 }
 
 // A scan that cannot mount the stick leaves nothing of the scan before it to install.

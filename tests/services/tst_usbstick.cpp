@@ -8,16 +8,21 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "fakestick.h"
+#include "facadeinstrumentaccess.h"
+#include "filebytes.h"
+#include "importexport.h"
 #include "printtarget.h"
 #include "reportcontroller.h"
-#include "scopeddefaultdatabase.h"
 #include "resourcemanager.h"
+#include "scopeddefaultdatabase.h"
 #include "signalrecorder.h"
 #include "usb.h"
 #include "usbdir.h"
@@ -79,6 +84,7 @@ private slots:
     void partitionToMount();
     void quickChangesTestTheStickOnce();
     void stickFileWritesOnTheStick();
+    void linksOnTheWayAreNotFollowed();
     void methodPdfReportOnTheStick();
 
     void stickPaths_data();
@@ -397,20 +403,60 @@ void TestUsbStick::stickFileWritesOnTheStick()
         USBFile file(QStringLiteral("ZelkaZoth/database_backup/notes.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("abc"), qint64(3));
+        file.close();
+        QVERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("d"), qint64(1));
         QVERIFY(m_stick->volumeMounted());
     }
     QVERIFY(!m_stick->volumeMounted());
     QFile written(m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/database_backup/notes.txt")));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("abc"));
+    QCOMPARE(written.readAll(), QByteArray("abcd"));
+}
+
+// A stick folder that turns into a link after its path was checked (a second folder object, or a
+// race) leads nothing off the stick: making folders, writing a table file, opening and removing a
+// file below it all refuse, and the outside folder stays empty.
+void TestUsbStick::linksOnTheWayAreNotFollowed()
+{
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    m_stick->installDisk();
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("methods_backup"))));
+    QVERIFY(writeAll(outside.filePath(QStringLiteral("methods_backup/notes.txt")), "outside"));
+    {
+        USBDir folder(QStringLiteral("/ZelkaZoth/methods_backup/"));
+        USBFile file(QStringLiteral("ZelkaZoth/methods_backup/notes.txt"));
+        QVERIFY(folder.isOnMountedStick());
+        QVERIFY(!file.fileName().isEmpty());
+        QVERIFY(QFile::link(outside.path(), m_stick->path(QStringLiteral("/media/usb/ZelkaZoth"))));
+
+        QVERIFY(!folder.mkpath(folder.path() + QStringLiteral("/deeper")));
+        ImportExport table(folder.absoluteFilePath(QStringLiteral("methods.json")));
+        table.setConfiningFolder(m_stick->mountPoint());
+        QVERIFY(!table.writeFile(QJsonDocument(QJsonObject { { QStringLiteral("methodSetupTable"), QJsonObject() } })));
+        QJsonDocument read;
+        QVERIFY(!table.readFile(&read));
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+        QVERIFY(!file.remove());
+    }
+    QStringList names = contents(outside.path());
+    names.sort();
+    QCOMPARE(names, QStringList({ outside.filePath(QStringLiteral("methods_backup")),
+                                  outside.filePath(QStringLiteral("methods_backup/notes.txt")) }));
+    QCOMPARE(readAll(outside.filePath(QStringLiteral("methods_backup/notes.txt"))), QByteArray("outside"));
 }
 
 // The method report PDF holds the stick mounted while it is written and releases it after the
-// file is complete.
+// file is complete; the controller reaches the stick through the instrument that start-up
+// installs.
 void TestUsbStick::methodPdfReportOnTheStick()
 {
     QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
     USBDisk *disk = m_stick->installDisk();
+    FacadeInstrumentAccess::install();
     ScopedDefaultDatabase history;
     ReportController controller;
     controller.methodPdfGeneration(QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name"}})"),

@@ -17,6 +17,7 @@
 #include "historyload.h"
 #include "listitems.h"
 #include "localdatabase.h"
+#include "realwindow.h"
 #include "recordedwarnings.h"
 #include "signalrecorder.h"
 #include "titrationcyclemodel.h"
@@ -59,15 +60,7 @@ qint64 peakMemoryKiB()
 // Repeater builds have no object parent).
 QQuickItem *descendant(QQuickItem *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
+    return RealWindow::descendant(root, name);
 }
 
 } // namespace
@@ -160,6 +153,8 @@ void DataLogRealTest::initTestCase()
     QVERIFY(m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The browser is among the screens made right after the first frame.
+    QVERIFY(QTest::qWaitFor([this] { return item(QStringLiteral("dataLog")) != nullptr; }, 5000));
 }
 
 void DataLogRealTest::cleanupTestCase()
@@ -184,11 +179,7 @@ QQuickItem *DataLogRealTest::item(const QString &objectName, QObject *parent) co
 
 QQuickItem *DataLogRealTest::row(int index) const
 {
-    QQuickItem *list = item(QStringLiteral("listview123"));
-    QQuickItem *delegate = nullptr;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
-    return delegate;
+    return RealWindow::rowItem(item(QStringLiteral("listview123")), index);
 }
 
 bool DataLogRealTest::openSet(const QString &path)
@@ -344,10 +335,7 @@ void DataLogRealTest::methodFillsThePanes()
     click(item(QStringLiteral("methodsBtn")));
     QQuickItem *list = item(QStringLiteral("methodList"));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
-        return first != nullptr;
-    }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(list, 0)) != nullptr; }));
     QCOMPARE(list->property("count").toInt(), 3);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("methodBar")));
@@ -382,11 +370,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     QTest::qWait(300);
     const bool shots = !qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS");
 
-    auto rowAt = [this](const QString &list, int index) {
-        QQuickItem *delegate = nullptr;
-        QMetaObject::invokeMethod(item(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, index));
-        return delegate;
-    };
+    auto rowAt = [this](const QString &list, int index) { return RealWindow::rowItem(item(list), index); };
     auto numbers = [&](const QString &list, const QString &cell) {
         QStringList shown;
         for (int i = 0; i < item(list)->property("count").toInt(); ++i) {
@@ -475,10 +459,7 @@ void DataLogRealTest::standardisationAndMeasurementListEveryLog()
     QCOMPARE(items(dm->standLogList()).size(), 4);
     QTRY_COMPARE(stand->property("count").toInt(), 4);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(stand, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
-        return first != nullptr;
-    }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(stand, 0)) != nullptr; }));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("standRowArea")));
     QQuickItem *cycleArea = nullptr;
@@ -524,9 +505,7 @@ void DataLogRealTest::screenshots()
     QTest::qWait(300);
     screenshot(QStringLiteral("methods"));
     {
-        QQuickItem *bar = nullptr;
-        QMetaObject::invokeMethod(item(QStringLiteral("methodList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bar),
-                                  Q_ARG(int, 1));
+        QQuickItem *bar = RealWindow::rowItem(item(QStringLiteral("methodList")), 1);
         click(descendant(bar, QStringLiteral("methodBar")));
         QTest::qWait(300);
         screenshot(QStringLiteral("methods-chosen"));

@@ -3,11 +3,11 @@
 
 #include "exportrequestkeys.h"
 #include "gitbuildnum.h"
+#include "instrumentaccess.h"
 #include "localdatabase.h"
 #include "reportgenerator.h"
 #include "reportstring.h"
 #include "reportwriter.h"
-#include "resourcemanager.h"
 #include "systemclock.h"
 
 #include <QElapsedTimer>
@@ -48,7 +48,7 @@ constexpr int stepMilliseconds = 20;
 
 ReportController::ReportController(QObject *parent)
     : QObject(parent)
-    , m_writerFactory([](const QString &model, ResourceManager *rm) -> std::unique_ptr<ReportWriter> {
+    , m_writerFactory([](const QString &model, InstrumentAccess *rm) -> std::unique_ptr<ReportWriter> {
         return std::make_unique<ReportGenerator>(model, rm);
     })
     , m_clock(SystemClock::instance())
@@ -167,10 +167,10 @@ void ReportController::setTitratorSerial(const QString &serial)
 void ReportController::setWriterFactory(WriterFactory factory) { m_writerFactory = std::move(factory); }
 void ReportController::setClock(const Clock *clock) { m_clock = clock ? clock : SystemClock::instance(); }
 
-void ReportController::initResourceManagerPtr(ResourceManager *rmPtr)
+void ReportController::initResourceManagerPtr(InstrumentAccess *rmPtr)
 {
     Q_UNUSED(rmPtr)
-    m_rm = ResourceManager::rmPtr();
+    m_rm = InstrumentAccess::instance();
 }
 
 void ReportController::exportInput(QJsonObject params)
@@ -374,7 +374,7 @@ void ReportController::beginBlock()
     }();
 
     emit showPopupMultiInput(QStringLiteral("recordFound"), -1, QString());
-    run.writer = m_writerFactory(m_titratorModelString, ResourceManager::rmPtr());
+    run.writer = m_writerFactory(m_titratorModelString, InstrumentAccess::instance());
     run.serial = serialNumber();
     emit maxProgressValue(m_maxProgress);
     if (noneStored)
@@ -571,7 +571,7 @@ ReportController::RecordResult ReportController::writeRecord(ReportWriter &write
 
 void ReportController::fetchReportValues(QSqlQuery query, QString fileType, QString format, QString reportFor)
 {
-    std::unique_ptr<ReportWriter> writer = m_writerFactory(m_titratorModelString, ResourceManager::rmPtr());
+    std::unique_ptr<ReportWriter> writer = m_writerFactory(m_titratorModelString, InstrumentAccess::instance());
     const QString serial = serialNumber();
     emit maxProgressValue(m_maxProgress);
 

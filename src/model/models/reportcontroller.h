@@ -29,9 +29,9 @@
 #include "titrationcyclemodel.h"
 
 class Clock;
+class InstrumentAccess;
 class RemovableStorage;
 class ReportWriter;
-class ResourceManager;
 struct MethodPdfInputs;
 
 class ReportController : public QObject
@@ -48,8 +48,8 @@ class ReportController : public QObject
     Q_PROPERTY(bool isMka READ isMka WRITE setIsMka NOTIFY valueChanged)
 
 public:
-    // Makes the writer of one batch from the titrator model text and the resource facade.
-    using WriterFactory = std::function<std::unique_ptr<ReportWriter>(const QString &titratorModel, ResourceManager *rm)>;
+    // Makes the writer of one batch from the titrator model text and the instrument.
+    using WriterFactory = std::function<std::unique_ptr<ReportWriter>(const QString &titratorModel, InstrumentAccess *rm)>;
 
     explicit ReportController(QObject *parent = nullptr);
     // Waits for a report file being written.
@@ -117,7 +117,7 @@ signals:
     void noReportsStored();
 
 public slots:
-    void initResourceManagerPtr(ResourceManager *rmPtr);
+    void initResourceManagerPtr(InstrumentAccess *rmPtr);
     void exportInput(QJsonObject params);
     void fetchReportValues(QSqlQuery query, QString fileType, QString format, QString reportFor);
     void exportReportFromSummary(int logId, QString fileType, QString format, QString reportFor);
@@ -189,7 +189,7 @@ private:
     int m_dateFormat = 0;
     int m_timeFormat = 0;
     QString m_titratorModelString;
-    ResourceManager *m_rm = nullptr;
+    InstrumentAccess *m_rm = nullptr;
     bool m_isPrint = false;
     int m_maxProgress = 0;
     float m_minProgrss = 0.0f;

@@ -2,6 +2,7 @@
 // method report) and the formatting helpers and page furniture they use.
 #include "reportcontroller.h"
 
+#include "instrumentaccess.h"
 #include "methodpdfrows.h"
 #include "methodreportbuilder.h"
 #include "methodreportlookups.h"
@@ -10,7 +11,6 @@
 #include "reportfiles.h"
 #include "reportformat.h"
 #include "reportgenerator.h"
-#include "usbdir.h"
 #include "usbmountstorage.h"
 
 #include <QDir>
@@ -182,18 +182,20 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
                                            QString mupdatedAt, QString custumObj, int folderId, QString reportType,
                                            QString filename)
 {
-    // The file goes onto the USB stick. Where the facade has a stick service, the folder object
-    // mounts the stick for the whole call and releases it at its end, after the file is
+    // The file goes onto the USB stick. Where the instrument has a stick service, the stick
+    // folder mounts the stick for the whole call and releases it at its end, after the file is
     // complete; the desktop has none, and then the removable volume's root (if a volume is
     // mounted) takes its place.
     const QString folderText = reportType == QLatin1String("Method") ? QStringLiteral("/ZelkaZothK450/MethodReport/")
                                                                      : QString();
-    const USBDir stick(folderText);
+    InstrumentAccess *instrument = InstrumentAccess::instance();
+    const std::unique_ptr<InstrumentAccess::StickFolder> stick =
+        instrument ? instrument->stickFolder(folderText) : nullptr;
     QString folder;
-    if (stick.isOnMountedStick()) {
-        if (!stick.exists())
-            stick.mkpath(folderText);
-        folder = stick.path();
+    if (stick && stick->isOnMountedStick()) {
+        if (!stick->exists())
+            stick->mkpath(folderText);
+        folder = stick->path();
     } else {
         const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
         const QString root = storage.root();

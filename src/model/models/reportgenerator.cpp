@@ -3,9 +3,8 @@
 
 #include "csvcell.h"
 #include "cycleimage.h"
-#include "printer.h"
+#include "instrumentaccess.h"
 #include "reportfiles.h"
-#include "resourcemanager.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -63,7 +62,7 @@ QImage ReportGenerator::scaledLogo()
     return logo.scaled(170, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-ReportGenerator::ReportGenerator(QString titratorModelString, ResourceManager *rm, PrintTargetFactory targets)
+ReportGenerator::ReportGenerator(QString titratorModelString, InstrumentAccess *rm, PrintTargetFactory targets)
     : QObject(nullptr)
     , m_titratorModelString(std::move(titratorModelString))
     , m_rm(rm)
@@ -372,9 +371,8 @@ void appendSummaryLine(QString &text, const ReportString::Row &row, const QStrin
 
 ReportWriter::Result ReportGenerator::handToReceiptPrinter(const QString &text)
 {
-    if (!m_rm || !m_rm->printer)
+    if (!m_rm || !m_rm->printReceipt(text))
         return {Outcome::Skipped, QString()};
-    m_rm->printer->print(text);
     return {Outcome::Written, QString()};
 }
 

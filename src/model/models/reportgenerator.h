@@ -14,15 +14,15 @@
 #include "reportstring.h"
 #include "reportwriter.h"
 
+class InstrumentAccess;
 class QPainter;
-class ResourceManager;
 
 class ReportGenerator : public QObject, public ReportWriter
 {
     Q_OBJECT
 
 public:
-    ReportGenerator(QString titratorModelString, ResourceManager *rm,
+    ReportGenerator(QString titratorModelString, InstrumentAccess *rm,
                     PrintTargetFactory targets = PrintTargets::systemFactory());
     explicit ReportGenerator(QObject *parent = nullptr);
     ~ReportGenerator() override;
@@ -86,10 +86,10 @@ signals:
 
 private:
     void drawHeader(QPainter &painter, const QImage &logo);
-    // Print-mode text: to the facade's receipt printer when there is one, else nowhere.
+    // Print-mode text: to the instrument's receipt printer when there is one, else nowhere.
     Result handToReceiptPrinter(const QString &text);
 
     QString m_titratorModelString;
-    ResourceManager *m_rm = nullptr;
+    InstrumentAccess *m_rm = nullptr;
     PrintTargetFactory m_targets;
 };

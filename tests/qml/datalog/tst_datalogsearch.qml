@@ -112,6 +112,33 @@ TestCase {
         verify(!child("textInput").activeFocus)
     }
 
+    // The placeholder holds its prompt: a text that reaches it without the focus gives way
+    // to the prompt again. Once assigned, the prompt follows a language change only when
+    // the titration or MKA kind is chosen (or the screen is shown again); entering the
+    // field works on that prompt, and the entry keeps its text while hidden.
+    function test_placeholderKeepsItsPrompt() {
+        var placeholder = child("textInput")
+        placeholder.text = "acid"
+        compare(placeholder.text, "Search")
+        verify(!placeholder.activeFocus)
+
+        ls.updateLanguage("Deutsch")
+        compare(placeholder.text, "Search")
+        mouseClick(child("calibrationBtn"))
+        compare(placeholder.text, "Search")
+        mouseClick(child("mkaBtn"))
+        compare(placeholder.text, "Suche")
+        enterField()
+        typeQuery("acid")
+        mouseClick(child("titrationBtn"))
+        compare(placeholder.text, "Suche")
+        compare(fieldState(), idle)
+        compare(child("textInputSearchValue").text, "acid")
+        enterField()
+        compare(child("textInputSearchValue").text, "")
+        ls.updateLanguage("English")
+    }
+
     function test_magnifierSearches() {
         enterField()
         typeQuery("base")

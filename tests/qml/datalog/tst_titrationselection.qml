@@ -146,7 +146,6 @@ TestCase {
         compare(String(setup().titrantParametersBtn.color), "#8f8f8f")
         compare(setup().image6.x, 54)
         compare(child("tabdatainfo").text2, "pH")
-        compare(browser.resolution, log.electrodeSetupModel.resolution)
         compare(dm.currentIndex, -1)
         verify(!host.graphForStandardardization.visible)
         // Every cycle takes its own log's display unit.

@@ -62,7 +62,7 @@ TestCase {
         var found = []
         for (var i = 0; i < list.contentItem.children.length; ++i) {
             var row = list.contentItem.children[i]
-            if (row.logRecord !== undefined)
+            if (row.logRecord)
                 found.push(row)
         }
         found.sort(function (a, b) { return a.rowIndex - b.rowIndex })
@@ -133,6 +133,18 @@ TestCase {
         // A titrator-supplied name is shown as it is, never as markup.
         compare(findChild(r[0], "logCell11").textFormat, Text.PlainText)
         compare(cell(r[0], "logCell11"), "<b>E1</b>")
+    }
+
+    // The preset end points of a log row take the End Point Values column's width; the
+    // end points found in a cycle keep the narrower cell.
+    function test_endPointValuesCellWidths() {
+        addLog("A", 1, "Preset End Pt.", 3)
+        show()
+        var row = rows()[0]
+        compare(findChild(row, "logCell22").x, 2800)
+        compare(findChild(row, "logCell22").width, 90)
+        click(findChild(row, "logRowArea"), 300, 20)
+        compare(findChild(cycleRows(row)[0], "cycleCell22").width, 84)
     }
 
     function test_expandAndCollapse() {

@@ -336,6 +336,40 @@ RuleCase {
         compareEach(["Sample Molecular Weight", "Sample Density"], heading, data.expected)
     }
 
+    // Every entry of the three unit lists, and units in none of them: the
+    // molecular weight shows for the 14 units of its list whatever the sample;
+    // the density for the 11 units of the weighed list with a weighed sample
+    // ("Fixed Weight", "Variable Weight") and for the 11 of the other list with
+    // any other sample. Columns: molecular weight, density weighed, density other.
+    function test_unitLists_data() {
+        var rows = [
+            ["mg/100mL", 1, 1, 0], ["mg/L", 1, 1, 0], ["g/100mL", 1, 1, 0], ["g/L", 1, 1, 0],
+            ["ppm", 1, 1, 0], ["ppb", 1, 1, 0], ["oz/gal", 1, 1, 0], ["% w/v", 1, 1, 0],
+            ["mg/100g", 1, 0, 1], ["mg/kg", 1, 0, 1], ["g/100g", 1, 0, 1], ["g/kg", 1, 0, 1],
+            ["ppm by weight", 1, 0, 1], ["% w/w", 1, 0, 1],
+            ["M", 0, 1, 0], ["mM", 0, 1, 0], ["mol/kg", 0, 1, 1],
+            ["mmol/kg", 0, 0, 1], ["mmol/g", 0, 0, 1], ["TAN", 0, 0, 1], ["TBN", 0, 0, 1],
+            ["Consumption mmol", 0, 0, 0], ["F*Consumption mmol", 0, 0, 0],
+            ["mg/l", 0, 0, 0], ["ppm ", 0, 0, 0], ["", 0, 0, 0]
+        ]
+        return rows.map(function(row) {
+            return { tag: "\"" + row[0] + "\"", units: row[0], weight: row[1] === 1,
+                     weighed: row[2] === 1, other: row[3] === 1 }
+        })
+    }
+
+    function test_unitLists(data) {
+        publish("pH direct", { titration: { resultUnits: data.units, sampleMolecularWeight: 58.44,
+                                            sampleDensity: 1.05 } })
+        var modes = [["Fixed Weight", data.weighed], ["Variable Weight", data.weighed],
+                     ["Fixed Volume", data.other], ["Variable Volume", data.other], ["Other", data.other]]
+        for (var i = 0; i < modes.length; i++) {
+            records.titration.sampleAmount = modes[i][0]
+            compare(heading("Sample Molecular Weight"), data.weight ? "58.440" : n, modes[i][0] + ": molecular weight")
+            compare(heading("Sample Density"), modes[i][1] ? "1.050" : n, modes[i][0] + ": density")
+        }
+    }
+
     function test_sampleAmount_data() {
         return [
             { tag: "Fixed Weight", mode: "Fixed Weight", value: 0.05, expected: ["0.05000", "gram"] },

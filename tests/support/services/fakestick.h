@@ -4,6 +4,8 @@
 // makes the mount point folder a writable volume for the stick service until "umount".
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,6 +43,16 @@ public:
     Result run(const QString &program, const QStringList &arguments, int timeoutMs) override;
     QVector<Volume> mountedVolumes() const override;
     Volume volumeAt(const QString &path) const override;
+
+    // Puts a link at the stick path (written as on the instrument, "/media/usb/...") that leads off
+    // the stick: "file outside" to the installed program "/opt/Lanthor/bin/Lanthor", "dangling" to
+    // the missing "/etc/cron.d/evil", "folder outside" to "/etc/cron.d". The targets are made below
+    // the root first (the program with some bytes), the link's folder too.
+    bool placeLinkOut(const QString &stickPath, const QString &kind);
+    // Everything below the root but off the stick: each regular file with its bytes, each folder,
+    // link and device node by its kind. Equal snapshots show that nothing outside the stick was
+    // written or made.
+    QMap<QString, QByteArray> outsideSnapshot() const;
 
     // Whether a "mount" succeeded and no "umount" has since.
     bool volumeMounted() const { return m_mounted; }

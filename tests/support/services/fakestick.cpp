@@ -6,7 +6,9 @@
 #include "usbdisk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -69,6 +71,56 @@ bool FakeStick::addDevice(const QString &relativeToDev)
 bool FakeStick::removeDevice(const QString &relativeToDev)
 {
     return QFile::remove(path(QStringLiteral("/dev/") + relativeToDev));
+}
+
+bool FakeStick::placeLinkOut(const QString &stickPath, const QString &kind)
+{
+    const QString program = path(QStringLiteral("/opt/Lanthor/bin/Lanthor"));
+    const QString cron = path(QStringLiteral("/etc/cron.d"));
+    if (!QDir().mkpath(QFileInfo(program).path()) || !QDir().mkpath(cron))
+        return false;
+    QFile installed(program);
+    if (!installed.exists()
+        && !(installed.open(QIODevice::WriteOnly) && installed.write("\x7f" "ELF installed program") > 0))
+        return false;
+    installed.close();
+
+    QString target;
+    if (kind == QLatin1String("file outside"))
+        target = program;
+    else if (kind == QLatin1String("dangling"))
+        target = cron + QStringLiteral("/evil");
+    else if (kind == QLatin1String("folder outside"))
+        target = cron;
+    else
+        return false;
+    const QString link = path(stickPath);
+    return QDir().mkpath(QFileInfo(link).path()) && QFile::link(target, link);
+}
+
+QMap<QString, QByteArray> FakeStick::outsideSnapshot() const
+{
+    QMap<QString, QByteArray> entries;
+    const QString stick = mountPoint() + QLatin1Char('/');
+    QDirIterator it(m_root.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next();
+        if (name.startsWith(stick))
+            continue;
+        const QFileInfo info(name);
+        if (info.isSymLink()) {
+            entries.insert(name, "link to " + QFile::encodeName(info.symLinkTarget()));
+        } else if (info.isDir()) {
+            entries.insert(name, "folder");
+        } else if (info.isFile()) {
+            QFile file(name);
+            entries.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        } else {
+            entries.insert(name, "device");
+        }
+    }
+    return entries;
 }
 
 USBDisk *FakeStick::installDisk(int debounceMs)

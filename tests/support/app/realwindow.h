@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class AppContext;
+class DataManager;
 class QObject;
 class QQmlApplicationEngine;
 class QQuickItem;
@@ -23,13 +24,18 @@ public:
     RealWindow(const RealWindow &) = delete;
     RealWindow &operator=(const RealWindow &) = delete;
 
-    // Writes a set of `titrationLogs` titration logs, one report record of `reportCycles`
-    // cycles each, of `methods` methods and of `otherLogs` logs of each other kind (serial
-    // SN1001), opens the window and loads the set into the browser. "" on success, else what
-    // went wrong. The home folder must be a temporary one.
+    // Opens the local database (the language chosen) and shows the main window with the
+    // program's own objects. "" on success, else what went wrong. The home folder must be a
+    // temporary one.
+    QString start();
+    // start(), then writes a set of `titrationLogs` titration logs, one report record of
+    // `reportCycles` cycles each, of `methods` methods and of `otherLogs` logs of each other
+    // kind (serial SN1001) and loads it into the browser.
     QString open(int titrationLogs, int methods = 1, int reportCycles = 3, int otherLogs = 0);
 
     QQuickWindow *window() const { return m_window; }
+    QQmlApplicationEngine *engine() const { return m_engine; }
+    DataManager *dataManager() const;
     // The item of that objectName below `parent` (the window when null), or null.
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
     // A left click at the middle of the item; false when it is missing or hidden.
@@ -40,6 +46,13 @@ public:
     QString exportAllData(const QStringList &choices) const;
     // The warnings recorded since the last call.
     static QStringList takeWarnings();
+
+    // The item of that objectName among the visual descendants of `root` (the rows a
+    // Repeater builds have no object parent), or null.
+    static QQuickItem *descendant(QQuickItem *root, const QString &objectName);
+    // The row item that a log table of the browser shows for row `index`, or null while it
+    // builds none.
+    static QQuickItem *rowItem(QQuickItem *list, int index);
 
 private:
     QQmlApplicationEngine *m_engine = nullptr;

@@ -67,7 +67,7 @@ RealWindow::~RealWindow()
     RecordedWarnings::remove();
 }
 
-QString RealWindow::open(int titrationLogs, int methods, int reportCycles, int otherLogs)
+QString RealWindow::start()
 {
     // The reports go below the home folder, which must be the test's own.
     if (!QDir::homePath().startsWith(QDir::tempPath()))
@@ -80,10 +80,6 @@ QString RealWindow::open(int titrationLogs, int methods, int reportCycles, int o
         record.setIsLanguageSet(true);
         record.setSetupValues();
     }
-    QString set;
-    const QString written = writeSet(titrationLogs, methods, reportCycles, otherLogs, set);
-    if (!written.isEmpty())
-        return written;
 
     RecordedWarnings::install();
     m_engine = new QQmlApplicationEngine;
@@ -98,11 +94,52 @@ QString RealWindow::open(int titrationLogs, int methods, int reportCycles, int o
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return QStringLiteral("main window not shown");
+    // The screens that are not on screen at start are made right after the first frame,
+    // which a render thread may swap only after the window is exposed.
+    if (!QTest::qWaitFor([this] { return item(QStringLiteral("dataLog")) != nullptr; }, 5000))
+        return QStringLiteral("the later screens were not made");
+    return QString();
+}
 
+QString RealWindow::open(int titrationLogs, int methods, int reportCycles, int otherLogs)
+{
+    const QString started = start();
+    if (!started.isEmpty())
+        return started;
+    QString set;
+    const QString written = writeSet(titrationLogs, methods, reportCycles, otherLogs, set);
+    if (!written.isEmpty())
+        return written;
     item(QStringLiteral("dataLog"))->setVisible(true);
     if (!loadHistoryFile(*m_context->dataManager(), set))
         return QStringLiteral("history file not loaded");
     return QString();
+}
+
+DataManager *RealWindow::dataManager() const
+{
+    return m_context ? m_context->dataManager() : nullptr;
+}
+
+QQuickItem *RealWindow::descendant(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = descendant(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *RealWindow::rowItem(QQuickItem *list, int index)
+{
+    QVariant row;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, index));
+    return row.value<QQuickItem *>();
 }
 
 QQuickItem *RealWindow::item(const QString &objectName, QObject *parent) const

@@ -1,0 +1,37 @@
+// Files below a folder that nobody below it can redirect (a USB stick, whose links anyone may
+// have made): every folder from that root down is opened as itself, never through a link, and
+// the file's own name must hold a regular file or nothing. A link, or anything but a folder on
+// the way and a regular file at the name, is refused, so nothing outside the root is read,
+// created or overwritten.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+namespace ConfinedFile {
+
+// Writes the bytes as the file at `path` below `root`: into a new temporary file beside the name,
+// synced, then renamed over the name, so an existing file is never left half-written. Missing
+// folders below the root are created. False when anything failed; nothing is left behind then.
+bool write(const QString &root, const QString &path, const QByteArray &bytes);
+
+// The same with the content of the source file (read as any file, in pieces).
+bool copy(const QString &source, const QString &root, const QString &path);
+
+// The whole regular file at `path` below `root`.
+bool read(const QString &root, const QString &path, QByteArray *bytes);
+
+// Removes whatever stands at `path` below `root` but a folder (a link goes itself, not what it
+// points at).
+bool remove(const QString &root, const QString &path);
+
+// Makes the folder at `path` below `root` with every missing folder on the way; true when it is
+// there. The root itself counts as there.
+bool makeFolder(const QString &root, const QString &path);
+
+// Opens the file at `path` below `root` as QFile would for the mode (creating it for a write);
+// the descriptor, or -1 when refused. The caller owns the descriptor.
+int open(const QString &root, const QString &path, QIODevice::OpenMode mode);
+
+} // namespace ConfinedFile
