@@ -1,6 +1,7 @@
 // The instrument over the resource facade.
 #include "facadeinstrumentaccess.h"
 
+#include "confinedfile.h"
 #include "printer.h"
 #include "resourcemanager.h"
 #include "usbdir.h"
@@ -22,6 +23,11 @@ public:
     QString absolutePath() const override { return m_folder.absolutePath(); }
     bool isOnMountedStick() const override { return m_folder.isOnMountedStick(); }
     QString stickRoot() const override { return m_folder.stickRoot(); }
+    bool writeFile(const QString &name, const QByteArray &bytes) const override
+    {
+        return m_folder.isOnMountedStick()
+               && ConfinedFile::write(m_folder.stickRoot(), m_folder.absoluteFilePath(name), bytes);
+    }
 
 private:
     USBDir m_folder;

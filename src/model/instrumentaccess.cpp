@@ -18,6 +18,7 @@ public:
     QString absolutePath() const override { return QString(); }
     bool isOnMountedStick() const override { return false; }
     QString stickRoot() const override { return QString(); }
+    bool writeFile(const QString &, const QByteArray &) const override { return false; }
 };
 
 class NoStickFile : public InstrumentAccess::StickFile

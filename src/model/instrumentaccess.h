@@ -5,6 +5,7 @@
 // no instrument: nothing is printed, backed up or restarted, and there is no stick.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,11 @@ public:
         // The stick's mount point, to which files of the folder are confined: they are read
         // and written with no link below it followed. Empty when the folder is on no stick.
         virtual QString stickRoot() const = 0;
+        // Writes the bytes as the file `name` of the folder, confined to the stick, through a
+        // temporary file renamed over the name; false without a mounted stick, or when the
+        // write failed or met a link or anything but a regular file at the name (nothing is
+        // written then).
+        virtual bool writeFile(const QString &name, const QByteArray &bytes) const = 0;
     };
 
     // A file on the USB stick; the stick stays mounted while the object lives.

@@ -10,13 +10,12 @@
 
 namespace {
 
-// The PDF is painted into memory; only a complete file is saved, through a temporary file
-// beside the final name that takes that name when every byte is on disk.
+// The PDF is painted into memory; only a complete file is handed to the saver.
 class PdfFileTarget : public PrintTarget
 {
 public:
-    PdfFileTarget(const QString &path, QPageSize::PageSizeId size, int dotsPerInch)
-        : m_path(path)
+    PdfFileTarget(PrintTargets::PdfSaver save, QPageSize::PageSizeId size, int dotsPerInch)
+        : m_save(std::move(save))
     {
         m_buffer.setBuffer(&m_bytes);
         m_buffer.open(QIODevice::WriteOnly);
@@ -31,18 +30,11 @@ public:
     bool finish() override
     {
         m_buffer.close();
-        if (!PrintTargets::isCompletePdf(m_bytes))
-            return false;
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
+        return PrintTargets::isCompletePdf(m_bytes) && m_save(m_bytes);
     }
 
 private:
-    QString m_path;
+    PrintTargets::PdfSaver m_save;
     QByteArray m_bytes;
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
@@ -70,6 +62,20 @@ private:
     bool m_usable = false;
 };
 
+// Saves through a temporary file beside the final name that takes that name when every byte
+// is on disk.
+PrintTargets::PdfSaver savedAs(const QString &path)
+{
+    return [path](const QByteArray &bytes) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    };
+}
+
 } // namespace
 
 namespace PrintTargets {
@@ -84,12 +90,17 @@ void setUpPage(QPrinter &printer)
 
 std::unique_ptr<PrintTarget> pdfFile(const QString &path)
 {
-    return std::make_unique<PdfFileTarget>(path, QPageSize::A4, 80);
+    return std::make_unique<PdfFileTarget>(savedAs(path), QPageSize::A4, 80);
 }
 
 std::unique_ptr<PrintTarget> a3PdfFile(const QString &path)
 {
-    return std::make_unique<PdfFileTarget>(path, QPageSize::A3, 60);
+    return a3Pdf(savedAs(path));
+}
+
+std::unique_ptr<PrintTarget> a3Pdf(PdfSaver save)
+{
+    return std::make_unique<PdfFileTarget>(std::move(save), QPageSize::A3, 60);
 }
 
 bool isCompletePdf(const QByteArray &bytes)

@@ -43,6 +43,11 @@ void setUpPage(QPrinter &printer);
 std::unique_ptr<PrintTarget> pdfFile(const QString &path);
 // A PDF file of A3 portrait pages at 60 dots per inch, full page (the method report).
 std::unique_ptr<PrintTarget> a3PdfFile(const QString &path);
+// Saves a complete PDF's bytes somewhere; false when they were not saved whole.
+using PdfSaver = std::function<bool(const QByteArray &bytes)>;
+// The same pages painted in memory, whose bytes are handed to `save` only when the PDF is
+// complete (a file on the USB stick, which the stick writes without following a link).
+std::unique_ptr<PrintTarget> a3Pdf(PdfSaver save);
 std::unique_ptr<PrintTarget> defaultPrinter();
 
 // Whether `bytes` end like a finished PDF file: "startxref", the offset of a cross-reference

@@ -59,6 +59,17 @@ QStringList contents(const QString &folder)
     return names;
 }
 
+// The method report PDF "acid.pdf" of a method, written as the method screen asks for it.
+void writeMethodPdf()
+{
+    ScopedDefaultDatabase history;
+    ReportController controller;
+    controller.methodPdfGeneration(QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name"}})"),
+                                   QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                   QStringLiteral("{}"), QStringLiteral("Acid Test"), QStringLiteral("05/03/2024"),
+                                   QStringLiteral("{}"), 1, QStringLiteral("Method"), QStringLiteral("acid.pdf"));
+}
+
 } // namespace
 
 class TestUsbStick : public QObject
@@ -86,6 +97,8 @@ private slots:
     void stickFileWritesOnTheStick();
     void linksOnTheWayAreNotFollowed();
     void methodPdfReportOnTheStick();
+    void methodPdfReportFollowsNoLink_data();
+    void methodPdfReportFollowsNoLink();
 
     void stickPaths_data();
     void stickPaths();
@@ -457,17 +470,51 @@ void TestUsbStick::methodPdfReportOnTheStick()
     QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
     USBDisk *disk = m_stick->installDisk();
     FacadeInstrumentAccess::install();
-    ScopedDefaultDatabase history;
-    ReportController controller;
-    controller.methodPdfGeneration(QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name"}})"),
-                                   QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
-                                   QStringLiteral("{}"), QStringLiteral("Acid Test"), QStringLiteral("05/03/2024"),
-                                   QStringLiteral("{}"), 1, QStringLiteral("Method"), QStringLiteral("acid.pdf"));
+    writeMethodPdf();
     QCOMPARE(m_stick->programs(), (QStringList { "mount", "umount" }));
     QCOMPARE(disk->useCount(), 0);
     QFile report(m_stick->path(QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf")));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(PrintTargets::isCompletePdf(report.readAll()));
+}
+
+void TestUsbStick::methodPdfReportFollowsNoLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("kind");
+
+    const QString file = QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf");
+    QTest::newRow("program file at the name") << file << "file outside";
+    QTest::newRow("dangling link at the name") << file << "dangling";
+    QTest::newRow("outside folder at the name") << file << "folder outside";
+    QTest::newRow("outside folder as the report folder")
+        << QStringLiteral("/media/usb/ZelkaZothK450/MethodReport") << "folder outside";
+}
+
+// A link on the stick, at the report's name or in place of its folder, leads the method report
+// PDF nowhere: nothing outside the stick is written or made, the link stays as it was, and the
+// stick is released.
+void TestUsbStick::methodPdfReportFollowsNoLink()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, kind);
+
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    QVERIFY(m_stick->placeLinkOut(link, kind));
+    const QString target = QFileInfo(m_stick->path(link)).symLinkTarget();
+    const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
+    USBDisk *disk = m_stick->installDisk();
+    FacadeInstrumentAccess::install();
+    writeMethodPdf();
+
+    QCOMPARE(m_stick->outsideSnapshot(), outside);
+    QCOMPARE(QFileInfo(m_stick->path(link)).symLinkTarget(), target);
+    // Nothing half-written is left beside the link either.
+    const QDir linkFolder(QFileInfo(m_stick->path(link)).path());
+    QCOMPARE(linkFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList { QFileInfo(link).fileName() });
+    QCOMPARE(m_stick->programs(), (QStringList { "mount", "umount" }));
+    QCOMPARE(disk->useCount(), 0);
 }
 
 void TestUsbStick::stickPaths_data()

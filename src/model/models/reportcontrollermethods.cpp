@@ -182,40 +182,44 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
                                            QString mupdatedAt, QString custumObj, int folderId, QString reportType,
                                            QString filename)
 {
-    // The file goes onto the USB stick. Where the instrument has a stick service, the stick
-    // folder mounts the stick for the whole call and releases it at its end, after the file is
-    // complete; the desktop has none, and then the removable volume's root (if a volume is
-    // mounted) takes its place.
-    const QString folderText = reportType == QLatin1String("Method") ? QStringLiteral("/ZelkaZothK450/MethodReport/")
-                                                                     : QString();
-    InstrumentAccess *instrument = InstrumentAccess::instance();
-    const std::unique_ptr<InstrumentAccess::StickFolder> stick =
-        instrument ? instrument->stickFolder(folderText) : nullptr;
-    QString folder;
-    if (stick && stick->isOnMountedStick()) {
-        if (!stick->exists())
-            stick->mkpath(folderText);
-        folder = stick->path();
-    } else {
-        const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
-        const QString root = storage.root();
-        if (root.isEmpty())
-            return;
-        folder = reportType == QLatin1String("Method") ? root + QStringLiteral("/ZelkaZothK450/MethodReport") : root;
-        if (!QDir().mkpath(folder))
-            return;
-    }
     // Only the name of the file counts, so the report stays in its folder.
     const QString name = QFileInfo(filename).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || !name.endsWith(QLatin1String(".pdf")))
         return;
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty())
-        return;
-    const QString path = canonicalFolder + QLatin1Char('/') + name;
-    if (QFileInfo(path).absolutePath() != canonicalFolder)
-        return;
+
+    // The file goes onto the USB stick. Where the instrument has a stick service, the stick
+    // folder mounts the stick for the whole call and releases it at its end, after the file is
+    // complete; the file is written below the stick's mount point with no link followed, so a
+    // link that someone left on the stick leads it nowhere else. The desktop has no stick
+    // service, and then the removable volume's root (if a volume is mounted) takes its place.
+    const QString folderText = reportType == QLatin1String("Method") ? QStringLiteral("/ZelkaZothK450/MethodReport/")
+                                                                     : QString();
+    InstrumentAccess *instrument = InstrumentAccess::instance();
+    const std::unique_ptr<InstrumentAccess::StickFolder> stick =
+        instrument ? instrument->stickFolder(folderText) : nullptr;
+    std::unique_ptr<PrintTarget> target;
+    if (stick && stick->isOnMountedStick()) {
+        const InstrumentAccess::StickFolder *folder = stick.get();
+        target = PrintTargets::a3Pdf(
+            [folder, name](const QByteArray &bytes) { return folder->writeFile(name, bytes); });
+    } else {
+        const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
+        const QString root = storage.root();
+        if (root.isEmpty())
+            return;
+        const QString folder =
+            reportType == QLatin1String("Method") ? root + QStringLiteral("/ZelkaZothK450/MethodReport") : root;
+        if (!QDir().mkpath(folder))
+            return;
+        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        if (canonicalFolder.isEmpty())
+            return;
+        const QString path = canonicalFolder + QLatin1Char('/') + name;
+        if (QFileInfo(path).absolutePath() != canonicalFolder)
+            return;
+        target = PrintTargets::a3PdfFile(path);
+    }
 
     QDateTime reportDate;
     {
@@ -230,7 +234,6 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
 
     const MethodPdfInputs inputs = MethodPdfRows::parse(valueObject, electrodeObj, titrantObj, titrationObj, setupObj,
                                                         custumObj, methodName, mupdatedAt);
-    std::unique_ptr<PrintTarget> target = PrintTargets::a3PdfFile(path);
     QPainter painter;
     if (!target->device() || !painter.begin(target->device()))
         return;
