@@ -101,6 +101,7 @@ private slots:
     void construction();
     void loadsKindsNewestFirst();
     void loadsEveryKindOfAGeneratedFile();
+    void orderOfRowsReadInSlices();
     void goldenRowMapping_data();
     void goldenRowMapping();
     void setterOrderEffects();
@@ -287,6 +288,65 @@ TitrationLogModel *TestDataManagerLoading::goldenRecord()
         return nullptr;
     const QList<TitrationLogModel *> logs = items(m_goldenManager->titrationLogList());
     return logs.size() == 1 ? logs.first() : nullptr;
+}
+
+// The light pass over a table goes a slice of rowids at a time, and rowids need not follow
+// one another: the kinds still list their rows in the order of their row statements (rows of
+// equal time in rowid order, rows without a time last), counted from the oldest.
+void TestDataManagerLoading::orderOfRowsReadInSlices()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.database().transaction());
+        const QStringList types = {"pH", "ISE-MKA", "Redox", "ISE-MKA", "ISE-Titration"};
+        for (int i = 0; i < 90; ++i) {
+            // Far apart, and one rowid at the top of the range.
+            const qint64 id = i == 89 ? Q_INT64_C(9223372036854775000) : qint64(i) * 100003 + 1;
+            // Every third entry shares its time with another; every eleventh has none.
+            const QVariant created = i % 11 == 5 ? QVariant(QVariant::String) : QVariant(at((i * 7) % 40 / 3));
+            QVERIFY(db.insertRow(QStringLiteral("titrationLogTable"),
+                                 {{"id", id}, {"electrodeSetup_Type", types.at(i % types.size())},
+                                  {"logCreatedAt", created}, {"titration_Id", i + 1}}) != -1);
+        }
+        QVERIFY(db.database().commit());
+    }
+    // Entries are told apart by their run's id.
+    auto statementOrder = [&path](const QString &condition) {
+        QList<int> runs;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("order"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery rows(db);
+            rows.exec(QStringLiteral("SELECT titration_Id FROM titrationlogtable WHERE %1 "
+                                     "order by datetime(logCreatedAt) desc")
+                          .arg(condition));
+            while (rows.next())
+                runs << rows.value(0).toInt();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("order"));
+        return runs;
+    };
+    const QList<int> titrationOrder = statementOrder(QStringLiteral("electrodeSetup_Type != 'ISE-MKA'"));
+    const QList<int> mkaOrder = statementOrder(QStringLiteral("electrodeSetup_Type = 'ISE-MKA'"));
+    QCOMPARE(titrationOrder.size(), 54);
+    QCOMPARE(mkaOrder.size(), 36);
+
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+    auto loadedOrder = [](const QList<TitrationLogModel *> &logs) {
+        QList<int> runs;
+        for (TitrationLogModel *log : logs)
+            runs << log->titrationModel()->id();
+        return runs;
+    };
+    QCOMPARE(loadedOrder(items(dm.titrationLogList())), titrationOrder);
+    QCOMPARE(loadedOrder(items(dm.mkaLogList())), mkaOrder);
+    QCOMPARE(counts(items(dm.titrationLogList())).first(), 54);
+    QCOMPARE(counts(items(dm.titrationLogList())).last(), 1);
 }
 
 void TestDataManagerLoading::goldenRowMapping_data()
