@@ -21,6 +21,7 @@
 #include "historydatabase.h"
 #include "historyfolder.h"
 #include "loadeddigest.h"
+#include "loadfigures.h"
 #include "localdatabase.h"
 
 #include <QApplication>
@@ -38,42 +39,13 @@
 #include <QTimer>
 
 #include <malloc.h>
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Kilobytes of a /proc/self/status line such as "VmHWM:".
-qint64 statusKb(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// CPU time of the calling thread, in nanoseconds.
-qint64 threadCpuNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using LoadFigures::statusKb;
 
 QString generatedFile(int logs)
 {
@@ -99,66 +71,6 @@ QString copiedFile(const QString &original)
     return path;
 }
 
-// Times every timer event delivered to the loaders' timers: one event is one loader tick.
-class TickClock : public QObject
-{
-public:
-    explicit TickClock(DataManager &dm)
-    {
-        m_timers = dm.findChildren<QTimer *>();
-        for (QTimer *timer : qAsConst(m_timers))
-            timer->installEventFilter(this);
-    }
-
-    void reset()
-    {
-        totalNs = longestNs = longestCpuNs = 0;
-        ticks = 0;
-        m_ticksOf.clear();
-        longestWhere.clear();
-    }
-
-    qint64 totalNs = 0;
-    qint64 longestNs = 0;
-    // The longest tick in the thread's CPU time: on a busy machine a tick's wall time also
-    // holds the time the thread waited for a core.
-    qint64 longestCpuNs = 0;
-    int ticks = 0;
-    // Which loader's which tick was the longest.
-    QString longestWhere;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Timer || m_inside)
-            return false;
-        m_inside = true;
-        QElapsedTimer clock;
-        clock.start();
-        const qint64 cpuBefore = threadCpuNs();
-        watched->event(event);
-        const qint64 ns = clock.nsecsElapsed();
-        longestCpuNs = std::max(longestCpuNs, threadCpuNs() - cpuBefore);
-        m_inside = false;
-        totalNs += ns;
-        const int kind = m_timers.indexOf(static_cast<QTimer *>(watched));
-        const int tick = ++m_ticksOf[kind];
-        if (ns > longestNs) {
-            static const char *const kinds[] = {"titration", "standardisation", "MKA", "calibration", "measurement",
-                                                "method"};
-            longestWhere = QStringLiteral("%1 tick %2").arg(QLatin1String(kind >= 0 && kind < 6 ? kinds[kind] : "?")).arg(tick);
-        }
-        longestNs = std::max(longestNs, ns);
-        ++ticks;
-        return true;
-    }
-
-private:
-    QList<QTimer *> m_timers;
-    QHash<int, int> m_ticksOf;
-    bool m_inside = false;
-};
-
 struct Opening
 {
     int rows = 0;
@@ -173,7 +85,7 @@ struct Opening
 
 // Opens the set as the history-file screen does and runs the event loop until all six
 // loaders have reported their end.
-Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
+Opening openAndLoad(DataManager &dm, LoaderTicks &ticks, const QString &path)
 {
     int finished = 0;
     int rows = 0;
@@ -193,20 +105,20 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
     ticks.reset();
 
     Opening result;
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = LoadFigures::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     // The switch itself runs in the interface's call, so it counts as a tick.
     QElapsedTimer switchClock;
     switchClock.start();
-    const qint64 switchCpuBefore = threadCpuNs();
+    const qint64 switchCpuBefore = LoadFigures::threadCpuNs();
     dm.getConnectionFromDb(path, 1, QStringLiteral("BENCH"), 0, 0, 0, 0, 0);
     const qint64 switchNs = switchClock.nsecsElapsed();
-    const qint64 switchCpuNs = threadCpuNs() - switchCpuBefore;
+    const qint64 switchCpuNs = LoadFigures::threadCpuNs() - switchCpuBefore;
     if (finished < 6)
         loop.exec();
     result.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
-    result.cpuSeconds = cpuSeconds() - cpuBefore;
+    result.cpuSeconds = LoadFigures::processCpuSeconds() - cpuBefore;
     result.rows = rows;
     result.tickNs = ticks.totalNs + switchNs;
     result.longestTickNs = std::max(ticks.longestNs, switchNs);
@@ -306,28 +218,6 @@ double sqliteFloorSeconds(const QString &path)
     return all < 0 || empty < 0 ? -1.0 : std::max(0.0, all - empty);
 }
 
-int countRows(const QString &path)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-count"));
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    int rows = 0;
-    if (db.open()) {
-        QSqlQuery query(db);
-        for (const char *statement :
-             {"SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type IS NOT NULL",
-              "SELECT count(*) FROM standardisationLogTable", "SELECT count(*) FROM calibrationLogTable",
-              "SELECT count(*) FROM measurementLogTable", "SELECT count(*) FROM methodSetupTable WHERE id != 99999"}) {
-            if (query.exec(QLatin1String(statement)) && query.next())
-                rows += query.value(0).toInt();
-        }
-        db.close();
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-count"));
-    return rows;
-}
-
 void report(const char *label, const Opening &opening, double floorPerRowUs)
 {
     const double tickUs = double(opening.tickNs) / 1e3 / std::max(1, opening.rows);
@@ -379,7 +269,7 @@ int main(int argc, char *argv[])
             qFatal("cannot save the set to %s", qPrintable(saved));
     }
     const int openings = std::max(1, parser.value(QStringLiteral("openings")).toInt());
-    const int expectedRows = countRows(path);
+    const int expectedRows = LoadFigures::setCounts(path).total();
     std::printf("file: %s, %lld KiB, %d log rows\n", qPrintable(files.isEmpty() ? path : files.first()),
                 QFileInfo(path).size() / 1024, expectedRows);
 
@@ -390,7 +280,7 @@ int main(int argc, char *argv[])
 
     const qint64 rssStart = statusKb("VmRSS:");
     DataManager dm;
-    TickClock ticks(dm);
+    LoaderTicks ticks(dm);
     qint64 rssAfterFirst = 0;
     for (int i = 1; i <= openings; ++i) {
         const Opening opening = openAndLoad(dm, ticks, path);
