@@ -31,6 +31,7 @@
 #include "historyfilemodel.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
+#include "realwindow.h"
 #include "recordedwarnings.h"
 
 #include <QApplication>
@@ -234,19 +235,9 @@ QJsonObject measureFloor(const QString &path, const QString &serial, int timeout
 
 // ---- The real window ------------------------------------------------------------------------
 
-// The item of that objectName among the visual descendants of `root` (delegates have no
-// object parent), the first found depth first.
 QQuickItem *descendant(QQuickItem *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
+    return RealWindow::descendant(root, name);
 }
 
 bool shownOnScreen(QQuickItem *item)
