@@ -16,11 +16,12 @@
 //    floor); then a click on each kind's button until its list shows all its rows, drawn.
 // It ends with the figures the browser is held to, each marked met or not.
 //
-//   browserbench [--logs 100,1000,10000] [--runs R] [--timeout S]
+//   browserbench [--logs 100,1000,10000] [--runs R] [--timeout S] [--shots DIR]
 //
 // --timeout bounds each window measurement (default: ten times the floor's time plus a
 // minute); a window that does not get there reports how far it got. Any warning of the
-// window is reported. Everything is written in a temporary home folder; the data service
+// window is reported. --shots keeps a picture of the window once the set is loaded and after
+// each kind switch (taken after the measurement). Everything is written in a temporary home folder; the data service
 // probes the network, so run it inside a private network namespace (scripts/in-netns.sh),
 // with QT_QPA_PLATFORM=offscreen and QT_QUICK_BACKEND=software unless another platform is
 // chosen. A benchmark, not a test: build it in a Release or RelWithDebInfo folder.
@@ -359,7 +360,7 @@ QString textOf(QQuickItem *item)
     return item ? item->property("text").toString() : QString();
 }
 
-QJsonObject measureWindow(const QString &path, const QString &serial, int timeoutS)
+QJsonObject measureWindow(const QString &path, const QString &serial, int timeoutS, const QString &shots)
 {
     QJsonObject result;
     const SetCounts expected = LoadFigures::setCounts(path);
@@ -479,10 +480,17 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
     result.insert(QStringLiteral("peakKiB"), peakRestarted ? LoadFigures::statusKb("VmHWM:") : -1);
     result.insert(QStringLiteral("rssAfterKiB"), LoadFigures::statusKb("VmRSS:"));
 
+    const QString shotPrefix = shots + QLatin1Char('/') + serial;
+    auto keepPicture = [&](const QString &name) {
+        if (!shots.isEmpty())
+            window->grabWindow().save(shotPrefix + QLatin1Char('-') + name + QStringLiteral(".png"));
+    };
+
     // A click on each kind's button, the Titration kind last, until its list shows all its rows.
     QJsonObject switches;
     if (full) {
         runFor(500);
+        keepPicture(QStringLiteral("loaded"));
         QList<Kind> order = kinds().mid(1);
         order << titration;
         for (const Kind &kind : order) {
@@ -496,6 +504,7 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
             const double shownMs = shownInFull(kind, [] { return true; }, 30000);
             switches.insert(QLatin1String(kind.name), shownMs >= 0 ? QJsonValue(shownMs - double(at) / 1e6)
                                                                    : QJsonValue(QStringLiteral("not shown in 30 s")));
+            keepPicture(QLatin1String(kind.name));
             runFor(300);
         }
     }
@@ -537,13 +546,16 @@ double maxOf(const QList<QJsonObject> &runs, const QString &key)
     return most;
 }
 
-QJsonObject runChild(const QString &measurement, const QString &path, const QString &serial, int timeoutS)
+QJsonObject runChild(const QString &measurement, const QString &path, const QString &serial, int timeoutS,
+                     const QString &shots)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--measure"), measurement, QStringLiteral("--set"), path, QStringLiteral("--serial"),
-                 serial, QStringLiteral("--timeout"), QString::number(timeoutS)});
+    QStringList arguments = {QStringLiteral("--measure"), measurement, QStringLiteral("--set"), path,
+                             QStringLiteral("--serial"), serial, QStringLiteral("--timeout"), QString::number(timeoutS)};
+    if (!shots.isEmpty())
+        arguments << QStringLiteral("--shots") << shots;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished((timeoutS + 300) * 1000)) {
         child.kill();
         child.waitForFinished();
@@ -635,13 +647,17 @@ double report(int logs, const SetCounts &counts, qint64 fileKiB, const QList<Mea
         const QString name = QLatin1String(kind.name);
         QList<double> window;
         QList<double> floor;
+        bool windowFull = true;
         for (const Measured &run : runs) {
-            window << run.window.value(QStringLiteral("kindFullMs")).toObject().value(name).toDouble(-1);
-            floor << run.floor.value(QStringLiteral("kindFullMs")).toObject().value(name).toDouble(-1);
+            const QJsonValue at = run.window.value(QStringLiteral("kindFullMs")).toObject().value(name);
+            windowFull = windowFull && at.isDouble();
+            window << at.toDouble();
+            floor << run.floor.value(QStringLiteral("kindFullMs")).toObject().value(name).toDouble();
         }
-        perKind << QStringLiteral("%1 %2 s (floor %3 s)")
-                       .arg(name)
-                       .arg(median(window) / 1000, 0, 'f', 2)
+        perKind << QStringLiteral("%1 %2 (floor %3 s)")
+                       .arg(name,
+                            windowFull ? QStringLiteral("%1 s").arg(median(window) / 1000, 0, 'f', 2)
+                                       : QStringLiteral("not all"))
                        .arg(median(floor) / 1000, 0, 'f', 2);
     }
     std::printf("  each kind's rows all loaded: %s\n", qPrintable(perKind.join(QStringLiteral(", "))));
@@ -698,11 +714,14 @@ double report(int logs, const SetCounts &counts, qint64 fileKiB, const QList<Mea
     return workPerRowUs;
 }
 
-int runParent(const QList<int> &sizes, int runs, int timeoutOverride)
+int runParent(const QList<int> &sizes, int runs, int timeoutOverride, const QString &shots)
 {
     Verdicts verdicts;
     QHash<int, double> workPerRow;
-    QHash<int, double> longestTick;
+    // The longest tick in CPU time, of the loaders alone and in the real window (where a tick
+    // also holds what the interface does with the row).
+    QHash<int, double> longestLoaderTick;
+    QHash<int, double> longestWindowTick;
     for (int logs : sizes) {
         const QString serial = QStringLiteral("BENCH%1").arg(logs);
         const QString path = HistoryDatabase::newHistoryPath(serial);
@@ -719,21 +738,25 @@ int runParent(const QList<int> &sizes, int runs, int timeoutOverride)
         QList<Measured> measured;
         for (int run = 1; run <= runs; ++run) {
             Measured one;
-            one.floor = runChild(QStringLiteral("floor"), path, serial, 600 + logs / 10);
+            one.floor = runChild(QStringLiteral("floor"), path, serial, 600 + logs / 10, QString());
             const int floorS = int(std::ceil(one.floor.value(QStringLiteral("allFullMs")).toDouble() / 1000));
             const int timeoutS = timeoutOverride > 0 ? timeoutOverride : 10 * floorS + 60;
             std::printf("  run %d: floor %.2f s; the window, at most %d s...\n", run,
                         one.floor.value(QStringLiteral("allFullMs")).toDouble() / 1000, timeoutS);
             std::fflush(stdout);
-            one.window = runChild(QStringLiteral("window"), path, serial, timeoutS);
+            one.window = runChild(QStringLiteral("window"), path, serial, timeoutS, shots);
             measured << one;
         }
         const double perRow = report(logs, counts, QFileInfo(path).size() / 1024, measured, verdicts, logs == 1000);
         workPerRow.insert(logs, perRow);
-        QList<QJsonObject> all;
-        for (const Measured &one : measured)
-            all << one.floor << one.window;
-        longestTick.insert(logs, maxOf(all, QStringLiteral("longestTickCpuMs")));
+        QList<QJsonObject> floors;
+        QList<QJsonObject> windows;
+        for (const Measured &one : measured) {
+            floors << one.floor;
+            windows << one.window;
+        }
+        longestLoaderTick.insert(logs, maxOf(floors, QStringLiteral("longestTickCpuMs")));
+        longestWindowTick.insert(logs, maxOf(windows, QStringLiteral("longestTickCpuMs")));
         std::fflush(stdout);
     }
 
@@ -746,9 +769,12 @@ int runParent(const QList<int> &sizes, int runs, int timeoutOverride)
         verdicts.add(QStringLiteral("10000 logs: loader work per row within 1.5x its figure at 1000 (%1x)")
                          .arg(ratio, 0, 'f', 2),
                      ratio <= 1.5);
-        verdicts.add(QStringLiteral("10000 logs: longest loader tick under 30 ms (%1 ms of CPU)")
-                         .arg(longestTick.value(10000), 0, 'f', 1),
-                     longestTick.value(10000) < 30);
+        verdicts.add(QStringLiteral("10000 logs: longest tick of the loaders alone under 30 ms (%1 ms of CPU)")
+                         .arg(longestLoaderTick.value(10000), 0, 'f', 1),
+                     longestLoaderTick.value(10000) < 30);
+        verdicts.add(QStringLiteral("10000 logs: longest tick in the real window under 30 ms (%1 ms of CPU)")
+                         .arg(longestWindowTick.value(10000), 0, 'f', 1),
+                     longestWindowTick.value(10000) < 30);
     }
     std::printf("\n== held to\n%s\n", qPrintable(verdicts.lines.join(QLatin1Char('\n'))));
     return 0;
@@ -784,6 +810,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs per size."), QStringLiteral("R"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("timeout"), QStringLiteral("Seconds a window measurement may take."),
                       QStringLiteral("S"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("shots"), QStringLiteral("Folder for pictures of the window."),
+                      QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("measure"), QStringLiteral("(child) floor or window."), QStringLiteral("WHAT")});
     parser.addOption({QStringLiteral("set"), QStringLiteral("(child) the set's file."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("serial"), QStringLiteral("(child) the set's serial."), QStringLiteral("SERIAL")});
@@ -792,12 +820,17 @@ int main(int argc, char *argv[])
     if (!AppContext::openLocalDatabase())
         qFatal("cannot open the local database");
     const int timeoutS = parser.value(QStringLiteral("timeout")).toInt();
+    const QString shots = parser.isSet(QStringLiteral("shots"))
+                              ? QDir().absoluteFilePath(parser.value(QStringLiteral("shots")))
+                              : QString();
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
     if (child) {
         const QString measurement = parser.value(QStringLiteral("measure"));
         const QString path = parser.value(QStringLiteral("set"));
         const QString serial = parser.value(QStringLiteral("serial"));
         const QJsonObject result = measurement == QLatin1String("floor") ? measureFloor(path, serial, timeoutS)
-                                                                          : measureWindow(path, serial, timeoutS);
+                                                                          : measureWindow(path, serial, timeoutS, shots);
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         // The window's objects are gone; what is left ends with the process.
@@ -807,5 +840,5 @@ int main(int argc, char *argv[])
     QList<int> sizes;
     for (const QString &size : parser.value(QStringLiteral("logs")).split(QLatin1Char(','), Qt::SkipEmptyParts))
         sizes << size.toInt();
-    return runParent(sizes, std::max(1, parser.value(QStringLiteral("runs")).toInt()), timeoutS);
+    return runParent(sizes, std::max(1, parser.value(QStringLiteral("runs")).toInt()), timeoutS, shots);
 }
