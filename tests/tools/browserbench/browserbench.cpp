@@ -421,12 +421,25 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
         views.insert(QLatin1String(kind.name), descendant(browser, QLatin1String(kind.view)));
         buttons.insert(QLatin1String(kind.name), descendant(browser, QLatin1String(kind.button)));
     }
-    // The kind's view shows all its rows, with their count above it.
+    // The kind's view shows all its rows, with their count above it. A view without a count
+    // property, or no view of that name, leaves the count above it to tell.
     auto kindShown = [&](const Kind &kind) {
         const int rows = expected.*kind.count;
+        const bool counted = !count || textOf(count) == QString::number(rows);
         QQuickItem *view = views.value(QLatin1String(kind.name));
-        return shownOnScreen(view) && view->property("count").toInt() == rows
-               && (!count || textOf(count) == QString::number(rows));
+        if (!view && counted) {
+            // A view made only when its kind is chosen.
+            view = descendant(browser, QLatin1String(kind.view));
+            views.insert(QLatin1String(kind.name), view);
+        }
+        if (!view && !count)
+            return false;
+        if (view) {
+            const QVariant shown = view->property("count");
+            if (!shownOnScreen(view) || (shown.isValid() && shown.toInt() != rows))
+                return false;
+        }
+        return counted;
     };
     // Runs until the first frame drawn with the kind shown in full (and `alsoDone`), at most
     // `ms`; its time in ms from the clock's start, or -1.
@@ -509,6 +522,14 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
         }
     }
     result.insert(QStringLiteral("switchMs"), switches);
+    QStringList missing;
+    for (const Kind &kind : kinds()) {
+        if (!views.value(QLatin1String(kind.name)))
+            missing << QLatin1String(kind.view);
+    }
+    if (!count)
+        missing << QStringLiteral("dataCountValue");
+    result.insert(QStringLiteral("missingItems"), QJsonArray::fromStringList(missing));
     result.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(RecordedWarnings::take()));
     return result;
 }
@@ -694,6 +715,14 @@ double report(int logs, const SetCounts &counts, qint64 fileKiB, const QList<Mea
     }
     if (warnings)
         std::printf("  %d warning(s) of the window\n", warnings);
+    const QJsonArray missing = windows.last().value(QStringLiteral("missingItems")).toArray();
+    if (!missing.isEmpty()) {
+        QStringList names;
+        for (const QJsonValue &name : missing)
+            names << name.toString();
+        std::printf("  items not found in the browser (the count or the views tell alone): %s\n",
+                    qPrintable(names.join(QStringLiteral(", "))));
+    }
 
     if (heldTo) {
         const QString at = QStringLiteral("%1 logs: ").arg(logs);
