@@ -13,6 +13,9 @@
 
 namespace {
 
+// The order of the log kinds' rows: newest first.
+const QString byLogTime = QStringLiteral("datetime(logCreatedAt)");
+
 template<typename T>
 QQmlListProperty<T> listProperty(QObject *owner, QList<T *> &list)
 {
@@ -44,6 +47,16 @@ DataManager::DataManager(QObject *parent)
     connect(m_titratorManager, &TitratorManager::titratorDatabaseDownloaded, this, &DataManager::updateDatabaseLogFiles);
 
     getIpAddressList();
+
+    // What each kind's records read of the set besides their rows is made ready over the
+    // kind's first ticks.
+    m_titrations.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareRunReads(deadline); });
+    m_standardisations.setPreparation(
+        [this](const QDeadlineTimer &deadline) { return setReads().prepareRunReads(deadline); });
+    m_mkas.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareMkaReads(deadline); });
+    m_calibrations.setPreparation(
+        [this](const QDeadlineTimer &deadline) { return setReads().prepareCalibrationReads(deadline); });
+    m_methods.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareMethodReads(deadline); });
 
     connect(&m_titrations.timer(), &QTimer::timeout, this, &DataManager::executeTitrationFetchProcess);
     connect(&m_standardisations.timer(), &QTimer::timeout, this, &DataManager::executeStandardizationFetchProcess);
@@ -306,14 +319,16 @@ void DataManager::showTitrationSignal()
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_titrations.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
                        QStringLiteral("titrationlogtable"),
-                       QStringLiteral("WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"));
+                       QStringLiteral("WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
+                       {QStringLiteral("electrodeSetup_Type != 'ISE-MKA'"), byLogTime, true});
 }
 
 void DataManager::showStandardizationSignal()
 {
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_standardisations.start(QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
-                             QStringLiteral("standardisationLogTable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
+                             QStringLiteral("standardisationLogTable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
+                             {QString(), byLogTime, true});
 }
 
 void DataManager::showMKATitrationSignal()
@@ -321,27 +336,31 @@ void DataManager::showMKATitrationSignal()
     readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
     m_mkas.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
                  QStringLiteral("titrationlogtable"),
-                 QStringLiteral("WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"));
+                 QStringLiteral("WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
+                 {QStringLiteral("electrodeSetup_Type = 'ISE-MKA'"), byLogTime, true});
 }
 
 void DataManager::showCalibrationSignal()
 {
     readTemperatureSettings(QStringLiteral("Select temperatureFormat_Index, temperatureInputAtc FROM setuptable"), false, false);
     m_calibrations.start(QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
-                         QStringLiteral("calibrationlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
+                         QStringLiteral("calibrationlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
+                         {QString(), byLogTime, true});
 }
 
 void DataManager::showMeasureSignal()
 {
     readTemperatureSettings(QStringLiteral("SELECT temperatureFormat_Index FROM setuptable"), false, false);
     m_measurements.start(QStringLiteral("SELECT count(*) FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
-                         QStringLiteral("measurementlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"));
+                         QStringLiteral("measurementlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
+                         {QString(), byLogTime, true});
 }
 
 void DataManager::showMethodSignal()
 {
     m_methods.start(QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
-                    QStringLiteral("methodSetupTable"), QStringLiteral("where id != 99999 order by datetime(mcreatedAt) DESC"));
+                    QStringLiteral("methodSetupTable"), QStringLiteral("where id != 99999 order by datetime(mcreatedAt) DESC"),
+                    {QStringLiteral("id != 99999"), QStringLiteral("datetime(mcreatedAt)"), true});
 }
 
 // ---- Wrappers: reload one kind from the start ----------------------------------------------

@@ -13,19 +13,21 @@ using namespace ColumnValues;
 
 namespace {
 
+using LogRowMapper::LogRow;
+
 // Positions 0 and 17-41; the method and electrode columns (1-16) are not read.
-void readCalibrationLogRow(const QSqlQuery &row, CalibrationLogModel *log)
+void readCalibrationLogRow(const LogRow &row, CalibrationLogModel *log)
 {
     log->setId(toInt(row.value(0)));
     LogRowMapper::readCalibration(row, log->calibrationModel(), true);
     LogRowMapper::readCalibrationCycle(row, log->calibrationCycleModel());
-    log->setCreatedAt(toDateTime(row.value(40)));
-    log->setUpdatedAt(toDateTime(row.value(41)));
+    log->setCreatedAt(row.dateTime(40));
+    log->setUpdatedAt(row.dateTime(41));
 }
 
 // A calibrationCycleTable row; calibrationID (1) and the point's own electrode type (15)
 // are not read.
-void readCalibrationPoint(const QSqlQuery &row, CalibrationCycleModel *point)
+void readCalibrationPoint(const LogRow &row, CalibrationCycleModel *point)
 {
     point->setId(toInt(row.value(0)));
     point->setTimestamp(toText(row.value(2)));
@@ -38,13 +40,13 @@ void readCalibrationPoint(const QSqlQuery &row, CalibrationCycleModel *point)
     point->setOffset(toFloat(row.value(9)));
     point->setTemperatureMode(toText(row.value(10)));
     point->setResolution(toInt(row.value(11)));
-    point->setMcreatedAt(toDateTime(row.value(12)));
-    point->setMupdatedAt(toDateTime(row.value(13)));
+    point->setMcreatedAt(row.dateTime(12));
+    point->setMupdatedAt(row.dateTime(13));
     point->setBuffer(toFloat(row.value(14)));
 }
 
 // The positions of measurementLogTable that the log shows; the others are not read.
-void readMeasurementLogRow(const QSqlQuery &row, MeasurementLogModel *log)
+void readMeasurementLogRow(const LogRow &row, MeasurementLogModel *log)
 {
     MeasurementModel *measurement = log->measurementModel();
     log->setId(toInt(row.value(0)));
@@ -60,16 +62,17 @@ void readMeasurementLogRow(const QSqlQuery &row, MeasurementLogModel *log)
     measurement->setSensorName(toText(row.value(10)));
     measurement->setTemp(toFloat(row.value(11)));
     measurement->setIsATC(toBool(row.value(12)));
-    measurement->setMcreatedAt(toDateTime(row.value(15)));
+    measurement->setMcreatedAt(row.dateTime(15));
 }
 
 } // namespace
 
-CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &row, int logIndex)
+CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &query, int logIndex)
 {
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *log = new CalibrationLogModel;
     readCalibrationLogRow(row, log);
     log->setTempInputAtc(tempInput);
@@ -79,9 +82,10 @@ CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &row, int 
     const QString electrodeType = toText(row.value(20));
     QList<CalibrationCycleModel *> pointList;
     QSqlQuery &points = set.calibrationPoints(log->calibrationModel()->id());
+    const LogRow pointRow(points, &set.dateTexts());
     while (points.next()) {
         auto *point = new CalibrationCycleModel;
-        readCalibrationPoint(points, point);
+        readCalibrationPoint(pointRow, point);
         point->setTempUnit(tempFormatIndex);
         point->setElectrodeType(electrodeType);
         pointList.append(point);
@@ -91,21 +95,19 @@ CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &row, int 
 
     // A look-up by the table's own key.
     double avgSlope = 0.0;
-    QSqlQuery slope;
-    slope.prepare(QStringLiteral("Select avgSlope from calibrationTable where id =:calibration_Id"));
-    slope.bindValue(QStringLiteral(":calibration_Id"), log->calibrationModel()->id());
-    slope.exec();
+    QSqlQuery &slope = set.calibrationSlopes(log->calibrationModel()->id());
     while (slope.next())
         avgSlope = toDouble(slope.value(0));
     log->calibrationModel()->setAvgSlope(avgSlope);
     return log;
 }
 
-MeasurementLogModel *DataManager::buildMeasurementLog(const QSqlQuery &row, int logIndex)
+MeasurementLogModel *DataManager::buildMeasurementLog(const QSqlQuery &query, int logIndex)
 {
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *log = new MeasurementLogModel;
     readMeasurementLogRow(row, log);
     log->setTempFormatIndex(tempFormatIndex);

@@ -10,8 +10,10 @@ using namespace ColumnValues;
 
 namespace {
 
+using LogRowMapper::LogRow;
+
 // Positions 0-11 of a methodSetupTable row; only the positions are relied on.
-void readMethodRow(const QSqlQuery &row, MethodModel *method)
+void readMethodRow(const LogRow &row, MethodModel *method)
 {
     method->setId(toInt(row.value(0)));
     method->setMethodName(toText(row.value(1)));
@@ -22,14 +24,14 @@ void readMethodRow(const QSqlQuery &row, MethodModel *method)
     method->setTitrantConcentration(toFloat(row.value(6)));
     method->setBlankConcentration(toFloat(row.value(7)));
     method->setSampleConcentration(toFloat(row.value(8)));
-    method->setMcreatedAt(toDateTime(row.value(9)));
-    method->setMupdatedAt(toDateTime(row.value(10)));
+    method->setMcreatedAt(row.dateTime(9));
+    method->setMupdatedAt(row.dateTime(10));
     method->setIsChangeFromHome(toBool(row.value(11)));
 }
 
 // An electrodeSetupTable row: unlike the log tables it keeps methodId before the
 // measuring unit. The type (2) is set before the ISE type (5).
-void readElectrodeSetupRow(const QSqlQuery &row, ElectrodeSetupModel *electrode)
+void readElectrodeSetupRow(const LogRow &row, ElectrodeSetupModel *electrode)
 {
     electrode->setId(toInt(row.value(0)));
     electrode->setElectrodeName(toText(row.value(1)));
@@ -40,12 +42,12 @@ void readElectrodeSetupRow(const QSqlQuery &row, ElectrodeSetupModel *electrode)
     electrode->setSignificantDigits(toInt(row.value(6)));
     electrode->setMethodId(toInt(row.value(7)));
     electrode->setDirectMeasureUnit(toText(row.value(8)));
-    electrode->setMcreatedAt(toDateTime(row.value(9)));
-    electrode->setMupdatedAt(toDateTime(row.value(10)));
+    electrode->setMcreatedAt(row.dateTime(9));
+    electrode->setMupdatedAt(row.dateTime(10));
 }
 
 // Positions 0-44 of a titrationSetupTable row; the later columns are not read.
-void readTitrationSetupRow(const QSqlQuery &row, TitrationSetupModel *setup)
+void readTitrationSetupRow(const LogRow &row, TitrationSetupModel *setup)
 {
     LogRowMapper::readTitrationSetupColumns(row, setup, 0);
     setup->setTitrantConcentration(toFloat(row.value(43)));
@@ -55,29 +57,31 @@ void readTitrationSetupRow(const QSqlQuery &row, TitrationSetupModel *setup)
 // Applies every row of a method's setup rows in turn, so with several rows the last one
 // (the oldest) remains; without a row the defaults stay.
 template<typename Setup>
-void applySetupRows(QSqlQuery &rows, Setup *setup, void (*read)(const QSqlQuery &, Setup *))
+void applySetupRows(QSqlQuery &rows, DateTexts &dates, Setup *setup, void (*read)(const LogRow &, Setup *))
 {
+    const LogRow row(rows, &dates);
     while (rows.next())
-        read(rows, setup);
+        read(row, setup);
 }
 
-void readTitrantSetupRow(const QSqlQuery &row, TitrantSetupModel *titrant)
+void readTitrantSetupRow(const LogRow &row, TitrantSetupModel *titrant)
 {
     LogRowMapper::readTitrantSetup(row, titrant, 0);
 }
 
 } // namespace
 
-MethodModel *DataManager::buildMethodLog(const QSqlQuery &row, int logIndex)
+MethodModel *DataManager::buildMethodLog(const QSqlQuery &query, int logIndex)
 {
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *method = new MethodModel;
     readMethodRow(row, method);
 
-    applySetupRows(set.electrodeSetups(method->id()), method->electrodeSetupModel(), &readElectrodeSetupRow);
-    applySetupRows(set.titrationSetups(method->id()), method->titrationSetupModel(), &readTitrationSetupRow);
-    applySetupRows(set.titrantSetups(method->id()), method->titrantSetupModel(), &readTitrantSetupRow);
+    applySetupRows(set.electrodeSetups(method->id()), set.dateTexts(), method->electrodeSetupModel(), &readElectrodeSetupRow);
+    applySetupRows(set.titrationSetups(method->id()), set.dateTexts(), method->titrationSetupModel(), &readTitrationSetupRow);
+    applySetupRows(set.titrantSetups(method->id()), set.dateTexts(), method->titrantSetupModel(), &readTitrantSetupRow);
     return method;
 }

@@ -12,8 +12,10 @@ using namespace ColumnValues;
 
 namespace {
 
+using LogRowMapper::LogRow;
+
 // Positions 0-97; the last column (isitemSelected) is not read.
-void readStandardisationLogRow(const QSqlQuery &row, StandardisationLogModel *log)
+void readStandardisationLogRow(const LogRow &row, StandardisationLogModel *log)
 {
     log->setId(toInt(row.value(0)));
     LogRowMapper::readMethod(row, log->methodModel());
@@ -24,21 +26,23 @@ void readStandardisationLogRow(const QSqlQuery &row, StandardisationLogModel *lo
     LogRowMapper::readTitration(row, log->titrationModel());
     log->setAvgConc(toText(row.value(94)));
     log->setRSD(toText(row.value(95)));
-    log->setCreatedAt(toDateTime(row.value(96)));
-    log->setUpdatedAt(toDateTime(row.value(97)));
+    log->setCreatedAt(row.dateTime(96));
+    log->setUpdatedAt(row.dateTime(97));
 }
 
 } // namespace
 
-StandardisationLogModel *DataManager::buildStandardisationLog(const QSqlQuery &row, int logIndex)
+StandardisationLogModel *DataManager::buildStandardisationLog(const QSqlQuery &query, int logIndex)
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *log = new StandardisationLogModel;
     readStandardisationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
     LogRowMapper::applyCalibrationFigures(log, set.calibrationFigures(log->calibrationModel()->id()));
-    log->setTitrationcycles(LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), logIndex));
+    log->setTitrationcycles(
+        LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), logIndex));
     return log;
 }

@@ -12,8 +12,10 @@ using namespace ColumnValues;
 
 namespace {
 
+using LogRowMapper::LogRow;
+
 // Both kinds share the row layout of titrationLogTable; columns 30, 31, 142 and 143 are not read.
-void readTitrationLogRow(const QSqlQuery &row, TitrationLogModel *log)
+void readTitrationLogRow(const LogRow &row, TitrationLogModel *log)
 {
     log->setId(toInt(row.value(0)));
     LogRowMapper::readMethod(row, log->methodModel());
@@ -25,16 +27,17 @@ void readTitrationLogRow(const QSqlQuery &row, TitrationLogModel *log)
     LogRowMapper::readTitrationSetup(row, log->titrationSetupModel());
     log->setAvgConc(toText(row.value(138)));
     log->setRsd(toText(row.value(139)));
-    log->setCreatedAt(toDateTime(row.value(140)));
-    log->setUpdatedAt(toDateTime(row.value(141)));
+    log->setCreatedAt(row.dateTime(140));
+    log->setUpdatedAt(row.dateTime(141));
 }
 
 } // namespace
 
-TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &row, int logIndex)
+TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &query, int logIndex)
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *log = new TitrationLogModel;
     readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
@@ -44,26 +47,28 @@ TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &row, int logI
     // Titration cycles also carry the run's electrode type and their duration as a time of day.
     const QString electrodeType = toText(row.value(8));
     log->setTitrationcycles(LogRowMapper::readTitrationCycles(
-        set.titrationCycles(log->titrationModel()->id()), logIndex,
-        [&electrodeType](const QSqlQuery &cycleRow, TitrationCycleModel *cycle) {
+        set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), logIndex,
+        [&electrodeType](const LogRow &cycleRow, TitrationCycleModel *cycle) {
             cycle->setRunningDuration(toTime(cycleRow.value(20)));
             cycle->setElectrodeType(electrodeType);
         }));
     return log;
 }
 
-TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &row, int logIndex)
+TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &query, int logIndex)
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
+    const LogRow row(query, &set.dateTexts());
     auto *log = new TitrationLogModel;
     readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
 
     QList<MKATitrationCycleModel *> cycleList;
-    QSqlQuery &cycles = set.mkaCycles(log->titrationModel()->id());
-    while (cycles.next()) {
+    QSqlQuery &cycleRows = set.mkaCycles(log->titrationModel()->id());
+    const LogRow cycles(cycleRows, &set.dateTexts());
+    while (cycleRows.next()) {
         auto *cycle = new MKATitrationCycleModel;
         cycle->setCycleno(toInt(cycles.value(1)));
         cycle->setTitrationID(toInt(cycles.value(2)));
@@ -76,8 +81,8 @@ TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &row, int logIndex)
         cycle->setAvgPrecision(toFloat(cycles.value(9)));
         cycle->setSpikeRecovery(toFloat(cycles.value(10)));
         cycle->setSlope(toFloat(cycles.value(11)));
-        cycle->setMcreatedAt(toDateTime(cycles.value(12)));
-        cycle->setMupdatedAt(toDateTime(cycles.value(13)));
+        cycle->setMcreatedAt(cycles.dateTime(12));
+        cycle->setMupdatedAt(cycles.dateTime(13));
         cycle->setLastRunTime(toText(cycles.value(14)));
         cycle->setInclAvg(toInt(cycles.value(15)));
         cycle->setElectrodeType(QStringLiteral("ISE-MKA"));

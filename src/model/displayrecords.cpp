@@ -2,6 +2,7 @@
 #include "displayrecords.h"
 
 #include "calibrationmodel.h"
+#include "columnvalues.h"
 #include "titrationmodel.h"
 
 namespace DisplayRecords {
@@ -18,6 +19,12 @@ SetValues SetValues::read()
     SetValues values;
     CalibrationModel::readNewest(values.hasCalibration, values.calibrationId, values.calibrationAvgSlope);
     values.firstTitration = TitrationModel::readFirstStored();
+    // Its date texts are read here once, not again by every record built from it.
+    for (int position : {9, 10}) {
+        const QVariant stored = values.firstTitration.value(position);
+        if (!stored.isNull() && stored.type() == QVariant::String)
+            values.firstTitration.setValue(position, ColumnValues::toDateTime(stored));
+    }
     return values;
 }
 

@@ -18,7 +18,8 @@ struct SetValues
     bool hasCalibration = false;
     int calibrationId = 0;
     double calibrationAvgSlope = 0.0;
-    // The first titrationTable row (TitrationModel's stored values); empty when none.
+    // The first titrationTable row (TitrationModel's stored values), its date texts already
+    // read as date-times; empty when none.
     QSqlRecord firstTitration;
 
     // Reads them on the default connection, with the constructors' own statements.

@@ -1,14 +1,14 @@
 // The state and steps shared by the six log kinds of the data service.
 #include "logkind.h"
 
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QVariant>
 
 namespace {
 
 constexpr int loadIntervalMs = 10;
-// A light pass that took longer than this has the first row wait for the next tick.
+// The light pass and the preparation take at most about this much of a tick; the first row
+// waits for the tick after them.
 constexpr int passShareOfTickMs = 5;
 
 } // namespace
@@ -19,41 +19,44 @@ LogKindBase::LogKindBase(QObject *parent)
     m_timer.setInterval(loadIntervalMs);
 }
 
-void LogKindBase::start(const QString &countStatement, const QString &table, const QString &selection)
+void LogKindBase::start(const QString &countStatement, const QString &table, const QString &selection,
+                        const RowOrder &order)
 {
     stop();
     m_countStatement = countStatement;
     m_table = table;
     m_selection = selection;
     m_connectionFile = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    m_pass = std::make_unique<TablePass>(QStringLiteral("zz_order_") + table, table,
+                                         order.orderExpression + QStringLiteral(" AS o"),
+                                         order.descending ? QStringLiteral("o DESC") : QStringLiteral("o"),
+                                         order.condition);
+    m_descending = order.descending;
     m_passPending = true;
+    m_prepared = !m_preparation;
     m_timer.start();
 }
 
-void LogKindBase::runPass()
+void LogKindBase::setPreparation(std::function<bool(const QDeadlineTimer &deadline)> preparation)
 {
-    m_passPending = false;
-    // Rows are read only from the file the starter found open.
-    if (QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName() != m_connectionFile)
-        return;
+    m_preparation = std::move(preparation);
+}
 
-    static int orderTableNumber = 0;
-    const QString orderTable = QStringLiteral("zz_order_%1_%2").arg(m_table).arg(++orderTableNumber);
-    QSqlQuery order;
+void LogKindBase::startRows(bool passMade)
+{
     QSqlQuery count;
-    if (order.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r FROM main.%2 %3").arg(orderTable, m_table, m_selection))) {
-        m_orderTable = orderTable;
-        // The rows of the count statement are those just written: counted without
-        // another pass over the table.
-        if (count.exec(QStringLiteral("SELECT count(*) FROM temp.%1").arg(orderTable)) && count.next())
+    m_rows.setForwardOnly(true);
+    if (passMade) {
+        // The rows of the count statement are those the pass wrote: counted without another
+        // pass over the table.
+        if (count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(m_pass->table())) && count.next())
             m_remainingCount = count.value(0).toInt();
-        m_rows.setForwardOnly(true);
-        m_rows.exec(QStringLiteral("SELECT t.* FROM temp.%1 AS o JOIN main.%2 AS t ON t.rowid = o.r ORDER BY o.rowid")
-                        .arg(orderTable, m_table));
+        m_rows.exec(QStringLiteral("SELECT t.* FROM %1 AS o JOIN main.%2 AS t ON t.rowid = o.r ORDER BY o.o%3, o.rowid")
+                        .arg(m_pass->table(), m_table, m_descending ? QStringLiteral(" DESC") : QString()));
     } else {
+        m_pass->drop();
         if (count.exec(m_countStatement) && count.next())
             m_remainingCount = count.value(0).toInt();
-        m_rows.setForwardOnly(true);
         m_rows.exec(QStringLiteral("SELECT * FROM %1 %2").arg(m_table, m_selection));
     }
 }
@@ -61,23 +64,40 @@ void LogKindBase::runPass()
 void LogKindBase::stop()
 {
     m_timer.stop();
-    m_passPending = false;
     m_rows = QSqlQuery();
-    if (!m_orderTable.isEmpty()) {
-        QSqlQuery drop;
-        drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(m_orderTable));
-        m_orderTable.clear();
+    if (m_pass) {
+        m_pass->drop();
+        m_pass.reset();
     }
+    m_passPending = false;
+    m_prepared = true;
 }
 
 bool LogKindBase::readyForRow()
 {
-    if (!m_passPending)
+    if (!m_passPending && m_prepared)
         return true;
-    QElapsedTimer clock;
-    clock.start();
-    runPass();
-    return clock.elapsed() < passShareOfTickMs;
+    QDeadlineTimer deadline(passShareOfTickMs);
+    if (m_passPending) {
+        // Rows are read only from the file the starter found open: on another, no row query
+        // is made and the next row is the end of rows.
+        if (QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName() != m_connectionFile) {
+            m_passPending = false;
+            m_prepared = true;
+            return true;
+        }
+        const TablePass::State state = m_pass->advance(deadline);
+        if (state == TablePass::State::Copying)
+            return false;
+        m_passPending = false;
+        startRows(state == TablePass::State::Done);
+    }
+    if (!m_prepared) {
+        if (deadline.hasExpired() || !m_preparation(deadline))
+            return false;
+        m_prepared = true;
+    }
+    return !deadline.hasExpired();
 }
 
 bool LogKindBase::nextRow()

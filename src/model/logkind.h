@@ -5,6 +5,9 @@
 // written here once for all six kinds; DataManager forwards its slots to them.
 #pragma once
 
+#include "tablepass.h"
+
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
@@ -13,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class LogKindBase : public QObject
 {
@@ -23,19 +27,35 @@ public:
 
     QTimer &timer() { return m_timer; }
 
+    // The order of a kind's rows as its row statement gives it: the rows meeting `condition`
+    // (SQL, empty for every row), by `orderExpression`, descending or not.
+    struct RowOrder
+    {
+        QString condition;
+        QString orderExpression;
+        bool descending = false;
+    };
+
     // Starter, after the temperature settings: makes the kind count its rows (a count that
     // yields no row leaves the remaining count as it was) and read them with
     // "SELECT * FROM <table> <selection>", and (re)starts the timer. `selection` is the
-    // statement's WHERE and ORDER BY text.
+    // statement's WHERE and ORDER BY text, `order` the same order in parts.
     //
     // A plain SELECT * with ORDER BY sorts the whole table, every column, before its first
-    // row, and the switch runs six starters in one call. So the kind's first tick makes one
-    // light pass instead, which writes the rowids in the statement's order into a temporary
-    // table of the connection (outside the file); the count is that table's, and the row
-    // query reads the rows by rowid in that order, one per tick. Where that pass cannot be
-    // made, the count statement and the plain row statement run. Rows are read only from the
-    // file that was open when the starter ran.
-    void start(const QString &countStatement, const QString &table, const QString &selection);
+    // row, and the switch runs six starters in one call. So the kind's first ticks make one
+    // light pass instead (TablePass, a slice of rows per tick), which writes the rowids with
+    // their order values into a temporary table of the connection (outside the file), indexed
+    // by the order value; the count is that table's, and the row query reads the rows by rowid
+    // in that order (rows of equal order value in rowid order, as SQLite's sort gives them),
+    // one per tick. The first row waits until the pass, and what the kind's preparation
+    // (setPreparation) reads ahead, are made. Where the pass cannot be made, the count
+    // statement and the plain row statement run. Rows are read only from the file that was
+    // open when the starter ran.
+    void start(const QString &countStatement, const QString &table, const QString &selection, const RowOrder &order);
+
+    // What the kind's records read from the set besides their rows, made ready ahead over the
+    // first ticks: called with each tick's deadline until it returns true.
+    void setPreparation(std::function<bool(const QDeadlineTimer &deadline)> preparation);
 
     // Stops the timer and drops the row query and its rowid table; no query may outlive the
     // connection it was made on.
@@ -56,8 +76,8 @@ signals:
     void listChanged();
 
 protected:
-    // Makes the light pass a starter left for the first tick; false when it took so long
-    // that the tick should end there.
+    // Goes on with the light pass a starter left, and the preparation, for at most a share of
+    // the tick; true once both are made and the tick has time left for a row.
     bool readyForRow();
     // The next row for the tick, or false at the end of rows (the timer is then stopped and
     // the query dropped).
@@ -68,17 +88,20 @@ protected:
 
     QTimer m_timer {this};
     QSqlQuery m_rows;
-    QString m_orderTable;
 
 private:
-    // The pass of the first tick after a starter.
-    void runPass();
+    // Starts the row query once the pass is made, or the plain statements where it failed.
+    void startRows(bool passMade);
 
     QString m_countStatement;
     QString m_table;
     QString m_selection;
     QString m_connectionFile;
+    std::unique_ptr<TablePass> m_pass;
+    bool m_descending = false;
     bool m_passPending = false;
+    bool m_prepared = true;
+    std::function<bool(const QDeadlineTimer &deadline)> m_preparation;
 
 protected:
     int m_iterationCount = 0;

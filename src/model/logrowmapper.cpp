@@ -15,16 +15,21 @@ using namespace ColumnValues;
 
 namespace LogRowMapper {
 
-void readMethod(const QSqlQuery &row, MethodModel *method)
+QDateTime LogRow::dateTime(int position) const
+{
+    return m_dates ? m_dates->read(m_query.value(position)) : toDateTime(m_query.value(position));
+}
+
+void readMethod(const LogRow &row, MethodModel *method)
 {
     method->setId(toInt(row.value(1)));
     method->setMethodName(toText(row.value(2)));
     method->setMethodPassword(toText(row.value(3)));
-    method->setMcreatedAt(toDateTime(row.value(4)));
-    method->setMupdatedAt(toDateTime(row.value(5)));
+    method->setMcreatedAt(row.dateTime(4));
+    method->setMupdatedAt(row.dateTime(5));
 }
 
-void readElectrodeSetup(const QSqlQuery &row, ElectrodeSetupModel *electrode)
+void readElectrodeSetup(const LogRow &row, ElectrodeSetupModel *electrode)
 {
     electrode->setId(toInt(row.value(6)));
     electrode->setElectrodeName(toText(row.value(7)));
@@ -35,11 +40,11 @@ void readElectrodeSetup(const QSqlQuery &row, ElectrodeSetupModel *electrode)
     electrode->setSignificantDigits(toInt(row.value(12)));
     electrode->setDirectMeasureUnit(toText(row.value(13)));
     electrode->setMethodId(toInt(row.value(14)));
-    electrode->setMcreatedAt(toDateTime(row.value(15)));
-    electrode->setMupdatedAt(toDateTime(row.value(16)));
+    electrode->setMcreatedAt(row.dateTime(15));
+    electrode->setMupdatedAt(row.dateTime(16));
 }
 
-void readCalibration(const QSqlQuery &row, CalibrationModel *calibration, bool withDates)
+void readCalibration(const LogRow &row, CalibrationModel *calibration, bool withDates)
 {
     calibration->setId(toInt(row.value(17)));
     calibration->setElectrodeSetupId(toInt(row.value(18)));
@@ -55,12 +60,12 @@ void readCalibration(const QSqlQuery &row, CalibrationModel *calibration, bool w
     calibration->setSampleId(toText(row.value(28)));
     calibration->setStirSpeed(toInt(row.value(29)));
     if (withDates) {
-        calibration->setMcreatedAt(toDateTime(row.value(30)));
-        calibration->setMupdatedAt(toDateTime(row.value(31)));
+        calibration->setMcreatedAt(row.dateTime(30));
+        calibration->setMupdatedAt(row.dateTime(31));
     }
 }
 
-void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle)
+void readCalibrationCycle(const LogRow &row, CalibrationCycleModel *cycle)
 {
     cycle->setId(toInt(row.value(32)));
     cycle->setTimestamp(toText(row.value(33)));
@@ -68,11 +73,11 @@ void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle)
     cycle->setVolume(toFloat(row.value(35)));
     cycle->setSlope(toFloat(row.value(36)));
     cycle->setCalValue(toFloat(row.value(37)));
-    cycle->setMcreatedAt(toDateTime(row.value(38)));
-    cycle->setMupdatedAt(toDateTime(row.value(39)));
+    cycle->setMcreatedAt(row.dateTime(38));
+    cycle->setMupdatedAt(row.dateTime(39));
 }
 
-void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int first)
+void readTitrantSetup(const LogRow &row, TitrantSetupModel *titrant, int first)
 {
     titrant->setId(toInt(row.value(first)));
     titrant->setTitrantName(toText(row.value(first + 1)));
@@ -108,8 +113,8 @@ void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int firs
     titrant->setTitrantConcentrationValue(toFloat(row.value(first + 31)));
     titrant->setTitrantMolecularWeight(toFloat(row.value(first + 32)));
     titrant->setMethodId(toInt(row.value(first + 33)));
-    titrant->setMcreatedAt(toDateTime(row.value(first + 34)));
-    titrant->setMupdatedAt(toDateTime(row.value(first + 35)));
+    titrant->setMcreatedAt(row.dateTime(first + 34));
+    titrant->setMupdatedAt(row.dateTime(first + 35));
     titrant->setStandMolecularWeight_Unit(toText(row.value(first + 36)));
     titrant->setStandardPurity_Unit(toText(row.value(first + 37)));
     titrant->setStandConcentration_Unit(toText(row.value(first + 38)));
@@ -119,7 +124,7 @@ void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int firs
     titrant->setTitrantMolecularWeight_Unit(toText(row.value(first + 42)));
 }
 
-void readTitration(const QSqlQuery &row, TitrationModel *titration)
+void readTitration(const LogRow &row, TitrationModel *titration)
 {
     titration->setId(toInt(row.value(83)));
     titration->setTitrationType(toText(row.value(84)));
@@ -130,11 +135,11 @@ void readTitration(const QSqlQuery &row, TitrationModel *titration)
     titration->setSensorName(toText(row.value(89)));
     titration->setCycleno(toInt(row.value(90)));
     titration->setMethodId(toInt(row.value(91)));
-    titration->setMcreatedAt(toDateTime(row.value(92)));
-    titration->setMupdatedAt(toDateTime(row.value(93)));
+    titration->setMcreatedAt(row.dateTime(92));
+    titration->setMupdatedAt(row.dateTime(93));
 }
 
-void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first)
+void readTitrationSetupColumns(const LogRow &row, TitrationSetupModel *setup, int first)
 {
     setup->setId(toInt(row.value(first)));
     setup->setTitrantName(toText(row.value(first + 1)));
@@ -177,17 +182,17 @@ void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup,
     setup->setMkaProcessControlMeasurement(toFloat(row.value(first + 38)));
     setup->setMkaProcessControlPrecision(toFloat(row.value(first + 39)));
     setup->setMethodId(toInt(row.value(first + 40)));
-    setup->setMcreatedAt(toDateTime(row.value(first + 41)));
-    setup->setMupdatedAt(toDateTime(row.value(first + 42)));
+    setup->setMcreatedAt(row.dateTime(first + 41));
+    setup->setMupdatedAt(row.dateTime(first + 42));
 }
 
-void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup)
+void readTitrationSetup(const LogRow &row, TitrationSetupModel *setup)
 {
     readTitrationSetupColumns(row, setup, 94);
     setup->setBlankConcentration(toFloat(row.value(137)));
 }
 
-void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle)
+void readTitrationCycleHead(const LogRow &row, TitrationCycleModel *cycle)
 {
     cycle->setCycleNo(toInt(row.value(1)));
     cycle->setSampleId(toText(row.value(2)));
@@ -201,12 +206,12 @@ void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle)
     cycle->setInclInAvg(toInt(row.value(10)));
     cycle->setTitrationId(toInt(row.value(11)));
     cycle->setGraphPoints(toText(row.value(12)));
-    cycle->setMcreatedAt(toDateTime(row.value(13)));
-    cycle->setMupdatedAt(toDateTime(row.value(14)));
+    cycle->setMcreatedAt(row.dateTime(13));
+    cycle->setMupdatedAt(row.dateTime(14));
     cycle->setLastRunTime(toText(row.value(15)));
 }
 
-void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle)
+void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle)
 {
     readTitrationCycleHead(row, cycle);
     cycle->setSampleAmountValue(toFloat(row.value(16)));
@@ -220,44 +225,33 @@ void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle)
 }
 
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, int logIndex,
-    const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete)
+    QSqlQuery &rows, DateTexts &dates, int logIndex,
+    const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete)
 {
     QList<TitrationCycleModel *> cycles;
+    const LogRow row(rows, &dates);
     while (rows.next()) {
         auto *cycle = new TitrationCycleModel;
-        readTitrationCycle(rows, cycle);
+        readTitrationCycle(row, cycle);
         cycle->setLogIndex(logIndex);
         if (complete)
-            complete(rows, cycle);
+            complete(row, cycle);
         cycles.append(cycle);
     }
     return cycles;
 }
 
-CalibrationFigures calibrationFigures(int calibrationId)
+CalibrationFigures calibrationFigures(QSqlQuery &dates, QSqlQuery &slopes, QSqlQuery &offsets, DateTexts &dateTexts)
 {
     CalibrationFigures figures;
 
     // Newest first, so the oldest entry of the calibration is kept last.
-    QSqlQuery dates;
-    dates.prepare(QStringLiteral("SELECT logCreatedAt FROM calibrationLogTable WHERE calibration_Id =:id order by datetime(logCreatedAt) DESC"));
-    dates.bindValue(QStringLiteral(":id"), calibrationId);
-    dates.exec();
     while (dates.next())
-        figures.date = toDateTime(dates.value(0));
+        figures.date = dateTexts.read(dates.value(0));
 
-    QSqlQuery slope;
-    slope.prepare(QStringLiteral("SELECT avgSlope FROM calibrationTable WHERE id =:ID"));
-    slope.bindValue(QStringLiteral(":ID"), calibrationId);
-    slope.exec();
-    while (slope.next())
-        figures.avgSlope = toDouble(slope.value(0));
+    while (slopes.next())
+        figures.avgSlope = toDouble(slopes.value(0));
 
-    QSqlQuery offsets;
-    offsets.prepare(QStringLiteral("SELECT offset FROM calibrationCycleTable where calibrationID = :calId order by datetime(mcreatedAt)"));
-    offsets.bindValue(QStringLiteral(":calId"), calibrationId);
-    offsets.exec();
     QList<float> values;
     while (offsets.next())
         values.append(toFloat(offsets.value(0)));

@@ -4,9 +4,12 @@
 // those tables hold the log's runs of setup columns from their own first position.
 #pragma once
 
+#include "datetexts.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
 
@@ -21,49 +24,70 @@ class TitrationSetupModel;
 
 namespace LogRowMapper {
 
+// A row the mappers read: the query standing on it, and where it reads its date texts. The
+// loaders read them through their set's DateTexts; a plain query row reads each one itself.
+class LogRow
+{
+public:
+    LogRow(const QSqlQuery &query, DateTexts *dates = nullptr)
+        : m_query(query)
+        , m_dates(dates)
+    {
+    }
+
+    QVariant value(int position) const { return m_query.value(position); }
+    // ColumnValues::toDateTime of the value at `position`.
+    QDateTime dateTime(int position) const;
+
+private:
+    const QSqlQuery &m_query;
+    DateTexts *m_dates;
+};
+
 // Positions 1-5: the method in force for the run.
-void readMethod(const QSqlQuery &row, MethodModel *method);
+void readMethod(const LogRow &row, MethodModel *method);
 
 // Positions 6-16: the electrode setup. The type (8) is set before the ISE type (11),
 // which together decide the electrode index.
-void readElectrodeSetup(const QSqlQuery &row, ElectrodeSetupModel *electrode);
+void readElectrodeSetup(const LogRow &row, ElectrodeSetupModel *electrode);
 
 // Positions 17-29, and with withDates also 30-31 (created and updated): the calibration.
-void readCalibration(const QSqlQuery &row, CalibrationModel *calibration, bool withDates);
+void readCalibration(const LogRow &row, CalibrationModel *calibration, bool withDates);
 
 // Positions 32-39: the calibration cycle.
-void readCalibrationCycle(const QSqlQuery &row, CalibrationCycleModel *cycle);
+void readCalibrationCycle(const LogRow &row, CalibrationCycleModel *cycle);
 
 // Positions 40-82 of a log row: the titrant setup. A titrantSetupTable row holds the same
 // 43 columns from position 0. The technique (first + 10) resets the number of end points
 // before that number (first + 11) is set.
-void readTitrantSetup(const QSqlQuery &row, TitrantSetupModel *titrant, int first = 40);
+void readTitrantSetup(const LogRow &row, TitrantSetupModel *titrant, int first = 40);
 
 // Positions 83-93: the titration run.
-void readTitration(const QSqlQuery &row, TitrationModel *titration);
+void readTitration(const LogRow &row, TitrationModel *titration);
 
 // The 43 titration setup columns from id to mupdatedAt, starting at position `first`
 // (94 in titrationLogTable, 0 in titrationSetupTable), setters in column order.
-void readTitrationSetupColumns(const QSqlQuery &row, TitrationSetupModel *setup, int first);
+void readTitrationSetupColumns(const LogRow &row, TitrationSetupModel *setup, int first);
 
 // Positions 94-137 of titrationLogTable: the titration setup, setters in column order.
-void readTitrationSetup(const QSqlQuery &row, TitrationSetupModel *setup);
+void readTitrationSetup(const LogRow &row, TitrationSetupModel *setup);
 
 // Columns 1-15 of a titrationCycleTable row (cycleNo to lastRunTime).
-void readTitrationCycleHead(const QSqlQuery &row, TitrationCycleModel *cycle);
+void readTitrationCycleHead(const LogRow &row, TitrationCycleModel *cycle);
 
 // Columns 1-23 of a titrationCycleTable row: the head, the amounts, temperature, the
 // running duration as text without its fraction, the image and the end point values.
 // The duration as a time of day is left to the caller.
-void readTitrationCycle(const QSqlQuery &row, TitrationCycleModel *cycle);
+void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle);
 
 // The titrationCycleTable rows of one run ("SELECT * FROM titrationCycleTable where
-// titrationId = :id ORDER BY cycleNo", executed), each read with readTitrationCycle, given
-// `logIndex` (the place of its entry in the kind's list) and passed with its row to
-// `complete`, when given, for what the entry's kind adds. A failed query gives no cycles.
+// titrationId = :id ORDER BY cycleNo", executed), each read with readTitrationCycle (date
+// texts through `dates`), given `logIndex` (the place of its entry in the kind's list) and
+// passed with its row to `complete`, when given, for what the entry's kind adds. A failed
+// query gives no cycles.
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, int logIndex,
-    const std::function<void(const QSqlQuery &row, TitrationCycleModel *cycle)> &complete = nullptr);
+    QSqlQuery &rows, DateTexts &dates, int logIndex,
+    const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete = nullptr);
 
 // What the history file knows of the calibration a titration or standardisation ran with.
 struct CalibrationFigures
@@ -77,8 +101,14 @@ struct CalibrationFigures
     float offset = 0.0f;
 };
 
-// Runs the three look-ups on the default connection; a failed query counts as no rows.
-CalibrationFigures calibrationFigures(int calibrationId);
+// The figures of one calibration from the rows of its three look-ups, each executed and
+// standing before its first row (a failed one yields no rows):
+//   dates:   "SELECT logCreatedAt FROM calibrationLogTable WHERE calibration_Id =:id
+//             order by datetime(logCreatedAt) DESC"
+//   slopes:  "SELECT avgSlope FROM calibrationTable WHERE id =:ID"
+//   offsets: "SELECT offset FROM calibrationCycleTable where calibrationID = :calId
+//             order by datetime(mcreatedAt)"
+CalibrationFigures calibrationFigures(QSqlQuery &dates, QSqlQuery &slopes, QSqlQuery &offsets, DateTexts &dateTexts);
 
 // Gives a titration or standardisation entry the figures of its calibration (those of
 // calibrationFigures() for its calibration id): the calibration date stored in the row gives

@@ -1,18 +1,24 @@
 // What the loaders of the data service read from an opened history set beyond the log rows
 // themselves, read once per set instead of once per loaded row: the start values of the
-// records built for display, the cycles, MKA cycles and calibration points of each entry
-// (through keyed reads, KeyedRows), the figures of each calibration, the measurement settings
-// and the setup rows of each method. One object serves one opened set; it holds queries on
-// the default connection and is dropped before that connection is pointed elsewhere.
+// records built for display, the cycles, MKA cycles and calibration points of each entry and
+// the calibration log rows and cycles behind the figures of each calibration (through keyed
+// reads, KeyedRows), the measurement settings and the setup rows of each method, and the
+// set's date texts (DateTexts). One object serves one opened set; it holds queries on the
+// default connection and is dropped before that connection is pointed elsewhere.
 #pragma once
 
+#include "datetexts.h"
 #include "displayrecords.h"
 #include "keyedrows.h"
 #include "logrowmapper.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <initializer_list>
 
 class SetReads
 {
@@ -23,6 +29,14 @@ public:
 
     // Read on first use.
     const DisplayRecords::SetValues &displayValues();
+
+    // Go on with the keyed passes that the entries of a kind read, until the deadline; true
+    // once they are all made (the reads below make what is left at their first use).
+    // Titration and standardisation entries: their cycles and their calibrations' figures.
+    bool prepareRunReads(const QDeadlineTimer &deadline);
+    bool prepareMkaReads(const QDeadlineTimer &deadline);
+    bool prepareCalibrationReads(const QDeadlineTimer &deadline);
+    bool prepareMethodReads(const QDeadlineTimer &deadline);
 
     // Rows of the keyed statements the loaders run per entry, each executed and standing
     // before its first row.
@@ -37,14 +51,23 @@ public:
     QSqlQuery &titrationSetups(int methodId);
     QSqlQuery &titrantSetups(int methodId);
 
-    // LogRowMapper::calibrationFigures(), once per calibration id.
+    // "SELECT avgSlope FROM calibrationTable WHERE id =:ID", a look-up by the table's key.
+    QSqlQuery &calibrationSlopes(int calibrationId);
+
+    // LogRowMapper::calibrationFigures() of the calibration's look-ups, once per calibration
+    // id; the calibration log and cycle rows come through keyed reads.
     const LogRowMapper::CalibrationFigures &calibrationFigures(int calibrationId);
+
+    // The reader of the set's date texts.
+    DateTexts &dateTexts() { return m_dateTexts; }
 
     // The rows of "SELECT iseType,bufferGroup,resolution FROM measurementtable where
     // methodId = :methodId", once per method id.
     const QList<QSqlRecord> &measurementSettings(int methodId);
 
 private:
+    static bool prepare(std::initializer_list<KeyedRows *> reads, const QDeadlineTimer &deadline);
+
     bool m_displayValuesRead = false;
     DisplayRecords::SetValues m_displayValues;
     KeyedRows m_titrationCycles;
@@ -53,6 +76,11 @@ private:
     KeyedRows m_electrodeSetups;
     KeyedRows m_titrationSetups;
     KeyedRows m_titrantSetups;
+    KeyedRows m_calibrationDates;
+    KeyedRows m_calibrationOffsets;
+    QSqlQuery m_calibrationSlopes;
+    bool m_calibrationSlopesPrepared = false;
     QHash<int, LogRowMapper::CalibrationFigures> m_calibrationFigures;
+    DateTexts m_dateTexts;
     QHash<int, QList<QSqlRecord>> m_measurementSettings;
 };

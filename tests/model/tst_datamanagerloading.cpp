@@ -11,6 +11,7 @@
 #include "localdatabase.h"
 #include "logrowgolden.h"
 #include "signalrecorder.h"
+#include "standardisationlogmodel.h"
 #include "titrationmodel.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +49,47 @@ QList<LogRowGolden::Column> titrationLogColumns()
                                           {141, "log", "updatedAt", 'D'}});
 }
 
+// The figures of a calibration as the three look-ups give them, each statement run for the
+// one calibration (what the loaders gave before they read the tables once per set).
+struct LookedUpFigures
+{
+    QDateTime date;
+    double avgSlope = 0.0;
+    float offset = 0.0f;
+};
+
+LookedUpFigures lookedUpOneByOne(const QSqlDatabase &db, int calibrationId)
+{
+    LookedUpFigures figures;
+    QSqlQuery dates(db);
+    dates.prepare(QStringLiteral("SELECT logCreatedAt FROM calibrationLogTable WHERE calibration_Id =:id "
+                                 "order by datetime(logCreatedAt) DESC"));
+    dates.bindValue(QStringLiteral(":id"), calibrationId);
+    dates.exec();
+    while (dates.next())
+        figures.date = dates.value(0).isNull() ? QDateTime()
+                                                : QDateTime::fromString(dates.value(0).toString(), Qt::ISODateWithMs);
+    QSqlQuery slope(db);
+    slope.prepare(QStringLiteral("SELECT avgSlope FROM calibrationTable WHERE id =:ID"));
+    slope.bindValue(QStringLiteral(":ID"), calibrationId);
+    slope.exec();
+    while (slope.next())
+        figures.avgSlope = slope.value(0).toDouble();
+    QSqlQuery offsets(db);
+    offsets.prepare(QStringLiteral("SELECT offset FROM calibrationCycleTable where calibrationID = :calId "
+                                   "order by datetime(mcreatedAt)"));
+    offsets.bindValue(QStringLiteral(":calId"), calibrationId);
+    offsets.exec();
+    QList<float> values;
+    while (offsets.next())
+        values << offsets.value(0).toFloat();
+    float sum = 0.0f;
+    for (int i = 0; i + 1 < values.size(); ++i)
+        sum += values.at(i);
+    figures.offset = values.size() == 1 ? values.first() : values.size() > 1 ? sum / float(values.size() - 1) : 0.0f;
+    return figures;
+}
+
 } // namespace
 
 class TestDataManagerLoading : public QObject
@@ -58,12 +101,15 @@ private slots:
     void construction();
     void loadsKindsNewestFirst();
     void loadsEveryKindOfAGeneratedFile();
+    void orderOfRowsReadInSlices();
     void goldenRowMapping_data();
     void goldenRowMapping();
     void setterOrderEffects();
     void calibrationFigures_data();
     void calibrationFigures();
     void calibrationDateIsTheOldestLogEntry();
+    void calibrationFiguresOfManyCalibrations();
+    void calibrationFiguresOfAYearAsLookedUpOneByOne();
     void titrationCycles();
     void mkaCycles();
     void secondSwitchWhileLoading();
@@ -244,6 +290,65 @@ TitrationLogModel *TestDataManagerLoading::goldenRecord()
     return logs.size() == 1 ? logs.first() : nullptr;
 }
 
+// The light pass over a table goes a slice of rowids at a time, and rowids need not follow
+// one another: the kinds still list their rows in the order of their row statements (rows of
+// equal time in rowid order, rows without a time last), counted from the oldest.
+void TestDataManagerLoading::orderOfRowsReadInSlices()
+{
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        QVERIFY(db.database().transaction());
+        const QStringList types = {"pH", "ISE-MKA", "Redox", "ISE-MKA", "ISE-Titration"};
+        for (int i = 0; i < 90; ++i) {
+            // Far apart, and one rowid at the top of the range.
+            const qint64 id = i == 89 ? Q_INT64_C(9223372036854775000) : qint64(i) * 100003 + 1;
+            // Every third entry shares its time with another; every eleventh has none.
+            const QVariant created = i % 11 == 5 ? QVariant(QVariant::String) : QVariant(at((i * 7) % 40 / 3));
+            QVERIFY(db.insertRow(QStringLiteral("titrationLogTable"),
+                                 {{"id", id}, {"electrodeSetup_Type", types.at(i % types.size())},
+                                  {"logCreatedAt", created}, {"titration_Id", i + 1}}) != -1);
+        }
+        QVERIFY(db.database().commit());
+    }
+    // Entries are told apart by their run's id.
+    auto statementOrder = [&path](const QString &condition) {
+        QList<int> runs;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("order"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery rows(db);
+            rows.exec(QStringLiteral("SELECT titration_Id FROM titrationlogtable WHERE %1 "
+                                     "order by datetime(logCreatedAt) desc")
+                          .arg(condition));
+            while (rows.next())
+                runs << rows.value(0).toInt();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("order"));
+        return runs;
+    };
+    const QList<int> titrationOrder = statementOrder(QStringLiteral("electrodeSetup_Type != 'ISE-MKA'"));
+    const QList<int> mkaOrder = statementOrder(QStringLiteral("electrodeSetup_Type = 'ISE-MKA'"));
+    QCOMPARE(titrationOrder.size(), 54);
+    QCOMPARE(mkaOrder.size(), 36);
+
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+    auto loadedOrder = [](const QList<TitrationLogModel *> &logs) {
+        QList<int> runs;
+        for (TitrationLogModel *log : logs)
+            runs << log->titrationModel()->id();
+        return runs;
+    };
+    QCOMPARE(loadedOrder(items(dm.titrationLogList())), titrationOrder);
+    QCOMPARE(loadedOrder(items(dm.mkaLogList())), mkaOrder);
+    QCOMPARE(counts(items(dm.titrationLogList())).first(), 54);
+    QCOMPARE(counts(items(dm.titrationLogList())).last(), 1);
+}
+
 void TestDataManagerLoading::goldenRowMapping_data()
 {
     QTest::addColumn<QByteArray>("target");
@@ -361,6 +466,136 @@ void TestDataManagerLoading::calibrationDateIsTheOldestLogEntry()
     const QList<TitrationLogModel *> titrations = items(dm.titrationLogList());
     QCOMPARE(titrations.size(), 1);
     QCOMPARE(titrations.first()->calibrationModel()->mcreatedAt(), QDateTime::fromString(at(20), Qt::ISODateWithMs));
+}
+
+// One set holds calibrations of every shape; each entry gets the figures of its own
+// calibration only, as the look-ups run one calibration at a time give them.
+void TestDataManagerLoading::calibrationFiguresOfManyCalibrations()
+{
+    struct LogRow { QVariant calibrationId; QVariant createdAt; };
+    struct Cycle { QVariant calibrationId; double offset; QString createdAt; };
+    struct Case
+    {
+        const char *name;
+        int id;
+        QList<LogRow> logRows;
+        QVariant avgSlope;                // no calibrationTable row when null
+        QList<Cycle> cycles;              // written in this order
+        QDateTime date;
+        double expectedSlope;
+        float expectedOffset;
+    };
+    const auto time = [](int hour, int ms = 0) {
+        return QDateTime::fromString(at(hour), Qt::ISODateWithMs).addMSecs(ms);
+    };
+    const QList<Case> cases = {
+        {"several log rows: the oldest; cycles written out of order", 11,
+         {{11, at(30)}, {11, at(10)}, {11, at(20)}}, 98.5,
+         {{11, 9.0, at(3)}, {11, 2.0, at(1)}, {11, 4.0, at(2)}},
+         time(10), 98.5, 3.0f},
+        {"no rows of the calibration", 12, {}, QVariant(), {}, QDateTime(), 0.0, 0.0f},
+        {"calibration id 0", 0, {}, QVariant(), {}, QDateTime(), 0.0, 0.0f},
+        // datetime() drops the fraction: the two oldest rows tie, and the later one in rowid
+        // order comes last.
+        {"tie among the oldest log rows", 13,
+         {{13, at(40)}, {13, QString(at(5).left(19) + ".000")}, {13, QString(at(5).left(19) + ".500")}}, 99.0,
+         {{13, 1.0, at(1)}}, time(5, 500), 99.0, 1.0f},
+        // A row without a time sorts after every dated one, so it comes last.
+        {"log row without a time", 14, {{14, at(7)}, {14, QVariant(QVariant::String)}}, 95.0, {}, QDateTime(), 95.0,
+         0.0f},
+        // The two newest cycles tie; the later in rowid order is the one left out.
+        {"tie among the newest cycles", 15, {{15, at(8)}}, 96.0,
+         {{15, 5.0, at(1)}, {15, 7.0, at(2)}, {15, 11.0, at(2)}}, time(8), 96.0, 6.0f},
+        // calibrationID is a text column: the id matches its own text only.
+        {"cycle keys written as other texts", 16, {{QStringLiteral("16"), at(9)}}, 94.0,
+         {{QStringLiteral("016"), 50.0, at(1)}, {QStringLiteral("16 "), 60.0, at(2)}, {16, 4.0, at(3)}}, time(9),
+         94.0, 4.0f},
+        {"one cycle, named by a standardisation too", 17, {{17, at(11)}}, 97.25, {{17, 5.0, at(1)}}, time(11), 97.25,
+         5.0f},
+    };
+
+    const QString path = newHistoryPath();
+    {
+        HistoryDatabase db(path);
+        QVERIFY2(db.createSchema(), qPrintable(db.lastError()));
+        // Calibrations the entries do not name, with rows around those they name.
+        for (const char *type : {"pH", "Redox", "ISE-Titration"})
+            QVERIFY(db.addCalibration(QLatin1String(type)) > 0);
+        for (const Case &c : cases) {
+            for (const LogRow &row : c.logRows)
+                QVERIFY(db.insertRow(QStringLiteral("calibrationLogTable"),
+                                     {{"calibration_Id", row.calibrationId}, {"logCreatedAt", row.createdAt}}) > 0);
+            if (!c.avgSlope.isNull())
+                QVERIFY(db.insertRow(QStringLiteral("calibrationTable"), {{"id", c.id}, {"avgSlope", c.avgSlope}}) > 0);
+            int cycleNo = 0;
+            for (const Cycle &cycle : c.cycles)
+                QVERIFY(db.insertRow(QStringLiteral("calibrationCycleTable"),
+                                     {{"calibrationID", cycle.calibrationId}, {"cycleNo", ++cycleNo},
+                                      {"offset", cycle.offset}, {"mcreatedAt", cycle.createdAt}}) > 0);
+            QVERIFY(db.addTitrationLog({{"calibration_Id", c.id}}) > 0);
+        }
+        QVERIFY(db.addStandardisationLog({{"calibration_Id", 17}}) > 0);
+        QVERIFY(db.addStandardisationLog({{"calibration_Id", 11}}) > 0);
+        QVERIFY(db.addTitrationLog({{"calibration_Id", 11}}) > 0);
+    }
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+
+    QHash<int, const Case *> byId;
+    for (const Case &c : cases)
+        byId.insert(c.id, &c);
+    QList<std::tuple<int, QDateTime, double, float>> loaded;
+    for (TitrationLogModel *log : items(dm.titrationLogList()))
+        loaded << std::make_tuple(log->calibrationModel()->id(), log->calibrationModel()->mcreatedAt(), log->avgSlope(),
+                                  log->offset());
+    for (StandardisationLogModel *log : items(dm.standLogList()))
+        loaded << std::make_tuple(log->calibrationModel()->id(), log->calibrationModel()->mcreatedAt(), log->avgSlope(),
+                                  log->offset());
+    QCOMPARE(loaded.size(), cases.size() + 3);
+
+    QSqlDatabase db = QSqlDatabase::database();
+    for (const auto &entry : loaded) {
+        const Case *c = byId.value(std::get<0>(entry));
+        QVERIFY(c);
+        const LookedUpFigures old = lookedUpOneByOne(db, c->id);
+        const QByteArray name = c->name;
+        QVERIFY2(std::get<1>(entry) == c->date, name);
+        QVERIFY2(std::get<1>(entry).isNull() == c->date.isNull(), name);
+        QVERIFY2(std::get<2>(entry) == c->expectedSlope, name);
+        QVERIFY2(std::get<3>(entry) == c->expectedOffset, name + " offset " + QByteArray::number(std::get<3>(entry)));
+        QVERIFY2(std::get<1>(entry) == old.date && std::get<2>(entry) == old.avgSlope && std::get<3>(entry) == old.offset,
+                 name + " differs from the look-ups one by one");
+    }
+}
+
+// A generated year of work, calibrations among the entries: every titration and
+// standardisation entry has the figures the look-ups run one calibration at a time give.
+void TestDataManagerLoading::calibrationFiguresOfAYearAsLookedUpOneByOne()
+{
+    const QString path = newHistoryPath();
+    HistoryDatabase::Contents contents = HistoryDatabase::yearOfWork(240);
+    contents.cycleImages = false;
+    QVERIFY(HistoryDatabase::write(path, contents));
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+    QSqlDatabase db = QSqlDatabase::database();
+
+    QSet<int> calibrations;
+    auto check = [&](const auto &logs) {
+        for (const auto *log : logs) {
+            const int id = log->calibrationModel()->id();
+            calibrations << id;
+            const LookedUpFigures old = lookedUpOneByOne(db, id);
+            QCOMPARE(log->calibrationModel()->mcreatedAt(), old.date);
+            QCOMPARE(log->avgSlope(), old.avgSlope);
+            QCOMPARE(log->offset(), old.offset);
+        }
+    };
+    check(items(dm.titrationLogList()));
+    check(items(dm.standLogList()));
+    QCOMPARE(items(dm.titrationLogList()).size() + items(dm.standLogList()).size(), 180 + 12);
+    // The entries name many calibrations, as on an instrument calibrated every few runs.
+    QVERIFY2(calibrations.size() > 40, qPrintable(QString::number(calibrations.size())));
 }
 
 void TestDataManagerLoading::titrationCycles()

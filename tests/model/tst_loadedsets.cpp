@@ -89,19 +89,29 @@ void TestLoadedSets::everyLoadedRecordAsRecorded()
 void TestLoadedSets::historyFileUnchangedByLoading_data()
 {
     QTest::addColumn<QStringList>("droppedTables");
-    QTest::newRow("as the titrator writes it") << QStringList();
+    // 0 for the small set, else the entries of a generated year of work.
+    QTest::addColumn<int>("yearOfWorkLogs");
+    QTest::newRow("as the titrator writes it") << QStringList() << 0;
     // Tables the record constructors create where they are missing, when they are built
     // for the instrument side.
     QTest::newRow("without the tables records create for themselves")
         << QStringList({QStringLiteral("titrationTable"), QStringLiteral("calibrationTable"),
                         QStringLiteral("electrodeSetupTable_import"), QStringLiteral("titrantSetupTable_import"),
-                        QStringLiteral("titrationSetupTable_import"), QStringLiteral("mkaTitrationCycleTable")});
+                        QStringLiteral("titrationSetupTable_import"), QStringLiteral("mkaTitrationCycleTable")})
+        << 0;
+    // Many calibrations among the entries, each read for its figures.
+    QTest::newRow("a year of work") << QStringList() << 120;
 }
 
 void TestLoadedSets::historyFileUnchangedByLoading()
 {
     QFETCH(QStringList, droppedTables);
-    const QString path = smallSet();
+    QFETCH(int, yearOfWorkLogs);
+    QString path = smallSet();
+    if (yearOfWorkLogs > 0) {
+        path = HistoryDatabase::newHistoryPath();
+        QVERIFY(HistoryDatabase::write(path, HistoryDatabase::yearOfWork(yearOfWorkLogs)));
+    }
     {
         const QString connection = QStringLiteral("drop-tables");
         {
@@ -122,8 +132,8 @@ void TestLoadedSets::historyFileUnchangedByLoading()
     SignalRecorder recorder(&dm);
     dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, loadTimeoutMs);
-    QCOMPARE(items(dm.titrationLogList()).size(), 5);
-    QCOMPARE(items(dm.methodLogList()).size(), 2);
+    QCOMPARE(items(dm.titrationLogList()).size(), yearOfWorkLogs > 0 ? yearOfWorkLogs * 3 / 4 : 5);
+    QCOMPARE(items(dm.methodLogList()).size(), yearOfWorkLogs > 0 ? 3 : 2);
     // Opened again, the way a user goes back to the same set.
     recorder.clear();
     dm.getConnectionFromDb(path, 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);

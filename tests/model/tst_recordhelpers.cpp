@@ -1,6 +1,8 @@
 // The readers of stored values (record fields, columns by position, JSON numbers), on
-// the values the SQLite driver actually hands out; and the display rows' start values.
+// the values the SQLite driver actually hands out, and the loaders' reader of date texts
+// in several time zones; and the display rows' start values.
 #include "columnvalues.h"
+#include "datetexts.h"
 #include "dynamiclist.h"
 #include "points.h"
 #include "scopeddefaultdatabase.h"
@@ -9,6 +11,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <time.h>
 
 class TestRecordHelpers : public QObject
 {
@@ -21,12 +25,26 @@ private slots:
     void texts_data();
     void texts();
     void timesAndBytesFromDatabase();
+    void dateTextsUnderTimeZones_data();
+    void dateTextsUnderTimeZones();
+    void dateTextsBeyondTheirStore();
     void displayRows();
+    void cleanup();
+
+private:
+    QByteArray m_zone;
 };
 
 void TestRecordHelpers::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    m_zone = qgetenv("TZ");
+}
+
+void TestRecordHelpers::cleanup()
+{
+    qputenv("TZ", m_zone);
+    tzset();
 }
 
 // The program's one set of number readers, for record fields and columns alike.
@@ -146,6 +164,87 @@ void TestRecordHelpers::timesAndBytesFromDatabase()
     QVERIFY(ColumnValues::toDateTime(rows.value(2)).isNull());
     QVERIFY(ColumnValues::toBytes(rows.value(3)).isEmpty());
     QCOMPARE(ColumnValues::toInt(rows.value(4)), 0);
+}
+
+// The loaders read each distinct date text of a set once: what they hand out is what reading
+// the text each time gives, in every time zone, summer and winter time and the hours a
+// change of time skips or repeats included.
+void TestRecordHelpers::dateTextsUnderTimeZones_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QVariant>("value");
+    // The moment as UTC text where the case fixes one; empty where it does not.
+    QTest::addColumn<QString>("utc");
+
+    struct Text { const char *name; QVariant value; QString utcBerlin; };
+    const QList<Text> texts = {
+        {"summer", QStringLiteral("2024-07-01T12:00:00.000"), QStringLiteral("2024-07-01T10:00:00.000Z")},
+        {"winter", QStringLiteral("2024-01-15T08:30:00"), QStringLiteral("2024-01-15T07:30:00.000Z")},
+        {"fraction", QStringLiteral("2024-02-29T23:59:59.999"), QStringLiteral("2024-02-29T22:59:59.999Z")},
+        {"skipped hour in Berlin", QStringLiteral("2024-03-31T02:30:00"), QString()},
+        {"repeated hour in Berlin", QStringLiteral("2024-10-27T02:30:00"), QString()},
+        {"skipped hour in New York", QStringLiteral("2024-03-10T02:30:00"), QString()},
+        {"repeated hour in New York", QStringLiteral("2024-11-03T01:30:00"), QString()},
+        {"skipped half hour on Lord Howe", QStringLiteral("2024-10-06T02:15:00"), QString()},
+        {"UTC text", QStringLiteral("2024-07-01T12:00:00Z"), QStringLiteral("2024-07-01T12:00:00.000Z")},
+        {"offset text", QStringLiteral("2024-07-01T12:00:00+05:30"), QStringLiteral("2024-07-01T06:30:00.000Z")},
+        {"space for T", QStringLiteral("2024-07-01 12:00:00"), QString()},
+        {"date alone", QStringLiteral("2024-07-01"), QString()},
+        {"before 1970", QStringLiteral("1969-12-31T23:00:00"), QString()},
+        {"after 2038", QStringLiteral("2040-07-01T12:00:00"), QStringLiteral("2040-07-01T10:00:00.000Z")},
+        {"empty text", QStringLiteral(""), QString()},
+        {"no date", QStringLiteral("07/12/2019 | 03:45 PM"), QString()},
+        {"NULL", QVariant(QVariant::String), QString()},
+        {"date-time value", QDateTime(QDate(2024, 7, 1), QTime(12, 0)), QString()},
+        {"number", 12.5, QString()},
+    };
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe"}) {
+        for (const Text &text : texts) {
+            const bool berlin = qstrcmp(zone, "Europe/Berlin") == 0;
+            QTest::addRow("%s, %s", zone, text.name)
+                << QByteArray(zone) << text.value << (berlin ? text.utcBerlin : QString());
+        }
+    }
+}
+
+void TestRecordHelpers::dateTextsUnderTimeZones()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QVariant, value);
+    QFETCH(QString, utc);
+    qputenv("TZ", zone);
+    tzset();
+
+    const QDateTime eachTime = ColumnValues::toDateTime(value);
+    DateTexts dates;
+    for (const char *reading : {"first reading", "reading again"}) {
+        const QDateTime read = dates.read(value);
+        QVERIFY2(read.isNull() == eachTime.isNull() && read.isValid() == eachTime.isValid(), reading);
+        QCOMPARE(read.timeSpec(), eachTime.timeSpec());
+        QCOMPARE(read.date(), eachTime.date());
+        QCOMPARE(read.time(), eachTime.time());
+        QCOMPARE(read.offsetFromUtc(), eachTime.offsetFromUtc());
+        QCOMPARE(read.toMSecsSinceEpoch(), eachTime.toMSecsSinceEpoch());
+        // The texts the interface and the searches make of it.
+        QCOMPARE(read.toString(), eachTime.toString());
+        QCOMPARE(read.toString(Qt::ISODateWithMs), eachTime.toString(Qt::ISODateWithMs));
+        QCOMPARE(read, eachTime);
+    }
+    if (!utc.isEmpty())
+        QCOMPARE(dates.read(value).toUTC().toString(Qt::ISODateWithMs), utc);
+}
+
+// More distinct texts than the store keeps: the store is emptied and read again, values unchanged.
+void TestRecordHelpers::dateTextsBeyondTheirStore()
+{
+    DateTexts dates;
+    const QDateTime first(QDate(2024, 1, 1), QTime(0, 0));
+    for (int minute = 0; minute < 9000; ++minute) {
+        const QDateTime time = first.addSecs(60 * minute);
+        const QVariant text = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        QCOMPARE(dates.read(text), time);
+        QCOMPARE(dates.read(first.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))), first);
+    }
 }
 
 void TestRecordHelpers::displayRows()

@@ -2,12 +2,10 @@
 // history file of titration logs opens and its rows show newest first with their numbers;
 // opening another file shows only that file's rows. Any QML warning fails the test.
 //
-// Two parts run only when asked, as they take long or write files:
-// - ZZ_DATALOG_SHOTS=<folder>: pictures of the browser (titration rows with one expanded,
-//   a filtered search, the Methods kind with its panes, a kind without logs), for a look by
-//   eye; run under a real display (xcb) to get what the platform shows.
-// - ZZ_DATALOG_BENCH=1: the loading benchmark, 1,000 titration logs with 3 cycles each,
-//   the loader slot called directly while the browser shows the Titration kind.
+// ZZ_DATALOG_SHOTS=<folder> makes it keep pictures of the browser (titration rows with one
+// expanded, a filtered search, the Methods kind with its panes, a kind without logs), for a
+// look by eye; run under a real display (xcb) to get what the platform shows. The browser's
+// benchmark is a tool of its own (tests/tools/browserbench).
 #include "appcontext.h"
 #include "appsetupmodel.h"
 #include "curvepointstext.h"
@@ -19,14 +17,11 @@
 #include "localdatabase.h"
 #include "realwindow.h"
 #include "recordedwarnings.h"
-#include "signalrecorder.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QQmlApplicationEngine>
@@ -35,26 +30,12 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-// Peak resident memory of this process, in KiB (0 where it cannot be read).
-qint64 peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 // The item named `name` among the visual descendants of `root` (delegates that a
 // Repeater builds have no object parent).
@@ -64,27 +45,6 @@ QQuickItem *descendant(QQuickItem *root, const QString &name)
 }
 
 } // namespace
-
-// Counts the rebinds of the titration view and the rows each one builds.
-class RebindCounter : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit RebindCounter(DataManager *dm) : m_dm(dm) {}
-    int rebinds = 0;
-    qint64 rowsBuilt = 0;
-
-public slots:
-    void modelChanged()
-    {
-        ++rebinds;
-        rowsBuilt += items(m_dm->titrationLogList()).size();
-    }
-
-private:
-    DataManager *m_dm;
-};
 
 class DataLogRealTest : public QObject
 {
@@ -102,7 +62,6 @@ private slots:
     void mkaAndCalibrationKinds();
     void standardisationAndMeasurementListEveryLog();
     void screenshots();
-    void loadingBenchmark();
 
 private:
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
@@ -111,8 +70,6 @@ private:
     bool openSet(const QString &path);
     QStringList shownNumbers() const;
     int shownCount() const { return item(QStringLiteral("listview123"))->property("count").toInt(); }
-    // The titration rows the view has built.
-    int builtRows() const;
     void click(QQuickItem *target);
     // Types into the search field as a user does and presses Return.
     void search(const QString &text);
@@ -211,18 +168,6 @@ QStringList DataLogRealTest::shownNumbers() const
     flickable->setProperty("contentY", 0);
     (void)QTest::qWaitFor([this] { return shownCount() == 0 || row(0) != nullptr; }, 2000);
     return numbers;
-}
-
-int DataLogRealTest::builtRows() const
-{
-    int built = 0;
-    QQuickItem *list = item(QStringLiteral("listview123"));
-    QQuickItem *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
-        if (child->property("logRecord").isValid())
-            ++built;
-    }
-    return built;
 }
 
 void DataLogRealTest::click(QQuickItem *target)
@@ -523,66 +468,6 @@ void DataLogRealTest::screenshots()
     click(item(QStringLiteral("titrationBtn")));
     QTest::qWait(300);
     screenshot(QStringLiteral("titration-again"));
-}
-
-void DataLogRealTest::loadingBenchmark()
-{
-    if (qEnvironmentVariableIsEmpty("ZZ_DATALOG_BENCH"))
-        QSKIP("the benchmark runs only with ZZ_DATALOG_BENCH set");
-    const QString path = HistoryDatabase::newHistoryPath(QStringLiteral("SN3003"));
-    HistoryDatabase::Contents contents;
-    contents.titrationLogs = 1000;
-    contents.cyclesPerLog = 3;
-    QVERIFY(HistoryDatabase::write(path, contents));
-
-    DataManager *dm = m_context->dataManager();
-    QQuickItem *view = item(QStringLiteral("listview123"));
-    item(QStringLiteral("dataLog"))->setVisible(true);
-    QCOMPARE(item(QStringLiteral("dataLog"))->property("mode").toString(), QStringLiteral("Titration"));
-    RebindCounter counter(dm);
-    connect(view, SIGNAL(modelChanged()), &counter, SLOT(modelChanged()));
-    QElapsedTimer clock;
-    qint64 lastTime = 0;
-    int runs = 0;
-
-    QBENCHMARK {
-        counter.rebinds = 0;
-        counter.rowsBuilt = 0;
-        clock.start();
-        SignalRecorder recorder(dm);
-        dm->getConnectionFromDb(path, 1, QStringLiteral("SN3003"), 1000, 0, 0, 0, 0);
-        // The loaders are driven here, one tick per call, instead of by their timers.
-        for (QTimer *timer : dm->findChildren<QTimer *>())
-            timer->stop();
-        const QList<void (DataManager::*)()> loaders {
-            &DataManager::executeTitrationFetchProcess, &DataManager::executeMkaFetchProcess,
-            &DataManager::executeStandardizationFetchProcess, &DataManager::executeMethodFetchProcess,
-            &DataManager::executeCalibrationFetchProcess, &DataManager::executeMeasureFetchProcess};
-        for (auto loader : loaders) {
-            const int ended = recorder.count(QStringLiteral("finished"));
-            while (recorder.count(QStringLiteral("finished")) == ended) {
-                (dm->*loader)();
-                QCoreApplication::processEvents();
-            }
-        }
-        QVERIFY(QTest::qWaitFor([&] { return row(0) != nullptr && view->property("count").toInt() == 1000; },
-                                30000));
-        lastTime = clock.elapsed();
-        ++runs;
-    }
-    QCOMPARE(item(QStringLiteral("logCell1"), row(0))->property("text").toString(), QStringLiteral("1000"));
-
-    // A switch to another kind and back to the 1,000 titration logs.
-    QQuickItem *browser = item(QStringLiteral("dataLog"));
-    QElapsedTimer switchClock;
-    switchClock.start();
-    QMetaObject::invokeMethod(browser, "methodClickedCode");
-    QMetaObject::invokeMethod(browser, "titrationClickedCode");
-    QVERIFY(QTest::qWaitFor([&] { return row(0) != nullptr; }, 30000));
-    const qint64 switchTime = switchClock.elapsed();
-    qInfo("benchmark: %d run(s); last run %lld ms until the view held every row; %d view rebinds of "
-          "%lld rows in all; %d rows built at the end; switch to Methods and back %lld ms; peak memory %lld KiB",
-          runs, lastTime, counter.rebinds, counter.rowsBuilt, builtRows(), switchTime, peakMemoryKiB());
 }
 
 QTEST_MAIN(DataLogRealTest)

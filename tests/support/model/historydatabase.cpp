@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,22 @@ bool holdsNumberText(const QString &column)
 }
 
 } // namespace
+
+HistoryDatabase::Contents HistoryDatabase::yearOfWork(int logs)
+{
+    Contents contents;
+    contents.mkaLogs = logs / 4;
+    contents.titrationLogs = logs - contents.mkaLogs;
+    contents.calibrationLogs = (logs + 1) / 3;
+    contents.standardisationLogs = logs / 20;
+    contents.measurementLogs = logs / 10;
+    contents.methods = std::max(3, logs / 100);
+    contents.cyclesPerLog = 3;
+    contents.additionsPerMkaCycle = 3;
+    contents.curvePoints = 100;
+    contents.calibrationsAmongEntries = true;
+    return contents;
+}
 
 QStringList HistoryDatabase::schemaFiles()
 {
@@ -463,7 +480,7 @@ int HistoryDatabase::addTitrationCycle(int titrationId, int cycleNo, const QVari
                          {QStringLiteral("initialpH"), QStringLiteral("3.02")},
                          {QStringLiteral("inclInAvg"), 1},
                          {QStringLiteral("titrationId"), titrationId},
-                         {QStringLiteral("graphPoints"), curvePoints(40, titrationId * 10 + cycleNo)},
+                         {QStringLiteral("graphPoints"), curvePoints(m_curvePoints, titrationId * 10 + cycleNo)},
                          {QStringLiteral("mcreatedAt"), created},
                          {QStringLiteral("mupdatedAt"), created},
                          {QStringLiteral("lastRunTime"), QStringLiteral("08:1%1:00").arg(cycleNo % 10)},
@@ -525,6 +542,7 @@ int HistoryDatabase::addMkaAddition(int titrationId, int cycleNo, int additionNo
 bool HistoryDatabase::generate(const Contents &contents)
 {
     m_cycleImages = contents.cycleImages;
+    m_curvePoints = contents.curvePoints;
     if (!createSchema())
         return false;
     QSqlDatabase db = database();
@@ -532,9 +550,20 @@ bool HistoryDatabase::generate(const Contents &contents)
     bool ok = contents.instrumentName.isNull()
               || addSetupRow({{QStringLiteral("instrumentName"), contents.instrumentName}}) > 0;
     // Calibrations come first, so that the titration and standardisation entries that
-    // follow name the latest calibration of their electrode type.
-    for (int i = 0; ok && i < contents.calibrationLogs; ++i)
-        ok = addCalibration(electrodeTypes.at(i % electrodeTypes.size())) > 0;
+    // follow name the latest calibration of their electrode type; or they come among the
+    // entries, before each entry as many as bring their number to its share.
+    int calibrationsWritten = 0;
+    const int entries = contents.titrationLogs + contents.mkaLogs + contents.standardisationLogs;
+    auto calibrateUpTo = [&](int count) {
+        for (; ok && calibrationsWritten < count; ++calibrationsWritten)
+            ok = addCalibration(electrodeTypes.at(calibrationsWritten % electrodeTypes.size())) > 0;
+    };
+    auto calibrateBeforeEntry = [&](int entry) {
+        if (contents.calibrationsAmongEntries)
+            calibrateUpTo(static_cast<int>(qint64(contents.calibrationLogs) * (entry + 1) / std::max(1, entries)));
+    };
+    if (!contents.calibrationsAmongEntries)
+        calibrateUpTo(contents.calibrationLogs);
     for (int i = 0; ok && i < contents.methods; ++i)
         ok = addMethod() > 0;
     for (int i = 0; ok && i < contents.methodIds.size(); ++i)
@@ -547,10 +576,14 @@ bool HistoryDatabase::generate(const Contents &contents)
         if (mka)
             --mkaLeft;
         const QString type = mka ? QStringLiteral("ISE-MKA") : electrodeTypes.at(i % 3);
-        ok = addTitrationLog({{QStringLiteral("electrodeSetup_Type"), type}}, contents.cyclesPerLog) > 0;
+        calibrateBeforeEntry(i);
+        ok = ok && addTitrationLog({{QStringLiteral("electrodeSetup_Type"), type}}, contents.cyclesPerLog) > 0;
     }
-    for (int i = 0; ok && i < contents.standardisationLogs; ++i)
-        ok = addStandardisationLog({}, contents.cyclesPerLog) > 0;
+    for (int i = 0; ok && i < contents.standardisationLogs; ++i) {
+        calibrateBeforeEntry(titrationEntries + i);
+        ok = ok && addStandardisationLog({}, contents.cyclesPerLog) > 0;
+    }
+    calibrateUpTo(contents.calibrationLogs);
     for (int i = 0; ok && i < contents.measurementLogs; ++i)
         ok = addMeasurementLog() > 0;
     if (!contents.reports) {

@@ -27,6 +27,13 @@ public:
         int methods = 0;
         int cyclesPerLog = 3;
         int additionsPerMkaCycle = 3;
+        // Points of each titration cycle's curve.
+        int curvePoints = 40;
+        // Calibrations written among the titration, MKA and standardisation entries, evenly in
+        // the order written, instead of all before them: each entry then names the latest
+        // calibration of its electrode type written before it (none when there is none yet),
+        // so the entries name many calibrations, as on an instrument calibrated every few runs.
+        bool calibrationsAmongEntries = false;
         bool cycleImages = true;
         bool reports = true;
         // Methods written with these ids, after the `methods` numbered ones.
@@ -34,6 +41,13 @@ public:
         // The settings row's instrument name; a null text writes no settings row.
         QString instrumentName = QStringLiteral("Zelka Zoth K450");
     };
+
+    // A set in the proportions of an instrument's year of work: `logs` titrationLogTable
+    // entries, three quarters titrations and a quarter MKA, one calibration per three of them
+    // written among them, a standardisation per twenty, a measurement per ten and a method
+    // per hundred (at least three); three cycles per entry with curves of 100 points and
+    // images, three additions per MKA cycle, three points per calibration.
+    static Contents yearOfWork(int logs);
 
     // The schema files every generated database is created from, in this order.
     static QStringList schemaFiles();
@@ -105,6 +119,7 @@ private:
     QString m_connection;
     QString m_error;
     bool m_cycleImages = true;
+    int m_curvePoints = 40;
     int m_serial = 0;
     QVariantMap m_calibrationByType;
     QMap<QString, int> m_entriesWritten;

@@ -2,23 +2,26 @@
 // lets the event loop drive all six loaders with their timers, as in the program, and reports
 //  - the work per loaded row: the time spent inside loader ticks (and the process's CPU time)
 //    divided by the rows loaded, next to the floor of the same run, the sqlite3 shell reading
-//    the same log rows and cycle rows in one pass;
-//  - the longest tick;
+//    the rows the loaders read, in the loaders' order, with one pass per keyed table;
+//  - the longest tick, in wall time and in the thread's CPU time;
 //  - the peak memory with one set loaded, and the memory after five openings of the set.
 //
-//   loadbench [--logs N] [--openings K] [--digest] [history-file]
+//   loadbench [--logs N] [--openings K] [--digest] [--save FILE] [history-file]
 //
-// Without a file it generates one of N titration logs (a quarter of them MKA, 3 cycles each,
-// with curve points and PNG cycle images) and a few entries of the other kinds. A given file
-// is copied into the benchmark's own history folder first and never written to. --digest
-// prints the digest of every loaded record (the loader slots driven in a fixed order).
-// Runs in a temporary home folder; the data service probes the network, so start it inside a
-// private network namespace (scripts/in-netns.sh). A benchmark, not a test.
+// Without a file it generates a set in the proportions of an instrument's year of work
+// (HistoryDatabase::yearOfWork): N titrationLogTable entries, three quarters titrations and a
+// quarter MKA, one calibration per three of them among them, standardisations, measurements
+// and methods, three cycles per entry with curves and PNG cycle images. --save copies that
+// set to FILE. A given file is copied into the benchmark's own history folder first and never
+// written to. --digest prints the digest of every loaded record (the loader slots driven in a
+// fixed order). Runs in a temporary home folder; the data service probes the network, so
+// start it inside a private network namespace. A benchmark, not a test.
 #include "datamanager.h"
 
 #include "historydatabase.h"
 #include "historyfolder.h"
 #include "loadeddigest.h"
+#include "loadfigures.h"
 #include "localdatabase.h"
 #include "temporaryhome.h"
 
@@ -37,33 +40,13 @@
 #include <QTimer>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Kilobytes of a /proc/self/status line such as "VmHWM:".
-qint64 statusKb(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using LoadFigures::statusKb;
 
 QString generatedFile(int logs)
 {
@@ -71,15 +54,7 @@ QString generatedFile(int logs)
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/DB_%1").arg(logs);
     HistoryDatabase db(path);
-    HistoryDatabase::Contents contents;
-    contents.mkaLogs = logs / 4;
-    contents.titrationLogs = logs - contents.mkaLogs;
-    contents.cyclesPerLog = 3;
-    contents.standardisationLogs = std::max(1, logs / 50);
-    contents.calibrationLogs = std::max(4, logs / 50);
-    contents.measurementLogs = std::max(1, logs / 50);
-    contents.methods = std::max(1, logs / 100);
-    if (!db.generate(contents))
+    if (!db.generate(HistoryDatabase::yearOfWork(logs)))
         qFatal("cannot generate %s: %s", qPrintable(path), qPrintable(db.lastError()));
     return path;
 }
@@ -97,61 +72,6 @@ QString copiedFile(const QString &original)
     return path;
 }
 
-// Times every timer event delivered to the loaders' timers: one event is one loader tick.
-class TickClock : public QObject
-{
-public:
-    explicit TickClock(DataManager &dm)
-    {
-        m_timers = dm.findChildren<QTimer *>();
-        for (QTimer *timer : qAsConst(m_timers))
-            timer->installEventFilter(this);
-    }
-
-    void reset()
-    {
-        totalNs = longestNs = 0;
-        ticks = 0;
-        m_ticksOf.clear();
-        longestWhere.clear();
-    }
-
-    qint64 totalNs = 0;
-    qint64 longestNs = 0;
-    int ticks = 0;
-    // Which loader's which tick was the longest.
-    QString longestWhere;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Timer || m_inside)
-            return false;
-        m_inside = true;
-        QElapsedTimer clock;
-        clock.start();
-        watched->event(event);
-        const qint64 ns = clock.nsecsElapsed();
-        m_inside = false;
-        totalNs += ns;
-        const int kind = m_timers.indexOf(static_cast<QTimer *>(watched));
-        const int tick = ++m_ticksOf[kind];
-        if (ns > longestNs) {
-            static const char *const kinds[] = {"titration", "standardisation", "MKA", "calibration", "measurement",
-                                                "method"};
-            longestWhere = QStringLiteral("%1 tick %2").arg(QLatin1String(kind >= 0 && kind < 6 ? kinds[kind] : "?")).arg(tick);
-        }
-        longestNs = std::max(longestNs, ns);
-        ++ticks;
-        return true;
-    }
-
-private:
-    QList<QTimer *> m_timers;
-    QHash<int, int> m_ticksOf;
-    bool m_inside = false;
-};
-
 struct Opening
 {
     int rows = 0;
@@ -159,13 +79,14 @@ struct Opening
     double cpuSeconds = 0;
     qint64 tickNs = 0;
     qint64 longestTickNs = 0;
+    qint64 longestTickCpuNs = 0;
     qint64 switchNs = 0;
     QString longestWhere;
 };
 
 // Opens the set as the history-file screen does and runs the event loop until all six
 // loaders have reported their end.
-Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
+Opening openAndLoad(DataManager &dm, LoaderTicks &ticks, const QString &path)
 {
     int finished = 0;
     int rows = 0;
@@ -185,21 +106,24 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
     ticks.reset();
 
     Opening result;
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = LoadFigures::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     // The switch itself runs in the interface's call, so it counts as a tick.
     QElapsedTimer switchClock;
     switchClock.start();
+    const qint64 switchCpuBefore = LoadFigures::threadCpuNs();
     dm.getConnectionFromDb(path, 1, QStringLiteral("BENCH"), 0, 0, 0, 0, 0);
     const qint64 switchNs = switchClock.nsecsElapsed();
+    const qint64 switchCpuNs = LoadFigures::threadCpuNs() - switchCpuBefore;
     if (finished < 6)
         loop.exec();
     result.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
-    result.cpuSeconds = cpuSeconds() - cpuBefore;
+    result.cpuSeconds = LoadFigures::processCpuSeconds() - cpuBefore;
     result.rows = rows;
     result.tickNs = ticks.totalNs + switchNs;
     result.longestTickNs = std::max(ticks.longestNs, switchNs);
+    result.longestTickCpuNs = std::max(ticks.longestCpuNs, switchCpuNs);
     result.switchNs = switchNs;
     result.longestWhere = ticks.longestNs >= switchNs ? ticks.longestWhere : QStringLiteral("the switch");
     for (const QMetaObject::Connection &connection : connections)
@@ -207,17 +131,75 @@ Opening openAndLoad(DataManager &dm, TickClock &ticks, const QString &path)
     return result;
 }
 
-// The floor: the sqlite3 shell reading, in one pass, the rows the loaders read (every log
-// row and every cycle, MKA cycle, addition and calibration point row), less the shell's own
-// start-up (the same shell running a statement that reads nothing).
+// The floor: the sqlite3 shell reading the rows the loaders read, in the loaders' order, the
+// way the loaders read them: one pass per kind writes the order of its rows (their ORDER BY,
+// rows of equal time in rowid order) and one pass per keyed table its keys and order values
+// into temporary tables; then each kind's log rows come in that order with the cycles or
+// points of every entry, and the calibration figures, the measurement settings and the
+// methods' setup rows by their keys. Less the shell's own start-up (the same shell running a
+// statement that reads nothing).
+QString floorStatements()
+{
+    QStringList sql;
+    auto order = [&sql](const char *name, const char *table, const char *selection) {
+        sql << QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r FROM %2 %3;")
+                   .arg(QLatin1String(name), QLatin1String(table), QLatin1String(selection));
+    };
+    auto keyed = [&sql](const char *name, const char *table, const char *key, const char *orderValue, bool descending) {
+        sql << QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r, %3 AS k, %4 AS o FROM %2 ORDER BY rowid; "
+                              "CREATE INDEX temp.%1_i ON %1(k, o%5);")
+                   .arg(QLatin1String(name), QLatin1String(table), QLatin1String(key), QLatin1String(orderValue),
+                        descending ? QStringLiteral(" DESC") : QString());
+    };
+    order("o_t", "titrationLogTable", "WHERE electrodeSetup_Type != 'ISE-MKA' ORDER BY datetime(logCreatedAt) DESC");
+    order("o_m", "titrationLogTable", "WHERE electrodeSetup_Type = 'ISE-MKA' ORDER BY datetime(logCreatedAt) DESC");
+    order("o_s", "standardisationLogTable", "ORDER BY datetime(logCreatedAt) DESC");
+    order("o_c", "calibrationLogTable", "ORDER BY datetime(logCreatedAt) DESC");
+    order("o_e", "measurementLogTable", "ORDER BY datetime(logCreatedAt) DESC");
+    order("o_x", "methodSetupTable", "WHERE id != 99999 ORDER BY datetime(mcreatedAt) DESC");
+    keyed("k_tc", "titrationCycleTable", "titrationId", "cycleNo", false);
+    keyed("k_mc", "mkaTitrationCycleTable", "titrationID", "cycleNo", false);
+    keyed("k_cp", "calibrationCycleTable", "calibrationID", "cycleNo", false);
+    keyed("k_cd", "calibrationLogTable", "calibration_Id", "datetime(logCreatedAt)", true);
+    keyed("k_co", "calibrationCycleTable", "calibrationID", "datetime(mcreatedAt)", false);
+    keyed("k_es", "electrodeSetupTable", "methodId", "datetime(mcreatedAt)", true);
+    keyed("k_ns", "titrationSetupTable", "methodId", "datetime(mcreatedAt)", true);
+    keyed("k_ts", "titrantSetupTable", "methodId", "datetime(mcreatedAt)", true);
+    // A key bound as a number meets a text column as text, so the keys of text columns
+    // (calibrationID) are compared as text, as the loaders' statements compare them.
+    sql << QStringLiteral(
+        "SELECT l.*, c.* FROM o_t JOIN titrationLogTable l ON l.rowid = o_t.r "
+        "LEFT JOIN k_tc ON k_tc.k = l.titration_Id LEFT JOIN titrationCycleTable c ON c.rowid = k_tc.r "
+        "ORDER BY o_t.rowid, k_tc.o, k_tc.rowid; "
+        "SELECT l.*, c.* FROM o_m JOIN titrationLogTable l ON l.rowid = o_m.r "
+        "LEFT JOIN k_mc ON k_mc.k = l.titration_Id LEFT JOIN mkaTitrationCycleTable c ON c.rowid = k_mc.r "
+        "ORDER BY o_m.rowid, k_mc.o, k_mc.rowid; "
+        "SELECT l.*, c.* FROM o_s JOIN standardisationLogTable l ON l.rowid = o_s.r "
+        "LEFT JOIN k_tc ON k_tc.k = l.titration_Id LEFT JOIN titrationCycleTable c ON c.rowid = k_tc.r "
+        "ORDER BY o_s.rowid, k_tc.o, k_tc.rowid; "
+        "SELECT k_cd.k, x.logCreatedAt FROM k_cd JOIN calibrationLogTable x ON x.rowid = k_cd.r "
+        "ORDER BY k_cd.k, k_cd.o DESC, k_cd.rowid; "
+        "SELECT id, avgSlope FROM calibrationTable; "
+        "SELECT k_co.k, x.offset FROM k_co JOIN calibrationCycleTable x ON x.rowid = k_co.r "
+        "ORDER BY k_co.k, k_co.o, k_co.rowid; "
+        "SELECT l.*, p.*, s.avgSlope FROM o_c JOIN calibrationLogTable l ON l.rowid = o_c.r "
+        "LEFT JOIN k_cp ON k_cp.k = CAST(l.calibration_Id AS TEXT) LEFT JOIN calibrationCycleTable p ON p.rowid = k_cp.r "
+        "LEFT JOIN calibrationTable s ON s.id = l.calibration_Id ORDER BY o_c.rowid, k_cp.o, k_cp.rowid; "
+        "SELECT l.* FROM o_e JOIN measurementLogTable l ON l.rowid = o_e.r ORDER BY o_e.rowid; "
+        "SELECT iseType, bufferGroup, resolution FROM measurementtable WHERE methodId = 99999; "
+        "SELECT m.* FROM o_x JOIN methodSetupTable m ON m.rowid = o_x.r ORDER BY o_x.rowid; ");
+    for (const char *setup : {"k_es electrodeSetupTable", "k_ns titrationSetupTable", "k_ts titrantSetupTable"}) {
+        const QStringList names = QString::fromLatin1(setup).split(QLatin1Char(' '));
+        sql << QStringLiteral("SELECT s.* FROM o_x JOIN methodSetupTable m ON m.rowid = o_x.r JOIN %1 ON %1.k = m.id "
+                              "JOIN %2 s ON s.rowid = %1.r ORDER BY o_x.rowid, %1.o DESC, %1.rowid;")
+                   .arg(names.at(0), names.at(1));
+    }
+    return sql.join(QLatin1Char(' '));
+}
+
 double sqliteFloorSeconds(const QString &path)
 {
-    const QString statements = QStringLiteral(
-        "SELECT * FROM titrationLogTable; SELECT * FROM standardisationLogTable; "
-        "SELECT * FROM calibrationLogTable; SELECT * FROM measurementLogTable; "
-        "SELECT * FROM methodSetupTable; SELECT * FROM titrationCycleTable; "
-        "SELECT * FROM mkaTitrationCycleTable; SELECT * FROM mkaAdditionTable; "
-        "SELECT * FROM calibrationCycleTable; SELECT * FROM calibrationTable;");
+    const QString statements = floorStatements();
     auto run = [&path](const QString &sql) {
         double best = 1e9;
         for (int i = 0; i < 3; ++i) {
@@ -237,37 +219,16 @@ double sqliteFloorSeconds(const QString &path)
     return all < 0 || empty < 0 ? -1.0 : std::max(0.0, all - empty);
 }
 
-int countRows(const QString &path)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-count"));
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    int rows = 0;
-    if (db.open()) {
-        QSqlQuery query(db);
-        for (const char *statement :
-             {"SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type IS NOT NULL",
-              "SELECT count(*) FROM standardisationLogTable", "SELECT count(*) FROM calibrationLogTable",
-              "SELECT count(*) FROM measurementLogTable", "SELECT count(*) FROM methodSetupTable WHERE id != 99999"}) {
-            if (query.exec(QLatin1String(statement)) && query.next())
-                rows += query.value(0).toInt();
-        }
-        db.close();
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-count"));
-    return rows;
-}
-
 void report(const char *label, const Opening &opening, double floorPerRowUs)
 {
     const double tickUs = double(opening.tickNs) / 1e3 / std::max(1, opening.rows);
     const double cpuUs = opening.cpuSeconds * 1e6 / std::max(1, opening.rows);
     std::printf("%s: %d rows in %.1f s; work per row %.1f us in ticks (%.1fx the floor), %.1f us CPU "
-                "(%.1fx); longest tick %.2f ms (%s; the switch itself %.2f ms)\n",
+                "(%.1fx); longest tick %.2f ms (%s; the switch itself %.2f ms), %.2f ms of CPU\n",
                 label, opening.rows, opening.wallSeconds, tickUs, floorPerRowUs > 0 ? tickUs / floorPerRowUs : 0.0,
                 cpuUs, floorPerRowUs > 0 ? cpuUs / floorPerRowUs : 0.0, double(opening.longestTickNs) / 1e6,
-                qPrintable(opening.longestWhere), double(opening.switchNs) / 1e6);
+                qPrintable(opening.longestWhere), double(opening.switchNs) / 1e6,
+                double(opening.longestTickCpuNs) / 1e6);
     std::fflush(stdout);
 }
 
@@ -284,11 +245,12 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Loading benchmark of the data service"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("logs"), QStringLiteral("Titration logs of a generated set."),
+    parser.addOption({QStringLiteral("logs"), QStringLiteral("titrationLogTable entries of a generated set."),
                       QStringLiteral("N"), QStringLiteral("1000")});
     parser.addOption({QStringLiteral("openings"), QStringLiteral("How often the set is opened."),
                       QStringLiteral("K"), QStringLiteral("5")});
     parser.addOption({QStringLiteral("digest"), QStringLiteral("Print the digest of every loaded record.")});
+    parser.addOption({QStringLiteral("save"), QStringLiteral("Copy the generated set to FILE."), QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("history-file"), QStringLiteral("A history database to load."));
     parser.process(app);
 
@@ -299,19 +261,25 @@ int main(int argc, char *argv[])
     const QStringList files = parser.positionalArguments();
     const QString path = files.isEmpty() ? generatedFile(parser.value(QStringLiteral("logs")).toInt())
                                          : copiedFile(files.first());
+    if (files.isEmpty() && parser.isSet(QStringLiteral("save"))) {
+        const QString saved = parser.value(QStringLiteral("save"));
+        QFile::remove(saved);
+        if (!QFile::copy(path, saved))
+            qFatal("cannot save the set to %s", qPrintable(saved));
+    }
     const int openings = std::max(1, parser.value(QStringLiteral("openings")).toInt());
-    const int expectedRows = countRows(path);
+    const int expectedRows = LoadFigures::setCounts(path).total();
     std::printf("file: %s, %lld KiB, %d log rows\n", qPrintable(files.isEmpty() ? path : files.first()),
                 QFileInfo(path).size() / 1024, expectedRows);
 
     const double floorSeconds = sqliteFloorSeconds(path);
     const double floorPerRowUs = floorSeconds > 0 ? floorSeconds * 1e6 / std::max(1, expectedRows) : -1.0;
-    std::printf("floor: sqlite3 reads the rows and cycles in one pass in %.1f ms, %.1f us per log row\n",
+    std::printf("floor: sqlite3 reads the loaders' rows in their order in %.1f ms, %.1f us per log row\n",
                 floorSeconds * 1e3, floorPerRowUs);
 
     const qint64 rssStart = statusKb("VmRSS:");
     DataManager dm;
-    TickClock ticks(dm);
+    LoaderTicks ticks(dm);
     qint64 rssAfterFirst = 0;
     for (int i = 1; i <= openings; ++i) {
         const Opening opening = openAndLoad(dm, ticks, path);

@@ -1,0 +1,54 @@
+// One pass over a table of the open history file that copies each row's rowid and a few
+// values of it into a temporary table of the connection (outside the file, which is never
+// written), in rowid order. It goes a slice of rowids at a time, each call as many slices as
+// its deadline allows, so that a large table is read over several turns of the event loop
+// instead of holding the interface up in one. The temporary columns take the affinities of
+// the values copied, as CREATE TABLE ... AS SELECT gives them; its own rowids follow the
+// table's rowid order.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QSqlQuery>
+#include <QString>
+
+class TablePass
+{
+public:
+    // `values`: the terms copied after the rowid (column "r"), such as "titrationId AS k";
+    // `index`: the terms of an index of the temporary table, such as "k, o DESC", made before
+    // the first slice so that its cost is spread over the slices; empty for none.
+    // `condition`: what a copied row meets, empty for every row. `prefix` starts the
+    // temporary table's name. All are the program's own text, never outside text.
+    TablePass(QString prefix, QString table, QString values, QString index, QString condition = QString());
+
+    enum class State { Copying, Done, Failed };
+
+    // Copies slices until the deadline has passed (at least one slice) or the table is copied.
+    // A statement that fails (a missing table, a table without rowids) ends it as Failed.
+    State advance(const QDeadlineTimer &deadline);
+    State state() const { return m_state; }
+
+    // The temporary table, for statements: "temp.<name>".
+    QString table() const { return QStringLiteral("temp.") + m_name; }
+    QString name() const { return m_name; }
+
+    // Drops the temporary table; the pass is Failed afterwards.
+    void drop();
+
+private:
+    bool begin();
+
+    QString m_name;
+    QString m_table;
+    QString m_values;
+    QString m_index;
+    QString m_condition;
+    State m_state = State::Copying;
+    bool m_begun = false;
+    bool m_copied = false;
+    QSqlQuery m_insert;
+    QSqlQuery m_nextRowid;
+    qint64 m_next = 0;
+    qint64 m_last = 0;
+    qint64 m_slice = 512;
+};
