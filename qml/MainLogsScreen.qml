@@ -5,6 +5,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "Background"
 import "CustomComponents"
 
 Rectangle {
@@ -32,6 +33,9 @@ Rectangle {
     width: 1366
     height: 703
     color: colors.azureColor
+
+    // Nothing reaches the screens beneath this one.
+    ScreenBlocker {}
 
     function insertIntoArray(dBName) {
         var selection = insertArray.slice()
