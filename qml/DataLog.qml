@@ -4,6 +4,7 @@
 // print and view buttons, and the per-kind lists.
 import QtQuick 2.7
 import QtQuick.Controls 2.2
+import "Background"
 import "CustomComponents"
 import "TitrationLogCells.js" as Cells
 import "LogUnits.js" as Units
@@ -59,6 +60,9 @@ Rectangle {
     width: 1366
     height: 704
     color: "#f6f7f7"
+
+    // Nothing reaches the sets screen beneath the browser.
+    ScreenBlocker {}
 
     // The six kinds, in tab order: the `mode` string, the export and print index, the tab,
     // whether the kind has the graph and tabular views, the tab function, the data
