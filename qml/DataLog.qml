@@ -394,12 +394,11 @@ Rectangle {
         titrationsetup.titrationParameter.model = dm.titrationList
     }
 
-    // The setup pane's titrant tab marked, its scroll bars hidden; the pages
-    // keep their visibility.
+    // The setup pane's titrant tab marked with the titrant page under it, so that
+    // the tab and the rows agree whichever page another kind left open; its scroll
+    // bars hidden.
     function markSetupTitrantTab() {
-        titrationsetup.titrationParametersBtn.color = "#aeb3b4"
-        titrationsetup.titrantParametersBtn.color = "#8f8f8f"
-        titrationsetup.image6.x = 54
+        titrationsetup.showTitrantPage()
         titrationsetup.titrantScroll.visible = false
         titrationsetup.titrationScroll.visible = false
     }
