@@ -40,6 +40,21 @@ PopupBackground {
             hideLanguageScreen(isFromScreen)
     }
 
+    // The language whose texts the interface shows: the stored one once a language
+    // was confirmed (start-up installs it), English before.
+    function languageInForce() {
+        if (appSetup.isLanguageSet == true && languageTumblerFrame.indexOfElement(appSetup.language) !== undefined)
+            return appSetup.language
+        return "English"
+    }
+
+    // Every opening starts on the language in force, so that confirming without
+    // turning the wheel keeps it.
+    onVisibleChanged: {
+        if (visible)
+            languageTumblerFrame.setCurrentLanguage(languageInForce())
+    }
+
     FontLoader {
         id: robotoMedium
         source: "../assets/Fonts/roboto.medium.ttf"
