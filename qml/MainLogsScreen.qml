@@ -97,7 +97,9 @@ Rectangle {
     function openSet(set) {
         dataLog.titratorName = set.titratorName
         dataLog.connectionStatus = isconnectStatus
-        dataLog.dbFileName = importedOn(set.importedDateTime1)
+        // A binding, so that the browser's heading follows a later change of language.
+        var importedAt = set.importedDateTime1
+        dataLog.dbFileName = Qt.binding(function () { return importedOn(importedAt) })
         isDataLogLoad = false
         dm.getConnectionFromDb(set.lanthorDBName, 0, serialNo, set.titrationCount, set.standCount,
                                set.calCount, set.measureCount, set.methodCount)
