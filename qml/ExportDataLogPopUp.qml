@@ -22,6 +22,21 @@ PopupBackground {
 
     readonly property bool methodKind: dataLog.exportIndex === 4
 
+    // The file type chosen for the other kinds while method logs are shown.
+    property bool csvBeforeMethods: true
+
+    // Method logs are written as CSV only: their one file-type button shows checked,
+    // whatever was chosen for the other kinds, which get their own choice back.
+    onMethodKindChanged: {
+        if (methodKind) {
+            csvBeforeMethods = csvRadioButton.checked
+            csvRadioButton.checked = true
+        } else {
+            csvRadioButton.checked = csvBeforeMethods
+            pdfRadioButton.checked = !csvBeforeMethods
+        }
+    }
+
     function changeDates(str) {
         ExportRequest.placeDate(dateRangeGroup, command, str)
     }

@@ -165,6 +165,23 @@ ExportCase {
         compare(control("label1").text, "PDF")
     }
 
+    // Method logs are written as CSV: their one button shows checked also after PDF was
+    // chosen for another kind, which finds PDF chosen again.
+    function test_methodKindShowsCsvChosen() {
+        openDialog(0)
+        click(control("pdfRadioButton"))
+        verify(!control("csvRadioButton").checked)
+        dialog.visible = false
+        openDialog(4)
+        verify(control("csvRadioButton").checked)
+        click(control("csvRadioButton"))
+        verify(control("csvRadioButton").checked)
+        dialog.visible = false
+        openDialog(0)
+        verify(control("pdfRadioButton").checked)
+        verify(!control("csvRadioButton").checked)
+    }
+
     function test_rangeLayout_data() {
         return forBothDialogs([
             { tag: "All Data", index: 0, numbers: false, period: false, y: 364, printY: 304 },
