@@ -141,6 +141,11 @@
         <translation>请选择结束日期</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>请选择不晚于结束日期的开始日期</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>请输入两个已显示日志的编号，
@@ -2497,6 +2502,11 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>请选择结束日期</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>请选择不晚于结束日期的开始日期</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

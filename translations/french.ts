@@ -141,6 +141,12 @@
         <translation>Choisissez le dernier jour</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choisissez un premier jour
+au plus tard le dernier jour</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Saisissez les numéros de deux logs
@@ -2497,6 +2503,12 @@ affichés, le plus petit d&apos;abord</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Choisissez le dernier jour</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choisissez un premier jour
+au plus tard le dernier jour</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -141,6 +141,12 @@
         <translation>Wählen Sie den letzten Tag</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Wählen Sie einen ersten Tag,
+der nicht nach dem letzten liegt</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Nummern zweier angezeigter Logs
@@ -2497,6 +2503,12 @@ eingeben, die kleinere zuerst</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Wählen Sie den letzten Tag</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Wählen Sie einen ersten Tag,
+der nicht nach dem letzten liegt</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

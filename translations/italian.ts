@@ -141,6 +141,12 @@
         <translation>Scegliere l&apos;ultimo giorno</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Scegliere un primo giorno
+non successivo all&apos;ultimo</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Inserire i numeri di due log mostrati,
@@ -2497,6 +2503,12 @@ prima il minore</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Scegliere l'ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Scegliere un primo giorno
+non successivo all&apos;ultimo</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

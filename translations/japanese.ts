@@ -141,6 +141,12 @@
         <translation>終了日を選択してください</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>開始日には終了日以前の日付を
+選択してください</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>表示中の2つのログの番号を
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>終了日を選択してください</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>開始日には終了日以前の日付を
+選択してください</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

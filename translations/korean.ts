@@ -141,6 +141,12 @@
         <translation>마지막 날짜를 선택하세요</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>마지막 날짜보다 늦지 않은
+첫 날짜를 선택하세요</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>표시된 두 로그의 번호를
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>마지막 날짜를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>마지막 날짜보다 늦지 않은
+첫 날짜를 선택하세요</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

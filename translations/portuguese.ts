@@ -141,6 +141,12 @@
         <translation>Escolha o último dia</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Escolha um primeiro dia
+não posterior ao último</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Digite os números de dois logs
@@ -2497,6 +2503,12 @@ exibidos, o menor primeiro</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Escolha o último dia</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Escolha um primeiro dia
+não posterior ao último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -141,6 +141,12 @@
         <translation>Выберите последний день</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Выберите первый день,
+не позже последнего</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Введите номера двух показанных
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Выберите последний день</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Выберите первый день,
+не позже последнего</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

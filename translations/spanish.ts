@@ -141,6 +141,12 @@
         <translation>Elija el último día</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Elija un primer día
+no posterior al último</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Introduzca los números de dos logs
@@ -2497,6 +2503,12 @@ mostrados, el menor primero</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Elija el último día</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Elija un primer día
+no posterior al último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -306,6 +306,8 @@ const Message messages[] = {
       "exportDataLogPopUp.refuse('badNumbers')" },
     { "exportDataLogPopUp",
       "exportDataLogPopUp.refuse('noToDate')" },
+    { "exportDataLogPopUp",
+      "exportDataLogPopUp.refuse('reversedDates')" },
     // The print dialog's checks before a print starts.
     { "printLogScreen",
       "printLogScreen.refuse('noLogs')" },
@@ -313,6 +315,8 @@ const Message messages[] = {
       "printLogScreen.refuse('badNumbers')" },
     { "printLogScreen",
       "printLogScreen.refuse('noToDate')" },
+    { "printLogScreen",
+      "printLogScreen.refuse('reversedDates')" },
     { "exportDataLogPopUp",
       "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
       "                     qsTranslate('ExportinProgressPopUp', 'No log lies in the chosen range') + ls.translatedText)" },
