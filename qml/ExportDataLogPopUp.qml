@@ -161,6 +161,7 @@ PopupBackground {
         objectName: "pdfRadioButton"
         x: 537
         y: 225
+        caption: label1
         checked: false
         visible: !methodKind
         onClicked: {
@@ -182,6 +183,7 @@ PopupBackground {
         objectName: "csvRadioButton"
         x: methodKind ? 537 : 668
         y: 225
+        caption: methodKind ? label1 : label2
         checked: true
         onClicked: {
             pdfRadioButton.checked = false
