@@ -2199,7 +2199,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>单位</translation>
+        <translation>单&#x2060;位</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2259,11 +2259,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>体积(mL)</translation>
+        <translation>体积（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>终点值(mV)</translation>
+        <translation>终点值（mV）</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2362,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>单位</translation>
+        <translation>单&#x2060;位</translation>
     </message>
     <message>
         <source>Endpoint Vol</source>

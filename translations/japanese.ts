@@ -2200,7 +2200,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>単位</translation>
+        <translation>単&#x2060;位</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2260,11 +2260,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>体積(mL)</translation>
+        <translation>体積（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>終点値(mV)</translation>
+        <translation>終点値（mV）</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>単位</translation>
+        <translation>単&#x2060;位</translation>
     </message>
     <message>
         <source>Endpoint Vol</source>

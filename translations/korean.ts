@@ -2260,11 +2260,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>부피(mL)</translation>
+        <translation>부피（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>종말점 값(mV)</translation>
+        <translation>종말점 값（mV）</translation>
     </message>
 </context>
 <context>
