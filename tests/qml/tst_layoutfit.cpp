@@ -4,7 +4,15 @@
 //  - a visible text that paints past its place, and
 //  - two visible texts of one screen or popup whose painted rectangles overlap,
 //  - a character of a visible text that no font of the fallback chain draws,
+//  - a choice's label whose ink does not lie level with its own radio ring,
+//  - a wrapped text that breaks a word inside brackets ("(单" over "位)"; a break
+//    after a space, a slash or a hyphen, as in "(MAN/" over "ATC)", separates words),
 // reporting the text, the language, the document and the overflow in pixels.
+//
+// Texts are measured by their ink: across, the advance of the lines; down, the
+// outlines of the glyphs as the layout places them, the same way for every script (a
+// Chinese line stands taller than a Latin one of the same size, and readers see
+// where two lines touch).
 //
 // A text's place is its own box. The fixed layouts were drawn for the English
 // texts, and where an English text already paints past its box (a caption
@@ -28,7 +36,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -75,8 +85,10 @@ const Scene scenes[] = {
       "fit.child(loginScreen, 'languageTumbler').currentIndex = 0; loginScreen.visible = true" },
     { "first-start language screen, wheel at 日本語",
       "fit.child(loginScreen, 'languageTumbler').currentIndex = 7; loginScreen.visible = true" },
-    { "language settings screen",
-      "languageSettingScreen.isFromSetting = true; languageSettingScreen.visible = true" },
+    { "language settings screen, the wheel on the language in force",
+      "appSetup.isLanguageSet = true; appSetup.language = fit.nativeLanguage();"
+      "languageSettingScreen.isFromSetting = true; languageSettingScreen.visible = true;"
+      "appSetup.isLanguageSet = false; appSetup.language = 'English'" },
     { "home screen with titrators",
       "dm.storeTitrator('K450-000123456', 'Titration bench, lab 2', 'Not Connected', '192.168.100.200', '1.7', '12.10.123');"
       "dm.storeTitrator('K450-5', 'Bench', 'Connected');"
@@ -119,12 +131,13 @@ const Scene scenes[] = {
       "fit.child(exportDataLogPopUp, 'toNoTextInput').text = '1';"
       "fit.child(exportDataLogPopUp, 'noTextInput').text = '12345';"
       "exportDataLogPopUp.visible = true" },
-    { "export dialog, Date Range with custom dates",
+    { "export dialog, Date Range with two picked dates",
       "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 2;"
       "fit.child(exportDataLogPopUp, 'customRadioButton').checked = true;"
       "fit.child(exportDataLogPopUp, 'customDateRectangle').visible = true;"
-      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates('2024-12-31');"
-      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates('2025-01-01');"
+      "var day = fit.widestPickedDay(fit.child(exportDataLogPopUp, 'fromdateLabel'));"
+      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates(day);"
+      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates(day);"
       "exportDataLogPopUp.visible = true" },
     { "export dialog, Methods kind",
       "dataLog.exportIndex = 4; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 0;"
@@ -148,12 +161,13 @@ const Scene scenes[] = {
       "fit.child(printLogScreen, 'toNoTextInput').text = '1';"
       "fit.child(printLogScreen, 'noTextInput').text = '12345';"
       "printLogScreen.visible = true" },
-    { "print dialog, Date Range with custom dates",
+    { "print dialog, Date Range with two picked dates",
       "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 2;"
       "fit.child(printLogScreen, 'customRadioButton').checked = true;"
       "fit.child(printLogScreen, 'customDateRectangle').visible = true;"
-      "printLogScreen.command = 0; printLogScreen.changeDates('2024-12-31');"
-      "printLogScreen.command = 1; printLogScreen.changeDates('2025-01-01');"
+      "var day = fit.widestPickedDay(fit.child(printLogScreen, 'fromdateLabel'));"
+      "printLogScreen.command = 0; printLogScreen.changeDates(day);"
+      "printLogScreen.command = 1; printLogScreen.changeDates(day);"
       "printLogScreen.visible = true" },
     { "date range page from the export dialog, February of a leap year",
       "dataLog.typeExport = 1; dataLog.exportIndex = 0; exportDataLogPopUp.visible = true;"
@@ -172,7 +186,7 @@ const Scene scenes[] = {
       "  log.electrodeSetupModel.electrodeType = 'pH'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
       "  log.titrantSetupModel.titrantName = 'AgNO3';"
       "}"
-      "dataLog.titratorName = 'Bench'; dataLog.dbFileName = 'History Imported on 12/31/21 11:59 PM';"
+      "dataLog.titratorName = 'Bench'; dataLog.dbFileName = mainLogsScreen.importedOn(new Date(2021, 11, 31, 23, 59, 59));"
       "dataLog.visible = true" },
     { "data log browser, Methods kind",
       "dm.addLog('Methods', 'Chloride in tap water'); dataLog.visible = true;"
@@ -243,6 +257,11 @@ const Scene scenes[] = {
       MKA_CYCLE_CHOSEN
       "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrantParam.visible = false;"
       "pane.titrationParam.visible = true" },
+    { "data log browser, MKA kind: a cycle clicked after the titration page was chosen in the titration kind",
+      "var titration = dm.addLog('Titration', 'Chloride in tap water'); dm.addCycle(titration);"
+      "dataLog.visible = true; titration.isitemSelected = true; dataLog.updateTableDesign(0);"
+      "fit.child(dataLog, 'titrationsetup').titrationParam.visible = true;"
+      MKA_CYCLE_CHOSEN },
     { "data log browser, MKA kind scrolled to its last columns",
       MKA_CYCLE_CHOSEN
       "fit.child(table, 'mkaScrollView').contentX = 2600 - 982" },
@@ -330,6 +349,10 @@ enum class PlaceKind {
     // Its place is the given window rectangle and nothing beyond, even where
     // its own box reaches further (a text without a width of its own).
     WithinWindowRect,
+    // Its place is the given rectangle in its parent's coordinates and nothing beyond.
+    WithinParentRect,
+    // Its place is its parent's box inside the parent's border, and nothing beyond.
+    InsideParent,
 };
 
 // Texts whose place is not their own box, by document and id.
@@ -355,9 +378,49 @@ const Place places[] = {
     { "SetupParameters.qml", "titrantname", PlaceKind::ToParentRight, {},
       "A heading wider than its 90 pixels runs on to the right edge of its 260-pixel row, "
       "under the value, as the row's labels neither elide, wrap nor clip." },
+    { "DateBox.qml", "dateLabel", PlaceKind::InsideParent, {},
+      "A picked date lies inside its white box, clear of the calendar beside it; the label "
+      "itself is wider than the box." },
+    // Between the from-date's calendar (its right edge at 136) and the to-date box (at 163).
+    { "PeriodGroup.qml", "label11", PlaceKind::WithinParentRect, QRectF(138, 17, 23, 40),
+      "The word between the two dates keeps two pixels from the calendar and the to-date box." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
+};
+
+// Choice buttons and the labels beside them, by object name.
+struct Level
+{
+    const char *button;
+    const char *label;
+};
+
+const Level levels[] = {
+    { "pdfRadioButton", "label1" },
+    { "csvRadioButton", "label2" },
+    // For method logs "label1" names the one file-type button, at the PDF button's place.
+    { "csvRadioButton", "label1" },
+    { "tenDaysRadioButton", "tenDaysLabel" },
+    { "thirtyDaysRadioButton", "thirtyDaysLabel" },
+    { "sixtyDaysRadioButton", "sixtyDaysLabel" },
+    { "customRadioButton", "customLabel" },
+    { "shortRadioButton", "shortLabel" },
+    { "longRadioButton", "longLabel" },
+};
+
+// The language screens' names of the catalogues.
+const QHash<QString, QString> nativeNames = {
+    { QStringLiteral("english"), QStringLiteral("English") },
+    { QStringLiteral("french"), QStringLiteral("Français") },
+    { QStringLiteral("german"), QStringLiteral("Deutsch") },
+    { QStringLiteral("italian"), QStringLiteral("Italiano") },
+    { QStringLiteral("spanish"), QStringLiteral("Español") },
+    { QStringLiteral("chinese"), QStringLiteral("中文") },
+    { QStringLiteral("portuguese"), QStringLiteral("Português") },
+    { QStringLiteral("japanese"), QStringLiteral("日本語") },
+    { QStringLiteral("korean"), QStringLiteral("한국어") },
+    { QStringLiteral("russian"), QStringLiteral("русский") },
 };
 
 const char *const catalogues[] = {
@@ -367,12 +430,29 @@ const char *const catalogues[] = {
 
 // Half a pixel for rounding of positions and advances.
 constexpr qreal tolerance = 0.5;
-// Down, two pixels: the anti-aliased edge rows of the glyphs' ink.
-constexpr qreal inkTolerance = 2;
+// How far the middle of a choice label's ink may lie from the middle of its ring: a
+// label with a descender ("Days") has its ink middle lower than one without.
+constexpr qreal levelTolerance = 2;
 
 } // namespace
 
 static QRectF inkOf(const QQuickItem *item, const QString &text);
+
+// Where a text item paints, in window coordinates. Across, the advance of the lines;
+// down, the ink of the glyphs: a line's height also holds the font's leading, which
+// differs from font to font and which neighbouring lines may share.
+static QRectF paintedRect(const QQuickItem *item, const QString &text)
+{
+    const qreal w = item->width(), h = item->height();
+    const qreal cw = item->property("contentWidth").toReal();
+    const qreal ch = item->property("contentHeight").toReal();
+    const int hAlign = item->property("horizontalAlignment").toInt();
+    const int vAlign = item->property("verticalAlignment").toInt();
+    const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
+    const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
+    const QRectF ink = inkOf(item, text);
+    return item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height()) : QRectF(px, py, cw, ch));
+}
 
 // Published to the scene scripts as "fit".
 class FitHelper : public QObject
@@ -389,6 +469,29 @@ public:
             qWarning("fit.child: no %s", qPrintable(objectName));
         return found;
     }
+
+    // Of the days the date picker offers (its years run from 2000 to 2030), the one
+    // that "yyyy-MM-dd" makes widest in the font of the given text item.
+    Q_INVOKABLE QString widestPickedDay(QObject *text) const
+    {
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        QString widest;
+        qreal width = -1;
+        for (QDate day(2000, 1, 1); day <= QDate(2030, 12, 31); day = day.addDays(1)) {
+            const QString shown = day.toString(QStringLiteral("yyyy-MM-dd"));
+            const qreal w = metrics.horizontalAdvance(shown);
+            if (w > width) {
+                width = w;
+                widest = shown;
+            }
+        }
+        return widest;
+    }
+
+    // The native name of the catalogue in force, as the language screens offer it.
+    Q_INVOKABLE QString nativeLanguage() const { return m_nativeLanguage; }
+
+    QString m_nativeLanguage;
 };
 
 class LayoutFitTest : public QObject
@@ -425,6 +528,8 @@ private:
     QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
                       const Reference &english) const;
     QStringList missingGlyphs(const QString &language, const QString &scene, const QList<Shown> &texts) const;
+    QStringList unlevelLabels(const QString &language, const QString &scene) const;
+    QStringList bracketBreaks(const QString &language, const QString &scene, const QList<Shown> &texts) const;
     void setCatalogue(const QString &name);
     void shoot(const QString &language, const QString &scene);
 
@@ -432,6 +537,7 @@ private:
     QmlFakeContext *m_fakes = nullptr;
     QQuickWindow *m_window = nullptr;
     QTranslator *m_translator = nullptr;
+    FitHelper *m_fit = nullptr;
     QString m_shotDir;
 };
 
@@ -444,7 +550,8 @@ void LayoutFitTest::initTestCase()
     // The window opens on the language screen, so that the home screen starts
     // no discovery of its own.
     m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), new FitHelper(m_engine));
+    m_fit = new FitHelper(m_engine);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), m_fit);
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(!m_engine->rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
@@ -473,6 +580,7 @@ void LayoutFitTest::setCatalogue(const QString &name)
     QVERIFY2(m_translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm")), qPrintable(name));
     QCoreApplication::installTranslator(m_translator);
     m_engine->retranslate();
+    m_fit->m_nativeLanguage = nativeNames.value(name);
 }
 
 void LayoutFitTest::bringUp(const QString &script, const QString &name)
@@ -521,20 +629,8 @@ void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString
                 shown.document = QFileInfo(context->baseUrl().path()).fileName();
                 shown.id = context->nameForObject(item);
             }
-            const qreal w = item->width(), h = item->height();
-            const qreal cw = item->property("contentWidth").toReal();
-            const qreal ch = item->property("contentHeight").toReal();
-            const int hAlign = item->property("horizontalAlignment").toInt();
-            const int vAlign = item->property("verticalAlignment").toInt();
-            const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
-            const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
-            shown.box = item->mapRectToScene(QRectF(0, 0, w, h));
-            // Across, the advance of the lines; down, the ink of the glyphs: a
-            // line's height also holds the font's leading, which differs from
-            // font to font and which neighbouring lines may share.
-            const QRectF ink = inkOf(item, text);
-            shown.painted = item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height())
-                                                               : QRectF(px, py, cw, ch));
+            shown.box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            shown.painted = paintedRect(item, text);
             shown.seen = shown.painted.intersected(clip);
             if (shown.seen.width() > tolerance && shown.seen.height() > tolerance)
                 out.append(shown);
@@ -585,7 +681,8 @@ static QRectF inkOf(const QQuickItem *item, const QString &text)
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < glyphs.size(); ++i) {
-            const QRectF bounds = font.boundingRect(glyphs.at(i));
+            // The outline's bounds: the hinted bounding box rounds out to whole pixels.
+            const QRectF bounds = font.pathForGlyph(glyphs.at(i)).boundingRect();
             if (!bounds.isEmpty())
                 ink |= bounds.translated(positions.at(i));
         }
@@ -618,6 +715,14 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
                 allowed.setRight(parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())).right());
             } else if (place.kind == PlaceKind::WindowRect) {
                 allowed = allowed.united(place.rect);
+            } else if (place.kind == PlaceKind::WithinParentRect) {
+                allowed = t.item->parentItem()->mapRectToScene(place.rect);
+            } else if (place.kind == PlaceKind::InsideParent) {
+                const QQuickItem *parent = t.item->parentItem();
+                const QObject *border = parent->property("border").value<QObject *>();
+                const qreal inset = border ? border->property("width").toReal() : 0;
+                allowed = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()))
+                              .adjusted(inset, inset, -inset, -inset);
             } else {
                 allowed = place.rect;
             }
@@ -633,7 +738,7 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
             sides << QStringLiteral("%1 px on the left").arg(qCeil(left));
         if (right > tolerance)
             sides << QStringLiteral("%1 px on the right").arg(qCeil(right));
-        if (taller > inkTolerance)
+        if (taller > tolerance)
             sides << QStringLiteral("%1 px in height").arg(qCeil(taller));
         if (!sides.isEmpty()) {
             failures << where + QStringLiteral("%1 %2 paints past its place by %3 (painted %4 x %5, place %6 x %7)")
@@ -649,7 +754,7 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
             if (a.group != b.group)
                 continue;
             const QRectF both = a.seen.intersected(b.seen);
-            if (both.width() <= tolerance || both.height() <= inkTolerance)
+            if (both.width() <= tolerance || both.height() <= tolerance)
                 continue;
             // Rows that the layout stacks closer than their line height overlap
             // in English already; such a pair fails only where the overlap
@@ -691,6 +796,79 @@ QStringList LayoutFitTest::missingGlyphs(const QString &language, const QString 
         if (missing > 0)
             failures << QStringLiteral("[%1] %2: %3 %4 has %5 character(s) without a glyph")
                             .arg(language, scene, t.document, quoted(t.text)).arg(missing);
+    }
+    return failures;
+}
+
+// Wrapped texts whose lines break a word inside brackets.
+QStringList LayoutFitTest::bracketBreaks(const QString &language, const QString &scene,
+                                         const QList<Shown> &texts) const
+{
+    QStringList failures;
+    for (const Shown &t : texts) {
+        if (t.item->property("wrapMode").toInt() == QTextOption::NoWrap
+            || t.item->property("textFormat").toInt() == Qt::RichText)
+            continue;
+        QString plain = t.text;
+        plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(plain, t.item->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int open = 0;
+        bool broken = false;
+        QChar last;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(t.item->width());
+            broken = broken || (open > 0 && !last.isSpace() && last != QLatin1Char('/') && last != QLatin1Char('-'));
+            const QString shown = plain.mid(line.textStart(), line.textLength());
+            last = shown.isEmpty() ? QChar() : shown.back();
+            for (const QChar c : shown) {
+                if (c == QLatin1Char('(') || c == QChar(0xFF08))
+                    ++open;
+                else if ((c == QLatin1Char(')') || c == QChar(0xFF09)) && open > 0)
+                    --open;
+            }
+        }
+        layout.endLayout();
+        if (broken)
+            failures << QStringLiteral("[%1] %2: %3 %4 breaks a word inside brackets")
+                            .arg(language, scene, t.document, quoted(t.text));
+    }
+    return failures;
+}
+
+// Choice labels whose ink does not lie level with the ring of their own button.
+QStringList LayoutFitTest::unlevelLabels(const QString &language, const QString &scene) const
+{
+    QStringList failures;
+    for (const Level &level : levels) {
+        for (QQuickItem *button : m_window->findChildren<QQuickItem *>(QString::fromLatin1(level.button))) {
+            if (!button->isVisible() || !button->parentItem())
+                continue;
+            QQuickItem *label = nullptr;
+            for (QQuickItem *sibling : button->parentItem()->childItems()) {
+                if (sibling->objectName() == QLatin1String(level.label))
+                    label = sibling;
+            }
+            const QString text = label ? label->property("text").toString() : QString();
+            if (!label || !label->isVisible() || text.trimmed().isEmpty())
+                continue;
+            const QQuickItem *ring = button->findChild<QQuickItem *>(QStringLiteral("radioRing"));
+            if (!ring) {
+                failures << QStringLiteral("[%1] %2: %3 has no ring").arg(language, scene, QLatin1String(level.button));
+                continue;
+            }
+            const qreal ringMiddle = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).center().y();
+            const qreal off = paintedRect(label, text).center().y() - ringMiddle;
+            if (qAbs(off) > levelTolerance) {
+                failures << QStringLiteral("[%1] %2: %3 lies %4 px %5 the middle of the ring of %6")
+                                .arg(language, scene, quoted(text)).arg(qAbs(off), 0, 'f', 1)
+                                .arg(off > 0 ? QStringLiteral("below") : QStringLiteral("above"),
+                                     QLatin1String(level.button));
+            }
+        }
     }
     return failures;
 }
@@ -744,6 +922,8 @@ void LayoutFitTest::everyTextFitsItsPlace()
             }
             failures << check(language, step.name, texts, english.value(step.name));
             failures << missingGlyphs(language, step.name, texts);
+            failures << unlevelLabels(language, step.name);
+            failures << bracketBreaks(language, step.name, texts);
             shoot(language, step.name);
         }
     }
