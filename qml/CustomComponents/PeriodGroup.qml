@@ -123,14 +123,17 @@ Rectangle {
         }
 
         // Centred in the gap between the calendar and the to-date box, so that a
-        // word as long as "bis" keeps clear of both.
+        // word as long as "bis" keeps clear of both, and on the boxes' middle line in
+        // every language's fonts.
         ChoiceLabel {
             id: label11
             objectName: "dateSeparator"
             x: 136
-            y: 28
+            y: 17
             width: 27
+            height: 40
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
 
         DateBox {
