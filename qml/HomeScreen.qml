@@ -181,6 +181,7 @@ Rectangle {
     }
 
     Text {
+        id: pageTitle
         x: 29
         y: 81
         width: 81
