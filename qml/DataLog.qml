@@ -750,6 +750,9 @@ Rectangle {
 
     // Header: the title, the opened set, the count of the selected kind, the titrator.
 
+    // The title and the set's line stand on the middles of their boxes: a Chinese,
+    // Japanese or Korean line is taller than a Latin one and would otherwise reach
+    // into the line below.
     Text {
         id: datalogs
         objectName: "datalogs"
@@ -762,6 +765,7 @@ Rectangle {
         font.family: robotoLight.name
         font.weight: Font.Light
         font.pixelSize: 35
+        verticalAlignment: Text.AlignVCenter
     }
 
     Text {
@@ -776,6 +780,7 @@ Rectangle {
         color: "#1f2d36"
         font.family: robotoRegular.name
         font.pixelSize: 19
+        verticalAlignment: Text.AlignVCenter
     }
 
     Text {
