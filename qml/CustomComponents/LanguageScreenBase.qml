@@ -49,11 +49,14 @@ PopupBackground {
     }
 
     // Every opening starts on the language in force, so that confirming without
-    // turning the wheel keeps it.
-    onVisibleChanged: {
-        if (visible)
-            languageTumblerFrame.setCurrentLanguage(languageInForce())
+    // turning the wheel keeps it. The wheel is put there when the screen is made and
+    // whenever it closes, so that it does not turn in sight when the screen opens.
+    function showLanguageInForce() {
+        languageTumblerFrame.setCurrentLanguage(languageInForce())
     }
+
+    onVisibleChanged: showLanguageInForce()
+    Component.onCompleted: showLanguageInForce()
 
     FontLoader {
         id: robotoMedium

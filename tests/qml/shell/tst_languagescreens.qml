@@ -134,8 +134,8 @@ TestCase {
         compare(appSetup.storeCount, 0)
         compare(screen.visible, false)
         compare(host[data.screen].visible, true)
-        // The wheel keeps its place and no catalogue was installed.
-        compare(screen.selectedLanguage, "Deutsch")
+        // The wheel is back on the language in force and no catalogue was installed.
+        compare(screen.selectedLanguage, "English")
         compare(qsTranslate("LanguageSettingScreen", "Please select Language"), heading)
     }
 
