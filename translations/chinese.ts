@@ -2422,7 +2422,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>滴定剂实际浓度</translation>
+        <translation>实际浓度</translation>
     </message>
     <message>
         <source>End Point Value</source>

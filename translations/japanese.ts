@@ -175,7 +175,7 @@ the lower number first</source>
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>ﾎｰﾑ</translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -289,7 +289,7 @@ the lower number first</source>
     <name>ScreenMenuBar</name>
     <message>
         <source>Home</source>
-        <translation>ﾎｰﾑ</translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -1906,7 +1906,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Parameters</source>
-        <translation>滴定剤パラメータ</translation>
+        <translation>滴定液パラメータ</translation>
     </message>
     <message>
         <source>Titration</source>
@@ -1954,7 +1954,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant</source>
-        <translation>滴定剤</translation>
+        <translation>滴定液</translation>
     </message>
     <message>
         <source>No Data Available</source>
@@ -2010,11 +2010,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>滴定剤名</translation>
+        <translation>滴定液名</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation>滴定剤濃度</translation>
+        <translation>滴定液濃度</translation>
     </message>
     <message>
         <source>RSD</source>
@@ -2091,7 +2091,7 @@ the lower number first</source>
     <name>SetupParameters</name>
     <message>
         <source>Titrant Parameters</source>
-        <translation>滴定剤パラメータ</translation>
+        <translation>滴定液パラメータ</translation>
     </message>
     <message>
         <source>Titration Parameters</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자</translation>
+        <translation>기간 지정</translation>
     </message>
     <message>
         <source>Format</source>
@@ -214,7 +214,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Import</source>
-        <translation>받기</translation>
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -242,7 +242,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardizations: </source>
-        <translation>표준화: </translation>
+        <translation>표정: </translation>
     </message>
     <message>
         <source>Calibrations: </source>
@@ -1914,7 +1914,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>표준화</translation>
+        <translation>표정</translation>
     </message>
     <message>
         <source>MKA</source>
@@ -2076,7 +2076,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation>보고서: 표준화 결과</translation>
+        <translation>보고서: 표정 결과</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
@@ -2423,7 +2423,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>적정액 실제 농도</translation>
+        <translation>실제 농도</translation>
     </message>
     <message>
         <source>End Point Value</source>
@@ -2474,7 +2474,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자</translation>
+        <translation>기간 지정</translation>
     </message>
     <message>
         <source>Format</source>

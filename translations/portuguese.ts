@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Resumido</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -214,15 +214,15 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Baixar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excl.</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Não há registros. Clique em Baixar para obtê-los</translation>
+        <translation>Não há registros. Clique em Importar para obtê-los</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -1874,7 +1874,7 @@ exibidos, o menor primeiro</translation>
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Busca</translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Data Logs</source>
@@ -2200,7 +2200,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Unidade</translation>
+        <translation>Unid.</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2407,7 +2407,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Data da calibração</translation>
+        <translation>Data calib.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2478,15 +2478,15 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Resumido</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -77,7 +77,61 @@ struct Scene
       "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();" \
       "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;" \
       "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
-      "table.cycleClicked(log, 0, cycle, 0, '1');"
+      "fit.child(table, 'mkaScrollView').contentX = 0; table.cycleClicked(log, 0, cycle, 0, '1');"
+
+// A titration log with two cycles, its row expanded and its second cycle clicked.
+#define TITRATION_CYCLE_CLICKED \
+      "var log = dm.addLog('Titration', 'Chloride in tap water'); log.count = 1;" \
+      "log.createdAt = new Date(2021, 11, 31, 23, 59, 59); log.AvgConc = '0.1012'; log.rsd = '0.12';" \
+      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';" \
+      "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;" \
+      "log.titrationSetupModel.resultUnits = 'mol/L';" \
+      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';" \
+      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';" \
+      "for (var c = 0; c < 2; ++c) {" \
+      "  var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "  cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59, 59); cycle.inclInAvg = 1; cycle.calCon = 0.1012;" \
+      "  cycle.veqp = 12.345; cycle.initialpH = -123.4; cycle.sampleAmountValue = 12345.678;" \
+      "}" \
+      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;" \
+      "dataLog.visible = true;" \
+      "var rows = fit.child(dataLog, 'listview123').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
+      "dataLog.cycleClicked(0, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
+
+// Two standardisation logs with two cycles each, in the browser.
+#define STANDARDIZATION_LOGS \
+      "for (var i = 0; i < 2; ++i) {" \
+      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;" \
+      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;" \
+      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);" \
+      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
+      "  log.createdAt = new Date(2021, 11, 31, 23, 59);" \
+      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';" \
+      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';" \
+      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';" \
+      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;" \
+      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';" \
+      "  for (var c = 0; c < 2; ++c) {" \
+      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;" \
+      "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';" \
+      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "  }" \
+      "}" \
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();" \
+      "fit.child(dataLog, 'standardScrollView').contentX = 0"
+
+// Two measurement logs in the browser.
+#define MEASUREMENT_LOGS \
+      "for (var i = 0; i < 2; ++i) {" \
+      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;" \
+      "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;" \
+      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';" \
+      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;" \
+      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
+      "}" \
+      "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode();" \
+      "fit.child(dataLog, 'measurementScrollView').contentX = 0"
 
 // Every screen and popup of the interface in the states that show texts.
 const Scene scenes[] = {
@@ -135,9 +189,9 @@ const Scene scenes[] = {
       "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 2;"
       "fit.child(exportDataLogPopUp, 'customRadioButton').checked = true;"
       "fit.child(exportDataLogPopUp, 'customDateRectangle').visible = true;"
-      "var day = fit.widestPickedDay(fit.child(exportDataLogPopUp, 'fromdateLabel'));"
-      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates(day);"
-      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates(day);"
+      "var label = fit.child(exportDataLogPopUp, 'fromdateLabel');"
+      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates(fit.widestPickedDay(label));"
+      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates(fit.widestPickedDay(label, true));"
       "exportDataLogPopUp.visible = true" },
     { "export dialog, Methods kind",
       "dataLog.exportIndex = 4; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 0;"
@@ -165,9 +219,9 @@ const Scene scenes[] = {
       "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 2;"
       "fit.child(printLogScreen, 'customRadioButton').checked = true;"
       "fit.child(printLogScreen, 'customDateRectangle').visible = true;"
-      "var day = fit.widestPickedDay(fit.child(printLogScreen, 'fromdateLabel'));"
-      "printLogScreen.command = 0; printLogScreen.changeDates(day);"
-      "printLogScreen.command = 1; printLogScreen.changeDates(day);"
+      "var label = fit.child(printLogScreen, 'fromdateLabel');"
+      "printLogScreen.command = 0; printLogScreen.changeDates(fit.widestPickedDay(label));"
+      "printLogScreen.command = 1; printLogScreen.changeDates(fit.widestPickedDay(label, true));"
       "printLogScreen.visible = true" },
     { "date range page from the export dialog, February of a leap year",
       "dataLog.typeExport = 1; dataLog.exportIndex = 0; exportDataLogPopUp.visible = true;"
@@ -193,15 +247,8 @@ const Scene scenes[] = {
       "dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
     { "data log browser, a kind without logs",
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
-    { "data log browser, titration cycle with its graph and titrant parameters",
-      "var log = dm.addLog('Titration', 'Chloride in tap water');"
-      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
-      "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;"
-      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';"
-      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';"
-      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;"
-      "dataLog.visible = true; log.isitemSelected = true; dataLog.updateTableDesign(0); dataLog.cycleClicked(0, 0)" },
+    { "data log browser, an expanded titration row, a clicked cycle, its graph and titrant parameters",
+      TITRATION_CYCLE_CLICKED },
     { "data log browser, titration parameters and the point table",
       "var log = dm.addLog('Titration', 'Chloride in tap water');"
       "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
@@ -211,24 +258,7 @@ const Scene scenes[] = {
       "pane.titrantParam.visible = false;"
       "graphForStandardardization.visible = false; fit.child(dataLog, 'tabdatainfo').visible = true" },
     { "data log browser, Standardization kind",
-      "for (var i = 0; i < 2; ++i) {"
-      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;"
-      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;"
-      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);"
-      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
-      "  log.createdAt = new Date(2021, 11, 31, 23, 59);"
-      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';"
-      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';"
-      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';"
-      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;"
-      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
-      "  for (var c = 0; c < 2; ++c) {"
-      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;"
-      "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';"
-      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "  }"
-      "}"
-      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
+      STANDARDIZATION_LOGS },
     { "data log browser, Standardization kind with an expanded row and its graph",
       "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1;"
       "log.electrodeSetupModel.electrodeType = 'Redox'; log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L';"
@@ -241,14 +271,26 @@ const Scene scenes[] = {
       "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();"
       "table.cycleClicked(0, 0)" },
     { "data log browser, Measurement kind",
-      "for (var i = 0; i < 2; ++i) {"
-      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"
-      "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;"
-      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';"
-      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;"
-      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
-      "}"
-      "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode()" },
+      MEASUREMENT_LOGS },
+    // The tables' columns past the first page, as the user scrolls them into sight.
+    { "data log browser, titration table scrolled by one page",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 982" },
+    { "data log browser, titration table scrolled by two pages",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 2 * 982" },
+    { "data log browser, titration table scrolled to its last columns",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 3190 - 982" },
+    { "data log browser, Standardization table with an expanded row, scrolled by one page",
+      STANDARDIZATION_LOGS ";"
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord && rows[i].logRecord.count === 2) rows[i].toggle();"
+      "fit.child(table, 'standardScrollView').contentX = 982" },
+    { "data log browser, Standardization table with an expanded row, scrolled to its last columns",
+      STANDARDIZATION_LOGS ";"
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord && rows[i].logRecord.count === 2) rows[i].toggle();"
+      "fit.child(table, 'standardScrollView').contentX = 2550 - 982" },
+    { "data log browser, Measurement table scrolled to its last columns",
+      MEASUREMENT_LOGS "; fit.child(dataLog, 'measurementScrollView').contentX = 1800 - 1300" },
     { "data log browser, search entry",
       "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
     { "data log browser, MKA kind: an expanded row, a chosen cycle, its additions and titrant parameters",
@@ -384,6 +426,42 @@ const Place places[] = {
     // Between the from-date's calendar (its right edge at 136) and the to-date box (at 163).
     { "PeriodGroup.qml", "label11", PlaceKind::WithinParentRect, QRectF(138, 17, 23, 40),
       "The word between the two dates keeps two pixels from the calendar and the to-date box." },
+    // The menu bar's items are centred on boxes narrower than most of their words; each
+    // may take the bar as far as halfway to its neighbours.
+    { "ScreenMenuBar.qml", "home", PlaceKind::WithinWindowRect, QRectF(8, 0, 63, 27),
+      "\"Home\" is centred at x 39.5, between the window's edge and \"Logs\"." },
+    { "ScreenMenuBar.qml", "logs", PlaceKind::WithinWindowRect, QRectF(74, 0, 57, 27),
+      "\"Logs\" is centred at x 102.5, between \"Home\" and the settings block at 148." },
+    { "ScreenMenuBar.qml", "help", PlaceKind::WithinWindowRect, QRectF(329, 0, 57, 27),
+      "\"Help\" is centred at x 357.5, right of \"About\", with nothing beyond it." },
+    // The page titles stand alone above the list: the titrator picture starts at x 680.
+    { "HomeScreen.qml", "pageTitle", PlaceKind::WithinWindowRect, QRectF(29, 76, 600, 48),
+      "The page title runs on to the right over the empty band above the list." },
+    { "MainLogsScreen.qml", "label", PlaceKind::WithinWindowRect, QRectF(29, 76, 600, 48),
+      "The page title runs on to the right over the empty band above the list." },
+    // The labels of the Refresh, Import and Delete buttons are centred at x 78.5 of the
+    // 140-pixel button, right of its icon (which ends at x 38).
+    { "HomeScreen.qml", "refreshLable", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    { "MainLogsScreen.qml", "refreshLable", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    { "MainLogsScreen.qml", "deleteLabel", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    // The format row: "Format" at 0, the Short ring at 134, its label at 166, the Long
+    // ring at 262, its label at 300, the row ending at 435.
+    { "FormatRow.qml", "formatLabel", PlaceKind::WithinParentRect, QRectF(0, 0, 128, 36),
+      "The row's caption may run on up to the Short ring." },
+    { "FormatRow.qml", "shortLabel", PlaceKind::WithinParentRect, QRectF(166, 0, 92, 36),
+      "The Short label may run on up to the Long ring." },
+    { "FormatRow.qml", "longLabel", PlaceKind::WithinParentRect, QRectF(300, 0, 135, 36),
+      "The Long label may run on to the end of the row; nothing stands right of it." },
+    // The custom dates' boxes start at x 133 of the period group.
+    { "PeriodGroup.qml", "label8", PlaceKind::WithinParentRect, QRectF(45, 90, 85, 40),
+      "The Custom label may run on up to three pixels before the from-date box." },
+    // While the user types, the search field's caption stands over the typed text,
+    // which is as wide as the field's 236 pixels.
+    { "DataLog.qml", "searchsmall", PlaceKind::WithinParentRect, QRectF(27, 0, 236, 22),
+      "The caption over the typed search text may be as wide as the text below it." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
@@ -470,9 +548,10 @@ public:
         return found;
     }
 
-    // Of the days the date picker offers (its years run from 2000 to 2030), the one
-    // that "yyyy-MM-dd" makes widest in the font of the given text item.
-    Q_INVOKABLE QString widestPickedDay(QObject *text) const
+    // Of the days the date picker offers (its years run from 2000 to 2030), the first
+    // (or the last) of those that "yyyy-MM-dd" makes widest in the font of the given
+    // text item.
+    Q_INVOKABLE QString widestPickedDay(QObject *text, bool last = false) const
     {
         const QFontMetricsF metrics(text->property("font").value<QFont>());
         QString widest;
@@ -480,7 +559,7 @@ public:
         for (QDate day(2000, 1, 1); day <= QDate(2030, 12, 31); day = day.addDays(1)) {
             const QString shown = day.toString(QStringLiteral("yyyy-MM-dd"));
             const qreal w = metrics.horizontalAdvance(shown);
-            if (w > width) {
+            if (w > width || (last && w == width)) {
                 width = w;
                 widest = shown;
             }
@@ -878,6 +957,24 @@ void LayoutFitTest::shoot(const QString &language, const QString &scene)
     if (m_shotDir.isEmpty())
         return;
     QDir().mkpath(m_shotDir);
+    // A wheel turned to a new place takes a moment to get there: wait until the
+    // wheels in sight have kept their places for a while.
+    const auto wheelOffsets = [this]() {
+        QList<qreal> offsets;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickPathView") && item->isVisible())
+                offsets << item->property("offset").toReal();
+        }
+        return offsets;
+    };
+    QList<qreal> last = wheelOffsets();
+    for (int polls = 0, still = 0; !last.isEmpty() && polls < 60 && still < 4; ++polls) {
+        QTest::qWait(50);
+        m_window->grabWindow();
+        const QList<qreal> now = wheelOffsets();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
     QString name = scene;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString file = m_shotDir + QLatin1Char('/') + language + QLatin1Char('-') + name + QStringLiteral(".png");

@@ -312,7 +312,7 @@ TestCase {
             for (var i = 0; i < current.children.length; ++i)
                 pending.push(current.children[i])
         }
-        var expected = ["Verlaufsdateisätze", "Import", "Entf.", "Titrationen: 1", "Add IP"]
+        var expected = ["Verlaufsdateisätze", "Import", "Löschen", "Titrationen: 1", "Add IP"]
         for (i = 0; i < expected.length; ++i)
             verify(texts.indexOf(expected[i]) >= 0, expected[i] + " in " + texts.join(", "))
         compare(item("fileNameText", row(0)).text, "Dateiname: DB_A")
