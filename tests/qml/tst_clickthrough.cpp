@@ -8,13 +8,12 @@
 // presses or clip their children; inside each cell the same items lie under the
 // pointer, so one press at the cell's middle stands for all its points. A press that an
 // item takes is cancelled at once (no release, no click), so the screens stay as they are.
-#include "fakeappsetup.h"
-#include "qmlfakecontext.h"
+#include "scenewindow.h"
 
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -68,23 +67,6 @@ const Kind kinds[] = {
 
 } // namespace
 
-// Published to the scripts as "fit", as in the layout fit check.
-class FitHelper : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE QObject *child(QObject *parent, const QString &objectName) const
-    {
-        QObject *found = parent ? parent->findChild<QObject *>(objectName) : nullptr;
-        if (!found)
-            qWarning("fit.child: no %s", qPrintable(objectName));
-        return found;
-    }
-};
-
 class ClickThroughTest : public QObject
 {
     Q_OBJECT
@@ -97,9 +79,7 @@ private slots:
     void browserTakesEveryPressInEveryKind();
 
 private:
-    // The parent of the main window's screens and popups.
-    QQuickItem *screens() const { return m_window->property("contentItem").value<QQuickItem *>(); }
-    QQuickItem *topItem(const QString &objectName) const;
+    QQuickItem *screens() const { return m_scenes.screens(); }
     // Every screen and popup hidden, the fakes emptied, then the script run.
     void bringUp(const QString &script);
     // The points of the window where a press lands on something else than the screen or
@@ -113,29 +93,19 @@ private:
         return rect.contains(QRectF(0, 0, m_window->width(), m_window->height() - 1));
     }
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QmlFakeContext *m_fakes = nullptr;
+    SceneWindow m_scenes;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_catcher = nullptr;
 };
 
 void ClickThroughTest::initTestCase()
 {
-    QmlFakeContext::prepareApplication();
-    m_engine = new QQmlApplicationEngine(this);
-    m_fakes = new QmlFakeContext(m_engine);
-    m_fakes->publish();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), new FitHelper(m_engine));
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    topItem(QStringLiteral("homeScreen"))->setProperty("isAutoDiscoveryPerformed", true);
+    const QString failure = m_scenes.open(new SceneHelper);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_window = m_scenes.window();
 
     // Whatever gets through every screen lands here.
-    QQmlComponent component(m_engine);
+    QQmlComponent component(m_scenes.engine());
     component.setData("import QtQuick 2.7\n"
                       "MouseArea { objectName: 'catcher'; acceptedButtons: Qt.AllButtons; z: -1 }",
                       QUrl());
@@ -145,37 +115,14 @@ void ClickThroughTest::initTestCase()
     m_catcher->setParentItem(screens());
     m_catcher->setSize(QSizeF(m_window->width(), m_window->height()));
 
-    const QStringList warnings = m_fakes->take();
+    const QStringList warnings = m_scenes.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
-
-QQuickItem *ClickThroughTest::topItem(const QString &objectName) const
-{
-    for (QQuickItem *item : screens()->childItems()) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
 }
 
 void ClickThroughTest::bringUp(const QString &script)
 {
-    for (QQuickItem *top : screens()->childItems()) {
-        if (top != m_catcher)
-            top->setVisible(false);
-    }
-    for (const char *fake : { "dm", "loginfo", "titratorManager" })
-        QMetaObject::invokeMethod(m_engine->rootContext()->contextProperty(QString::fromLatin1(fake)).value<QObject *>(),
-                                  "reset");
-    QQmlExpression expression(qmlContext(m_window), m_window, script);
-    expression.evaluate();
-    QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
-        m_window->grabWindow();
-    }
-    const QStringList warnings = m_fakes->take();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    const QString failure = m_scenes.bringUp(script, { m_catcher });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 // The document and id (or object name) of an item and of its ancestors up to the window.

@@ -31,8 +31,7 @@
 // ZZ_FIT_LIST=1 lists every visible text with its box and painted rectangle;
 // ZZ_FIT_SHOTS=<folder> keeps a picture of every state in every language (on a
 // platform that grabs windows, such as xcb under Xvfb).
-#include "fakeappsetup.h"
-#include "qmlfakecontext.h"
+#include "scenewindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +40,6 @@
 #include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
@@ -533,20 +531,12 @@ static QRectF paintedRect(const QQuickItem *item, const QString &text)
 }
 
 // Published to the scene scripts as "fit".
-class FitHelper : public QObject
+class FitHelper : public SceneHelper
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
-
-    Q_INVOKABLE QObject *child(QObject *parent, const QString &objectName) const
-    {
-        QObject *found = parent ? parent->findChild<QObject *>(objectName) : nullptr;
-        if (!found)
-            qWarning("fit.child: no %s", qPrintable(objectName));
-        return found;
-    }
+    using SceneHelper::SceneHelper;
 
     // Of the days the date picker offers (its years run from 2000 to 2030), the first
     // (or the last) of those that "yyyy-MM-dd" makes widest in the font of the given
@@ -599,7 +589,7 @@ private:
     using Reference = QHash<QString, Shown>;
 
     // The parent of the main window's screens and popups.
-    QQuickItem *screens() const { return m_window->property("contentItem").value<QQuickItem *>(); }
+    QQuickItem *screens() const { return m_scenes.screens(); }
     void bringUp(const QString &script, const QString &name);
     QList<Shown> visibleTexts() const;
     void collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip, qreal opacity,
@@ -612,8 +602,7 @@ private:
     void setCatalogue(const QString &name);
     void shoot(const QString &language, const QString &scene);
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QmlFakeContext *m_fakes = nullptr;
+    SceneWindow m_scenes;
     QQuickWindow *m_window = nullptr;
     QTranslator *m_translator = nullptr;
     FitHelper *m_fit = nullptr;
@@ -622,25 +611,11 @@ private:
 
 void LayoutFitTest::initTestCase()
 {
-    QmlFakeContext::prepareApplication();
-    m_engine = new QQmlApplicationEngine(this);
-    m_fakes = new QmlFakeContext(m_engine);
-    m_fakes->publish();
-    // The window opens on the language screen, so that the home screen starts
-    // no discovery of its own.
-    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
-    m_fit = new FitHelper(m_engine);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), m_fit);
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // No automatic discovery: the scenes fill the titrator list themselves.
-    m_window->findChild<QObject *>(QStringLiteral("homeScreen"))->setProperty("isAutoDiscoveryPerformed", true);
+    m_fit = new FitHelper;
+    const QString failure = m_scenes.open(m_fit);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_window = m_scenes.window();
     m_shotDir = qEnvironmentVariable("ZZ_FIT_SHOTS");
-    const QStringList warnings = m_fakes->take();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void LayoutFitTest::cleanupTestCase()
@@ -658,34 +633,20 @@ void LayoutFitTest::setCatalogue(const QString &name)
     m_translator = new QTranslator(this);
     QVERIFY2(m_translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm")), qPrintable(name));
     QCoreApplication::installTranslator(m_translator);
-    m_engine->retranslate();
+    m_scenes.engine()->retranslate();
     m_fit->m_nativeLanguage = nativeNames.value(name);
 }
 
 void LayoutFitTest::bringUp(const QString &script, const QString &name)
 {
-    QObject *root = m_window;
-    // Every screen and popup hidden, the fakes emptied.
-    for (QQuickItem *top : screens()->childItems())
-        top->setVisible(false);
+    // The menus and panels that a scene opens stay closed for the next one.
     for (const char *screen : { "homeScreen", "mainLogsScreen" }) {
         QObject *page = m_window->findChild<QObject *>(QString::fromLatin1(screen));
         page->findChild<QObject *>(QStringLiteral("settingsMenu"))->setProperty("visible", false);
         page->setProperty("noDisplay", false);
     }
-    for (const char *fake : { "dm", "loginfo", "titratorManager" })
-        QMetaObject::invokeMethod(m_engine->rootContext()->contextProperty(QString::fromLatin1(fake)).value<QObject *>(),
-                                  "reset");
-    QQmlExpression expression(qmlContext(root), root, script);
-    expression.evaluate();
-    QVERIFY2(!expression.hasError(), qPrintable(name + QStringLiteral(": ") + expression.error().toString()));
-    // Rows of the lists are made when the window polishes its items.
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
-        m_window->grabWindow();
-    }
-    const QStringList warnings = m_fakes->take();
-    QVERIFY2(warnings.isEmpty(), qPrintable(name + QStringLiteral(": ") + warnings.join('\n')));
+    const QString failure = m_scenes.bringUp(script);
+    QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
 }
 
 void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip,
