@@ -4,6 +4,7 @@
 // print and view buttons, and the per-kind lists.
 import QtQuick 2.7
 import QtQuick.Controls 2.2
+import "Background"
 import "CustomComponents"
 import "TitrationLogCells.js" as Cells
 import "LogUnits.js" as Units
@@ -59,6 +60,9 @@ Rectangle {
     width: 1366
     height: 704
     color: "#f6f7f7"
+
+    // Nothing reaches the sets screen beneath the browser.
+    ScreenBlocker {}
 
     // The six kinds, in tab order: the `mode` string, the export and print index, the tab,
     // whether the kind has the graph and tabular views, the tab function, the data
@@ -390,12 +394,11 @@ Rectangle {
         titrationsetup.titrationParameter.model = dm.titrationList
     }
 
-    // The setup pane's titrant tab marked, its scroll bars hidden; the pages
-    // keep their visibility.
+    // The setup pane's titrant tab marked with the titrant page under it, so that
+    // the tab and the rows agree whichever page another kind left open; its scroll
+    // bars hidden.
     function markSetupTitrantTab() {
-        titrationsetup.titrationParametersBtn.color = "#aeb3b4"
-        titrationsetup.titrantParametersBtn.color = "#8f8f8f"
-        titrationsetup.image6.x = 54
+        titrationsetup.showTitrantPage()
         titrationsetup.titrantScroll.visible = false
         titrationsetup.titrationScroll.visible = false
     }
@@ -747,6 +750,9 @@ Rectangle {
 
     // Header: the title, the opened set, the count of the selected kind, the titrator.
 
+    // The title and the set's line stand on the middles of their boxes: a Chinese,
+    // Japanese or Korean line is taller than a Latin one and would otherwise reach
+    // into the line below.
     Text {
         id: datalogs
         objectName: "datalogs"
@@ -759,6 +765,7 @@ Rectangle {
         font.family: robotoLight.name
         font.weight: Font.Light
         font.pixelSize: 35
+        verticalAlignment: Text.AlignVCenter
     }
 
     Text {
@@ -773,6 +780,7 @@ Rectangle {
         color: "#1f2d36"
         font.family: robotoRegular.name
         font.pixelSize: 19
+        verticalAlignment: Text.AlignVCenter
     }
 
     Text {

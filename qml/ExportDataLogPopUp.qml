@@ -22,6 +22,21 @@ PopupBackground {
 
     readonly property bool methodKind: dataLog.exportIndex === 4
 
+    // The file type chosen for the other kinds while method logs are shown.
+    property bool csvBeforeMethods: true
+
+    // Method logs are written as CSV only: their one file-type button shows checked,
+    // whatever was chosen for the other kinds, which get their own choice back.
+    onMethodKindChanged: {
+        if (methodKind) {
+            csvBeforeMethods = csvRadioButton.checked
+            csvRadioButton.checked = true
+        } else {
+            csvRadioButton.checked = csvBeforeMethods
+            pdfRadioButton.checked = !csvBeforeMethods
+        }
+    }
+
     function changeDates(str) {
         ExportRequest.placeDate(dateRangeGroup, command, str)
     }
@@ -41,6 +56,7 @@ PopupBackground {
             title: qsTr("Warning") + ls.translatedText,
             noLogs: qsTr("There are no logs to export") + ls.translatedText,
             noToDate: qsTr("Choose the last day of the range") + ls.translatedText,
+            reversedDates: qsTr("Choose a first day of the range\nno later than its last day") + ls.translatedText,
             badNumbers: qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
         }, reason)
     }
@@ -145,6 +161,7 @@ PopupBackground {
         objectName: "pdfRadioButton"
         x: 537
         y: 225
+        caption: label1
         checked: false
         visible: !methodKind
         onClicked: {
@@ -166,6 +183,7 @@ PopupBackground {
         objectName: "csvRadioButton"
         x: methodKind ? 537 : 668
         y: 225
+        caption: methodKind ? label1 : label2
         checked: true
         onClicked: {
             pdfRadioButton.checked = false

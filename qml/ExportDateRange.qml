@@ -3,6 +3,7 @@
 // (dataLog.typeExport: 1 the export dialog, else the print dialog), which is seen again.
 // The picker keeps the date last picked from one opening to the next.
 import QtQuick 2.7
+import "Background"
 import "CustomComponents"
 import "ExportRequest.js" as ExportRequest
 
@@ -12,6 +13,9 @@ Rectangle {
     width: 1366
     height: 704
     color: colors.azureColor
+
+    // Nothing reaches the screens beneath this one.
+    ScreenBlocker {}
 
     // 1: the from-date is picked, 2: the to-date. Shown untranslated, as on the instrument.
     function buttonName(select) {

@@ -16,6 +16,7 @@
 var noLogs = "noLogs"
 var badNumbers = "badNumbers"
 var noToDate = "noToDate"
+var reversedDates = "reversedDates"
 
 var kinds = {
     0: { exportOf: "Titration Log", isMka: false },
@@ -88,8 +89,15 @@ function chosenLogs(controls, list) {
         return { logs: counted.map(function (i) { return logs[i] }) }
     }
     // An empty from-date means no lower limit; without a to-date nothing would be taken.
-    if (controls.range === 2 && controls.custom === true && String(controls.toDate) === "")
-        return { refusal: noToDate }
+    if (controls.range === 2 && controls.custom === true) {
+        var from = String(controls.fromDate)
+        var to = String(controls.toDate)
+        if (to === "")
+            return { refusal: noToDate }
+        // "yyyy-MM-dd" days compare as texts.
+        if (from !== "" && from > to)
+            return { refusal: reversedDates }
+    }
     return { logs: logs }
 }
 
@@ -149,7 +157,9 @@ function placeDate(period, end, text) {
 // Shows in the warning popup why the choice names no logs, in the dialog's own words:
 // `texts` holds the title and the message for each reason.
 function showRefusal(popup, texts, reason) {
-    var message = reason === noLogs ? texts.noLogs : reason === noToDate ? texts.noToDate : texts.badNumbers
+    var message = reason === noLogs ? texts.noLogs
+                : reason === noToDate ? texts.noToDate
+                : reason === reversedDates ? texts.reversedDates : texts.badNumbers
     popup.display(texts.title, message)
 }
 

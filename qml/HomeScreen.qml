@@ -4,6 +4,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
+import "Background"
 import "CustomComponents"
 
 Rectangle {
@@ -24,6 +25,9 @@ Rectangle {
     width: 1366
     height: 703
     color: colors.azureColor
+
+    // Nothing reaches the screens beneath this one.
+    ScreenBlocker {}
 
     // "Connection Status: <status>" → whether the status is exactly "Connected".
     function test(connection) {
@@ -177,6 +181,7 @@ Rectangle {
     }
 
     Text {
+        id: pageTitle
         x: 29
         y: 81
         width: 81

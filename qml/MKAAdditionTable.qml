@@ -19,6 +19,7 @@ Rectangle {
         source: "./assets/Fonts/roboto.regular.ttf"
     }
 
+    // The header's texts stand on the middle of its band in every language's fonts.
     Rectangle {
         id: tableheader
         x: 20
@@ -31,15 +32,18 @@ Rectangle {
             id: text1
             objectName: "additionHeader1"
             x: 6
-            y: 4
+            y: 0
+            height: 20
             text: qsTr("#")
             font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
         }
         Text {
             id: text2
             objectName: "additionHeader2"
             x: 34
-            y: 4
+            y: 0
+            height: 20
             width: 40
             text: qsTr("Vol.") + ls.translatedText + "(" + qsTr("mL") + ls.translatedText + ")"
             font.pixelSize: 12
@@ -50,7 +54,8 @@ Rectangle {
             id: text3
             objectName: "additionHeader3"
             x: 90
-            y: 4
+            y: 0
+            height: 20
             width: 45
             text: qsTr("Conc.") + ls.translatedText
             font.pixelSize: 12
@@ -61,7 +66,8 @@ Rectangle {
             id: text4
             objectName: "additionHeader4"
             x: 150
-            y: 4
+            y: 0
+            height: 20
             width: 40
             text: qsTr("E(mV)") + ls.translatedText
             font.pixelSize: 12
@@ -72,7 +78,8 @@ Rectangle {
             id: text5
             objectName: "additionHeader5"
             x: 200
-            y: 4
+            y: 0
+            height: 20
             width: 68
             text: qsTr("Precision") + ls.translatedText
             font.pixelSize: 12
@@ -92,7 +99,8 @@ Rectangle {
                 id: pointlist
                 objectName: "pointlist"
                 x: 0
-                width: 250
+                // As wide as the header: the precision column reaches its right edge.
+                width: 266
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 clip: true
@@ -107,7 +115,7 @@ Rectangle {
                     objectName: "additionRow"
 
                     Rectangle {
-                        width: 250
+                        width: 266
                         height: 20
                         color: "#eff0f0"
 

@@ -5,6 +5,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "Background"
 import "CustomComponents"
 
 Rectangle {
@@ -32,6 +33,9 @@ Rectangle {
     width: 1366
     height: 703
     color: colors.azureColor
+
+    // Nothing reaches the screens beneath this one.
+    ScreenBlocker {}
 
     function insertIntoArray(dBName) {
         var selection = insertArray.slice()
@@ -93,7 +97,9 @@ Rectangle {
     function openSet(set) {
         dataLog.titratorName = set.titratorName
         dataLog.connectionStatus = isconnectStatus
-        dataLog.dbFileName = importedOn(set.importedDateTime1)
+        // A binding, so that the browser's heading follows a later change of language.
+        var importedAt = set.importedDateTime1
+        dataLog.dbFileName = Qt.binding(function () { return importedOn(importedAt) })
         isDataLogLoad = false
         dm.getConnectionFromDb(set.lanthorDBName, 0, serialNo, set.titrationCount, set.standCount,
                                set.calCount, set.measureCount, set.methodCount)

@@ -46,6 +46,7 @@ PopupBackground {
             title: qsTr("Warning") + ls.translatedText,
             noLogs: qsTr("There are no logs to print") + ls.translatedText,
             noToDate: qsTr("Choose the last day of the range") + ls.translatedText,
+            reversedDates: qsTr("Choose a first day of the range\nno later than its last day") + ls.translatedText,
             badNumbers: qsTr("Enter the numbers of two logs shown,\nthe lower number first") + ls.translatedText
         }, reason)
     }

@@ -29,6 +29,18 @@ Rectangle {
     height: 227
     color: "#eff0f0"
 
+    // The titrant page under the marked titrant tab, as a click on that tab shows it.
+    function showTitrantPage() {
+        modeParameters = "Titrant Parameters"
+        image6.x = 54
+        titrationParam.visible = false
+        titrantparam.visible = true
+        titrantScroll.visible = !(parameter.contentHeight - parameter.height < 0)
+        titrationScroll.visible = false
+        titrationParametersBtn.color = "#aeb3b4"
+        titrantParametersBtn.color = "#8f8f8f"
+    }
+
     FontLoader {
         id: robotoRegular
         source: "./assets/Fonts/roboto.regular.ttf"
@@ -57,16 +69,7 @@ Rectangle {
             objectName: "titrantTabArea"
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                setupparameters.modeParameters = "Titrant Parameters"
-                image6.x = 54
-                titrationParam.visible = false
-                titrantparam.visible = true
-                titrantScroll.visible = !(parameter.contentHeight - parameter.height < 0)
-                titrationScroll.visible = false
-                titrationParametersBtn.color = "#aeb3b4"
-                titrantParametersBtn.color = "#8f8f8f"
-            }
+            onClicked: setupparameters.showTitrantPage()
             onEntered: titrantParametersBtn.color = "#8f8f8f"
             onExited: titrantParametersBtn.color = setupparameters.modeParameters === "Titrant Parameters"
                                                    ? "#8f8f8f" : "#aeb3b4"

@@ -141,6 +141,11 @@
         <translation>请选择结束日期</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>请选择不晚于结束日期的开始日期</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>请输入两个已显示日志的编号，
@@ -2194,7 +2199,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>单位</translation>
+        <translation>单&#x2060;位</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2254,11 +2259,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>体积(mL)</translation>
+        <translation>体积（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>终点值(mV)</translation>
+        <translation>终点值（mV）</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2362,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>单位</translation>
+        <translation>单&#x2060;位</translation>
     </message>
     <message>
         <source>Endpoint Vol</source>
@@ -2417,7 +2422,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>滴定剂实际浓度</translation>
+        <translation>实际浓度</translation>
     </message>
     <message>
         <source>End Point Value</source>
@@ -2497,6 +2502,11 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>请选择结束日期</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>请选择不晚于结束日期的开始日期</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -141,6 +141,12 @@
         <translation>Choose the last day of the range</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choose a first day of the range
+no later than its last day</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Enter the numbers of two logs shown,
@@ -2497,6 +2503,12 @@ the lower number first</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Choose the last day of the range</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choose a first day of the range
+no later than its last day</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

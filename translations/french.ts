@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Short</source>
-        <translation>Bref</translation>
+        <translation>Court</translation>
     </message>
     <message>
         <source>Long</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>Choisissez le dernier jour</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choisissez un premier jour
+au plus tard le dernier jour</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -169,11 +175,11 @@ affichés, le plus petit d&apos;abord</translation>
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>Début</translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Scan</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -208,15 +214,15 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Suppr.</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Aucun journal. Cliquez sur Import pour les obtenir</translation>
+        <translation>Aucun journal. Cliquez sur Importer pour les obtenir</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -236,11 +242,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardizations: </source>
-        <translation>Étalonnages du titrant : </translation>
+        <translation>Déterminations du titre : </translation>
     </message>
     <message>
         <source>Calibrations: </source>
-        <translation>Calibrations : </translation>
+        <translation>Étalonnages : </translation>
     </message>
     <message>
         <source>Measurements: </source>
@@ -283,7 +289,7 @@ affichés, le plus petit d&apos;abord</translation>
     <name>ScreenMenuBar</name>
     <message>
         <source>Home</source>
-        <translation>Début</translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -369,11 +375,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation>Date standardis.</translation>
+        <translation>Date dét. titre</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation>Heure standardis.</translation>
+        <translation>Heure dét. titre</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
@@ -445,19 +451,19 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. technique</translation>
+        <translation>Technique dét. titre</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation>Standard. pts finaux</translation>
+        <translation>Pts finaux dét. titre</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation>Standard. PF 1</translation>
+        <translation>Dét. titre PF 1</translation>
     </message>
     <message>
         <source>Stdz EP 4</source>
-        <translation>Standard. PF 4</translation>
+        <translation>Dét. titre PF 4</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
@@ -465,7 +471,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation>Standard. rapport réact.</translation>
+        <translation>Rapp. réact. dét. titre</translation>
     </message>
     <message>
         <source>Standard Name</source>
@@ -501,7 +507,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation>Standard. contrôle</translation>
+        <translation>Contrôle dét. titre</translation>
     </message>
     <message>
         <source>Cycle Number</source>
@@ -649,11 +655,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation>Standard. PF 2</translation>
+        <translation>Dét. titre PF 2</translation>
     </message>
     <message>
         <source>Stdz Pre</source>
-        <translation>Standard. pré</translation>
+        <translation>Dét. titre pré</translation>
     </message>
     <message>
         <source>stir</source>
@@ -661,7 +667,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation>Standard. vit. agit.</translation>
+        <translation>Vit. agit. dét. titre</translation>
     </message>
     <message>
         <source>Titration EP</source>
@@ -769,7 +775,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
-        <translation>Date de standardisation du titrant</translation>
+        <translation>Date de détermination du titre</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
@@ -837,19 +843,19 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Technique de standardisation</translation>
+        <translation>Technique de détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
-        <translation>Nombre de points finaux de standardisation</translation>
+        <translation>Nombre de points finaux de la détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Result Units</source>
-        <translation>Unités de résultat de standardisation</translation>
+        <translation>Unités de résultat de la détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation>Rapport de réaction de standardisation</translation>
+        <translation>Rapport de réaction de la détermination du titre</translation>
     </message>
     <message>
         <source>Standard Amount Value</source>
@@ -877,7 +883,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Standardisation</translation>
+        <translation>Détermination du titre</translation>
     </message>
     <message>
         <source>Titrant Max Total Volume</source>
@@ -885,7 +891,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Process Control</source>
-        <translation>Contrôle du processus de standardisation</translation>
+        <translation>Contrôle du processus de détermination du titre</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
@@ -893,7 +899,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
-        <translation>Durée de standardisation</translation>
+        <translation>Durée de la détermination du titre</translation>
     </message>
     <message>
         <source>Average Titrant Concentration</source>
@@ -952,7 +958,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz EP 4</source>
-        <translation>Standard. PF 4</translation>
+        <translation>Dét. titre PF 4</translation>
     </message>
     <message>
         <source>Cycle Number</source>
@@ -1056,7 +1062,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Pre</source>
-        <translation>Standard. pré</translation>
+        <translation>Dét. titre pré</translation>
     </message>
     <message>
         <source>stir</source>
@@ -1096,7 +1102,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
-        <translation>Date de standardisation du titrant</translation>
+        <translation>Date de détermination du titre</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
@@ -1144,19 +1150,19 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Technique de standardisation</translation>
+        <translation>Technique de détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
-        <translation>Nombre de points finaux de standardisation</translation>
+        <translation>Nombre de points finaux de la détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Result Units</source>
-        <translation>Unités de résultat de standardisation</translation>
+        <translation>Unités de résultat de la détermination du titre</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation>Rapport de réaction de standardisation</translation>
+        <translation>Rapport de réaction de la détermination du titre</translation>
     </message>
     <message>
         <source>Standard Molecular Weight</source>
@@ -1172,7 +1178,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Standardisation</translation>
+        <translation>Détermination du titre</translation>
     </message>
     <message>
         <source>Titrant Max Total Volume</source>
@@ -1180,7 +1186,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Process Control</source>
-        <translation>Contrôle du processus de standardisation</translation>
+        <translation>Contrôle du processus de détermination du titre</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
@@ -1188,7 +1194,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
-        <translation>Durée de standardisation</translation>
+        <translation>Durée de la détermination du titre</translation>
     </message>
     <message>
         <source>Average Titrant Concentration</source>
@@ -1332,11 +1338,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation>Date standardis.</translation>
+        <translation>Date dét. titre</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation>Heure standardis.</translation>
+        <translation>Heure dét. titre</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
@@ -1356,27 +1362,27 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. technique</translation>
+        <translation>Technique dét. titre</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation>Standard. pts finaux</translation>
+        <translation>Pts finaux dét. titre</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation>Standard. PF 1</translation>
+        <translation>Dét. titre PF 1</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation>Standard. PF 2</translation>
+        <translation>Dét. titre PF 2</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
-        <translation>Standard. unité rés.</translation>
+        <translation>Unité rés. dét. titre</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation>Standard. rapport réact.</translation>
+        <translation>Rapp. réact. dét. titre</translation>
     </message>
     <message>
         <source>Standard Name</source>
@@ -1416,7 +1422,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation>Standard. contrôle</translation>
+        <translation>Contrôle dét. titre</translation>
     </message>
     <message>
         <source>DE</source>
@@ -1448,11 +1454,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Stdz Pre-stir</source>
-        <translation>Standard. pré-agit.</translation>
+        <translation>Pré-agit. dét. titre</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation>Standard. vit. agit.</translation>
+        <translation>Vit. agit. dét. titre</translation>
     </message>
     <message>
         <source>Titration Tech.</source>
@@ -1656,7 +1662,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Techn. standard.</translation>
+        <translation>Techn. dét. titre</translation>
     </message>
     <message>
         <source>No Of End Point</source>
@@ -1705,7 +1711,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standard Process Control</source>
-        <translation>Contrôle proc. standard.</translation>
+        <translation>Contrôle proc. dét. titre</translation>
     </message>
     <message>
         <source>Pre Stir Duration</source>
@@ -1868,7 +1874,7 @@ affichés, le plus petit d&apos;abord</translation>
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Rech.</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Data Logs</source>
@@ -1908,7 +1914,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Étalonnage</translation>
+        <translation>Dét. du titre</translation>
     </message>
     <message>
         <source>MKA</source>
@@ -1916,7 +1922,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation>Calibration</translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -2024,11 +2030,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Journal calib.</translation>
+        <translation>Journal étal.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Date calib.</translation>
+        <translation>Date étal.</translation>
     </message>
     <message>
         <source>Slope Value</source>
@@ -2070,7 +2076,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation>Rapport : résultats de la standardisation</translation>
+        <translation>Rapport : résultats de la détermination du titre</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
@@ -2190,7 +2196,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Sample Conc. Result</source>
-        <translation>Conc. échantillon</translation>
+        <translation>Conc. échant.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2397,11 +2403,11 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Journal calib.</translation>
+        <translation>Journal étal.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Date d'étalonnage</translation>
+        <translation>Date étal.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2476,7 +2482,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Bref</translation>
+        <translation>Court</translation>
     </message>
     <message>
         <source>Long</source>
@@ -2499,6 +2505,12 @@ affichés, le plus petit d&apos;abord</translation>
         <translation>Choisissez le dernier jour</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Choisissez un premier jour
+au plus tard le dernier jour</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Saisissez les numéros de deux logs
@@ -2509,7 +2521,7 @@ affichés, le plus petit d'abord</translation>
     <name>ExportDropdowncomboButton</name>
     <message>
         <source>All Data</source>
-        <translation>Toutes les données</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Number Range</source>

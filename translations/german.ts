@@ -141,6 +141,12 @@
         <translation>Wählen Sie den letzten Tag</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Wählen Sie einen ersten Tag,
+der nicht nach dem letzten liegt</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Nummern zweier angezeigter Logs
@@ -212,7 +218,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Entf.</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
@@ -369,11 +375,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation>Einstellungsdatum</translation>
+        <translation>Datum Titerbest.</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation>Einstellungszeit</translation>
+        <translation>Zeit Titerbest.</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
@@ -445,19 +451,19 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Einst. Technik</translation>
+        <translation>Titerbest. Technik</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation>Einst. Endpunkte</translation>
+        <translation>Titerbest. Endpunkte</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation>Einst. EP 1</translation>
+        <translation>Titerbest. EP 1</translation>
     </message>
     <message>
         <source>Stdz EP 4</source>
-        <translation>Einst. EP 4</translation>
+        <translation>Titerbest. EP 4</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
@@ -465,7 +471,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation>Einst. Reakt.-Verh.</translation>
+        <translation>Titerbest. Reakt.-Verh.</translation>
     </message>
     <message>
         <source>Standard Name</source>
@@ -501,7 +507,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation>Einst. Steuerung</translation>
+        <translation>Titerbest. Steuerung</translation>
     </message>
     <message>
         <source>Cycle Number</source>
@@ -649,11 +655,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation>Einst. EP 2</translation>
+        <translation>Titerbest. EP 2</translation>
     </message>
     <message>
         <source>Stdz Pre</source>
-        <translation>Einst. Vor</translation>
+        <translation>Titerbest. Vor</translation>
     </message>
     <message>
         <source>stir</source>
@@ -661,7 +667,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation>Einst. Rührgeschw.</translation>
+        <translation>Titerbest. Rührgeschw.</translation>
     </message>
     <message>
         <source>Titration EP</source>
@@ -769,7 +775,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
-        <translation>Titrant-Einstelldatum</translation>
+        <translation>Datum der Titerbestimmung</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
@@ -837,19 +843,19 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Einstelltechnik</translation>
+        <translation>Technik der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
-        <translation>Anzahl Endpunkte der Einstellung</translation>
+        <translation>Anzahl Endpunkte der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Result Units</source>
-        <translation>Ergebniseinheiten der Einstellung</translation>
+        <translation>Ergebniseinheiten der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation>Reaktionsverhältnis der Einstellung</translation>
+        <translation>Reaktionsverhältnis der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standard Amount Value</source>
@@ -877,7 +883,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Einstellung</translation>
+        <translation>Titerbestimmung</translation>
     </message>
     <message>
         <source>Titrant Max Total Volume</source>
@@ -885,7 +891,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Process Control</source>
-        <translation>Prozesssteuerung der Einstellung</translation>
+        <translation>Prozesssteuerung der Titerbestimmung</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
@@ -893,7 +899,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
-        <translation>Einstelldauer</translation>
+        <translation>Dauer der Titerbestimmung</translation>
     </message>
     <message>
         <source>Average Titrant Concentration</source>
@@ -952,7 +958,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz EP 4</source>
-        <translation>Einst. EP 4</translation>
+        <translation>Titerbest. EP 4</translation>
     </message>
     <message>
         <source>Cycle Number</source>
@@ -1056,7 +1062,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Pre</source>
-        <translation>Einst. Vor</translation>
+        <translation>Titerbest. Vor</translation>
     </message>
     <message>
         <source>stir</source>
@@ -1096,7 +1102,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
-        <translation>Titrant-Einstelldatum</translation>
+        <translation>Datum der Titerbestimmung</translation>
     </message>
     <message>
         <source>Titrant Concentration</source>
@@ -1144,19 +1150,19 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Einstelltechnik</translation>
+        <translation>Technik der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
-        <translation>Anzahl Endpunkte der Einstellung</translation>
+        <translation>Anzahl Endpunkte der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Result Units</source>
-        <translation>Ergebniseinheiten der Einstellung</translation>
+        <translation>Ergebniseinheiten der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standardization Reaction Ratio</source>
-        <translation>Reaktionsverhältnis der Einstellung</translation>
+        <translation>Reaktionsverhältnis der Titerbestimmung</translation>
     </message>
     <message>
         <source>Standard Molecular Weight</source>
@@ -1172,7 +1178,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Einstellung</translation>
+        <translation>Titerbestimmung</translation>
     </message>
     <message>
         <source>Titrant Max Total Volume</source>
@@ -1180,7 +1186,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Process Control</source>
-        <translation>Prozesssteuerung der Einstellung</translation>
+        <translation>Prozesssteuerung der Titerbestimmung</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
@@ -1188,7 +1194,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
-        <translation>Einstelldauer</translation>
+        <translation>Dauer der Titerbestimmung</translation>
     </message>
     <message>
         <source>Average Titrant Concentration</source>
@@ -1332,11 +1338,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>StandardizeDate</source>
-        <translation>Einstellungsdatum</translation>
+        <translation>Datum Titerbest.</translation>
     </message>
     <message>
         <source>StandardizeTime</source>
-        <translation>Einstellungszeit</translation>
+        <translation>Zeit Titerbest.</translation>
     </message>
     <message>
         <source>Titer Ratio</source>
@@ -1356,27 +1362,27 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Einst. Technik</translation>
+        <translation>Titerbest. Technik</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
-        <translation>Einst. Endpunkte</translation>
+        <translation>Titerbest. Endpunkte</translation>
     </message>
     <message>
         <source>Stdz EP 1</source>
-        <translation>Einst. EP 1</translation>
+        <translation>Titerbest. EP 1</translation>
     </message>
     <message>
         <source>Stdz EP 2</source>
-        <translation>Einst. EP 2</translation>
+        <translation>Titerbest. EP 2</translation>
     </message>
     <message>
         <source>Stdz ResultUnit</source>
-        <translation>Einst. Ergebniseinh.</translation>
+        <translation>Titerbest. Ergebniseinh.</translation>
     </message>
     <message>
         <source>Stdz Rxn Ratio</source>
-        <translation>Einst. Reakt.-Verh.</translation>
+        <translation>Titerbest. Reakt.-Verh.</translation>
     </message>
     <message>
         <source>Standard Name</source>
@@ -1416,7 +1422,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Control</source>
-        <translation>Einst. Steuerung</translation>
+        <translation>Titerbest. Steuerung</translation>
     </message>
     <message>
         <source>DE</source>
@@ -1448,11 +1454,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Stdz Pre-stir</source>
-        <translation>Einst. Vorrühren</translation>
+        <translation>Titerbest. Vorrühren</translation>
     </message>
     <message>
         <source>Stdz Stir Speed</source>
-        <translation>Einst. Rührgeschw.</translation>
+        <translation>Titerbest. Rührgeschw.</translation>
     </message>
     <message>
         <source>Titration Tech.</source>
@@ -1656,7 +1662,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Einstelltechnik</translation>
+        <translation>Technik Titerbest.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
@@ -1705,7 +1711,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standard Process Control</source>
-        <translation>Prozesssteuerung Standard.</translation>
+        <translation>Prozesssteuerung Titerbest.</translation>
     </message>
     <message>
         <source>Pre Stir Duration</source>
@@ -1908,7 +1914,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Einstellung</translation>
+        <translation>Titerbestimmung</translation>
     </message>
     <message>
         <source>MKA</source>
@@ -1968,7 +1974,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>In Mittel</translation>
+        <translation>Im Mittelwert</translation>
     </message>
     <message>
         <source>Initial Value</source>
@@ -2070,7 +2076,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation>Bericht: Standardisierungsergebnisse</translation>
+        <translation>Bericht: Ergebnisse der Titerbestimmung</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
@@ -2186,7 +2192,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>In Mittel</translation>
+        <translation>Im Mittelwert</translation>
     </message>
     <message>
         <source>Sample Conc. Result</source>
@@ -2198,7 +2204,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
-        <translation>Elektrodensteilheit</translation>
+        <translation>Steilheit</translation>
     </message>
     <message>
         <source>Precision Level</source>
@@ -2349,7 +2355,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Incl. in Avg</source>
-        <translation>In Mittel</translation>
+        <translation>Im Mittelwert</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
@@ -2405,7 +2411,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Uhrzeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Slope Value</source>
@@ -2497,6 +2503,12 @@ eingeben, die kleinere zuerst</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Wählen Sie den letzten Tag</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Wählen Sie einen ersten Tag,
+der nicht nach dem letzten liegt</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Forma</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Est.</translation>
+        <translation>Esteso</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>Scegliere l&apos;ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Scegliere un primo giorno
+non successivo all&apos;ultimo</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -208,15 +214,15 @@ prima il minore</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Canc.</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Nessun registro. Fare clic su Import per ottenerli</translation>
+        <translation>Nessun registro. Fare clic su Importa per ottenerli</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -341,7 +347,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titol.</translation>
+        <translation>Titolante</translation>
     </message>
     <message>
         <source>Calibrate Log</source>
@@ -1308,7 +1314,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titol.</translation>
+        <translation>Titolante</translation>
     </message>
     <message>
         <source>Titrant ID</source>
@@ -1908,7 +1914,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>Standardizzaz.</translation>
+        <translation>Standardizzazione</translation>
     </message>
     <message>
         <source>MKA</source>
@@ -2004,11 +2010,11 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titol.</translation>
+        <translation>Nome titolante</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation>Conc. titol.</translation>
+        <translation>Conc. titolante</translation>
     </message>
     <message>
         <source>RSD</source>
@@ -2234,7 +2240,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titol.</translation>
+        <translation>Nome titolante</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
@@ -2385,7 +2391,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>Nome titol.</translation>
+        <translation>Nome titolante</translation>
     </message>
     <message>
         <source>Standard Name</source>
@@ -2472,15 +2478,15 @@ prima il minore</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Forma</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Est.</translation>
+        <translation>Esteso</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2497,6 +2503,12 @@ prima il minore</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Scegliere l'ultimo giorno</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Scegliere un primo giorno
+non successivo all&apos;ultimo</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

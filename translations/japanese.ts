@@ -141,6 +141,12 @@
         <translation>終了日を選択してください</translation>
     </message>
     <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>開始日には終了日以前の日付を
+選択してください</translation>
+    </message>
+    <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>表示中の2つのログの番号を
@@ -169,7 +175,7 @@ the lower number first</source>
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>ﾎｰﾑ</translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -283,7 +289,7 @@ the lower number first</source>
     <name>ScreenMenuBar</name>
     <message>
         <source>Home</source>
-        <translation>ﾎｰﾑ</translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -1900,7 +1906,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Parameters</source>
-        <translation>滴定剤パラメータ</translation>
+        <translation>滴定液パラメータ</translation>
     </message>
     <message>
         <source>Titration</source>
@@ -1948,7 +1954,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant</source>
-        <translation>滴定剤</translation>
+        <translation>滴定液</translation>
     </message>
     <message>
         <source>No Data Available</source>
@@ -2004,11 +2010,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Name</source>
-        <translation>滴定剤名</translation>
+        <translation>滴定液名</translation>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation>滴定剤濃度</translation>
+        <translation>滴定液濃度</translation>
     </message>
     <message>
         <source>RSD</source>
@@ -2085,7 +2091,7 @@ the lower number first</source>
     <name>SetupParameters</name>
     <message>
         <source>Titrant Parameters</source>
-        <translation>滴定剤パラメータ</translation>
+        <translation>滴定液パラメータ</translation>
     </message>
     <message>
         <source>Titration Parameters</source>
@@ -2194,7 +2200,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>単位</translation>
+        <translation>単&#x2060;位</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2254,11 +2260,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>体積(mL)</translation>
+        <translation>体積（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>終点値(mV)</translation>
+        <translation>終点値（mV）</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2363,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>単位</translation>
+        <translation>単&#x2060;位</translation>
     </message>
     <message>
         <source>Endpoint Vol</source>
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>終了日を選択してください</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>開始日には終了日以前の日付を
+選択してください</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자</translation>
+        <translation>기간 지정</translation>
     </message>
     <message>
         <source>Format</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>마지막 날짜를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>마지막 날짜보다 늦지 않은
+첫 날짜를 선택하세요</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -208,7 +214,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Import</source>
-        <translation>받기</translation>
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -236,7 +242,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardizations: </source>
-        <translation>표준화: </translation>
+        <translation>표정: </translation>
     </message>
     <message>
         <source>Calibrations: </source>
@@ -1908,7 +1914,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization</source>
-        <translation>표준화</translation>
+        <translation>표정</translation>
     </message>
     <message>
         <source>MKA</source>
@@ -2070,7 +2076,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Report: Standardization Results</source>
-        <translation>보고서: 표준화 결과</translation>
+        <translation>보고서: 표정 결과</translation>
     </message>
     <message>
         <source>Analysis Results:</source>
@@ -2254,11 +2260,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Volume(mL)</source>
-        <translation>부피(mL)</translation>
+        <translation>부피（mL）</translation>
     </message>
     <message>
         <source>End Point Value(mV)</source>
-        <translation>종말점 값(mV)</translation>
+        <translation>종말점 값（mV）</translation>
     </message>
 </context>
 <context>
@@ -2417,7 +2423,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>적정액 실제 농도</translation>
+        <translation>실제 농도</translation>
     </message>
     <message>
         <source>End Point Value</source>
@@ -2468,7 +2474,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>사용자</translation>
+        <translation>기간 지정</translation>
     </message>
     <message>
         <source>Format</source>
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>마지막 날짜를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>마지막 날짜보다 늦지 않은
+첫 날짜를 선택하세요</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Resumido</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>Escolha o último dia</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Escolha um primeiro dia
+não posterior ao último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -208,15 +214,15 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Baixar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excl.</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Não há registros. Clique em Baixar para obtê-los</translation>
+        <translation>Não há registros. Clique em Importar para obtê-los</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -1868,7 +1874,7 @@ exibidos, o menor primeiro</translation>
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Busca</translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Data Logs</source>
@@ -2194,7 +2200,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Unidade</translation>
+        <translation>Unid.</translation>
     </message>
     <message>
         <source>Electrode Slope</source>
@@ -2401,7 +2407,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Data da calibração</translation>
+        <translation>Data calib.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2472,15 +2478,15 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Resumido</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2497,6 +2503,12 @@ exibidos, o menor primeiro</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Escolha o último dia</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Escolha um primeiro dia
+não posterior ao último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

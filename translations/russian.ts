@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Вид</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Кор.</translation>
+        <translation>Краткий</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Пол.</translation>
+        <translation>Полный</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>Выберите последний день</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Выберите первый день,
+не позже последнего</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -169,7 +175,7 @@ the lower number first</source>
     <name>HomeScreen</name>
     <message>
         <source>Home</source>
-        <translation>Дом</translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -200,7 +206,7 @@ the lower number first</source>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Лог</translation>
+        <translation>Журналы</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -208,15 +214,15 @@ the lower number first</source>
     </message>
     <message>
         <source>Import</source>
-        <translation>Имп.</translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Удал.</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>Нет журналов. Нажмите «Имп.», чтобы их получить</translation>
+        <translation>Нет журналов. Нажмите «Импорт», чтобы их получить</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -283,11 +289,11 @@ the lower number first</source>
     <name>ScreenMenuBar</name>
     <message>
         <source>Home</source>
-        <translation>Дом</translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Лог</translation>
+        <translation>Журналы</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -299,7 +305,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Help</source>
-        <translation>Справ.</translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
@@ -2032,7 +2038,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation>Наклон</translation>
+        <translation>Крутизна</translation>
     </message>
     <message>
         <source>Offset Value</source>
@@ -2401,7 +2407,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Дата калибровки</translation>
+        <translation>Дата калибр.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2421,7 +2427,7 @@ the lower number first</source>
     </message>
     <message>
         <source>End Point Value</source>
-        <translation>Значение конечной точки</translation>
+        <translation>Значение КТ</translation>
     </message>
     <message>
         <source>Temp.</source>
@@ -2472,15 +2478,15 @@ the lower number first</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Вид</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Кор.</translation>
+        <translation>Краткий</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Пол.</translation>
+        <translation>Полный</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2497,6 +2503,12 @@ the lower number first</source>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Выберите последний день</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Выберите первый день,
+не позже последнего</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

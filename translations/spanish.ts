@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detallado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -139,6 +139,12 @@
     <message>
         <source>Choose the last day of the range</source>
         <translation>Elija el último día</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Elija un primer día
+no posterior al último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -208,7 +214,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Bajar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -216,7 +222,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>There are no logs to display. Please click Import Button to get logs</source>
-        <translation>No hay registros. Pulse Bajar para obtenerlos</translation>
+        <translation>No hay registros. Pulse Importar para obtenerlos</translation>
     </message>
     <message>
         <source>History Imported on </source>
@@ -361,7 +367,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation>Desviación</translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Titrant A Conc.</source>
@@ -1304,7 +1310,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation>Desviación</translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Titrant Name</source>
@@ -1868,7 +1874,7 @@ mostrados, el menor primero</translation>
     <name>DataLog</name>
     <message>
         <source>Search</source>
-        <translation>Busca</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Data Logs</source>
@@ -2381,7 +2387,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Electrode Name</source>
-        <translation>Nombre del electrodo</translation>
+        <translation>Nombre electrodo</translation>
     </message>
     <message>
         <source>Titrant Name</source>
@@ -2401,7 +2407,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Fecha de calibración</translation>
+        <translation>Fecha calib.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2472,15 +2478,15 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Tipo</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Sint.</translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation>Ext.</translation>
+        <translation>Detallado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2497,6 +2503,12 @@ mostrados, el menor primero</translation>
     <message>
         <source>Choose the last day of the range</source>
         <translation>Elija el último día</translation>
+    </message>
+    <message>
+        <source>Choose a first day of the range
+no later than its last day</source>
+        <translation>Elija un primer día
+no posterior al último</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,

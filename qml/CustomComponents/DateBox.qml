@@ -1,4 +1,6 @@
 // A white box that shows a picked date; a click anywhere on it asks for a date.
+// The date is drawn in the interface's own face: in the platform's default face
+// (DejaVu Sans, for one) a date at 17 pixels is wider than the box.
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 
@@ -23,9 +25,15 @@ Rectangle {
         width: 180
         height: 36
         color: "#2EA2EC"
+        font.family: robotoRegular.name
         font.pixelSize: 17
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
+    }
+
+    FontLoader {
+        id: robotoRegular
+        source: "../assets/Fonts/roboto.regular.ttf"
     }
 
     MouseArea {

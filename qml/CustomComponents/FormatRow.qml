@@ -26,6 +26,7 @@ Rectangle {
         objectName: "shortRadioButton"
         x: 134
         y: 3
+        caption: shortLabel
         checked: true
         onClicked: {
             shortRadioButton.checked = true
@@ -38,6 +39,7 @@ Rectangle {
         objectName: "longRadioButton"
         x: 262
         y: 3
+        caption: longLabel
         onClicked: {
             longRadioButton.checked = true
             shortRadioButton.checked = false
@@ -46,6 +48,7 @@ Rectangle {
 
     ChoiceLabel {
         id: shortLabel
+        objectName: "shortLabel"
         x: 166
         y: 9
         width: 38
@@ -55,6 +58,7 @@ Rectangle {
 
     ChoiceLabel {
         id: longLabel
+        objectName: "longLabel"
         x: 300
         y: 9
         width: 38

@@ -40,6 +40,24 @@ PopupBackground {
             hideLanguageScreen(isFromScreen)
     }
 
+    // The language whose texts the interface shows: the stored one once a language
+    // was confirmed (start-up installs it), English before.
+    function languageInForce() {
+        if (appSetup.isLanguageSet == true && languageTumblerFrame.indexOfElement(appSetup.language) !== undefined)
+            return appSetup.language
+        return "English"
+    }
+
+    // Every opening starts on the language in force, so that confirming without
+    // turning the wheel keeps it. The wheel is put there when the screen is made and
+    // whenever it closes, so that it does not turn in sight when the screen opens.
+    function showLanguageInForce() {
+        languageTumblerFrame.setCurrentLanguage(languageInForce())
+    }
+
+    onVisibleChanged: showLanguageInForce()
+    Component.onCompleted: showLanguageInForce()
+
     FontLoader {
         id: robotoMedium
         source: "../assets/Fonts/roboto.medium.ttf"

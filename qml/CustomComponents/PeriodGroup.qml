@@ -38,11 +38,13 @@ Rectangle {
         objectName: "tenDaysRadioButton"
         x: 16
         y: 20
+        caption: label5
         onClicked: choose(tenDaysRadioButton)
     }
 
     ChoiceLabel {
         id: label5
+        objectName: "tenDaysLabel"
         x: 44
         y: 27
     }
@@ -52,11 +54,13 @@ Rectangle {
         objectName: "thirtyDaysRadioButton"
         x: 16
         y: 45
+        caption: label6
         onClicked: choose(thirtyDaysRadioButton)
     }
 
     ChoiceLabel {
         id: label6
+        objectName: "thirtyDaysLabel"
         x: 44
         y: 52
     }
@@ -66,11 +70,13 @@ Rectangle {
         objectName: "sixtyDaysRadioButton"
         x: 16
         y: 70
+        caption: label7
         onClicked: choose(sixtyDaysRadioButton)
     }
 
     ChoiceLabel {
         id: label7
+        objectName: "sixtyDaysLabel"
         x: 44
         y: 77
     }
@@ -80,11 +86,13 @@ Rectangle {
         objectName: "customRadioButton"
         x: 16
         y: 94
+        caption: label8
         onClicked: choose(customRadioButton)
     }
 
     ChoiceLabel {
         id: label8
+        objectName: "customLabel"
         x: 45
         y: 102
         width: 60
@@ -114,10 +122,18 @@ Rectangle {
             onClicked: pickFromDate()
         }
 
+        // Centred in the gap between the calendar and the to-date box, so that a
+        // word as long as "bis" keeps clear of both, and on the boxes' middle line in
+        // every language's fonts.
         ChoiceLabel {
             id: label11
-            x: 140
-            y: 28
+            objectName: "dateSeparator"
+            x: 136
+            y: 17
+            width: 27
+            height: 40
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
 
         DateBox {

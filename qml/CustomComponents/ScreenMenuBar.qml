@@ -51,8 +51,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
 
-            MouseArea {
-                anchors.fill: parent
+            TextArea {
                 onClicked: screenMenuBar.homeClicked()
             }
         }
@@ -70,9 +69,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
 
-            MouseArea {
+            TextArea {
                 objectName: "logsItem"
-                anchors.fill: parent
                 onClicked: screenMenuBar.logsClicked()
             }
         }
@@ -127,8 +125,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
 
-            MouseArea {
-                anchors.fill: parent
+            TextArea {
                 onClicked: screenMenuBar.aboutClicked()
             }
         }
@@ -210,5 +207,13 @@ Item {
                 }
             }
         }
+    }
+
+    // The click area of a menu item: its text's box, widened to a longer word that a
+    // language centres on it.
+    component TextArea: MouseArea {
+        x: Math.min(0, (parent.width - parent.contentWidth) / 2)
+        width: Math.max(parent.width, parent.contentWidth)
+        height: parent.height
     }
 }

@@ -4,7 +4,15 @@
 //  - a visible text that paints past its place, and
 //  - two visible texts of one screen or popup whose painted rectangles overlap,
 //  - a character of a visible text that no font of the fallback chain draws,
+//  - a choice's label whose ink does not lie level with its own radio ring,
+//  - a wrapped text that breaks a word inside brackets ("(单" over "位)"; a break
+//    after a space, a slash or a hyphen, as in "(MAN/" over "ATC)", separates words),
 // reporting the text, the language, the document and the overflow in pixels.
+//
+// Texts are measured by their ink: across, the advance of the lines; down, the
+// outlines of the glyphs as the layout places them, the same way for every script (a
+// Chinese line stands taller than a Latin one of the same size, and readers see
+// where two lines touch).
 //
 // A text's place is its own box. The fixed layouts were drawn for the English
 // texts, and where an English text already paints past its box (a caption
@@ -23,15 +31,15 @@
 // ZZ_FIT_LIST=1 lists every visible text with its box and painted rectangle;
 // ZZ_FIT_SHOTS=<folder> keeps a picture of every state in every language (on a
 // platform that grabs windows, such as xcb under Xvfb).
-#include "fakeappsetup.h"
-#include "qmlfakecontext.h"
+#include "scenewindow.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
@@ -67,7 +75,61 @@ struct Scene
       "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();" \
       "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;" \
       "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
-      "table.cycleClicked(log, 0, cycle, 0, '1');"
+      "fit.child(table, 'mkaScrollView').contentX = 0; table.cycleClicked(log, 0, cycle, 0, '1');"
+
+// A titration log with two cycles, its row expanded and its second cycle clicked.
+#define TITRATION_CYCLE_CLICKED \
+      "var log = dm.addLog('Titration', 'Chloride in tap water'); log.count = 1;" \
+      "log.createdAt = new Date(2021, 11, 31, 23, 59, 59); log.AvgConc = '0.1012'; log.rsd = '0.12';" \
+      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';" \
+      "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;" \
+      "log.titrationSetupModel.resultUnits = 'mol/L';" \
+      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';" \
+      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';" \
+      "for (var c = 0; c < 2; ++c) {" \
+      "  var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "  cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59, 59); cycle.inclInAvg = 1; cycle.calCon = 0.1012;" \
+      "  cycle.veqp = 12.345; cycle.initialpH = -123.4; cycle.sampleAmountValue = 12345.678;" \
+      "}" \
+      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;" \
+      "dataLog.visible = true;" \
+      "var rows = fit.child(dataLog, 'listview123').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
+      "dataLog.cycleClicked(0, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
+
+// Two standardisation logs with two cycles each, in the browser.
+#define STANDARDIZATION_LOGS \
+      "for (var i = 0; i < 2; ++i) {" \
+      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;" \
+      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;" \
+      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);" \
+      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
+      "  log.createdAt = new Date(2021, 11, 31, 23, 59);" \
+      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';" \
+      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';" \
+      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';" \
+      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;" \
+      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';" \
+      "  for (var c = 0; c < 2; ++c) {" \
+      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;" \
+      "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';" \
+      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "  }" \
+      "}" \
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();" \
+      "fit.child(dataLog, 'standardScrollView').contentX = 0"
+
+// Two measurement logs in the browser.
+#define MEASUREMENT_LOGS \
+      "for (var i = 0; i < 2; ++i) {" \
+      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;" \
+      "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;" \
+      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';" \
+      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;" \
+      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
+      "}" \
+      "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode();" \
+      "fit.child(dataLog, 'measurementScrollView').contentX = 0"
 
 // Every screen and popup of the interface in the states that show texts.
 const Scene scenes[] = {
@@ -75,8 +137,10 @@ const Scene scenes[] = {
       "fit.child(loginScreen, 'languageTumbler').currentIndex = 0; loginScreen.visible = true" },
     { "first-start language screen, wheel at 日本語",
       "fit.child(loginScreen, 'languageTumbler').currentIndex = 7; loginScreen.visible = true" },
-    { "language settings screen",
-      "languageSettingScreen.isFromSetting = true; languageSettingScreen.visible = true" },
+    { "language settings screen, the wheel on the language in force",
+      "appSetup.isLanguageSet = true; appSetup.language = fit.nativeLanguage();"
+      "languageSettingScreen.isFromSetting = true; languageSettingScreen.visible = true;"
+      "appSetup.isLanguageSet = false; appSetup.language = 'English'" },
     { "home screen with titrators",
       "dm.storeTitrator('K450-000123456', 'Titration bench, lab 2', 'Not Connected', '192.168.100.200', '1.7', '12.10.123');"
       "dm.storeTitrator('K450-5', 'Bench', 'Connected');"
@@ -119,12 +183,13 @@ const Scene scenes[] = {
       "fit.child(exportDataLogPopUp, 'toNoTextInput').text = '1';"
       "fit.child(exportDataLogPopUp, 'noTextInput').text = '12345';"
       "exportDataLogPopUp.visible = true" },
-    { "export dialog, Date Range with custom dates",
+    { "export dialog, Date Range with two picked dates",
       "dataLog.exportIndex = 0; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 2;"
       "fit.child(exportDataLogPopUp, 'customRadioButton').checked = true;"
       "fit.child(exportDataLogPopUp, 'customDateRectangle').visible = true;"
-      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates('2024-12-31');"
-      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates('2025-01-01');"
+      "var label = fit.child(exportDataLogPopUp, 'fromdateLabel');"
+      "exportDataLogPopUp.command = 0; exportDataLogPopUp.changeDates(fit.widestPickedDay(label));"
+      "exportDataLogPopUp.command = 1; exportDataLogPopUp.changeDates(fit.widestPickedDay(label, true));"
       "exportDataLogPopUp.visible = true" },
     { "export dialog, Methods kind",
       "dataLog.exportIndex = 4; fit.child(exportDataLogPopUp, 'exportDropdown').currentIndex = 0;"
@@ -158,12 +223,13 @@ const Scene scenes[] = {
       "fit.child(printLogScreen, 'toNoTextInput').text = '1';"
       "fit.child(printLogScreen, 'noTextInput').text = '12345';"
       "printLogScreen.visible = true" },
-    { "print dialog, Date Range with custom dates",
+    { "print dialog, Date Range with two picked dates",
       "dataLog.printIndex = 0; fit.child(printLogScreen, 'exportDropdown').currentIndex = 2;"
       "fit.child(printLogScreen, 'customRadioButton').checked = true;"
       "fit.child(printLogScreen, 'customDateRectangle').visible = true;"
-      "printLogScreen.command = 0; printLogScreen.changeDates('2024-12-31');"
-      "printLogScreen.command = 1; printLogScreen.changeDates('2025-01-01');"
+      "var label = fit.child(printLogScreen, 'fromdateLabel');"
+      "printLogScreen.command = 0; printLogScreen.changeDates(fit.widestPickedDay(label));"
+      "printLogScreen.command = 1; printLogScreen.changeDates(fit.widestPickedDay(label, true));"
       "printLogScreen.visible = true" },
     { "date range page from the export dialog, February of a leap year",
       "dataLog.typeExport = 1; dataLog.exportIndex = 0; exportDataLogPopUp.visible = true;"
@@ -182,22 +248,15 @@ const Scene scenes[] = {
       "  log.electrodeSetupModel.electrodeType = 'pH'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
       "  log.titrantSetupModel.titrantName = 'AgNO3';"
       "}"
-      "dataLog.titratorName = 'Bench'; dataLog.dbFileName = 'History Imported on 12/31/21 11:59 PM';"
+      "dataLog.titratorName = 'Bench'; dataLog.dbFileName = mainLogsScreen.importedOn(new Date(2021, 11, 31, 23, 59, 59));"
       "dataLog.visible = true" },
     { "data log browser, Methods kind",
       "dm.addLog('Methods', 'Chloride in tap water'); dataLog.visible = true;"
       "dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
     { "data log browser, a kind without logs",
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
-    { "data log browser, titration cycle with its graph and titrant parameters",
-      "var log = dm.addLog('Titration', 'Chloride in tap water');"
-      "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
-      "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;"
-      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';"
-      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';"
-      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;"
-      "dataLog.visible = true; log.isitemSelected = true; dataLog.updateTableDesign(0); dataLog.cycleClicked(0, 0)" },
+    { "data log browser, an expanded titration row, a clicked cycle, its graph and titrant parameters",
+      TITRATION_CYCLE_CLICKED },
     { "data log browser, titration parameters and the point table",
       "var log = dm.addLog('Titration', 'Chloride in tap water');"
       "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';"
@@ -207,24 +266,7 @@ const Scene scenes[] = {
       "pane.titrantParam.visible = false;"
       "graphForStandardardization.visible = false; fit.child(dataLog, 'tabdatainfo').visible = true" },
     { "data log browser, Standardization kind",
-      "for (var i = 0; i < 2; ++i) {"
-      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;"
-      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;"
-      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);"
-      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
-      "  log.createdAt = new Date(2021, 11, 31, 23, 59);"
-      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';"
-      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';"
-      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';"
-      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;"
-      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';"
-      "  for (var c = 0; c < 2; ++c) {"
-      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;"
-      "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';"
-      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "  }"
-      "}"
-      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode()" },
+      STANDARDIZATION_LOGS },
     { "data log browser, Standardization kind with an expanded row and its graph",
       "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1;"
       "log.electrodeSetupModel.electrodeType = 'Redox'; log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L';"
@@ -237,14 +279,26 @@ const Scene scenes[] = {
       "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();"
       "table.cycleClicked(0, 0)" },
     { "data log browser, Measurement kind",
-      "for (var i = 0; i < 2; ++i) {"
-      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;"
-      "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;"
-      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';"
-      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;"
-      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);"
-      "}"
-      "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode()" },
+      MEASUREMENT_LOGS },
+    // The tables' columns past the first page, as the user scrolls them into sight.
+    { "data log browser, titration table scrolled by one page",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 982" },
+    { "data log browser, titration table scrolled by two pages",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 2 * 982" },
+    { "data log browser, titration table scrolled to its last columns",
+      TITRATION_CYCLE_CLICKED "; fit.child(dataLog, 'titrationscrollview').contentX = 3190 - 982" },
+    { "data log browser, Standardization table with an expanded row, scrolled by one page",
+      STANDARDIZATION_LOGS ";"
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord && rows[i].logRecord.count === 2) rows[i].toggle();"
+      "fit.child(table, 'standardScrollView').contentX = 982" },
+    { "data log browser, Standardization table with an expanded row, scrolled to its last columns",
+      STANDARDIZATION_LOGS ";"
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord && rows[i].logRecord.count === 2) rows[i].toggle();"
+      "fit.child(table, 'standardScrollView').contentX = 2550 - 982" },
+    { "data log browser, Measurement table scrolled to its last columns",
+      MEASUREMENT_LOGS "; fit.child(dataLog, 'measurementScrollView').contentX = 1800 - 1300" },
     { "data log browser, search entry",
       "dataLog.visible = true; fit.child(dataLog, 'textInput').forceActiveFocus()" },
     { "data log browser, MKA kind: an expanded row, a chosen cycle, its additions and titrant parameters",
@@ -253,6 +307,11 @@ const Scene scenes[] = {
       MKA_CYCLE_CHOSEN
       "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrantParam.visible = false;"
       "pane.titrationParam.visible = true" },
+    { "data log browser, MKA kind: a cycle clicked after the titration page was chosen in the titration kind",
+      "var titration = dm.addLog('Titration', 'Chloride in tap water'); dm.addCycle(titration);"
+      "dataLog.visible = true; titration.isitemSelected = true; dataLog.updateTableDesign(0);"
+      "fit.child(dataLog, 'titrationsetup').titrationParam.visible = true;"
+      MKA_CYCLE_CHOSEN },
     { "data log browser, MKA kind scrolled to its last columns",
       MKA_CYCLE_CHOSEN
       "fit.child(table, 'mkaScrollView').contentX = 2600 - 982" },
@@ -316,6 +375,8 @@ const Message messages[] = {
       "exportDataLogPopUp.refuse('badNumbers')" },
     { "exportDataLogPopUp",
       "exportDataLogPopUp.refuse('noToDate')" },
+    { "exportDataLogPopUp",
+      "exportDataLogPopUp.refuse('reversedDates')" },
     // The print dialog's checks before a print starts.
     { "printLogScreen",
       "printLogScreen.refuse('noLogs')" },
@@ -323,6 +384,8 @@ const Message messages[] = {
       "printLogScreen.refuse('badNumbers')" },
     { "printLogScreen",
       "printLogScreen.refuse('noToDate')" },
+    { "printLogScreen",
+      "printLogScreen.refuse('reversedDates')" },
     { "exportDataLogPopUp",
       "warningPopup.display(qsTranslate('ExportinProgressPopUp', 'Warning') + ls.translatedText,"
       "                     qsTranslate('ExportinProgressPopUp', 'No log lies in the chosen range') + ls.translatedText)" },
@@ -340,6 +403,10 @@ enum class PlaceKind {
     // Its place is the given window rectangle and nothing beyond, even where
     // its own box reaches further (a text without a width of its own).
     WithinWindowRect,
+    // Its place is the given rectangle in its parent's coordinates and nothing beyond.
+    WithinParentRect,
+    // Its place is its parent's box inside the parent's border, and nothing beyond.
+    InsideParent,
 };
 
 // Texts whose place is not their own box, by document and id.
@@ -365,9 +432,85 @@ const Place places[] = {
     { "SetupParameters.qml", "titrantname", PlaceKind::ToParentRight, {},
       "A heading wider than its 90 pixels runs on to the right edge of its 260-pixel row, "
       "under the value, as the row's labels neither elide, wrap nor clip." },
+    { "DateBox.qml", "dateLabel", PlaceKind::InsideParent, {},
+      "A picked date lies inside its white box, clear of the calendar beside it; the label "
+      "itself is wider than the box." },
+    // Between the from-date's calendar (its right edge at 136) and the to-date box (at 163).
+    { "PeriodGroup.qml", "label11", PlaceKind::WithinParentRect, QRectF(138, 17, 23, 40),
+      "The word between the two dates keeps two pixels from the calendar and the to-date box." },
+    // The menu bar's items are centred on boxes narrower than most of their words; each
+    // may take the bar as far as halfway to its neighbours.
+    { "ScreenMenuBar.qml", "home", PlaceKind::WithinWindowRect, QRectF(8, 0, 63, 27),
+      "\"Home\" is centred at x 39.5, between the window's edge and \"Logs\"." },
+    { "ScreenMenuBar.qml", "logs", PlaceKind::WithinWindowRect, QRectF(74, 0, 57, 27),
+      "\"Logs\" is centred at x 102.5, between \"Home\" and the settings block at 148." },
+    { "ScreenMenuBar.qml", "help", PlaceKind::WithinWindowRect, QRectF(329, 0, 57, 27),
+      "\"Help\" is centred at x 357.5, right of \"About\", with nothing beyond it." },
+    // The page titles stand alone above the list: the titrator picture starts at x 680.
+    { "HomeScreen.qml", "pageTitle", PlaceKind::WithinWindowRect, QRectF(29, 76, 600, 48),
+      "The page title runs on to the right over the empty band above the list." },
+    { "MainLogsScreen.qml", "label", PlaceKind::WithinWindowRect, QRectF(29, 76, 600, 48),
+      "The page title runs on to the right over the empty band above the list." },
+    // The labels of the Refresh, Import and Delete buttons are centred at x 78.5 of the
+    // 140-pixel button, right of its icon (which ends at x 38).
+    { "HomeScreen.qml", "refreshLable", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    { "MainLogsScreen.qml", "refreshLable", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    { "MainLogsScreen.qml", "deleteLabel", PlaceKind::WithinParentRect, QRectF(40, 0, 77, 40),
+      "The label may take the button from its icon to as far again right of its middle." },
+    // The format row: "Format" at 0, the Short ring at 134, its label at 166, the Long
+    // ring at 262, its label at 300, the row ending at 435.
+    { "FormatRow.qml", "formatLabel", PlaceKind::WithinParentRect, QRectF(0, 0, 128, 36),
+      "The row's caption may run on up to the Short ring." },
+    { "FormatRow.qml", "shortLabel", PlaceKind::WithinParentRect, QRectF(166, 0, 92, 36),
+      "The Short label may run on up to the Long ring." },
+    { "FormatRow.qml", "longLabel", PlaceKind::WithinParentRect, QRectF(300, 0, 135, 36),
+      "The Long label may run on to the end of the row; nothing stands right of it." },
+    // The custom dates' boxes start at x 133 of the period group.
+    { "PeriodGroup.qml", "label8", PlaceKind::WithinParentRect, QRectF(45, 90, 85, 40),
+      "The Custom label may run on up to three pixels before the from-date box." },
+    // While the user types, the search field's caption stands over the typed text,
+    // which is as wide as the field's 236 pixels.
+    { "DataLog.qml", "searchsmall", PlaceKind::WithinParentRect, QRectF(27, 0, 236, 22),
+      "The caption over the typed search text may be as wide as the text below it." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
+};
+
+// Choice buttons and the labels beside them, by object name.
+struct Level
+{
+    const char *button;
+    const char *label;
+};
+
+const Level levels[] = {
+    { "pdfRadioButton", "label1" },
+    { "csvRadioButton", "label2" },
+    // For method logs "label1" names the one file-type button, at the PDF button's place.
+    { "csvRadioButton", "label1" },
+    { "tenDaysRadioButton", "tenDaysLabel" },
+    { "thirtyDaysRadioButton", "thirtyDaysLabel" },
+    { "sixtyDaysRadioButton", "sixtyDaysLabel" },
+    { "customRadioButton", "customLabel" },
+    { "shortRadioButton", "shortLabel" },
+    { "longRadioButton", "longLabel" },
+};
+
+// The language screens' names of the catalogues.
+const QHash<QString, QString> nativeNames = {
+    { QStringLiteral("english"), QStringLiteral("English") },
+    { QStringLiteral("french"), QStringLiteral("Français") },
+    { QStringLiteral("german"), QStringLiteral("Deutsch") },
+    { QStringLiteral("italian"), QStringLiteral("Italiano") },
+    { QStringLiteral("spanish"), QStringLiteral("Español") },
+    { QStringLiteral("chinese"), QStringLiteral("中文") },
+    { QStringLiteral("portuguese"), QStringLiteral("Português") },
+    { QStringLiteral("japanese"), QStringLiteral("日本語") },
+    { QStringLiteral("korean"), QStringLiteral("한국어") },
+    { QStringLiteral("russian"), QStringLiteral("русский") },
 };
 
 const char *const catalogues[] = {
@@ -377,28 +520,61 @@ const char *const catalogues[] = {
 
 // Half a pixel for rounding of positions and advances.
 constexpr qreal tolerance = 0.5;
-// Down, two pixels: the anti-aliased edge rows of the glyphs' ink.
-constexpr qreal inkTolerance = 2;
+// How far the middle of a choice label's ink may lie from the middle of its ring: a
+// label with a descender ("Days") has its ink middle lower than one without.
+constexpr qreal levelTolerance = 2;
 
 } // namespace
 
 static QRectF inkOf(const QQuickItem *item, const QString &text);
 
+// Where a text item paints, in window coordinates. Across, the advance of the lines;
+// down, the ink of the glyphs: a line's height also holds the font's leading, which
+// differs from font to font and which neighbouring lines may share.
+static QRectF paintedRect(const QQuickItem *item, const QString &text)
+{
+    const qreal w = item->width(), h = item->height();
+    const qreal cw = item->property("contentWidth").toReal();
+    const qreal ch = item->property("contentHeight").toReal();
+    const int hAlign = item->property("horizontalAlignment").toInt();
+    const int vAlign = item->property("verticalAlignment").toInt();
+    const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
+    const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
+    const QRectF ink = inkOf(item, text);
+    return item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height()) : QRectF(px, py, cw, ch));
+}
+
 // Published to the scene scripts as "fit".
-class FitHelper : public QObject
+class FitHelper : public SceneHelper
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    using SceneHelper::SceneHelper;
 
-    Q_INVOKABLE QObject *child(QObject *parent, const QString &objectName) const
+    // Of the days the date picker offers (its years run from 2000 to 2030), the first
+    // (or the last) of those that "yyyy-MM-dd" makes widest in the font of the given
+    // text item.
+    Q_INVOKABLE QString widestPickedDay(QObject *text, bool last = false) const
     {
-        QObject *found = parent ? parent->findChild<QObject *>(objectName) : nullptr;
-        if (!found)
-            qWarning("fit.child: no %s", qPrintable(objectName));
-        return found;
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        QString widest;
+        qreal width = -1;
+        for (QDate day(2000, 1, 1); day <= QDate(2030, 12, 31); day = day.addDays(1)) {
+            const QString shown = day.toString(QStringLiteral("yyyy-MM-dd"));
+            const qreal w = metrics.horizontalAdvance(shown);
+            if (w > width || (last && w == width)) {
+                width = w;
+                widest = shown;
+            }
+        }
+        return widest;
     }
+
+    // The native name of the catalogue in force, as the language screens offer it.
+    Q_INVOKABLE QString nativeLanguage() const { return m_nativeLanguage; }
+
+    QString m_nativeLanguage;
 };
 
 class LayoutFitTest : public QObject
@@ -427,7 +603,7 @@ private:
     using Reference = QHash<QString, Shown>;
 
     // The parent of the main window's screens and popups.
-    QQuickItem *screens() const { return m_window->property("contentItem").value<QQuickItem *>(); }
+    QQuickItem *screens() const { return m_scenes.screens(); }
     void bringUp(const QString &script, const QString &name);
     QList<Shown> visibleTexts() const;
     void collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip, qreal opacity,
@@ -435,36 +611,25 @@ private:
     QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
                       const Reference &english) const;
     QStringList missingGlyphs(const QString &language, const QString &scene, const QList<Shown> &texts) const;
+    QStringList unlevelLabels(const QString &language, const QString &scene) const;
+    QStringList bracketBreaks(const QString &language, const QString &scene, const QList<Shown> &texts) const;
     void setCatalogue(const QString &name);
     void shoot(const QString &language, const QString &scene);
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QmlFakeContext *m_fakes = nullptr;
+    SceneWindow m_scenes;
     QQuickWindow *m_window = nullptr;
     QTranslator *m_translator = nullptr;
+    FitHelper *m_fit = nullptr;
     QString m_shotDir;
 };
 
 void LayoutFitTest::initTestCase()
 {
-    QmlFakeContext::prepareApplication();
-    m_engine = new QQmlApplicationEngine(this);
-    m_fakes = new QmlFakeContext(m_engine);
-    m_fakes->publish();
-    // The window opens on the language screen, so that the home screen starts
-    // no discovery of its own.
-    m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), new FitHelper(m_engine));
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // No automatic discovery: the scenes fill the titrator list themselves.
-    m_window->findChild<QObject *>(QStringLiteral("homeScreen"))->setProperty("isAutoDiscoveryPerformed", true);
+    m_fit = new FitHelper;
+    const QString failure = m_scenes.open(m_fit);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_window = m_scenes.window();
     m_shotDir = qEnvironmentVariable("ZZ_FIT_SHOTS");
-    const QStringList warnings = m_fakes->take();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void LayoutFitTest::cleanupTestCase()
@@ -482,33 +647,20 @@ void LayoutFitTest::setCatalogue(const QString &name)
     m_translator = new QTranslator(this);
     QVERIFY2(m_translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm")), qPrintable(name));
     QCoreApplication::installTranslator(m_translator);
-    m_engine->retranslate();
+    m_scenes.engine()->retranslate();
+    m_fit->m_nativeLanguage = nativeNames.value(name);
 }
 
 void LayoutFitTest::bringUp(const QString &script, const QString &name)
 {
-    QObject *root = m_window;
-    // Every screen and popup hidden, the fakes emptied.
-    for (QQuickItem *top : screens()->childItems())
-        top->setVisible(false);
+    // The menus and panels that a scene opens stay closed for the next one.
     for (const char *screen : { "homeScreen", "mainLogsScreen" }) {
         QObject *page = m_window->findChild<QObject *>(QString::fromLatin1(screen));
         page->findChild<QObject *>(QStringLiteral("settingsMenu"))->setProperty("visible", false);
         page->setProperty("noDisplay", false);
     }
-    for (const char *fake : { "dm", "loginfo", "titratorManager" })
-        QMetaObject::invokeMethod(m_engine->rootContext()->contextProperty(QString::fromLatin1(fake)).value<QObject *>(),
-                                  "reset");
-    QQmlExpression expression(qmlContext(root), root, script);
-    expression.evaluate();
-    QVERIFY2(!expression.hasError(), qPrintable(name + QStringLiteral(": ") + expression.error().toString()));
-    // Rows of the lists are made when the window polishes its items.
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
-        m_window->grabWindow();
-    }
-    const QStringList warnings = m_fakes->take();
-    QVERIFY2(warnings.isEmpty(), qPrintable(name + QStringLiteral(": ") + warnings.join('\n')));
+    const QString failure = m_scenes.bringUp(script);
+    QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
 }
 
 void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip,
@@ -531,20 +683,8 @@ void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString
                 shown.document = QFileInfo(context->baseUrl().path()).fileName();
                 shown.id = context->nameForObject(item);
             }
-            const qreal w = item->width(), h = item->height();
-            const qreal cw = item->property("contentWidth").toReal();
-            const qreal ch = item->property("contentHeight").toReal();
-            const int hAlign = item->property("horizontalAlignment").toInt();
-            const int vAlign = item->property("verticalAlignment").toInt();
-            const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
-            const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
-            shown.box = item->mapRectToScene(QRectF(0, 0, w, h));
-            // Across, the advance of the lines; down, the ink of the glyphs: a
-            // line's height also holds the font's leading, which differs from
-            // font to font and which neighbouring lines may share.
-            const QRectF ink = inkOf(item, text);
-            shown.painted = item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height())
-                                                               : QRectF(px, py, cw, ch));
+            shown.box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            shown.painted = paintedRect(item, text);
             shown.seen = shown.painted.intersected(clip);
             if (shown.seen.width() > tolerance && shown.seen.height() > tolerance)
                 out.append(shown);
@@ -595,7 +735,8 @@ static QRectF inkOf(const QQuickItem *item, const QString &text)
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < glyphs.size(); ++i) {
-            const QRectF bounds = font.boundingRect(glyphs.at(i));
+            // The outline's bounds: the hinted bounding box rounds out to whole pixels.
+            const QRectF bounds = font.pathForGlyph(glyphs.at(i)).boundingRect();
             if (!bounds.isEmpty())
                 ink |= bounds.translated(positions.at(i));
         }
@@ -628,6 +769,14 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
                 allowed.setRight(parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())).right());
             } else if (place.kind == PlaceKind::WindowRect) {
                 allowed = allowed.united(place.rect);
+            } else if (place.kind == PlaceKind::WithinParentRect) {
+                allowed = t.item->parentItem()->mapRectToScene(place.rect);
+            } else if (place.kind == PlaceKind::InsideParent) {
+                const QQuickItem *parent = t.item->parentItem();
+                const QObject *border = parent->property("border").value<QObject *>();
+                const qreal inset = border ? border->property("width").toReal() : 0;
+                allowed = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()))
+                              .adjusted(inset, inset, -inset, -inset);
             } else {
                 allowed = place.rect;
             }
@@ -643,7 +792,7 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
             sides << QStringLiteral("%1 px on the left").arg(qCeil(left));
         if (right > tolerance)
             sides << QStringLiteral("%1 px on the right").arg(qCeil(right));
-        if (taller > inkTolerance)
+        if (taller > tolerance)
             sides << QStringLiteral("%1 px in height").arg(qCeil(taller));
         if (!sides.isEmpty()) {
             failures << where + QStringLiteral("%1 %2 paints past its place by %3 (painted %4 x %5, place %6 x %7)")
@@ -659,7 +808,7 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
             if (a.group != b.group)
                 continue;
             const QRectF both = a.seen.intersected(b.seen);
-            if (both.width() <= tolerance || both.height() <= inkTolerance)
+            if (both.width() <= tolerance || both.height() <= tolerance)
                 continue;
             // Rows that the layout stacks closer than their line height overlap
             // in English already; such a pair fails only where the overlap
@@ -705,11 +854,102 @@ QStringList LayoutFitTest::missingGlyphs(const QString &language, const QString 
     return failures;
 }
 
+// Wrapped texts whose lines break a word inside brackets.
+QStringList LayoutFitTest::bracketBreaks(const QString &language, const QString &scene,
+                                         const QList<Shown> &texts) const
+{
+    QStringList failures;
+    for (const Shown &t : texts) {
+        if (t.item->property("wrapMode").toInt() == QTextOption::NoWrap
+            || t.item->property("textFormat").toInt() == Qt::RichText)
+            continue;
+        QString plain = t.text;
+        plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(plain, t.item->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int open = 0;
+        bool broken = false;
+        QChar last;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(t.item->width());
+            broken = broken || (open > 0 && !last.isSpace() && last != QLatin1Char('/') && last != QLatin1Char('-'));
+            const QString shown = plain.mid(line.textStart(), line.textLength());
+            last = shown.isEmpty() ? QChar() : shown.back();
+            for (const QChar c : shown) {
+                if (c == QLatin1Char('(') || c == QChar(0xFF08))
+                    ++open;
+                else if ((c == QLatin1Char(')') || c == QChar(0xFF09)) && open > 0)
+                    --open;
+            }
+        }
+        layout.endLayout();
+        if (broken)
+            failures << QStringLiteral("[%1] %2: %3 %4 breaks a word inside brackets")
+                            .arg(language, scene, t.document, quoted(t.text));
+    }
+    return failures;
+}
+
+// Choice labels whose ink does not lie level with the ring of their own button.
+QStringList LayoutFitTest::unlevelLabels(const QString &language, const QString &scene) const
+{
+    QStringList failures;
+    for (const Level &level : levels) {
+        for (QQuickItem *button : m_window->findChildren<QQuickItem *>(QString::fromLatin1(level.button))) {
+            if (!button->isVisible() || !button->parentItem())
+                continue;
+            QQuickItem *label = nullptr;
+            for (QQuickItem *sibling : button->parentItem()->childItems()) {
+                if (sibling->objectName() == QLatin1String(level.label))
+                    label = sibling;
+            }
+            const QString text = label ? label->property("text").toString() : QString();
+            if (!label || !label->isVisible() || text.trimmed().isEmpty())
+                continue;
+            const QQuickItem *ring = button->findChild<QQuickItem *>(QStringLiteral("radioRing"));
+            if (!ring) {
+                failures << QStringLiteral("[%1] %2: %3 has no ring").arg(language, scene, QLatin1String(level.button));
+                continue;
+            }
+            const qreal ringMiddle = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).center().y();
+            const qreal off = paintedRect(label, text).center().y() - ringMiddle;
+            if (qAbs(off) > levelTolerance) {
+                failures << QStringLiteral("[%1] %2: %3 lies %4 px %5 the middle of the ring of %6")
+                                .arg(language, scene, quoted(text)).arg(qAbs(off), 0, 'f', 1)
+                                .arg(off > 0 ? QStringLiteral("below") : QStringLiteral("above"),
+                                     QLatin1String(level.button));
+            }
+        }
+    }
+    return failures;
+}
+
 void LayoutFitTest::shoot(const QString &language, const QString &scene)
 {
     if (m_shotDir.isEmpty())
         return;
     QDir().mkpath(m_shotDir);
+    // A wheel turned to a new place takes a moment to get there: wait until the
+    // wheels in sight have kept their places for a while.
+    const auto wheelOffsets = [this]() {
+        QList<qreal> offsets;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickPathView") && item->isVisible())
+                offsets << item->property("offset").toReal();
+        }
+        return offsets;
+    };
+    QList<qreal> last = wheelOffsets();
+    for (int polls = 0, still = 0; !last.isEmpty() && polls < 60 && still < 4; ++polls) {
+        QTest::qWait(50);
+        m_window->grabWindow();
+        const QList<qreal> now = wheelOffsets();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
     QString name = scene;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString file = m_shotDir + QLatin1Char('/') + language + QLatin1Char('-') + name + QStringLiteral(".png");
@@ -754,6 +994,8 @@ void LayoutFitTest::everyTextFitsItsPlace()
             }
             failures << check(language, step.name, texts, english.value(step.name));
             failures << missingGlyphs(language, step.name, texts);
+            failures << unlevelLabels(language, step.name);
+            failures << bracketBreaks(language, step.name, texts);
             shoot(language, step.name);
         }
     }

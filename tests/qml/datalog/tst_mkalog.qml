@@ -370,6 +370,33 @@ TestCase {
         compare(String(findChild(otherRow, "categoryItem").color), "#e2e4e4")
     }
 
+    // The marked tab of the setup pane names the page it shows, also when the titration
+    // page was the last one chosen in the titration kind before a cycle click here.
+    function test_paneHeadingAfterAnotherKind() {
+        var titration = dm.addLog("Titration", "T")
+        dm.addCycle(titration)
+        addLog("A", 2)
+        mouseClick(child("titrationBtn"))
+        click(findChild(child("listview123").itemAtIndex(0), "logRowArea"), 300, 20)
+        click(child("titrationTabArea", setup()))
+        verify(setup().titrationParam.visible)
+
+        chooseMka()
+        toggle(rows()[0])
+        clickCycle(rows()[0], 1)
+        var pane = setup()
+        var titrantShown = pane.titrantParam.visible
+        verify(titrantShown !== pane.titrationParam.visible, "one page shown")
+        compare(String(pane.titrantParametersBtn.color), titrantShown ? "#8f8f8f" : "#aeb3b4")
+        compare(String(pane.titrationParametersBtn.color), titrantShown ? "#aeb3b4" : "#8f8f8f")
+        compare(pane.image6.x, titrantShown ? 54 : 214)
+        // Passing over the marked tab leaves it marked.
+        var tab = child(titrantShown ? "titrantTabArea" : "titrationTabArea", pane)
+        mouseMove(tab, 10, 10)
+        mouseMove(browser, 5, 400)
+        compare(String((titrantShown ? pane.titrantParametersBtn : pane.titrationParametersBtn).color), "#8f8f8f")
+    }
+
     function test_visibilityClearsTheCycle() {
         addLog("A", 2)
         chooseMka()

@@ -7,6 +7,7 @@ ExportCase {
     name: "ExportDialog"
 
     readonly property string numbersMessage: "Enter the numbers of two logs shown,\nthe lower number first"
+    readonly property string reversedMessage: "Choose a first day of the range\nno later than its last day"
     readonly property var bothDialogs: [{ tag: "export", dialog: "exportDataLogPopUp" },
                                         { tag: "print", dialog: "printLogScreen" }]
 
@@ -79,7 +80,11 @@ ExportCase {
             // The browser opens the dialogs on the MKA tab without counting its logs.
             { tag: "MKA kind with no MKA log", kind: 5, range: 0, noLogs: true },
             { tag: "Custom without a to-date", range: 2, from: "2024-03-01",
-              message: "Choose the last day of the range" }
+              message: "Choose the last day of the range" },
+            { tag: "Custom with the from-date after the to-date", range: 2, from: "2024-03-02", to: "2024-03-01",
+              message: reversedMessage },
+            { tag: "Custom with the from-date a year after the to-date", range: 2, from: "2025-01-01",
+              to: "2024-12-31", message: reversedMessage }
         ])
     }
 
@@ -98,6 +103,8 @@ ExportCase {
             click(control("customRadioButton"))
             pickDate("fromdateRectangle", data.from)
         }
+        if (data.to !== undefined)
+            pickDate("toDateRectangle", data.to)
         actionClick()
         verifyRefused(data.noLogs ? (printing ? "There are no logs to print" : "There are no logs to export")
                                   : data.message)
@@ -163,6 +170,23 @@ ExportCase {
         compare(control("csvRadioButton").x, 668)
         compare(control("label2").x, 704)
         compare(control("label1").text, "PDF")
+    }
+
+    // Method logs are written as CSV: their one button shows checked also after PDF was
+    // chosen for another kind, which finds PDF chosen again.
+    function test_methodKindShowsCsvChosen() {
+        openDialog(0)
+        click(control("pdfRadioButton"))
+        verify(!control("csvRadioButton").checked)
+        dialog.visible = false
+        openDialog(4)
+        verify(control("csvRadioButton").checked)
+        click(control("csvRadioButton"))
+        verify(control("csvRadioButton").checked)
+        dialog.visible = false
+        openDialog(0)
+        verify(control("pdfRadioButton").checked)
+        verify(!control("csvRadioButton").checked)
     }
 
     function test_rangeLayout_data() {

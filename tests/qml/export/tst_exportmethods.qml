@@ -152,7 +152,9 @@ ExportCase {
             { tag: "0 to 5", numbers: ["0", "5"] },
             { tag: "2 to 13", numbers: ["2", "13"] },
             { tag: "empty to 5", numbers: ["", "5"] },
-            { tag: "a number no shown method carries", numbers: ["4", "8"], search: [12, 8, 3] }
+            { tag: "a number no shown method carries", numbers: ["4", "8"], search: [12, 8, 3] },
+            { tag: "custom days, the from-date after the to-date", days: ["2024-03-05", "2024-03-04"],
+              message: "Choose a first day of the range\nno later than its last day" }
         ]
     }
 
@@ -163,9 +165,12 @@ ExportCase {
         if (data.search)
             dm.methodSearch("kept")
         openDialog(4)
-        setNumbers(data.numbers[0], data.numbers[1])
+        if (data.days)
+            chooseDays("customRadioButton", data.days[0], data.days[1])
+        else
+            setNumbers(data.numbers[0], data.numbers[1])
         actionClick()
-        verifyRefused(numbersMessage)
+        verifyRefused(data.message || numbersMessage)
         compare(reportController.methodReports, [])
     }
 

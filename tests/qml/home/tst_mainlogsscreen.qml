@@ -250,6 +250,24 @@ TestCase {
         compare(item("spinner").visible, false)
     }
 
+    // The browser's heading of an opened set follows a change of language made later.
+    function test_openedSetHeadingFollowsTheLanguage() {
+        addSets(["DB_1615107908"])
+        open(true)
+        mouseClick(item("rowArea", row(0)))
+        var date = Qt.formatDateTime(new Date(2021, 2, 7, 9, 5), Qt.DefaultLocaleShortDate)
+        compare(host.dataLog.dbFileName, "History Imported on " + date)
+        try {
+            ls.updateLanguage("Deutsch")
+            var german = qsTranslate("MainLogsScreen", "History Imported on ")
+            verify(german !== "History Imported on ")
+            compare(host.dataLog.dbFileName, german + date)
+        } finally {
+            ls.updateLanguage("English")
+        }
+        compare(host.dataLog.dbFileName, "History Imported on " + date)
+    }
+
     // Names and file names come from the titrator's database.
     function test_setTextsArePlain() {
         loginfo.addSet(serial, "/data/DB_<b>1", "<i>Lab</i>", new Date(2021, 2, 7), 0, 0, 0, 0, 0)
@@ -294,7 +312,7 @@ TestCase {
             for (var i = 0; i < current.children.length; ++i)
                 pending.push(current.children[i])
         }
-        var expected = ["Verlaufsdateisätze", "Import", "Entf.", "Titrationen: 1", "Add IP"]
+        var expected = ["Verlaufsdateisätze", "Import", "Löschen", "Titrationen: 1", "Add IP"]
         for (i = 0; i < expected.length; ++i)
             verify(texts.indexOf(expected[i]) >= 0, expected[i] + " in " + texts.join(", "))
         compare(item("fileNameText", row(0)).text, "Dateiname: DB_A")

@@ -134,9 +134,38 @@ TestCase {
         compare(appSetup.storeCount, 0)
         compare(screen.visible, false)
         compare(host[data.screen].visible, true)
-        // The wheel keeps its place and no catalogue was installed.
-        compare(screen.selectedLanguage, "Deutsch")
+        // The wheel is back on the language in force and no catalogue was installed.
+        compare(screen.selectedLanguage, "English")
         compare(qsTranslate("LanguageSettingScreen", "Please select Language"), heading)
+    }
+
+    // Each opening starts on the language whose texts are shown, so Save without turning
+    // the wheel changes nothing; a wheel turned and cancelled is forgotten.
+    function test_wheelStartsOnTheLanguageInForce_data() {
+        return [
+            { tag: "German in force", set: true, stored: "Deutsch", shown: "Deutsch" },
+            { tag: "Japanese in force", set: true, stored: "日本語", shown: "日本語" },
+            { tag: "English in force", set: true, stored: "English", shown: "English" },
+            { tag: "no language confirmed yet", set: false, stored: "English", shown: "English" },
+            { tag: "a stored name without catalogue", set: true, stored: "Klingon", shown: "English" }
+        ]
+    }
+
+    function test_wheelStartsOnTheLanguageInForce(data) {
+        appSetup.isLanguageSet = data.set
+        appSetup.language = data.stored
+        host.loginScreen.visible = false
+        var screen = openSettings("Home")
+        compare(screen.selectedLanguage, data.shown)
+        turnTo(screen, "Français")
+        mouseClick(control(screen, "cancelButton"))
+        screen = openSettings("Logs")
+        compare(screen.selectedLanguage, data.shown)
+        compare(control(screen, "languageTumbler").currentIndex,
+                ["English", "Français", "Deutsch", "Italiano", "Español", "中文", "Português", "日本語",
+                 "한국어", "русский"].indexOf(data.shown))
+        mouseClick(control(screen, "confirmButton"))
+        compare(appSetup.storedLanguage, data.shown)
     }
 
     function test_confirmTranslatesAtOnce() {
