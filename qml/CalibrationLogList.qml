@@ -7,7 +7,6 @@ import "LogListCells.js" as Cells
 Item {
     id: calibrationListview
 
-    property bool collapsed: true
     property alias calibrationScrollView: calibrationScrollView
     property alias calibrationHeader: calibrationHeader
     property alias callogModel: listview456.model

@@ -21,7 +21,6 @@ Rectangle {
     property int printIndex: 0
     // 1 for an export, 2 for a print.
     property int typeExport: 1
-    property bool collapsed: true
     property var textinSearch: textInput
     // The view last chosen with a view button: "Graph" or "Tabular Data".
     property string mode1: ""
@@ -1940,7 +1939,7 @@ Rectangle {
                     onEntered: logRecord.isitemSelected = true
                     onExited: {
                         if (listview123.currentIndex === logColumn.rowIndex)
-                            logRecord.isitemSelected = subItemLoader.visible !== !datalog.collapsed
+                            logRecord.isitemSelected = logColumn.expanded
                         else
                             logRecord.isitemSelected = false
                     }

@@ -12,7 +12,6 @@ import "LogListCells.js" as Cells
 Item {
     id: mkaListview
 
-    property bool collapsed: true
     property var electrodeValues
     property var titrantValues
     property var titrationValues
@@ -453,7 +452,7 @@ Item {
                     onEntered: logColumn.logRecord.isitemSelected = true
                     onExited: {
                         if (listview456.currentIndex === logColumn.rowIndex)
-                            logColumn.logRecord.isitemSelected = subItemLoader.visible
+                            logColumn.logRecord.isitemSelected = logColumn.expanded
                         else
                             logColumn.logRecord.isitemSelected = false
                     }

@@ -10,7 +10,6 @@ import "LogUnits.js" as Units
 Item {
     id: standardizationlistview
 
-    property bool collapsed: true
     // Titrant setup record of the log whose rows the titrant pane shows.
     property var titrantValues
 
@@ -197,7 +196,7 @@ Item {
                                 onEntered: logRecord.isitemSelected = true
                                 onExited: {
                                     if (listview456.currentIndex === logColumn.rowIndex)
-                                        logRecord.isitemSelected = subItemLoader.visible !== !standardizationlistview.collapsed
+                                        logRecord.isitemSelected = logColumn.expanded
                                     else
                                         logRecord.isitemSelected = false
                                 }
