@@ -279,14 +279,11 @@ Item {
             Loader {
                 id: subItemLoader
                 objectName: "subItemLoader"
-
-                property variant subItemModel: logColumn.logRecord.calibrationcycles
-
                 visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready)
-                        item.model = subItemModel
+                        item.model = logColumn.logRecord.calibrationcycles
                 }
             }
         }

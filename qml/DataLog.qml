@@ -2053,14 +2053,13 @@ Rectangle {
             Loader {
                 id: subItemLoader
                 objectName: "subItemLoader"
-                property var subItemModel: logRecord.titrationcycles
                 visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready) {
                         item.blockLog = Qt.binding(function () { return logColumn.logRecord })
                         item.blockRow = Qt.binding(function () { return logColumn.rowIndex })
-                        item.model = subItemModel
+                        item.model = logColumn.logRecord.titrationcycles
                     }
                 }
             }

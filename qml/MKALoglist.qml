@@ -558,14 +558,11 @@ Item {
             Loader {
                 id: subItemLoader
                 objectName: "subItemLoader"
-
-                property variant subItemModel: logColumn.logRecord.mkacycles
-
                 visible: logColumn.expanded
                 sourceComponent: visible ? subItemColumnDelegate : null
                 onStatusChanged: {
                     if (status === Loader.Ready)
-                        item.model = subItemModel
+                        item.model = logColumn.logRecord.mkacycles
                 }
             }
 

@@ -313,13 +313,12 @@ Item {
                         Loader {
                             id: subItemLoader
                             objectName: "subItemLoader"
-                            property var subItemModel: logRecord.titrationcycles
                             visible: logColumn.expanded
                             sourceComponent: visible ? subItemColumnDelegate : null
                             onStatusChanged: {
                                 if (status === Loader.Ready) {
                                     item.blockRow = Qt.binding(function () { return logColumn.rowIndex })
-                                    item.model = subItemModel
+                                    item.model = logColumn.logRecord.titrationcycles
                                 }
                             }
                         }
