@@ -55,9 +55,8 @@ Item {
                 Component {
                     id: categoryDelegate
 
-                    // A log row; the list sets the row and its record.
+                    // A log row; the list sets its record.
                     Column {
-                        property int rowIndex: entryRow
                         property var modelData: entryRecord
                         property var reading: modelData.measurementModel
                         width: 1800

@@ -85,9 +85,8 @@ Rectangle {
     Component {
         id: pointsDelegate
 
-        // A point's row; the list sets the row and its point.
+        // A point's row; the list sets its point.
         Column {
-            property int rowIndex: entryRow
             property var modelData: entryRecord
 
             Rectangle {
