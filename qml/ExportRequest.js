@@ -155,12 +155,9 @@ function placeDate(period, end, text) {
 }
 
 // Shows in the warning popup why the choice names no logs, in the dialog's own words:
-// `texts` holds the title and the message for each reason.
+// `texts` holds the title and, under the reason's own name, the message for each reason.
 function showRefusal(popup, texts, reason) {
-    var message = reason === noLogs ? texts.noLogs
-                : reason === noToDate ? texts.noToDate
-                : reason === reversedDates ? texts.reversedDates : texts.badNumbers
-    popup.display(texts.title, message)
+    popup.display(texts.title, texts[reason])
 }
 
 // The end of a run that a click set going. When the choice names no logs any more (the
