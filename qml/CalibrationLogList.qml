@@ -2,6 +2,7 @@
 // newest first, and under an expanded row one row per calibration point. The
 // table only expands and collapses its rows; it selects nothing.
 import QtQuick 2.7
+import "CustomComponents"
 import "LogListCells.js" as Cells
 
 Item {
@@ -213,44 +214,44 @@ Item {
                     onExited: categoryItem.color = logColumn.expanded ? "#c7d9e4" : "#e2e4e4"
                 }
 
-                RowText {
+                RowCell {
                     objectName: "calCell1"
                     x: 62
                     text: logColumn.logRecord.count
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell2"
                     x: 115
                     width: 100
                     text: logColumn.calibration ? logColumn.calibration.electrodeType : ""
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell3"
                     x: 232
                     width: 140
                     text: logColumn.calibration ? logColumn.calibration.electrodeName : ""
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell4"
                     x: 395
                     width: 92
                     text: logColumn.calibration
                           ? Cells.calibrationSlope(logColumn.calibration.avgSlope, logColumn.calibration.electrodeType) : ""
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell5"
                     x: 500
                     width: 140
                     text: logColumn.calibration
                           ? Cells.calibrationIseType(logColumn.calibration.electrodeType, logColumn.calibration.iseType) : ""
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell6"
                     x: 685
                     width: 140
                     text: calibrationListview.fun(logColumn.logRecord.createdAt)
                 }
-                RowText {
+                RowCell {
                     objectName: "calCell7"
                     x: 860
                     width: 92
@@ -307,38 +308,38 @@ Item {
                     height: 40
                     color: "#f6f7f7"
 
-                    RowText {
+                    RowCell {
                         objectName: "pointCell1"
                         x: 62
                         text: modelData.cycleNo
                     }
-                    RowText {
+                    RowCell {
                         objectName: "pointCell4"
                         x: 395
                         width: 92
                         text: Cells.calibrationPointSlope(modelData.slope, modelData.electrodeType)
                     }
-                    RowText {
+                    RowCell {
                         objectName: "pointCell6"
                         x: 685
                         width: 140
                         text: calibrationListview.fun(modelData.mcreatedAt)
                     }
-                    RowText {
+                    RowCell {
                         objectName: "pointCell7"
                         x: 860
                         width: 92
                         wrapMode: Text.WordWrap
                         text: Cells.temperature(modelData.temperature, modelData.tempUnit)
                     }
-                    RowText {
+                    RowCell {
                         objectName: "pointCell8"
                         x: 990
                         width: 92
                         wrapMode: Text.WordWrap
                         text: Cells.calibrationValue(modelData.calValue, modelData.electrodeType)
                     }
-                    RowText {
+                    RowCell {
                         objectName: "pointCell9"
                         x: 1150
                         width: 92
@@ -367,18 +368,5 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideNone
-    }
-
-    // Row text: Roboto regular, centred in its row and width; file-supplied
-    // texts are shown as they are, never as markup.
-    component RowText: Text {
-        height: 40
-        color: "#000000"
-        textFormat: Text.PlainText
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
-        font.pixelSize: 13
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1339,18 +1339,6 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    // A cell of a titration log or cycle row: a value as the history file holds it, never
-    // markup, centred in its width and in the row.
-    component RowCell: Text {
-        height: 40
-        textFormat: Text.PlainText
-        color: "#000000"
-        font.family: robotoRegular.name
-        font.pixelSize: 13
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-
     component KindTabText: Text {
         x: 0
         y: 7

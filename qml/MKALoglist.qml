@@ -6,6 +6,7 @@
 // isSelected) and in the data service's currentIndex, which outlive the
 // delegates that every new list builds again.
 import QtQuick 2.7
+import "CustomComponents"
 import "LogUnits.js" as Units
 import "LogListCells.js" as Cells
 
@@ -458,79 +459,79 @@ Item {
                     }
                 }
 
-                RowText {
+                RowCell {
                     objectName: "logCell1"
                     x: 55
                     text: logColumn.logRecord.count
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell2"
                     x: 110
                     width: 120
                     text: mkaListview.fun(logColumn.logRecord.createdAt)
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell4"
                     x: 395
                     width: 100
                     text: logColumn.logRecord.AvgConc + " " + logColumn.logRecord.titrationSetupModel.resultUnits
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell8"
                     x: 885
                     width: 100
                     text: logColumn.logRecord.rsd
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell9"
                     x: 996
                     width: 120
                     text: Cells.mkaSampleAmount(logColumn.logRecord.titrationSetupModel)
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell10"
                     x: 1155
                     width: 120
                     text: Number(logColumn.logRecord.titrationSetupModel.totalSolutionVolume).toFixed(3) + " mL"
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell11"
                     x: 1280
                     width: 140
                     text: logColumn.logRecord.methodModel.methodName
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell12"
                     x: 1430
                     width: 140
                     wrapMode: Text.WordWrap
                     text: logColumn.logRecord.electrodeSetupModel.iseType
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell13"
                     x: 1588
                     width: 140
                     text: logColumn.logRecord.electrodeSetupModel.electrodeName
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell14"
                     x: 1730
                     width: 140
                     text: logColumn.logRecord.titrantSetupModel.titrantName
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell15"
                     x: 1870
                     width: 140
                     text: Cells.mkaTitrantConcentration(logColumn.logRecord.titrantSetupModel, sigFigsDec)
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell16"
                     x: 2000
                     width: 140
                     text: logColumn.logRecord.titrationSetupModel.sampleIDValue
                 }
-                RowText {
+                RowCell {
                     objectName: "logCell17"
                     x: 2130
                     width: 140
@@ -587,65 +588,65 @@ Item {
                             property var cycleRecord: modelData
                             property int cycleIndex: index
 
-                            RowText {
+                            RowCell {
                                 id: mkaCycleNo
                                 objectName: "cycleCell1"
                                 x: 55
                                 text: modelData.cycleno
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell2"
                                 x: 110
                                 width: 120
                                 text: mkaListview.fun(modelData.mcreatedAt)
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell3"
                                 x: 290
                                 width: 70
                                 text: Cells.includedInAverage(modelData.inclAvg)
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell4"
                                 x: 395
                                 width: 100
                                 text: Cells.significant(modelData.avgCalconc, sigFigsDec)
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell5"
                                 x: 528
                                 width: 92
                                 text: Number(modelData.slope).toFixed(1) + " mV/dec"
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell6"
                                 x: 660
                                 width: 84
                                 wrapMode: Text.WordWrap
                                 text: Number(modelData.avgPrecision).toFixed(1) + " %"
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell7"
                                 x: 750
                                 width: 140
                                 wrapMode: Text.WordWrap
                                 text: Number(modelData.spikeRecovery).toFixed(1) + " %"
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell18"
                                 x: 2240
                                 width: 140
                                 wrapMode: Text.WordWrap
                                 text: modelData.runningDurationString
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell19"
                                 x: 2350
                                 width: 140
                                 wrapMode: Text.WordWrap
                                 text: Number(modelData.avgVolume).toFixed(3)
                             }
-                            RowText {
+                            RowCell {
                                 objectName: "cycleCell20"
                                 x: 2480
                                 width: 120
@@ -692,18 +693,5 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideNone
-    }
-
-    // Row text: Roboto regular, centred in its row and width; file-supplied
-    // texts are shown as they are, never as markup.
-    component RowText: Text {
-        height: 40
-        color: "#000000"
-        textFormat: Text.PlainText
-        font.family: robotoRegular.name
-        font.weight: Font.Normal
-        font.pixelSize: 13
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 }

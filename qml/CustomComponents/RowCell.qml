@@ -1,0 +1,15 @@
+// A cell of a log table's row: a value as the history file holds it, never markup, in
+// the regular Roboto of the table's document (its `robotoRegular`), centred in its
+// width and in the row.
+import QtQuick 2.7
+
+Text {
+    height: 40
+    textFormat: Text.PlainText
+    color: "#000000"
+    font.family: robotoRegular.name
+    font.weight: Font.Normal
+    font.pixelSize: 13
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}
