@@ -19,7 +19,6 @@ Rectangle {
         source: "./assets/Fonts/roboto.regular.ttf"
     }
 
-    // The header's texts stand on the middle of its band in every language's fonts.
     Rectangle {
         id: tableheader
         x: 20
@@ -28,63 +27,39 @@ Rectangle {
         height: 20
         color: "#e8e8e8"
 
-        Text {
+        AdditionHeader {
             id: text1
             objectName: "additionHeader1"
             x: 6
-            y: 0
-            height: 20
             text: qsTr("#")
-            font.pixelSize: 12
-            verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        AdditionHeader {
             id: text2
             objectName: "additionHeader2"
             x: 34
-            y: 0
-            height: 20
             width: 40
             text: qsTr("Vol.") + ls.translatedText + "(" + qsTr("mL") + ls.translatedText + ")"
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        AdditionHeader {
             id: text3
             objectName: "additionHeader3"
             x: 90
-            y: 0
-            height: 20
             width: 45
             text: qsTr("Conc.") + ls.translatedText
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        AdditionHeader {
             id: text4
             objectName: "additionHeader4"
             x: 150
-            y: 0
-            height: 20
             width: 40
             text: qsTr("E(mV)") + ls.translatedText
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        AdditionHeader {
             id: text5
             objectName: "additionHeader5"
             x: 200
-            y: 0
-            height: 20
             width: 68
             text: qsTr("Precision") + ls.translatedText
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
 
         Rectangle {
@@ -153,6 +128,15 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // A header text: on the middle of the header's band in every language's fonts.
+    component AdditionHeader: Text {
+        y: 0
+        height: 20
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 
     component AdditionCell: Text {
