@@ -3,7 +3,7 @@
 //   titrator/LanthorDB     a history database with logs of every kind, their cycles,
 //                          curves, cycle images and report records, methods, and the
 //                          instrument's serial (the tests' generators,
-//                          tests/support/historydatabase.h and reportrecords.h);
+//                          tests/support/model/historydatabase.h and reportrecords.h);
 //   titrator/config.json   the fake titrator's configuration: one titrator at
 //                          169.254.6.6 that answers discovery and serves that file;
 //   home/                  the sample run's home folder, whose local database has an
