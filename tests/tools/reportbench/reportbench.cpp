@@ -10,8 +10,9 @@
 //    window left idle for two seconds before the export (the floor of the run). ZZ_BENCH_LOGS and
 //    ZZ_BENCH_CYCLES change the number of records and their cycles; ZZ_BENCH_GAPS prints every
 //    gap longer than 50 ms with its time.
-// Everything is written below a temporary home folder of the benchmark's own. The data
-// service probes the network: run it inside a private network namespace
+// Everything is written below a temporary home folder of the benchmark's own; the window is
+// on the offscreen platform with the software renderer unless another platform is chosen.
+// The data service probes the network: run it inside a private network namespace
 // (scripts/in-netns.sh or tests/run-one.sh).
 #include <QApplication>
 #include <QDir>
@@ -224,6 +225,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     if (!enterTemporaryHome(home))
         return 1;
+    preferOffscreen();
     QApplication app(argc, argv);
     ReportBench bench;
     return QTest::qExec(&bench, argc, argv);
