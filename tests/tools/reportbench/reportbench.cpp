@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "realwindow.h"
 #include "reportcontroller.h"
@@ -36,14 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-// Runs one request through the controller and waits for its end.
-bool runExport(ReportController &controller, const QJsonObject &request)
-{
-    QSignalSpy ended(&controller, &ReportController::dismissPopup);
-    controller.exportInput(request);
-    return !ended.isEmpty() || ended.wait(600000);
-}
 
 // Records the ticks of a 10 ms timer: the largest gap between two ticks in a stretch.
 class TickGaps : public QObject
@@ -118,7 +111,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            QVERIFY(runExport(controller, request));
+            QVERIFY(runExport(controller, request, 600000));
             total += timer.elapsed();
             ++runs;
         }
@@ -147,7 +140,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            QVERIFY(runExport(controller, request));
+            QVERIFY(runExport(controller, request, 600000));
             total += timer.nsecsElapsed();
             ++runs;
         }
