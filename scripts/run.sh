@@ -40,9 +40,9 @@ LINK
     fi
     export HOME="$sample/home" XDG_DATA_HOME="$sample/home/.local/share"
     export XDG_CONFIG_HOME="$sample/home/.config" XDG_CACHE_HOME="$sample/home/.cache"
-    status=0
-    "$build/ZelkaZothK450" "$@" || status=$?
-    exit "$status"
+    # Not exec: the trap stops the sample titrator when the program ends.
+    "$build/ZelkaZothK450" "$@"
+    exit
 fi
 
 "$root/scripts/setup.sh"

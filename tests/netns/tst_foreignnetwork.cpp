@@ -23,6 +23,17 @@ namespace {
 
 const QByteArray marker = "zz-end-of-run";
 
+// The fake's log entries of the markers this test sends after each run.
+bool isMarkerDatagram(const QJsonObject &entry)
+{
+    return QByteArray::fromBase64(entry.value(QStringLiteral("data")).toString().toLatin1()) == marker;
+}
+
+bool isMarkerRequest(const QJsonObject &entry)
+{
+    return entry.value(QStringLiteral("path")).toString() == QLatin1Char('/') + marker;
+}
+
 QString broadcaster()
 {
     return QStringLiteral(ZZ_BINARY_DIR "/tests/tst_startup");
@@ -150,9 +161,8 @@ bool ForeignNetworkTest::markersArrived() const
     bool datagram = false;
     bool request = false;
     for (const QJsonObject &entry : m_fake.log()) {
-        datagram = datagram
-            || QByteArray::fromBase64(entry.value(QStringLiteral("data")).toString().toLatin1()) == marker;
-        request = request || entry.value(QStringLiteral("path")).toString() == QLatin1Char('/') + marker;
+        datagram = datagram || isMarkerDatagram(entry);
+        request = request || isMarkerRequest(entry);
     }
     return datagram && request;
 }
@@ -161,10 +171,7 @@ QStringList ForeignNetworkTest::recorded() const
 {
     QStringList lines;
     for (const QJsonObject &entry : m_fake.log()) {
-        const bool isMarker =
-            QByteArray::fromBase64(entry.value(QStringLiteral("data")).toString().toLatin1()) == marker
-            || entry.value(QStringLiteral("path")).toString() == QLatin1Char('/') + marker;
-        if (!isMarker)
+        if (!isMarkerDatagram(entry) && !isMarkerRequest(entry))
             lines << QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact));
     }
     return lines;

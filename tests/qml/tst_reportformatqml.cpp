@@ -1,5 +1,5 @@
 // Qt Quick tests of the report page layout document and of the display value
-// formatters, each case in a fresh host context (tests/support/reportformathost.h).
+// formatters, each case in a fresh host context (tests/support/model/reportformathost.h).
 // Any warning of the run fails it.
 #include "quickwarninglog.h"
 #include "reportformathost.h"

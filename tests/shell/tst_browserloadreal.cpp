@@ -9,10 +9,10 @@
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
+#include "loadfigures.h"
 #include "realwindow.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -27,17 +27,10 @@ namespace {
 constexpr int curvePoints = 1000000;
 constexpr qint64 mebibyte = 1024 * 1024;
 
-// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; 0 where it cannot be read.
+// A line of /proc/self/status ("VmRSS:", "VmHWM:") in bytes.
 qint64 statusBytes(const QByteArray &key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
+    return LoadFigures::statusKb(key) * 1024;
 }
 
 // The row items a log table has built.
@@ -121,7 +114,7 @@ qint64 BrowserLoadRealTest::settledMemory() const
 {
     m_window.engine()->collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return statusBytes("VmRSS");
+    return statusBytes("VmRSS:");
 }
 
 // The main window's own copies of the standardisation, method, calibration and
@@ -222,8 +215,8 @@ void BrowserLoadRealTest::millionPointCurve()
     QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());
     QCOMPARE(points->property("count").toInt(), curvePoints);
     QCOMPARE(RealWindow::descendant(first, QStringLiteral("pointx"))->property("text").toString(), QStringLiteral("0.00"));
-    const qint64 shownMemory = statusBytes("VmRSS");
-    const qint64 peakMemory = statusBytes("VmHWM");
+    const qint64 shownMemory = statusBytes("VmRSS:");
+    const qint64 peakMemory = statusBytes("VmHWM:");
 
     // The end of the table: the last point, at the bottom of the view.
     QQuickItem *scroll = item(QStringLiteral("tabscroll"));

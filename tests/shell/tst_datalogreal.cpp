@@ -6,17 +6,13 @@
 // expanded, a filtered search, the Methods kind with its panes, a kind without logs), for a
 // look by eye; run under a real display (xcb) to get what the platform shows. The browser's
 // benchmark is a tool of its own (tests/tools/browserbench).
-#include "appcontext.h"
-#include "appsetupmodel.h"
 #include "curvepointstext.h"
 #include "datamanager.h"
 #include "dynamiclist.h"
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
-#include "localdatabase.h"
 #include "realwindow.h"
-#include "recordedwarnings.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 #include "titrationmodel.h"
@@ -24,12 +20,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
@@ -52,7 +45,6 @@ class DataLogRealTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void generatedSetShowsNewestFirst();
     void searchShowsTheMatchingRows();
@@ -75,21 +67,16 @@ private:
     void search(const QString &text);
     void screenshot(const QString &name);
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    AppContext *m_context = nullptr;
-    QQuickWindow *m_window = nullptr;
+    QQuickWindow *window() const { return m_real.window(); }
+
+    RealWindow m_real;
     QString m_firstSet;
 };
 
 void DataLogRealTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(AppContext::openLocalDatabase());
-    {
-        AppSetupModel record;
-        record.setIsLanguageSet(true);
-        record.setSetupValues();
-    }
+    const QString started = m_real.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
 
     m_firstSet = HistoryDatabase::newHistoryPath();
     HistoryDatabase::Contents contents;
@@ -99,39 +86,17 @@ void DataLogRealTest::initTestCase()
     contents.measurementLogs = 5;
     contents.cyclesPerLog = 3;
     QVERIFY(HistoryDatabase::write(m_firstSet, contents));
-
-    RecordedWarnings::install();
-    m_engine = new QQmlApplicationEngine;
-    m_context = new AppContext;
-    m_context->createAndPublish(m_engine->rootContext());
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(m_context->connectToWindow(*m_engine));
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // The browser is among the screens made right after the first frame.
-    QVERIFY(QTest::qWaitFor([this] { return item(QStringLiteral("dataLog")) != nullptr; }, 5000));
-}
-
-void DataLogRealTest::cleanupTestCase()
-{
-    delete m_engine;
-    m_engine = nullptr;
-    delete m_context;
-    m_context = nullptr;
-    RecordedWarnings::remove();
 }
 
 void DataLogRealTest::cleanup()
 {
-    const QStringList warnings = RecordedWarnings::take();
+    const QStringList warnings = RealWindow::takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QQuickItem *DataLogRealTest::item(const QString &objectName, QObject *parent) const
 {
-    return (parent ? parent : m_window)->findChild<QQuickItem *>(objectName);
+    return m_real.item(objectName, parent);
 }
 
 QQuickItem *DataLogRealTest::row(int index) const
@@ -142,7 +107,7 @@ QQuickItem *DataLogRealTest::row(int index) const
 bool DataLogRealTest::openSet(const QString &path)
 {
     item(QStringLiteral("dataLog"))->setVisible(true);
-    if (!loadHistoryFile(*m_context->dataManager(), path))
+    if (!loadHistoryFile(*m_real.dataManager(), path))
         return false;
     // The browser rebinds on the last loader's end; the rows are placed at the next polish.
     return QTest::qWaitFor([this] { return row(0) != nullptr; }, 5000);
@@ -174,7 +139,7 @@ void DataLogRealTest::click(QQuickItem *target)
 {
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(qMin(target->width() / 2, 300.0), target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 void DataLogRealTest::search(const QString &text)
@@ -182,8 +147,8 @@ void DataLogRealTest::search(const QString &text)
     click(item(QStringLiteral("textInput")));
     QTRY_VERIFY(item(QStringLiteral("textInputSearchValue"))->hasActiveFocus());
     for (const QChar c : text)
-        QTest::keyClick(m_window, c.toLatin1());
-    QTest::keyClick(m_window, Qt::Key_Return);
+        QTest::keyClick(window(), c.toLatin1());
+    QTest::keyClick(window(), Qt::Key_Return);
 }
 
 void DataLogRealTest::screenshot(const QString &name)
@@ -191,9 +156,9 @@ void DataLogRealTest::screenshot(const QString &name)
     const QString folder = qEnvironmentVariable("ZZ_DATALOG_SHOTS");
     QDir().mkpath(folder);
     QTest::qWait(200);
-    QImage picture = m_window->screen()->grabWindow(m_window->winId()).toImage();
+    QImage picture = window()->screen()->grabWindow(window()->winId()).toImage();
     if (picture.isNull() || picture.width() < 10)
-        picture = m_window->grabWindow();
+        picture = window()->grabWindow();
     QVERIFY2(!picture.isNull(), "no picture of the window");
     QVERIFY2(picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(folder));
 }
@@ -236,7 +201,7 @@ void DataLogRealTest::secondSetShowsOnlyItsRows()
     QVERIFY(openSet(second));
     QCOMPARE(shownNumbers(), QStringList({"4", "3", "2", "1"}));
     QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("4"));
-    QCOMPARE(ids(items(m_context->dataManager()->titrationLogList())), QList<int>({903, 902, 901, 900}));
+    QCOMPARE(ids(items(m_real.dataManager()->titrationLogList())), QList<int>({903, 902, 901, 900}));
 
     // Back to the first file: its 30 rows again, none of the second's.
     QVERIFY(openSet(m_firstSet));
@@ -257,7 +222,7 @@ void DataLogRealTest::cycleShowsItsImageAndPoints()
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(cycleArea);
 
-    TitrationCycleModel *cycle = items(items(m_context->dataManager()->titrationLogList()).first()->titrationcycles()).first();
+    TitrationCycleModel *cycle = items(items(m_real.dataManager()->titrationLogList()).first()->titrationcycles()).first();
     QVERIFY(!cycle->cycleImage().isEmpty());
     QQuickItem *image = item(QStringLiteral("imageFromCycle"));
     QCOMPARE(image->property("source").toUrl().toString(),
@@ -284,7 +249,7 @@ void DataLogRealTest::methodFillsThePanes()
     QCOMPARE(list->property("count").toInt(), 3);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("methodBar")));
-    DataManager *dm = m_context->dataManager();
+    DataManager *dm = m_real.dataManager();
     QVERIFY(!items(dm->electrodeList()).isEmpty());
     QVERIFY(!items(dm->titrantList()).isEmpty());
     QVERIFY(!items(dm->titrationList()).isEmpty());
@@ -309,7 +274,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     contents.additionsPerMkaCycle = 3;
     QVERIFY(HistoryDatabase::write(path, contents));
     QVERIFY(openSet(path));
-    DataManager *dm = m_context->dataManager();
+    DataManager *dm = m_real.dataManager();
     QTRY_COMPARE(items(dm->mkaLogList()).size(), 4);
     QTRY_COMPARE(items(dm->calibrationLogList()).size(), 5);
     QTest::qWait(300);
@@ -398,7 +363,7 @@ void DataLogRealTest::mkaAndCalibrationKinds()
 void DataLogRealTest::standardisationAndMeasurementListEveryLog()
 {
     QVERIFY(openSet(m_firstSet));
-    DataManager *dm = m_context->dataManager();
+    DataManager *dm = m_real.dataManager();
     click(item(QStringLiteral("standardizationBtn")));
     QQuickItem *stand = item(QStringLiteral("listview456"));
     QCOMPARE(items(dm->standLogList()).size(), 4);

@@ -26,7 +26,6 @@
 // with QT_QPA_PLATFORM=offscreen and QT_QUICK_BACKEND=software unless another platform is
 // chosen. A benchmark, not a test: build it in a Release or RelWithDebInfo folder.
 #include "appcontext.h"
-#include "appsetupmodel.h"
 #include "datamanager.h"
 #include "historydatabase.h"
 #include "historyfilemodel.h"
@@ -34,6 +33,7 @@
 #include "localdatabase.h"
 #include "realwindow.h"
 #include "recordedwarnings.h"
+#include "temporaryhome.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,8 +47,6 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QProcess>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -364,28 +362,15 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
 {
     QJsonObject result;
     const SetCounts expected = LoadFigures::setCounts(path);
-    {
-        AppSetupModel record;
-        record.setIsLanguageSet(true);
-        record.setSetupValues();
-    }
-    RecordedWarnings::install();
     // The process ends right after the measurement: the window and the data service stay.
-    auto &engine = *new QQmlApplicationEngine;
-    auto &context = *new AppContext;
-    context.createAndPublish(engine.rootContext());
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window || !context.connectToWindow(engine)) {
-        result.insert(QStringLiteral("error"), QStringLiteral("no main window"));
+    RealWindow &real = *new RealWindow;
+    const QString started = real.start();
+    if (!started.isEmpty()) {
+        result.insert(QStringLiteral("error"), started);
         return result;
     }
-    window->show();
-    if (!runUntil([window] { return window->isExposed(); }, 10000)) {
-        result.insert(QStringLiteral("error"), QStringLiteral("main window not shown"));
-        return result;
-    }
-    DataManager &dm = *context.dataManager();
+    QQuickWindow *window = real.window();
+    DataManager &dm = *real.dataManager();
     QQuickItem *root = window->contentItem();
 
     // The history-file screen of the set's titrator, as the home screen opens it.
@@ -817,15 +802,9 @@ int main(int argc, char *argv[])
     const bool child = std::any_of(argv + 1, argv + argc, [](const char *arg) { return qstrcmp(arg, "--measure") == 0; });
     QTemporaryDir home;
     if (!child) {
-        if (!home.isValid())
+        if (!enterTemporaryHome(home))
             return 1;
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-            qputenv("QT_QUICK_BACKEND", "software");
+        preferOffscreen();
     }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);

@@ -14,8 +14,9 @@
 // and methods, three cycles per entry with curves and PNG cycle images. --save copies that
 // set to FILE. A given file is copied into the benchmark's own history folder first and never
 // written to. --digest prints the digest of every loaded record (the loader slots driven in a
-// fixed order). Runs in a temporary home folder; the data service probes the network, so
-// start it inside a private network namespace. A benchmark, not a test.
+// fixed order). Runs in a temporary home folder, on the offscreen platform unless another is
+// chosen; the data service probes the network, so start it inside a private network
+// namespace. A benchmark, not a test.
 #include "datamanager.h"
 
 #include "historydatabase.h"
@@ -240,6 +241,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     if (!enterTemporaryHome(home))
         return 1;
+    preferOffscreen();
     QApplication app(argc, argv);
 
     QCommandLineParser parser;

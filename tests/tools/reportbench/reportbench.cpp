@@ -10,8 +10,9 @@
 //    window left idle for two seconds before the export (the floor of the run). ZZ_BENCH_LOGS and
 //    ZZ_BENCH_CYCLES change the number of records and their cycles; ZZ_BENCH_GAPS prints every
 //    gap longer than 50 ms with its time.
-// Everything is written below a temporary home folder of the benchmark's own. The data
-// service probes the network: run it inside a private network namespace
+// Everything is written below a temporary home folder of the benchmark's own; the window is
+// on the offscreen platform with the software renderer unless another platform is chosen.
+// The data service probes the network: run it inside a private network namespace
 // (scripts/in-netns.sh or tests/run-one.sh).
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "realwindow.h"
 #include "reportcontroller.h"
@@ -35,14 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-// Runs one request through the controller and waits for its end.
-bool runExport(ReportController &controller, const QJsonObject &request)
-{
-    QSignalSpy ended(&controller, &ReportController::dismissPopup);
-    controller.exportInput(request);
-    return !ended.isEmpty() || ended.wait(600000);
-}
 
 // Records the ticks of a 10 ms timer: the largest gap between two ticks in a stretch.
 class TickGaps : public QObject
@@ -117,7 +111,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            QVERIFY(runExport(controller, request));
+            QVERIFY(runExport(controller, request, 600000));
             total += timer.elapsed();
             ++runs;
         }
@@ -146,7 +140,7 @@ private slots:
         int runs = 0;
         QBENCHMARK {
             timer.start();
-            QVERIFY(runExport(controller, request));
+            QVERIFY(runExport(controller, request, 600000));
             total += timer.nsecsElapsed();
             ++runs;
         }
@@ -224,6 +218,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     if (!enterTemporaryHome(home))
         return 1;
+    preferOffscreen();
     QApplication app(argc, argv);
     ReportBench bench;
     return QTest::qExec(&bench, argc, argv);

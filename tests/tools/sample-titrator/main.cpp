@@ -3,7 +3,7 @@
 //   titrator/LanthorDB     a history database with logs of every kind, their cycles,
 //                          curves, cycle images and report records, methods, and the
 //                          instrument's serial (the tests' generators,
-//                          tests/support/historydatabase.h and reportrecords.h);
+//                          tests/support/model/historydatabase.h and reportrecords.h);
 //   titrator/config.json   the fake titrator's configuration: one titrator at
 //                          169.254.6.6 that answers discovery and serves that file;
 //   home/                  the sample run's home folder, whose local database has an
@@ -13,9 +13,11 @@
 // data (imported sets, reports, a language chosen later) stays from run to run.
 //   sample-titrator FOLDER
 #include "appsetupmodel.h"
+#include "faketitratorprocess.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
 #include "reportrecords.h"
+#include "titratornet.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,17 +94,13 @@ bool writeConfig(const QString &path, const QString &database)
     // The file's time names the imported copy; it stays the same from run to run.
     const QString lastModified = QLocale::c().toString(QFileInfo(database).lastModified().toUTC(),
                                                        QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
-    const QJsonObject info{{"type", "Titrator"},
-                           {"model", "Zelka Zoth K450"},
-                           {"serial", serial},
-                           {"name", "Sample titrator"},
-                           {"version", "2.4.1"},
-                           {"dbVersion", "1.7"}};
-    const QJsonObject titrator{{"address", "169.254.6.6"},
-                               {"info", info},
-                               {"lastModified", lastModified},
-                               {"database", database},
-                               {"discoveryAnswer", "info"}};
+    // The tests' titrator entry, named, with that time and answering discovery.
+    QJsonObject titrator = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, database);
+    QJsonObject info = FakeTitratorProcess::info(serial);
+    info.insert(QStringLiteral("name"), QStringLiteral("Sample titrator"));
+    titrator.insert(QStringLiteral("info"), info);
+    titrator.insert(QStringLiteral("lastModified"), lastModified);
+    titrator.insert(QStringLiteral("discoveryAnswer"), QStringLiteral("info"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -1,6 +1,6 @@
 // Start-up benchmark: how long a user waits for the program's first frame, next to two
 // floors measured in the same run, a bare Qt Quick window and a bare ApplicationWindow
-// of Qt Quick Controls 2 (both 1366 x 704, tools/startbench/bare.cpp).
+// of Qt Quick Controls 2 (both 1366 x 704, tests/tools/startbench/bare.cpp).
 //
 //   startbench [--rounds N] [--program PATH] [--keep DIR]
 //
