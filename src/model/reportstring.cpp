@@ -3,6 +3,25 @@
 
 namespace ReportString {
 
+namespace {
+
+const QString &trailerSeparator()
+{
+    static const QString separator = QStringLiteral("*****");
+    return separator;
+}
+
+// The trailer of a sectioned report string whose first "*****" stands at `start`: the text
+// from there to the next "*****" or the end.
+QStringRef trailerAfter(const QString &reportString, int start)
+{
+    const int from = start + trailerSeparator().size();
+    const int end = reportString.indexOf(trailerSeparator(), from);
+    return reportString.midRef(from, end < 0 ? -1 : end - from);
+}
+
+} // namespace
+
 Row::Row(const QStringList &fields)
     : m_fields(fields)
 {
@@ -53,11 +72,11 @@ bool Sectioned::hasAllSections() const
 Sectioned readSectioned(const QString &reportString)
 {
     Sectioned report;
-    const QStringList pieces = reportString.split(QStringLiteral("*****"));
-    report.hasTrailer = pieces.size() > 1;
+    const int trailerStart = reportString.indexOf(trailerSeparator());
+    report.hasTrailer = trailerStart >= 0;
     if (report.hasTrailer)
-        report.trailer = pieces.at(1);
-    report.sections = pieces.value(0).split(QStringLiteral("+++++")).mid(0, 3);
+        report.trailer = trailerAfter(reportString, trailerStart).toString();
+    report.sections = reportString.left(trailerStart).split(QStringLiteral("+++++")).mid(0, 3);
     if (!report.hasAllSections())
         return report;
     report.parameters = rowsOf(report.sections.at(0));
@@ -70,13 +89,8 @@ Sectioned readSectioned(const QString &reportString)
 
 bool isMkaReport(const QString &reportString)
 {
-    static const QString separator = QStringLiteral("*****");
-    const int start = reportString.indexOf(separator);
-    if (start < 0)
-        return false;
-    const int from = start + separator.size();
-    const int end = reportString.indexOf(separator, from);
-    return reportString.midRef(from, end < 0 ? -1 : end - from) == QLatin1String("ISE-MKA");
+    const int trailerStart = reportString.indexOf(trailerSeparator());
+    return trailerStart >= 0 && trailerAfter(reportString, trailerStart) == QLatin1String("ISE-MKA");
 }
 
 QList<Row> readPositional(const QString &reportString)

@@ -26,11 +26,9 @@ public:
     // Copies slices until the deadline has passed (at least one slice) or the table is copied.
     // A statement that fails (a missing table, a table without rowids) ends it as Failed.
     State advance(const QDeadlineTimer &deadline);
-    State state() const { return m_state; }
 
     // The temporary table, for statements: "temp.<name>".
     QString table() const { return QStringLiteral("temp.") + m_name; }
-    QString name() const { return m_name; }
 
     // Drops the temporary table; the pass is Failed afterwards.
     void drop();

@@ -307,21 +307,16 @@ void ReportController::beginBlock()
     };
     // A titration record is an MKA one when it has no first image and its report string's
     // trailer names "ISE-MKA", however the text is stored; a titration stored without images
-    // is still a titration. The text decides, so the test is made here and not in SQL; only the
-    // texts of records without a first image are read for it.
+    // is still a titration. The text decides, so the test is made here and not in SQL; the same
+    // statement reads the texts of records without a first image for it, and only those.
     const QString selected =
-        QStringLiteral("SELECT rowid") + (titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
+        QStringLiteral("SELECT rowid")
+        + (titration ? QStringLiteral(",CASE WHEN cycleImage1 IS NULL THEN reportString END") : QString());
     auto belongs = [&](const QSqlQuery &query) {
         if (!titration)
             return true;
-        bool mka = false;
-        if (query.value(1).toBool()) {
-            QSqlQuery text;
-            text.setForwardOnly(true);
-            text.prepare(QStringLiteral("SELECT reportString FROM reportSetupTable WHERE rowid = :row"));
-            text.bindValue(QStringLiteral(":row"), query.value(0));
-            mka = text.exec() && text.next() && ReportString::isMkaReport(storedText(text.value(0)));
-        }
+        const QVariant text = query.value(1);
+        const bool mka = !text.isNull() && ReportString::isMkaReport(storedText(text));
         return mka == request.isMka;
     };
 

@@ -351,6 +351,13 @@ ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportS
 
 namespace {
 
+// A text of the history file as it goes into a CSV file (a cell that stays data) or a receipt
+// (one line).
+QString fieldText(const QString &text, bool csv)
+{
+    return csv ? CsvCell::text(text) : CsvCell::flattened(text);
+}
+
 // One line of the summary: the short label filled to 15 characters, the separator, the value,
 // a blank and the unit. Rows without a short label, and in the short format rows whose 6th
 // field is exactly 0, give none. In a CSV file each text is a cell that stays data.
@@ -362,9 +369,8 @@ void appendSummaryLine(QString &text, const ReportString::Row &row, const QStrin
         return;
     if (shortFormat && row.shortPosition() == QLatin1String("0"))
         return;
-    auto cell = [csv](const QString &field) { return csv ? CsvCell::text(field) : CsvCell::flattened(field); };
-    text += cell(label).leftJustified(15, QLatin1Char(' ')) + separator + cell(row.value()) + QLatin1Char(' ')
-            + cell(row.unit()) + QLatin1Char('\n');
+    text += fieldText(label, csv).leftJustified(15, QLatin1Char(' ')) + separator + fieldText(row.value(), csv)
+            + QLatin1Char(' ') + fieldText(row.unit(), csv) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -538,7 +544,7 @@ ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &rep
     const QList<ReportString::Row> rows = ReportString::readPositional(reportString);
     auto sep = [isCSV](int count) { return returnTextSpace(QString(), count, isCSV); };
     // In a CSV file every text of the history file is a cell that stays data.
-    auto cell = [isCSV](const QString &text) { return isCSV ? CsvCell::text(text) : CsvCell::flattened(text); };
+    auto cell = [isCSV](const QString &text) { return fieldText(text, isCSV); };
 
     QString text;
     if (!isCSV)
