@@ -4,24 +4,19 @@
 // database's counts, an address is entered in the address popup, and the set
 // opens. Any QML warning fails the test. Pictures of the screens are written to
 // the build folder's "screenshots" for a look by eye.
-#include "appcontext.h"
-#include "appsetupmodel.h"
 #include "datamanager.h"
 #include "faketitratorprocess.h"
 #include "historyfilefixture.h"
 #include "localdatabase.h"
+#include "realwindow.h"
 #include "recordedwarnings.h"
 #include "titratornet.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,8 +54,7 @@ private:
     QTemporaryDir m_root;
     FakeTitratorProcess m_fake;
     QString m_served;
-    QQmlApplicationEngine *m_engine = nullptr;
-    AppContext *m_context = nullptr;
+    RealWindow m_app;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -79,21 +73,9 @@ void HomeFlowTest::initTestCase()
     QVERIFY2(m_fake.start(FakeTitratorProcess::Placement::ChildNamespace, &error), qPrintable(error));
 
     // A language was chosen in an earlier run: the home screen comes first.
-    QVERIFY(AppContext::openLocalDatabase());
-    {
-        AppSetupModel record;
-        record.setIsLanguageSet(true);
-        record.setSetupValues();
-    }
-
-    RecordedWarnings::install();
-    m_engine = new QQmlApplicationEngine;
-    m_context = new AppContext;
-    m_context->createAndPublish(m_engine->rootContext());
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QVERIFY(m_context->connectToWindow(*m_engine));
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
+    const QString started = m_app.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    m_window = m_app.window();
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QVERIFY(isVisible(QStringLiteral("homeScreen")));
@@ -303,8 +285,8 @@ void HomeFlowTest::setOpens()
     QCOMPARE(dataLog->property("titratorName").toString(), QStringLiteral("Bench by the window"));
     QVERIFY(dataLog->property("dbFileName").toString().startsWith(QStringLiteral("History Imported on ")));
     QCOMPARE(dataLog->property("connectionStatus").toBool(), true);
-    QVERIFY2(m_context->dataManager()->dbNameLanthor().endsWith(QStringLiteral("/DBFolder/K450-HOME/DB_1615107908")),
-             qPrintable(m_context->dataManager()->dbNameLanthor()));
+    QVERIFY2(m_app.dataManager()->dbNameLanthor().endsWith(QStringLiteral("/DBFolder/K450-HOME/DB_1615107908")),
+             qPrintable(m_app.dataManager()->dbNameLanthor()));
 }
 
 QTEST_MAIN(HomeFlowTest)
