@@ -190,7 +190,7 @@ QString curve(double equivalence, double start, double end, int points, Random &
     for (int i = 0; i < points; ++i) {
         const double volume = last * i / (points - 1);
         const double y = start + (end - start) / (1.0 + std::exp(-(volume - equivalence) / width))
-                         + random.normal(0.0, std::fabs(end - start) * 0.002);
+                         + random.normal(0.0, std::fabs(end - start) * 0.0005);
         texts << QStringLiteral("(%1|%2)").arg(number(volume, 3), number(y, 2));
     }
     return texts.join(QLatin1Char(','));
@@ -1183,7 +1183,7 @@ bool Writer::measurements()
         const double slope = calibration ? calibration->avgSlope : (fluoride ? -57.0 : 98.0);
         const double mv = fluoride ? 110.0 + slope * std::log10(value)
                                    : -0.198416 * (temperature + 273.15) * slope / 100.0 * (value - 7.0);
-        const Row row = {{QStringLiteral("readMode"), k % 4 == 3 ? QStringLiteral("Continuous") : QStringLiteral("Auto")},
+        const Row row = {{QStringLiteral("readMode"), fluoride ? QStringLiteral("ISE") : QStringLiteral("pH")},
                          {QStringLiteral("iseType"), QString::fromLatin1(method.iseType)},
                          {QStringLiteral("stirSpeed"), QStringLiteral("Medium")},
                          {QStringLiteral("sampleId"), QString::fromLatin1(reading.sample)},
@@ -1229,6 +1229,32 @@ bool Writer::measurements()
 
 bool Writer::settings()
 {
+    // The measurement settings last used, kept under the default method.
+    const Calibration *fluoride = calibrationBefore(QStringLiteral("ISE-MKA"), labDay(20, 0));
+    if (insert(QStringLiteral("MeasurementTable"),
+               {{QStringLiteral("readMode"), QStringLiteral("pH")},
+                {QStringLiteral("iseType"), QString::fromLatin1(methods[3].iseType)},
+                {QStringLiteral("bufferGroup"), QStringLiteral("USA")},
+                {QStringLiteral("resolution"), 0.01},
+                {QStringLiteral("stirSpeed"), QStringLiteral("Medium")},
+                {QStringLiteral("sampleId"), QStringLiteral("Buffer check 7.00")},
+                {QStringLiteral("sampleIdValue"), QStringLiteral("Buffer check 7.00")},
+                {QStringLiteral("significantDigit"), 4},
+                {QStringLiteral("directMeasurementUnit"), QStringLiteral("pH")},
+                {QStringLiteral("scaledValue"), 7.01},
+                {QStringLiteral("mv"), -1.9},
+                {QStringLiteral("sensorName"), QString::fromLatin1(methods[0].electrodeName)},
+                {QStringLiteral("temperature"), QStringLiteral("23.5")},
+                {QStringLiteral("calibrationTime"), fluoride ? time(fluoride->end) : QString()},
+                {QStringLiteral("isAtc"), 1},
+                {QStringLiteral("methodId"), 99999},
+                {QStringLiteral("mcreatedAt"), time(labDay(0, 15 * 60))},
+                {QStringLiteral("mupdatedAt"), time(labDay(7, 16 * 60 + 20))},
+                {QStringLiteral("calLogId"), fluoride ? fluoride->id : 0},
+                {QStringLiteral("calAvg"), fluoride ? fluoride->avgSlope : 0.0},
+                {QStringLiteral("calDateTime"), fluoride ? time(fluoride->end) : QString()}})
+        < 0)
+        return false;
     const QList<int> rows = ids(QStringLiteral("setupTable"));
     for (int id : rows) {
         if (!update(QStringLiteral("setupTable"), id,
