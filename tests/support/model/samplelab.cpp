@@ -829,6 +829,7 @@ bool Writer::standardisations()
             temperatureSum += temperature;
             const double startY = ph ? m_random.uniform(4.0, 4.4) : method.curveStart + m_random.uniform(-8, 8);
             const double endY = ph ? 11.4 : method.curveEnd + m_random.uniform(-8, 8);
+            const double endPoint = std::round((method.standardEndPoint + m_random.normal(0.0, ph ? 0.06 : 2.5)) * 100.0) / 100.0;
             const QString points = curve(veq, startY, endY, 40, m_random);
             curves << points;
             found << conc;
@@ -851,7 +852,7 @@ bool Writer::standardisations()
                                {QStringLiteral("standAmountValue"), std::round(amount * 10000.0) / 10000.0},
                                {QStringLiteral("temperature"), std::round(temperature * 10.0) / 10.0},
                                {QStringLiteral("runningDuration"), duration(seconds, m_random.between(0, 999))},
-                               {QStringLiteral("epValue1"), std::round((startY + endY) / 2.0 * 100.0) / 100.0},
+                               {QStringLiteral("epValue1"), endPoint},
                                {QStringLiteral("epValue2"), 0.0},
                                {QStringLiteral("isSelected"), 0},
                                {QStringLiteral("displayUnit"), ph ? QStringLiteral("pH") : QStringLiteral("mV")}};
@@ -866,7 +867,7 @@ bool Writer::standardisations()
             rows << row(QStringLiteral("Actual Titrant Concentration"), QStringLiteral("Titrant Conc."), number(conc, 5),
                         QStringLiteral("mol/L"), ++n, 4);
             rows << row(QStringLiteral("End Point Volume"), QStringLiteral("EP Volume"), number(veq, 3), QStringLiteral("mL"), ++n, 5);
-            rows << row(QStringLiteral("End Point Value"), QStringLiteral("EP Value"), number((startY + endY) / 2.0, 2),
+            rows << row(QStringLiteral("End Point Value"), QStringLiteral("EP Value"), number(endPoint, 2),
                         ph ? QStringLiteral("pH") : QStringLiteral("mV"), ++n, 6);
             rows << row(QStringLiteral("Temperature"), QStringLiteral("Temperature"), number(temperature, 1), QStringLiteral("°C"), ++n, 0);
             rows << row(QStringLiteral("Standardization Duration (Minutes)"), QStringLiteral("Duration (Min)"),
@@ -1049,9 +1050,10 @@ bool Writer::titrations()
                 at = at.addSecs(seconds);
                 const double startY = method.curveStart + (ph ? m_random.uniform(-0.08, 0.08) : m_random.uniform(-6.0, 6.0));
                 const double endY = method.curveEnd + (ph ? m_random.uniform(-0.08, 0.08) : m_random.uniform(-6.0, 6.0));
+                // A preset end point is reached as set; an equivalence point is found near the method's.
                 const double endPoint = QLatin1String(method.technique) == QLatin1String("Preset End Pt.")
                                             ? method.endPoint
-                                            : std::round((startY + endY) / 2.0 * 100.0) / 100.0;
+                                            : std::round((method.endPoint + m_random.normal(0.0, ph ? 0.06 : 2.5)) * 100.0) / 100.0;
                 const QString points = curve(veq, startY, endY, 40, m_random);
                 curves << points;
                 const Row cycle = {{QStringLiteral("cycleNo"), c + 1},
@@ -1275,6 +1277,19 @@ bool Writer::settings()
                      {QStringLiteral("installationDate"), QStringLiteral("2023-11-20")},
                      {QStringLiteral("mcreatedAt"), time(QDateTime(QDate(2023, 11, 20), QTime(11, 0), Qt::UTC))},
                      {QStringLiteral("mupdatedAt"), time(labDay(0, 7 * 60 + 30))},
+                     {QStringLiteral("currentMethodId"), m_methodIds.value(0)},
+                     {QStringLiteral("isDataUpdated"), 1},
+                     {QStringLiteral("isTitrationCycleCompleteNotifOn"), 1},
+                     {QStringLiteral("isMaxTitrantVolNotifOn"), 1},
+                     {QStringLiteral("isDatalogFullNotifOn"), 1},
+                     {QStringLiteral("isMaintainanceDueNotifOn"), 1},
+                     {QStringLiteral("isPhCalibrationNotifOn"), 1},
+                     {QStringLiteral("isRedoxCalibrationNotifOn"), 0},
+                     {QStringLiteral("isIseCalibrationNotifOn"), 1},
+                     {QStringLiteral("phCalibrationDue"), 7},
+                     {QStringLiteral("redoxCalibrationDue"), 30},
+                     {QStringLiteral("iseCalibrationDue"), 7},
+                     {QStringLiteral("maintainanceDue"), 365},
                      {QStringLiteral("maintainanceScheduledAt"), time(QDateTime(QDate(2024, 11, 20), QTime(9, 0), Qt::UTC))}}))
             return false;
     }

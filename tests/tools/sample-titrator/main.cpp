@@ -8,8 +8,9 @@
 //   home/                  the sample run's home folder, whose local database has an
 //                          interface language chosen, so that the program opens on
 //                          the home screen.
-// What exists is kept: the sample set is generated once, and the sample run's own
-// data (imported sets, reports, a language chosen later) stays from run to run.
+// What exists is kept: the sample set is generated once (again only when the file is
+// not the lab's set, as one written by an earlier sample generator), and the sample
+// run's own data (imported sets, reports, a language chosen later) stays from run to run.
 //   sample-titrator FOLDER
 #include "appsetupmodel.h"
 #include "faketitratorprocess.h"
@@ -39,6 +40,17 @@ QTextStream &err()
     return stream;
 }
 
+// Whether the file holds the lab's sample set: its settings name the lab's instrument.
+bool isLabSample(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    return query.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && query.next()
+           && query.value(0).toString() == SampleLab::instrumentName();
+}
+
 bool writeDatabase(const QString &path)
 {
     // Written beside and renamed, so that an interrupted run leaves no half file.
@@ -52,6 +64,8 @@ bool writeDatabase(const QString &path)
             return false;
         }
     }
+    // An earlier sample's file gives way only to a complete new one.
+    QFile::remove(path);
     return QFile::rename(partial, path);
 }
 
@@ -110,7 +124,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString database = titrator + QStringLiteral("/LanthorDB");
-    if (!QFile::exists(database) && !writeDatabase(database))
+    if (!isLabSample(database) && !writeDatabase(database))
         return 1;
     if (!writeConfig(titrator + QStringLiteral("/config.json"), database)) {
         err() << "sample-titrator: cannot write the configuration" << Qt::endl;
