@@ -4,7 +4,11 @@
 #include "historydatabase.h"
 #include "reportrecords.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QLocale>
 #include <QMap>
 #include <QSqlError>
@@ -196,6 +200,45 @@ QString curve(double equivalence, double start, double end, int points, Random &
     return texts.join(QLatin1Char(','));
 }
 
+// The picture of a cycle's curve that the instrument stores with it: the points joined on
+// a light grid, scaled to fill the frame.
+QByteArray curvePicture(const QString &points)
+{
+    QList<QPointF> xy;
+    for (const QString &point : points.split(QLatin1Char(','))) {
+        const QStringList pair = point.mid(1, point.size() - 2).split(QLatin1Char('|'));
+        xy << QPointF(pair.value(0).toDouble(), pair.value(1).toDouble());
+    }
+    double left = xy.first().x(), right = left, low = xy.first().y(), high = low;
+    for (const QPointF &p : xy) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    QImage image(300, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(225, 228, 232), 1));
+    for (int i = 1; i < 6; ++i) {
+        painter.drawLine(QPointF(i * 50.0, 0), QPointF(i * 50.0, 240));
+        painter.drawLine(QPointF(0, i * 40.0), QPointF(300, i * 40.0));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(20, 60, 160), 2));
+    QPolygonF line;
+    for (const QPointF &p : xy)
+        line << QPointF(10 + 280 * (p.x() - left) / std::max(1e-9, right - left),
+                        230 - 220 * (p.y() - low) / std::max(1e-9, high - low));
+    painter.drawPolyline(line);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 double mean(const QList<double> &values)
 {
     double sum = 0;
@@ -273,7 +316,7 @@ private:
     bool methodTimes();
 
     bool report(const QString &type, const QString &idColumn, int logId, const QString &reportString,
-                const QString &graphString, const QDateTime &at, int images, int variant);
+                const QString &graphString, const QDateTime &at, const QList<QByteArray> &images = {});
     QString parameterRows(int m, const QDateTime &at, const QString &electrode, double titrantConc,
                           const QString &sampleId, bool standardisation) const;
 
@@ -740,7 +783,7 @@ bool Writer::calibrations()
         add(QStringLiteral("Operator"), QString(), 0);
         add(QStringLiteral("Signature"), QString(), 0);
         if (!report(QStringLiteral("Calibration"), QStringLiteral("calibrationId"), logs.value(0),
-                    ReportRecords::rowArray(rows), QString(), calibration.end, 0, 0))
+                    ReportRecords::rowArray(rows), QString(), calibration.end))
             return false;
     }
     return true;
@@ -776,7 +819,7 @@ QString Writer::parameterRows(int m, const QDateTime &at, const QString &electro
 }
 
 bool Writer::report(const QString &type, const QString &idColumn, int logId, const QString &reportString,
-                    const QString &graphString, const QDateTime &at, int images, int variant)
+                    const QString &graphString, const QDateTime &at, const QList<QByteArray> &images)
 {
     Row record = {{QStringLiteral("reportType"), type},
                   {QStringLiteral("reportString"), reportString},
@@ -793,7 +836,7 @@ bool Writer::report(const QString &type, const QString &idColumn, int logId, con
     record.insert(idColumn, logId);
     for (int i = 1; i <= 5; ++i)
         record.insert(QStringLiteral("cycleImage%1").arg(i),
-                      i <= images ? QVariant(HistoryDatabase::curveImage(variant + i)) : QVariant(QVariant::ByteArray));
+                      i <= images.size() ? QVariant(images.at(i - 1)) : QVariant(QVariant::ByteArray));
     return insert(QStringLiteral("reportSetupTable"), record) > 0;
 }
 
@@ -816,6 +859,7 @@ bool Writer::standardisations()
         QList<double> found;
         QStringList blocks;
         QStringList curves;
+        QList<QByteArray> pictures;
         const QList<int> cycles = ids(QStringLiteral("titrationCycleTable"), QStringLiteral("WHERE titrationId = ?"), runId);
         double temperatureSum = 0;
         for (int c = 0; c < cycles.size(); ++c) {
@@ -832,6 +876,7 @@ bool Writer::standardisations()
             const double endPoint = std::round((method.standardEndPoint + m_random.normal(0.0, ph ? 0.06 : 2.5)) * 100.0) / 100.0;
             const QString points = curve(veq, startY, endY, 40, m_random);
             curves << points;
+            pictures << curvePicture(points);
             found << conc;
             const Row cycle = {{QStringLiteral("cycleNo"), c + 1},
                                {QStringLiteral("sampleId"), QStringLiteral("%1 #%2").arg(QString::fromLatin1(method.standard)).arg(c + 1)},
@@ -853,6 +898,7 @@ bool Writer::standardisations()
                                {QStringLiteral("temperature"), std::round(temperature * 10.0) / 10.0},
                                {QStringLiteral("runningDuration"), duration(seconds, m_random.between(0, 999))},
                                {QStringLiteral("epValue1"), endPoint},
+                               {QStringLiteral("cycleImage"), pictures.last()},
                                {QStringLiteral("epValue2"), 0.0},
                                {QStringLiteral("isSelected"), 0},
                                {QStringLiteral("displayUnit"), ph ? QStringLiteral("pH") : QStringLiteral("mV")}};
@@ -932,7 +978,7 @@ bool Writer::standardisations()
                                      + ReportRecords::rowArray(summary) + QStringLiteral("*****") + QString::fromLatin1(method.electrodeType);
         const QString graph = curves.join(QStringLiteral("+++++")) + QStringLiteral("=====") + (ph ? QStringLiteral("pH") : QStringLiteral("mV"));
         if (!report(QStringLiteral("Standardization"), QStringLiteral("standardizationId"), logId, reportString, graph, end,
-                    int(cycles.size()), logId))
+                    pictures))
             return false;
     }
     return true;
@@ -965,6 +1011,7 @@ bool Writer::titrations()
         QList<double> results;
         QStringList blocks;
         QStringList curves;
+        QList<QByteArray> pictures;
         QStringList additionsText;
         double temperatureSum = 0;
         const QString table = mka ? QStringLiteral("mkaTitrationCycleTable") : QStringLiteral("titrationCycleTable");
@@ -1056,6 +1103,7 @@ bool Writer::titrations()
                                             : std::round((method.endPoint + m_random.normal(0.0, ph ? 0.06 : 2.5)) * 100.0) / 100.0;
                 const QString points = curve(veq, startY, endY, 40, m_random);
                 curves << points;
+                pictures << curvePicture(points);
                 const Row cycle = {{QStringLiteral("cycleNo"), c + 1},
                                    {QStringLiteral("sampleId"), sampleId},
                                    {QStringLiteral("calcon"), number(result, method.decimals + 1)},
@@ -1076,6 +1124,7 @@ bool Writer::titrations()
                                    {QStringLiteral("temperature"), std::round(temperature * 10.0) / 10.0},
                                    {QStringLiteral("runningDuration"), duration(seconds, m_random.between(0, 999))},
                                    {QStringLiteral("epValue1"), endPoint},
+                                   {QStringLiteral("cycleImage"), pictures.last()},
                                    {QStringLiteral("epValue2"), 0.0},
                                    {QStringLiteral("isSelected"), 0},
                                    {QStringLiteral("displayUnit"), QString::fromLatin1(method.displayUnits)}};
@@ -1152,8 +1201,7 @@ bool Writer::titrations()
                                      + ReportRecords::rowArray(summary) + QStringLiteral("*****") + type;
         const QString graph = mka ? additionsText.join(QStringLiteral("++++++")) + QStringLiteral("*****ISE-MKA")
                                   : curves.join(QStringLiteral("+++++")) + QStringLiteral("=====") + QString::fromLatin1(method.displayUnits);
-        if (!report(QStringLiteral("Titration"), QStringLiteral("titrationId"), logId, reportString, graph, end,
-                    mka ? 0 : int(cycles.size()), logId * 3))
+        if (!report(QStringLiteral("Titration"), QStringLiteral("titrationId"), logId, reportString, graph, end, pictures))
             return false;
     }
     return true;
@@ -1223,7 +1271,7 @@ bool Writer::measurements()
         add(QStringLiteral("Operator"), QString(), 0);
         add(QStringLiteral("Signature"), QString(), 0);
         if (!report(QStringLiteral("Measurement"), QStringLiteral("measurementId"), logs.at(k), ReportRecords::rowArray(rows),
-                    QString(), at, 0, 0))
+                    QString(), at))
             return false;
     }
     return true;
