@@ -1,22 +1,22 @@
 // The sample titrator of the run command (scripts/run.sh): writes into FOLDER what is
 // still missing of
-//   titrator/LanthorDB     a history database with logs of every kind, their cycles,
+//   titrator/LanthorDB     a lab's history database: logs of every kind with their cycles,
 //                          curves, cycle images and report records, methods, and the
-//                          instrument's serial (the tests' generators,
-//                          tests/support/model/historydatabase.h and reportrecords.h);
+//                          instrument's serial (tests/support/model/samplelab.h);
 //   titrator/config.json   the fake titrator's configuration: one titrator at
 //                          169.254.6.6 that answers discovery and serves that file;
 //   home/                  the sample run's home folder, whose local database has an
 //                          interface language chosen, so that the program opens on
 //                          the home screen.
-// What exists is kept: the sample set is generated once, and the sample run's own
-// data (imported sets, reports, a language chosen later) stays from run to run.
+// What exists is kept: the sample set is generated once (again only when the file is
+// not the lab's set, as one written by an earlier sample generator), and the sample
+// run's own data (imported sets, reports, a language chosen later) stays from run to run.
 //   sample-titrator FOLDER
 #include "appsetupmodel.h"
 #include "faketitratorprocess.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
-#include "reportrecords.h"
+#include "samplelab.h"
 #include "titratornet.h"
 
 #include <QCoreApplication>
@@ -40,52 +40,32 @@ QTextStream &err()
     return stream;
 }
 
-const QString serial = QStringLiteral("SN4501");
-
-// Report records in the instrument's own form for the logs of one table, the n-th
-// stamped with the n-th entry's time as the generator writes it.
-bool addReports(HistoryDatabase &db, const QString &table, ReportRecords::Kind kind)
+// Whether the file holds the lab's sample set: its settings name the lab's instrument.
+bool isLabSample(const QString &path)
 {
-    QSqlQuery query(db.database());
-    if (!query.exec(QStringLiteral("SELECT id FROM ") + table + QStringLiteral(" ORDER BY id")))
+    if (!QFile::exists(path))
         return false;
-    QList<int> ids;
-    while (query.next())
-        ids << query.value(0).toInt();
-    for (int n = 0; n < ids.size(); ++n) {
-        if (ReportRecords::add(db, kind, ids.at(n),
-                               {{QStringLiteral("logTimeStamp"), HistoryDatabase::hoursAfterFirstEntry(n)}})
-            <= 0)
-            return false;
-    }
-    return true;
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    return query.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && query.next()
+           && query.value(0).toString() == SampleLab::instrumentName();
 }
 
 bool writeDatabase(const QString &path)
 {
-    HistoryDatabase::Contents contents;
-    contents.titrationLogs = 16;
-    contents.mkaLogs = 6;
-    contents.standardisationLogs = 8;
-    contents.calibrationLogs = 8;
-    contents.measurementLogs = 10;
-    contents.methods = 6;
-    contents.cyclesPerLog = 3;
-    contents.instrumentName = QStringLiteral("Sample titrator");
     // Written beside and renamed, so that an interrupted run leaves no half file.
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
     {
         HistoryDatabase db(partial);
-        if (!db.generate(contents)
-            || !addReports(db, QStringLiteral("standardisationLogTable"), ReportRecords::Kind::Standardisation)
-            || !addReports(db, QStringLiteral("calibrationLogTable"), ReportRecords::Kind::Calibration)
-            || !addReports(db, QStringLiteral("measurementLogTable"), ReportRecords::Kind::Measurement)
-            || !ReportRecords::addSystemInfo(db, serial, HistoryDatabase::hoursAfterFirstEntry(0))) {
-            err() << "sample-titrator: cannot write " << partial << ": " << db.lastError() << Qt::endl;
+        QString error;
+        if (!SampleLab::generate(db, &error)) {
+            err() << "sample-titrator: cannot write " << partial << ": " << error << Qt::endl;
             return false;
         }
     }
+    // An earlier sample's file gives way only to a complete new one.
+    QFile::remove(path);
     return QFile::rename(partial, path);
 }
 
@@ -95,9 +75,9 @@ bool writeConfig(const QString &path, const QString &database)
     const QString lastModified = QLocale::c().toString(QFileInfo(database).lastModified().toUTC(),
                                                        QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
     // The tests' titrator entry, named, with that time and answering discovery.
-    QJsonObject titrator = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, database);
-    QJsonObject info = FakeTitratorProcess::info(serial);
-    info.insert(QStringLiteral("name"), QStringLiteral("Sample titrator"));
+    QJsonObject titrator = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), SampleLab::serial(), database);
+    QJsonObject info = FakeTitratorProcess::info(SampleLab::serial());
+    info.insert(QStringLiteral("name"), SampleLab::instrumentName());
     titrator.insert(QStringLiteral("info"), info);
     titrator.insert(QStringLiteral("lastModified"), lastModified);
     titrator.insert(QStringLiteral("discoveryAnswer"), QStringLiteral("info"));
@@ -144,7 +124,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString database = titrator + QStringLiteral("/LanthorDB");
-    if (!QFile::exists(database) && !writeDatabase(database))
+    if (!isLabSample(database) && !writeDatabase(database))
         return 1;
     if (!writeConfig(titrator + QStringLiteral("/config.json"), database)) {
         err() << "sample-titrator: cannot write the configuration" << Qt::endl;
