@@ -12,6 +12,8 @@ public:
         bool valid = false;
         bool ready = false;
         bool readOnly = true;
+        // Bytes that may still be written there; -1 when unknown.
+        qint64 bytesAvailable = -1;
     };
 
     virtual ~VolumeProbe() = default;

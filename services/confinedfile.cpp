@@ -220,7 +220,7 @@ bool copy(const QString &source, const QString &root, const QString &path)
     });
 }
 
-bool read(const QString &root, const QString &path, QByteArray *bytes)
+bool read(const QString &root, const QString &path, QByteArray *bytes, qint64 maxBytes)
 {
     Place place(root, path);
     if (!bytes || !place.hasName() || !place.openFolder(false))
@@ -232,8 +232,18 @@ bool read(const QString &root, const QString &path, QByteArray *bytes)
             ::close(fd);
         return false;
     }
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (maxBytes < 0) {
+        *bytes = file.readAll();
+        return file.error() == QFileDevice::NoError;
+    }
+    if (file.size() > maxBytes)
+        return false;
+    // One byte more than allowed tells a file that grew meanwhile.
+    QByteArray content = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > maxBytes)
+        return false;
+    *bytes = content;
+    return true;
 }
 
 bool remove(const QString &root, const QString &path)

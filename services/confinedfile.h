@@ -19,8 +19,9 @@ bool write(const QString &root, const QString &path, const QByteArray &bytes);
 // The same with the content of the source file (read as any file, in pieces).
 bool copy(const QString &source, const QString &root, const QString &path);
 
-// The whole regular file at `path` below `root`.
-bool read(const QString &root, const QString &path, QByteArray *bytes);
+// The whole regular file at `path` below `root`. With `maxBytes` (0 or more) a larger file is
+// refused before any of it is read, and so is one that grows past it while it is read.
+bool read(const QString &root, const QString &path, QByteArray *bytes, qint64 maxBytes = -1);
 
 // Removes whatever stands at `path` below `root` but a folder (a link goes itself, not what it
 // points at).

@@ -147,6 +147,11 @@ void ImportExport::setConfiningFolder(const QString &folder)
     m_confiningFolder = folder;
 }
 
+void ImportExport::setMaximumFileSize(qint64 bytes)
+{
+    m_maximumFileSize = bytes;
+}
+
 QString ImportExport::keyColumn() const
 {
     return m_keyColumn;
@@ -259,13 +264,22 @@ bool ImportExport::readFile(QJsonDocument *document)
         return false;
     QByteArray bytes;
     if (!m_confiningFolder.isEmpty()) {
-        if (!ConfinedFile::read(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath(), &bytes))
+        if (!ConfinedFile::read(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath(), &bytes,
+                                m_maximumFileSize))
             return false;
     } else {
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        bytes = file.readAll();
+        if (m_maximumFileSize < 0) {
+            bytes = file.readAll();
+        } else {
+            if (file.size() > m_maximumFileSize)
+                return false;
+            bytes = file.read(m_maximumFileSize + 1);
+            if (bytes.size() > m_maximumFileSize)
+                return false;
+        }
     }
     *document = JsonText::parse(bytes);
     return document->isObject() || document->isArray();

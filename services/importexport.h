@@ -28,6 +28,9 @@ public:
     // the folder followed, and a link or anything but a regular file at its name is refused.
     // Empty (the default) reads and writes the file as any other.
     void setConfiningFolder(const QString &folder);
+    // A file larger than this many bytes is refused before it is read; -1 (the default) reads
+    // any size.
+    void setMaximumFileSize(qint64 bytes);
     QString keyColumn() const;
     void setKeyColumn(const QString column);
 
@@ -67,4 +70,5 @@ private:
     QString m_keyColumn;
     QString m_fileName;
     QString m_confiningFolder;
+    qint64 m_maximumFileSize = -1;
 };

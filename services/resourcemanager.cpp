@@ -12,6 +12,7 @@
 #include "processrunner.h"
 #include "softwareupdater.h"
 #include "systemaddressprovider.h"
+#include "systemvolumeprobe.h"
 #include "usb.h"
 #include "usbdir.h"
 #include "usbdisk.h"
@@ -77,6 +78,16 @@ void ResourceManager::setProcessRunner(ProcessRunner *runner)
 ProcessRunner *ResourceManager::processRunner() const
 {
     return m_runner ? m_runner : DesktopProcessRunner::instance();
+}
+
+void ResourceManager::setVolumeProbe(const VolumeProbe *probe)
+{
+    m_volumes = probe;
+}
+
+const VolumeProbe *ResourceManager::volumeProbe() const
+{
+    return m_volumes ? m_volumes : SystemVolumeProbe::instance();
 }
 
 void ResourceManager::setInstrumentRoot(const InstrumentRoot &root)

@@ -17,6 +17,7 @@ class Beeper;
 class Printer;
 class ProcessRunner;
 class AddressProvider;
+class VolumeProbe;
 
 class ResourceManager : public QObject
 {
@@ -52,6 +53,10 @@ public:
     // The root below which the instrument's fixed paths lie; "/" unless set.
     void setInstrumentRoot(const InstrumentRoot &root);
     InstrumentRoot instrumentRoot() const;
+    // What the machine says about its volumes (free space among it) unless a probe is set; not
+    // owned. Null brings the machine's own back.
+    void setVolumeProbe(const VolumeProbe *probe);
+    const VolumeProbe *volumeProbe() const;
     // The machine's interface addresses unless a provider is set; not owned.
     void setAddressProvider(const AddressProvider *provider);
 
@@ -152,4 +157,5 @@ private:
     ProcessRunner *m_runner = nullptr;
     InstrumentRoot m_root;
     const AddressProvider *m_addresses = nullptr;
+    const VolumeProbe *m_volumes = nullptr;
 };

@@ -1,17 +1,22 @@
 // Software, firmware and system update from the USB stick.
 #include "softwareupdater.h"
 
+#include "confinedfile.h"
 #include "resourcemanager.h"
 #include "runningprocess.h"
+#include "volumeprobe.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +59,21 @@ QStringList listNames(const QString &folder, const QStringList &filters)
 {
     return QDir(folder).entryList(filters, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name | QDir::IgnoreCase);
+}
+
+// The names in the stick's top folder that hold a regular file themselves: a link (wherever it
+// leads), a pipe, a device node or a folder is no update file, whatever its name.
+QStringList listStickFiles(const QString &stick, const QStringList &filters)
+{
+    QStringList files;
+    const QStringList names = listNames(stick, filters);
+    for (const QString &name : names) {
+        struct stat status;
+        if (::lstat(QFile::encodeName(stick + QLatin1Char('/') + name).constData(), &status) == 0
+            && S_ISREG(status.st_mode))
+            files << name;
+    }
+    return files;
 }
 
 // "ostree show" prints the commit's header lines (the version among them, as the commit gives it,
@@ -127,6 +147,181 @@ bool hasEntries(const QList<QByteArray> &entries)
 
 } // namespace
 
+// Copies update files from the stick into the update folder on the event loop, one piece per turn,
+// so that the interface keeps running and nothing is left running once the copy object is gone.
+// Each stick file is opened below the stick without following a link and only when it is a
+// regular file; it is copied up to the size it had then (a file that grows or shrinks meanwhile
+// fails the copy) into a new file beside its name, which takes the name once it is complete and
+// synced. The copy starts only when the files fit in the free space of the update folder's volume.
+class UpdateCopy : public QObject
+{
+public:
+    using Done = std::function<void(bool)>;
+
+    UpdateCopy(QObject *parent, Done done)
+        : QObject(parent)
+        , m_done(std::move(done))
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
+    }
+
+    // An unfinished copy leaves only the files it has already completed.
+    ~UpdateCopy() override { stop(); }
+
+    // Opens every file and starts the copy; false, with nothing opened or written, when one of the
+    // names holds no regular file of the stick or the files need more than `freeBytes` (-1 for
+    // unknown, which copies nothing either).
+    bool start(const QString &stick, const QStringList &names, const QString &folder, qint64 freeBytes)
+    {
+        stop();
+        qint64 needed = 0;
+        for (const QString &name : names) {
+            Source source;
+            source.name = QFile::encodeName(name);
+            source.fd = ConfinedFile::open(stick, stick + QLatin1Char('/') + name, QIODevice::ReadOnly);
+            struct stat status;
+            if (source.fd < 0 || ::fstat(source.fd, &status) != 0) {
+                if (source.fd >= 0)
+                    ::close(source.fd);
+                stop();
+                return false;
+            }
+            source.size = status.st_size;
+            needed += source.size;
+            m_sources << source;
+        }
+        m_folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder < 0 || freeBytes < 0 || needed > freeBytes) {
+            stop();
+            return false;
+        }
+        m_timer.start();
+        return true;
+    }
+
+    bool running() const { return m_timer.isActive(); }
+
+private:
+    struct Source {
+        QByteArray name;
+        int fd = -1;
+        qint64 size = 0;
+    };
+
+    static constexpr qint64 piece = 1024 * 1024;
+
+    void step()
+    {
+        if (m_sources.isEmpty()) {
+            finish(true);
+            return;
+        }
+        Source &source = m_sources.first();
+        if (m_target < 0 && !openTarget()) {
+            finish(false);
+            return;
+        }
+        if (m_copied < source.size) {
+            QByteArray buffer(int(qMin(piece, source.size - m_copied)), Qt::Uninitialized);
+            const ssize_t got = ::read(source.fd, buffer.data(), size_t(buffer.size()));
+            if (got < 0 && errno == EINTR)
+                return;
+            // A file that ends early has shrunk since it was opened.
+            if (got <= 0 || !writeAll(buffer.constData(), got)) {
+                finish(false);
+                return;
+            }
+            m_copied += got;
+            return;
+        }
+        // Every byte the file held is copied: one more is a file that grew meanwhile.
+        char more;
+        ssize_t extra;
+        do {
+            extra = ::read(source.fd, &more, 1);
+        } while (extra < 0 && errno == EINTR);
+        bool complete = extra == 0 && ::fsync(m_target) == 0;
+        complete = ::close(m_target) == 0 && complete;
+        m_target = -1;
+        complete = complete && ::renameat(m_folder, m_temporary.constData(), m_folder, source.name.constData()) == 0;
+        if (!complete) {
+            finish(false);
+            return;
+        }
+        m_temporary.clear();
+        ::close(source.fd);
+        m_sources.removeFirst();
+        m_copied = 0;
+    }
+
+    // A new file beside the name; nothing that stands there already is opened.
+    bool openTarget()
+    {
+        for (int tries = 0; tries < 100 && m_target < 0; ++tries) {
+            m_temporary = m_sources.first().name + '.'
+                          + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            m_target = ::openat(m_folder, m_temporary.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (m_target < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_target < 0)
+            m_temporary.clear();
+        return m_target >= 0;
+    }
+
+    bool writeAll(const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_target, data, size_t(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+
+    void finish(bool copied)
+    {
+        stop();
+        if (copied)
+            ::fsync(m_folder);
+        // The handler may release this object; it is deleted later, not from inside its step.
+        m_done(copied);
+    }
+
+    // Closes everything and removes an unfinished file.
+    void stop()
+    {
+        m_timer.stop();
+        if (m_target >= 0)
+            ::close(m_target);
+        m_target = -1;
+        if (!m_temporary.isEmpty() && m_folder >= 0)
+            ::unlinkat(m_folder, m_temporary.constData(), 0);
+        m_temporary.clear();
+        for (const Source &source : qAsConst(m_sources))
+            ::close(source.fd);
+        m_sources.clear();
+        m_copied = 0;
+        if (m_folder >= 0)
+            ::close(m_folder);
+        m_folder = -1;
+    }
+
+    Done m_done;
+    QTimer m_timer;
+    QList<Source> m_sources;
+    int m_folder = -1;
+    int m_target = -1;
+    QByteArray m_temporary;
+    qint64 m_copied = 0;
+};
+
 SoftwareUpdater::SoftwareUpdater()
     : QObject(nullptr)
 {
@@ -135,6 +330,9 @@ SoftwareUpdater::SoftwareUpdater()
 
 SoftwareUpdater::~SoftwareUpdater()
 {
+    delete copyJob.data();
+    // A process still running when it is deleted is ended.
+    delete tarProcess.data();
     releaseStick();
 }
 
@@ -222,8 +420,9 @@ void SoftwareUpdater::startProgressTimer()
 
 bool SoftwareUpdater::busy() const
 {
-    for (const RunningProcess *process : { copyProcess.data(), tarProcess.data(), ostreeProcess.data(),
-                                           firmwareProcess.data() }) {
+    if (copyJob && copyJob->running())
+        return true;
+    for (const RunningProcess *process : { tarProcess.data(), ostreeProcess.data(), firmwareProcess.data() }) {
         if (process && !process->hasFinished())
             return true;
     }
@@ -347,10 +546,10 @@ void SoftwareUpdater::checkUSBForUpdates()
     }
     facade()->setCheckingUsb(true);
 
-    const QStringList names = listNames(disk->mountPoint(),
-                                        { QStringLiteral("zelkaZothK450Updates*.swu"),
-                                          QStringLiteral("zelkaZothK450Updates*.tgz"),
-                                          QStringLiteral("LanthorSlave*.hex"), QStringLiteral("Lanthor_V*") });
+    const QStringList names = listStickFiles(disk->mountPoint(),
+                                             { QStringLiteral("zelkaZothK450Updates*.swu"),
+                                               QStringLiteral("zelkaZothK450Updates*.tgz"),
+                                               QStringLiteral("LanthorSlave*.hex"), QStringLiteral("Lanthor_V*") });
     applicationFile.clear();
     firmwareFile.clear();
     updateArchive.clear();
@@ -385,23 +584,40 @@ void SoftwareUpdater::checkUSBForUpdates()
 
 void SoftwareUpdater::copyUpdateFiles()
 {
-    release(copyProcess);
+    if (copyJob)
+        copyJob->deleteLater();
     const QString stick = m_stick ? m_stick->mountPoint() : instrumentPath(QStringLiteral("/media/usb"));
-    // The folder is named as the target of its own, so that a missing folder never becomes a file.
     const QString folder = updateFolder();
     QDir().mkpath(folder);
-    QStringList arguments { QStringLiteral("-t"), folder, QStringLiteral("--") };
-    while (!filesToCopy.isEmpty())
-        arguments << stick + QLatin1Char('/') + filesToCopy.takeFirst();
-    qDebug().noquote() << "Copying files:" << (QStringList { QStringLiteral("cp") } + arguments).join(QLatin1Char(' '));
-    startProcess(copyProcess, QStringLiteral("cp"), arguments, &SoftwareUpdater::updateFilesCopied);
+    const QStringList names = filesToCopy;
+    filesToCopy.clear();
+    qDebug().noquote() << "Copying files:" << names.join(QLatin1Char(' '));
+    copyJob = new UpdateCopy(this, [this](bool copied) {
+        ProcessRunner::Result result;
+        result.started = result.finished = true;
+        result.exitCode = copied ? 0 : 1;
+        updateFilesCopied(result);
+    });
+    const qint64 free = facade()->volumeProbe()->volumeAt(folder).bytesAvailable;
+    if (!copyJob->start(stick, names, folder, free)) {
+        ProcessRunner::Result refused;
+        refused.started = refused.finished = true;
+        refused.exitCode = 1;
+        updateFilesCopied(refused);
+    }
 }
 
 void SoftwareUpdater::updateFilesCopied(const ProcessRunner::Result &copyResult)
 {
-    release(copyProcess);
+    if (copyJob)
+        copyJob->deleteLater();
+    copyJob = nullptr;
     releaseStick();
     if (!copyResult.succeeded()) {
+        // What was not copied is not installed either (an older file of that name may be there).
+        firmwareFile.clear();
+        applicationFile.clear();
+        updateArchive.clear();
         stopScan();
         return;
     }

@@ -1,5 +1,8 @@
 // Software, firmware and system update from the USB stick. A scan copies the update files it finds
-// on the stick into the instrument's update folder and announces them through the facade; an
+// on the stick into the instrument's update folder and announces them through the facade: only
+// regular files of the stick, each opened without following a link, copied in the program itself
+// a piece at a time (no process that could outlive the updater), no more bytes than each file held
+// when it was opened and nothing when they need more than the instrument's free space. An
 // install then applies the system archive's ostree deltas, flashes the MSP430 firmware image or
 // replaces the application. Every command goes through the facade's process runner as a program
 // with an argument list whose file operands are absolute paths below the instrument root, and
@@ -29,6 +32,7 @@ class QTemporaryDir;
 class QTimer;
 class ResourceManager;
 class RunningProcess;
+class UpdateCopy;
 
 class SoftwareUpdater : public QObject
 {
@@ -37,7 +41,9 @@ class SoftwareUpdater : public QObject
 public:
     // Reads the installed system commit through the facade's runner; starts nothing else.
     SoftwareUpdater();
-    // Gives back a hold on the stick; a running process and the progress timer are left alone.
+    // Gives back a hold on the stick and ends a copy or an archive listing or extraction still
+    // running (the extraction folder goes with the updater); an ostree or loader process and the
+    // progress timer are left alone.
     ~SoftwareUpdater() override;
 
     void copyUpdateFiles();
@@ -121,7 +127,8 @@ private:
     void failUpdate(const QString &status);
 
     QStringList filesToCopy;
-    QPointer<RunningProcess> copyProcess;
+    // The running copy from the stick; a child of the updater, so that it ends with it.
+    QPointer<UpdateCopy> copyJob;
     QString applicationFile;
     QString firmwareFile;
     QString updateArchive;

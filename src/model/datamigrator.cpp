@@ -34,6 +34,16 @@ QString quoted(const QString &identifier)
 
 } // namespace
 
+// A method backup holds, for each method, one row of each of the four method tables (the method,
+// its electrode, titrant and titration settings; methodId is unique in each), plus the
+// instrument's one identity row. The widest of those tables has under 64 columns, each a short
+// text (declared varchar(30)) or a number, which the indented JSON writes as a line of
+// indentation, quoted column name, value and punctuation: well under 256 bytes even with every
+// character of the value escaped. So a method takes at most 4 x 64 x 256 bytes (64 KiB), and
+// 1000 methods, far more than one instrument keeps, come to 65,536,000 bytes. The file is read
+// whole and parsed in memory, so anything larger is refused before it is read.
+const qint64 DataMigrator::largestMethodBackup = qint64(1000) * 4 * 64 * 256;
+
 DataMigrator::DataMigrator(QObject *parent)
     : QObject(parent)
 {
@@ -105,6 +115,7 @@ bool DataMigrator::migrateUSB()
         return false; // nothing to confine the files to
     ImportExport transport(backup->fileName());
     transport.setConfiningFolder(stick);
+    transport.setMaximumFileSize(largestMethodBackup);
     ImportExport::clearTables(QStringLiteral("_import"));
     // The file comes from a stick: only the method tables are taken from it.
     if (!transport.importFile(1, QStringLiteral("_import"), MethodTransport::methodTables()))

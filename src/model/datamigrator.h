@@ -19,13 +19,17 @@ public:
     // Every record class's migration, in a fixed order and each one run; true when all succeeded.
     static bool migrate(QString version);
 
+    // The largest single-file method backup the stick migration reads (see the definition).
+    static const qint64 largestMethodBackup;
+
     // Drops every table of the default connection but SQLite's own; true when the list was read
     // and every table dropped.
     bool dropAllTables();
 
 public slots:
     // The stick's "/ZelkaZoth/methods_backup.json" into the method folder "/ZelkaZoth/methods_backup/"
-    // beside it; the single file is deleted once the folder holds its methods.
+    // beside it; the single file is deleted once the folder holds its methods. A file larger than
+    // a method backup can be is refused before any of it is read.
     bool migrateUSB();
     // Backs the database up, then drops every table; nothing is dropped when the backup failed.
     bool wipeDatabaseRebuildSysInfo();

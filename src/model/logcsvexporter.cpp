@@ -1,13 +1,11 @@
 // CSV export of the calibration, measurement and method logs.
 #include "logcsvexporter.h"
 
+#include "confinedfile.h"
 #include "csvwriter.h"
 #include "exportselection.h"
 #include "removablestorage.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -71,11 +69,6 @@ const QStringList exportFolders = {QStringLiteral("LanThor_Export"), QStringLite
 bool isSecret(const QString &column)
 {
     return column.compare(QLatin1String("methodPassword"), Qt::CaseInsensitive) == 0;
-}
-
-bool isInside(const QString &canonicalPath, const QString &canonicalRoot)
-{
-    return !canonicalPath.isEmpty() && canonicalPath.startsWith(canonicalRoot + QLatin1Char('/'));
 }
 
 } // namespace
@@ -147,43 +140,13 @@ LogCsvExporter::Outcome LogCsvExporter::exportLastDays(Kind kind, const QString 
     return write(query, kind, QLatin1String(text.daysPrefix) + QString::number(count) + QStringLiteral("days.csv"));
 }
 
-QString LogCsvExporter::makeFolder(Kind kind) const
-{
-    const QString root = m_storage.root();
-    if (root.isEmpty())
-        return QString();
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    if (canonicalRoot.isEmpty() || !QFileInfo(canonicalRoot).isDir())
-        return QString();
-
-    // One level at a time, so that a link planted on the volume cannot carry a new folder
-    // anywhere else.
-    QString folder = canonicalRoot;
-    for (const QString &name : exportFolders + QStringList {QLatin1String(textOf(kind).folder)}) {
-        const QString next = folder + QLatin1Char('/') + name;
-        const QFileInfo existing(next);
-        if (!existing.exists() && !existing.isSymLink() && !QDir(folder).mkdir(name))
-            return QString();
-        const QString canonical = QFileInfo(next).canonicalFilePath();
-        if (!isInside(canonical, canonicalRoot) || !QFileInfo(canonical).isDir())
-            return QString();
-        folder = canonical;
-    }
-    return folder;
-}
-
 LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const QString &fileName) const
 {
     if (!query.next())
         return Outcome::NoRows;
 
-    const QString folder = makeFolder(kind);
-    if (folder.isEmpty())
-        return Outcome::Failed;
-    const QString path = folder + QLatin1Char('/') + fileName;
-    // An earlier export is replaced; anything else standing under that name is left alone.
-    const QFileInfo target(path);
-    if (target.isSymLink() || (target.exists() && !target.isFile()))
+    const QString root = m_storage.root();
+    if (root.isEmpty())
         return Outcome::Failed;
 
     const QSqlRecord record = query.record();
@@ -202,11 +165,10 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
         text += CsvWriter::line(values);
     } while (query.next());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failed;
-    const QByteArray bytes = text.toLocal8Bit();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Outcome::Failed;
-    return Outcome::Written;
+    // Every folder below the volume's root is opened as itself, never through a link, and made
+    // where missing; an earlier export is replaced whole, anything but a regular file standing
+    // under the name is left alone. So nothing lands off the volume, even when a folder on it is
+    // swapped for a link while the file is written.
+    const QString path = root + QLatin1Char('/') + folderOf(kind) + QLatin1Char('/') + fileName;
+    return ConfinedFile::write(root, path, text.toLocal8Bit()) ? Outcome::Written : Outcome::Failed;
 }

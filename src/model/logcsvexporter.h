@@ -34,9 +34,6 @@ public:
 private:
     // Writes the rows of an executed query; the query must not have been stepped yet.
     Outcome write(QSqlQuery &query, Kind kind, const QString &fileName) const;
-    // Makes the kind's folder under the volume's root, refusing any step that leads out of it;
-    // returns its canonical path or an empty text.
-    QString makeFolder(Kind kind) const;
 
     const RemovableStorage &m_storage;
 };

@@ -16,7 +16,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <cstdio>
+#include <unistd.h>
 
 using Kind = LogCsvExporter::Kind;
 using Outcome = LogCsvExporter::Outcome;
@@ -209,6 +215,7 @@ private slots:
     void valuesKeepTheirColumns();
     void destinationFailures_data();
     void destinationFailures();
+    void folderSwappedForALink();
     void secondExportReplacesTheFile();
     void missingTableSelectsNothing();
 };
@@ -508,6 +515,46 @@ void TestCsvExport::destinationFailures()
     QVERIFY(filesBelow(workingFolder.path()).isEmpty());
     if (setup != QLatin1String("folderLink"))
         QCOMPARE(filesBelow(volume), volumeBefore);
+}
+
+// While the exports run, the kind's folder on the volume is swapped again and again for a link to
+// a folder off the volume: no export, whole or in part, lands there.
+void TestCsvExport::folderSwappedForALink()
+{
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.history.lastError()));
+    QVERIFY2(fixture.addDatedEntries(Kind::Calibration), qPrintable(fixture.history.lastError()));
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const LogCsvExporter exporter(fixture.storage);
+    QCOMPARE(exporter.exportAll(Kind::Calibration), Outcome::Written);
+
+    const QByteArray folder = QFile::encodeName(fixture.exportFolder(Kind::Calibration));
+    const QByteArray parked = folder + ".parked";
+    const QByteArray target = QFile::encodeName(outside.path());
+    std::atomic<bool> stop(false);
+    std::thread swapper([&] {
+        // Each state holds for a moment, so that an export meets the link as often as the folder.
+        while (!stop) {
+            ::rename(folder.constData(), parked.constData());
+            ::symlink(target.constData(), folder.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ::unlink(folder.constData());
+            ::rename(parked.constData(), folder.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    int written = 0;
+    for (int i = 0; i < 500; ++i)
+        written += exporter.exportAll(Kind::Calibration) == Outcome::Written ? 1 : 0;
+    stop = true;
+    swapper.join();
+
+    QVERIFY(filesBelow(outside.path()).isEmpty());
+    QVERIFY(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(written > 0);
+    // On the volume: the last whole export and nothing half-written beside it.
+    QCOMPARE(filesBelow(fixture.exportFolder(Kind::Calibration)), QStringList {QStringLiteral("CalibrationLog.csv")});
 }
 
 void TestCsvExport::secondExportReplacesTheFile()

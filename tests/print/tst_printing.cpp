@@ -28,7 +28,9 @@ private slots:
 
 private:
     // Three titration records in a fresh history file on the default connection; prints them.
-    QList<QVariantList> printThree(ReportController &controller);
+    // Prints three titration records; the reportWriteFailed signals go to `failed`. False when the
+    // history file could not be made or the print did not end in time.
+    bool printThree(ReportController &controller, QList<QVariantList> *failed);
     bool m_child = false;
 };
 
@@ -39,21 +41,24 @@ void tst_Printing::initTestCase()
         QSKIP("No print queue: run the tests through scripts/run-tests.sh as root");
 }
 
-QList<QVariantList> tst_Printing::printThree(ReportController &controller)
+bool tst_Printing::printThree(ReportController &controller, QList<QVariantList> *failed)
 {
     ScopedDefaultDatabase file;
     HistoryDatabase history(file.fileName());
     if (!history.createSchema())
-        return {};
-    for (int id = 1; id <= 3; ++id)
-        ReportRecords::add(history, ReportRecords::Kind::Titration, id,
-                           {{"logTimeStamp", QStringLiteral("2024-03-0%1T09:30:00.000").arg(id)}});
-    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+        return false;
+    for (int id = 1; id <= 3; ++id) {
+        if (ReportRecords::add(history, ReportRecords::Kind::Titration, id,
+                               {{"logTimeStamp", QStringLiteral("2024-03-0%1T09:30:00.000").arg(id)}}) <= 0)
+            return false;
+    }
+    QSignalSpy failures(&controller, &ReportController::reportWriteFailed);
     controller.setIsPrint(true);
     if (!runExport(controller, QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
         "recordOffsetMin":0,"recordOffsetMax":9,"fileType":"Report","format":"Long"})").object()))
-        return {};
-    return failed;
+        return false;
+    *failed = failures;
+    return true;
 }
 
 void tst_Printing::threeRecordsGiveThreeJobs()
@@ -63,7 +68,9 @@ void tst_Printing::threeRecordsGiveThreeJobs()
     const QStringList before = PrintQueue::pdfs();
     ReportController controller;
     QSignalSpy dismissed(&controller, &ReportController::dismissPopup);
-    QCOMPARE(printThree(controller).size(), 0);
+    QList<QVariantList> failed;
+    QVERIFY2(printThree(controller, &failed), "the print did not end");
+    QCOMPARE(failed.size(), 0);
     QCOMPARE(dismissed.count(), 1);
     QCOMPARE(dismissed.at(0).at(0).toString(), QStringLiteral("exportCompleted"));
     // Nothing is written as a file; the folders are made as for a file.
@@ -117,7 +124,8 @@ void tst_Printing::noQueueReportsEveryRecord()
         return;
     }
     ReportController controller;
-    const QList<QVariantList> failed = printThree(controller);
+    QList<QVariantList> failed;
+    QVERIFY2(printThree(controller, &failed), "the print did not end");
     QCOMPARE(failed.size(), 3);
     for (const QVariantList &arguments : failed)
         QCOMPARE(arguments.at(0).toString(), QString());

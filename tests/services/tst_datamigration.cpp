@@ -66,6 +66,8 @@ private slots:
     void nothingWithoutAnInstrument();
     void stickLinksAreNotFollowed_data();
     void stickLinksAreNotFollowed();
+    void oversizedBackupRefused_data();
+    void oversizedBackupRefused();
 
 private:
     QSqlDatabase db() const { return m_db->database(); }
@@ -317,6 +319,53 @@ void TestDataMigration::stickLinksAreNotFollowed()
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                  .filter(QStringLiteral("methods")).size(),
              link.endsWith(QLatin1String("methods_backup.json")) ? 2 : 1);
+    QCOMPARE(m_stick->disk()->useCount(), 0);
+}
+
+void TestDataMigration::oversizedBackupRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sparse");
+    QTest::addColumn<bool>("migrated");
+
+    QTest::newRow("the largest a method backup can be") << DataMigrator::largestMethodBackup << false << true;
+    QTest::newRow("one byte more") << DataMigrator::largestMethodBackup + 1 << false << false;
+    QTest::newRow("sparse 1 GiB") << (qint64(1) << 30) << true << false;
+}
+
+// A backup larger than a method backup can be is refused before it is read: it stays on the
+// stick, no method is imported and no method file is written.
+void TestDataMigration::oversizedBackupRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, sparse);
+    QFETCH(bool, migrated);
+
+    QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
+    const QString single = m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup.json"));
+    const QString folder = m_stick->path(QStringLiteral("/media/usb/ZelkaZoth/methods_backup"));
+    QVERIFY(QDir().mkpath(QFileInfo(single).path()));
+    QFile backup(single);
+    QVERIFY(backup.open(QIODevice::WriteOnly));
+    if (sparse) {
+        QVERIFY(backup.resize(size));
+    } else {
+        // A sound method backup, padded with blanks (which JSON allows after the object) to the size.
+        QByteArray bytes(R"({"methodSetupTable": {"5": {"id": 5, "methodName": "Chloride"}}})");
+        bytes.append(QByteArray(int(size - bytes.size()), ' '));
+        QCOMPARE(backup.write(bytes), size);
+    }
+    backup.close();
+    const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
+    m_stick->installDisk();
+
+    QCOMPARE(DataMigrator::instance()->migrateUSB(), migrated);
+
+    QCOMPARE(QFileInfo::exists(single), !migrated);
+    // -1 when the import never made the table.
+    QCOMPARE(qMax(0, rows(QStringLiteral("methodSetupTable_import"))), migrated ? 1 : 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), migrated ? 1 : 0);
+    QCOMPARE(m_stick->outsideSnapshot(), outside);
     QCOMPARE(m_stick->disk()->useCount(), 0);
 }
 

@@ -512,7 +512,7 @@ void TestResourceManager::updatesReachTheUpdater_data()
     QTest::newRow("checkUsbForUpdate") << "checkUsbForUpdate" << false
                                        << QStringList { "updateButtonStatusChanged", "updateButtonStatusChanged",
                                                         "updateButtonStatusChanged" }
-                                       << QStringList { "mount", "cp" } << false;
+                                       << QStringList { "mount" } << false;
 }
 
 // The update slots hand over to the updater; the system and software slots take the update off the
@@ -535,8 +535,9 @@ void TestResourceManager::updatesReachTheUpdater()
     SoftwareUpdater updater;
     facade()->softwareUpdater = &updater;
     updater.checkUSBForUpdates();
-    QTRY_COMPARE(stick.liveProcesses(), 0);
-    QVERIFY(facade()->systemUpdateAvail());
+    // The scan's copy runs on the event loop and announces the application once it has ended.
+    QTRY_VERIFY(facade()->systemUpdateAvail());
+    QCOMPARE(stick.liveProcesses(), 0);
     facade()->setPromptReboot(promptReboot);
     // The application's copy is written beside the installed program before it takes its place.
     stick.effects.insert(QStringLiteral("cp"), [](const QStringList &arguments) {

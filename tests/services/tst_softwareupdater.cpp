@@ -10,6 +10,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "fakestick.h"
 #include "filebytes.h"
@@ -169,10 +171,11 @@ public:
     bool putOnStick(const QString &name) { return writeFile(stick.mountPoint() + QLatin1Char('/') + name); }
     bool putInUpdateFolder(const QString &name) { return writeFile(stick.path(QStringLiteral("/var/Lanthor/") + name)); }
 
-    // Every started process has ended and been released.
+    // Every started process has ended and been released, and so has a copy from the stick (the
+    // updater's only children).
     bool settle()
     {
-        return QTest::qWaitFor([this] { return stick.liveProcesses() == 0; }, 5000)
+        return QTest::qWaitFor([this] { return stick.liveProcesses() == 0 && updater->children().isEmpty(); }, 5000)
                && stick.destroyedInsideHandler() == 0;
     }
 
@@ -260,6 +263,9 @@ private slots:
 
     void scanCopiesAndAnnounces_data();
     void scanCopiesAndAnnounces();
+    void stickEntriesRefused_data();
+    void stickEntriesRefused();
+    void copyEndsWithTheUpdater();
     void archiveListing_data();
     void archiveListing();
     void systemChain_data();
@@ -303,41 +309,49 @@ void TestSoftwareUpdater::cleanup()
 void TestSoftwareUpdater::scanCopiesAndAnnounces_data()
 {
     QTest::addColumn<QStringList>("onStick");
-    QTest::addColumn<ProcessRunner::Result>("copy");
+    QTest::addColumn<qint64>("free");
     QTest::addColumn<QStringList>("copied");
     QTest::addColumn<bool>("firmware");
     QTest::addColumn<bool>("system");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("checking");
 
-    const ProcessRunner::Result ok = exited(0);
-    QTest::newRow("firmware image only") << QStringList { "LanthorSlave_v1.2.hex" } << ok
+    const qint64 plenty = qint64(1) << 30;
+    QTest::newRow("firmware image only") << QStringList { "LanthorSlave_v1.2.hex" } << plenty
                                          << QStringList { "LanthorSlave_v1.2.hex" } << true << false
                                          << "New firmware available!" << true;
-    QTest::newRow("archive and application") << QStringList { "zelkaZothK450Updates_3.tgz", "Lanthor_V2.1", "notes.txt" } << ok
+    QTest::newRow("archive and application") << QStringList { "zelkaZothK450Updates_3.tgz", "Lanthor_V2.1", "notes.txt" } << plenty
                                              << QStringList { "Lanthor_V2.1", "zelkaZothK450Updates_3.tgz" } << false << true
                                              << "System Update Available" << false;
     // Sorted without regard to case, "C" comes after "b".
-    QTest::newRow("two firmware images") << QStringList { "LanthorSlave_b.hex", "LanthorSlave_C.hex" } << ok
+    QTest::newRow("two firmware images") << QStringList { "LanthorSlave_b.hex", "LanthorSlave_C.hex" } << plenty
                                          << QStringList { "LanthorSlave_C.hex" } << true << false
                                          << "New firmware available!" << true;
-    QTest::newRow("empty stick") << QStringList() << ok << QStringList() << false << false << noNews << false;
-    QTest::newRow("name with a blank") << QStringList { "LanthorSlave v1 2.hex" } << ok
+    QTest::newRow("empty stick") << QStringList() << plenty << QStringList() << false << false << noNews << false;
+    QTest::newRow("name with a blank") << QStringList { "LanthorSlave v1 2.hex" } << plenty
                                        << QStringList { "LanthorSlave v1 2.hex" } << true << false
                                        << "New firmware available!" << true;
-    QTest::newRow("name starting with -") << QStringList { "-LanthorSlave_v9.hex", "-Lanthor_V9", "Lanthor_V--help" } << ok
+    QTest::newRow("name starting with -") << QStringList { "-LanthorSlave_v9.hex", "-Lanthor_V9", "Lanthor_V--help" } << plenty
                                           << QStringList { "Lanthor_V--help" } << false << true
                                           << "New Application Available!" << true;
-    QTest::newRow("copy fails") << QStringList { "LanthorSlave_v1.2.hex" } << exited(1)
-                                << QStringList { "LanthorSlave_v1.2.hex" } << false << false << noNews << false;
-    QTest::newRow("copy crashes") << QStringList { "Lanthor_V2.1" } << crashed() << QStringList { "Lanthor_V2.1" }
-                                  << false << false << noNews << false;
+    // Each file below holds its name as its bytes; the two need as many bytes as they hold.
+    QTest::newRow("just enough space") << QStringList { "LanthorSlave_v1.2.hex", "Lanthor_V2.1" }
+                                       << qint64(qstrlen("LanthorSlave_v1.2.hex") + qstrlen("Lanthor_V2.1"))
+                                       << QStringList { "Lanthor_V2.1", "LanthorSlave_v1.2.hex" } << true << true
+                                       << "New Application Available!" << true;
+    QTest::newRow("one byte too few") << QStringList { "LanthorSlave_v1.2.hex", "Lanthor_V2.1" }
+                                      << qint64(qstrlen("LanthorSlave_v1.2.hex") + qstrlen("Lanthor_V2.1") - 1)
+                                      << QStringList() << false << false << noNews << false;
+    QTest::newRow("free space unknown") << QStringList { "Lanthor_V2.1" } << qint64(-1) << QStringList() << false
+                                        << false << noNews << false;
 }
 
+// The update files are copied into the update folder as they are on the stick, the stick held
+// from the mount until the copy has ended, and announced; no program copies them.
 void TestSoftwareUpdater::scanCopiesAndAnnounces()
 {
     QFETCH(QStringList, onStick);
-    QFETCH(ProcessRunner::Result, copy);
+    QFETCH(qint64, free);
     QFETCH(QStringList, copied);
     QFETCH(bool, firmware);
     QFETCH(bool, system);
@@ -346,8 +360,8 @@ void TestSoftwareUpdater::scanCopiesAndAnnounces()
 
     Fixture fixture;
     for (const QString &name : onStick)
-        QVERIFY(fixture.putOnStick(name));
-    fixture.stick.answers.insert(QStringLiteral("cp"), copy);
+        QVERIFY(writeFile(fixture.stick.mountPoint() + QLatin1Char('/') + name, name.toUtf8()));
+    fixture.stick.instrumentFree = free;
     fixture.stick.answers.insert(QStringLiteral("tar -tzf"), exited(0, fiveSuperblocks));
     fixture.stick.answers.insert(QStringLiteral("ostree rev-parse"), exited(0, "dddd4444\n"));
     ResourceManager *rm = ResourceManager::rmPtr();
@@ -356,28 +370,120 @@ void TestSoftwareUpdater::scanCopiesAndAnnounces()
 
     fixture.updater->checkUSBForUpdates();
     const bool checkingWhileCopying = rm->checkingUsb();
+    const int usesWhileCopying = fixture.stick.disk()->useCount();
     QVERIFY(fixture.settle());
 
     QCOMPARE(checkingWhileCopying, !copied.isEmpty());
-    const QStringList programs = fixture.stick.programs();
-    QCOMPARE(programs.count(QStringLiteral("mount")), 1);
-    QCOMPARE(programs.count(QStringLiteral("umount")), 1);
+    QCOMPARE(usesWhileCopying, copied.isEmpty() ? 0 : 1);
+    QCOMPARE(fixture.stick.programs().mid(0, 2), (QStringList { "mount", "umount" }));
     QCOMPARE(fixture.stick.disk()->useCount(), 0);
-    const int copyCall = programs.indexOf(QStringLiteral("cp"));
-    if (copied.isEmpty()) {
-        QCOMPARE(copyCall, -1);
-    } else {
-        QStringList arguments { "-t", folder, "--" };
-        for (const QString &name : copied)
-            arguments << fixture.stick.mountPoint() + QLatin1Char('/') + name;
-        QCOMPARE(fixture.stick.calls.at(copyCall).arguments, arguments);
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(programs.indexOf(QStringLiteral("umount")), copyCall + 1);
-    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                    QDir::Name | QDir::IgnoreCase),
+             copied);
+    for (const QString &name : copied)
+        QCOMPARE(readAll(folder + QLatin1Char('/') + name), name.toUtf8());
     QCOMPARE(rm->mspUpdateAvail(), firmware);
     QCOMPARE(rm->systemUpdateAvail(), system);
     QCOMPARE(rm->versionStatusQml(), status);
     QCOMPARE(rm->checkingUsb(), checking);
+}
+
+void TestSoftwareUpdater::stickEntriesRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("imageBeside");
+
+    const QString application = QStringLiteral("Lanthor_V9.9");
+    QTest::newRow("link to an instrument file") << "file outside" << application << false;
+    QTest::newRow("link to an instrument file beside an image") << "file outside" << application << true;
+    QTest::newRow("link sorting after the image") << "file outside" << "LanthorSlave_z.hex" << true;
+    QTest::newRow("link to a device") << "device link" << application << false;
+    QTest::newRow("dangling link") << "dangling" << application << false;
+    QTest::newRow("FIFO") << "fifo" << application << false;
+    QTest::newRow("FIFO beside an image") << "fifo" << application << true;
+    QTest::newRow("device node") << "device" << application << false;
+    QTest::newRow("folder") << "folder" << "zelkaZothK450Updates_3.tgz" << false;
+    QTest::newRow("larger than the free space") << "oversized" << application << false;
+    QTest::newRow("sparse, larger than the free space") << "sparse" << "zelkaZothK450Updates_3.tgz" << false;
+}
+
+// What stands on the stick under an update's name but is no regular file of the stick that fits
+// on the instrument is neither opened nor copied: nothing is read or written off the stick but a
+// regular image beside it, nothing is announced for it, the stick is given back and no process
+// is left.
+void TestSoftwareUpdater::stickEntriesRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(bool, imageBeside);
+
+    Fixture fixture;
+    const QString entry = fixture.stick.mountPoint() + QLatin1Char('/') + name;
+    const QByteArray path = QFile::encodeName(entry);
+    fixture.stick.instrumentFree = 64 * 1024;
+    if (kind == QLatin1String("file outside") || kind == QLatin1String("dangling")) {
+        QVERIFY(fixture.stick.placeLinkOut(QStringLiteral("/media/usb/") + name, kind));
+    } else if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), entry));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root");
+        QCOMPARE(::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(entry));
+    } else if (kind == QLatin1String("oversized")) {
+        QVERIFY(writeFile(entry, QByteArray(fixture.stick.instrumentFree + 1, 'x')));
+    } else if (kind == QLatin1String("sparse")) {
+        QFile sparse(entry);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
+    }
+    const QString image = QStringLiteral("LanthorSlave_v1.2.hex");
+    if (imageBeside)
+        QVERIFY(writeFile(fixture.stick.mountPoint() + QLatin1Char('/') + image, "firmware image"));
+    const QString folder = fixture.stick.path(QStringLiteral("/var/Lanthor"));
+    QMap<QString, QByteArray> expected = fixture.stick.outsideSnapshot();
+    if (imageBeside)
+        expected.insert(folder + QLatin1Char('/') + image, "firmware image");
+
+    fixture.updater->checkUSBForUpdates();
+    QVERIFY(fixture.settle());
+
+    QCOMPARE(fixture.stick.outsideSnapshot(), expected);
+    QCOMPARE(fixture.stick.programs(), (QStringList { "mount", "umount" }));
+    QCOMPARE(fixture.stick.disk()->useCount(), 0);
+    ResourceManager *rm = ResourceManager::rmPtr();
+    QCOMPARE(rm->mspUpdateAvail(), imageBeside);
+    QVERIFY(!rm->systemUpdateAvail());
+    QCOMPARE(rm->checkingUsb(), imageBeside);
+    // The image is what gets installed: the entry never is.
+    fixture.stick.calls.clear();
+    fixture.updater->updateSoftware();
+    QVERIFY(fixture.settle());
+    QCOMPARE(fixture.stick.programs().value(0), imageBeside ? QStringLiteral("python") : QString());
+}
+
+// An updater that goes while it copies leaves no part of a file and nothing running.
+void TestSoftwareUpdater::copyEndsWithTheUpdater()
+{
+    Fixture fixture;
+    // Many pieces: the copy is still under way when the updater goes.
+    QVERIFY(writeFile(fixture.stick.mountPoint() + QStringLiteral("/Lanthor_V2.1"), QByteArray(16 << 20, 'a')));
+    const QMap<QString, QByteArray> before = fixture.stick.outsideSnapshot();
+    const QDir folder(fixture.stick.path(QStringLiteral("/var/Lanthor")));
+
+    fixture.updater->checkUSBForUpdates();
+    QVERIFY(QTest::qWaitFor([&folder] { return !folder.isEmpty(); }, 5000));
+    QVERIFY(ResourceManager::rmPtr()->checkingUsb());
+    fixture.updater.reset();
+    QTest::qWait(50);
+
+    QCOMPARE(fixture.stick.outsideSnapshot(), before);
+    QCOMPARE(fixture.stick.disk()->useCount(), 0);
+    QCOMPARE(fixture.stick.liveProcesses(), 0);
+    QCOMPARE(fixture.stick.programs(), (QStringList { "mount", "umount" }));
 }
 
 void TestSoftwareUpdater::archiveListing_data()
@@ -633,6 +739,9 @@ void TestSoftwareUpdater::firmwareOutcome()
     if (!folder.isEmpty())
         QVERIFY(writeFile(fixture.stick.path(folder + QLatin1Char('/') + image)));
     QVERIFY(fixture.scan());
+    // The scan's copy has gone from the update folder by the time of the install.
+    if (folder != QLatin1String("/var/Lanthor"))
+        QVERIFY(QFile::remove(fixture.stick.path(QStringLiteral("/var/Lanthor/") + image)));
     fixture.stick.answers.insert(QStringLiteral("python"), loader);
     fixture.stick.answers.insert(QStringLiteral("/sbin/reboot"), reboot);
     fixture.stick.calls.clear();
@@ -861,7 +970,7 @@ void TestSoftwareUpdater::busyUpdaterRefuses_data()
     QTest::addColumn<bool>("installSecond");
     QTest::addColumn<QStringList>("programs");
 
-    const QStringList scanned { "mount", "cp", "umount" };
+    const QStringList scanned { "mount", "umount" };
     const QStringList installed { "tar", "ostree", "ostree", "ostree", "ostree", "/sbin/reboot" };
     QTest::newRow("scan while scanning") << false << false << false << scanned;
     QTest::newRow("install while scanning") << false << false << true << scanned;

@@ -26,8 +26,14 @@ private slots:
     void realProgramBootsCleanly_data();
     void realProgramBootsCleanly();
 
+    void cleanup();
+
 private:
-    static QVariant evaluate(QObject *root, const QString &expression);
+    // The expression's value; an expression that fails (a TypeError on a missing object among
+    // them) is recorded and fails the test.
+    QVariant evaluate(QObject *root, const QString &expression);
+
+    QStringList m_expressionErrors;
 };
 
 void StartupTest::initTestCase()
@@ -35,12 +41,19 @@ void StartupTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+void StartupTest::cleanup()
+{
+    const QStringList errors = m_expressionErrors;
+    m_expressionErrors.clear();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
 QVariant StartupTest::evaluate(QObject *root, const QString &expression)
 {
     QQmlExpression expr(qmlContext(root), root, expression);
     const QVariant value = expr.evaluate();
     if (expr.hasError())
-        qWarning() << expr.error().toString();
+        m_expressionErrors << expression + QStringLiteral(": ") + expr.error().toString();
     return value;
 }
 
@@ -99,7 +112,14 @@ void StartupTest::firstScreenFollowsStoredFlag()
     QVERIFY(context.connectToWindow(engine));
     QObject *root = engine.rootObjects().first();
 
-    QCOMPARE(evaluate(root, QStringLiteral("loginScreen.visible")).toBool(), !stored);
+    // The language screen exists only on a first start, and then it is the screen that shows;
+    // with the language chosen before, there is none at all.
+    const QList<QObject *> loginScreens = root->findChildren<QObject *>(QStringLiteral("loginScreen"));
+    QCOMPARE(loginScreens.size(), stored ? 0 : 1);
+    if (!stored) {
+        QCOMPARE(loginScreens.first()->property("visible").toBool(), true);
+        QCOMPARE(evaluate(root, QStringLiteral("loginScreen")).value<QObject *>(), loginScreens.first());
+    }
     QCOMPARE(evaluate(root, QStringLiteral("homeScreen.visible")).toBool(), stored);
     QCOMPARE(root->property("title").toString(), QStringLiteral("ZelkaZothK450"));
     // The report layout document is created hidden with the window.

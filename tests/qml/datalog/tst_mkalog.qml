@@ -384,17 +384,18 @@ TestCase {
         chooseMka()
         toggle(rows()[0])
         clickCycle(rows()[0], 1)
+        // The MKA cycle's pane opens on the titrant page, with its tab marked, whatever page the
+        // titration log left shown.
         var pane = setup()
-        var titrantShown = pane.titrantParam.visible
-        verify(titrantShown !== pane.titrationParam.visible, "one page shown")
-        compare(String(pane.titrantParametersBtn.color), titrantShown ? "#8f8f8f" : "#aeb3b4")
-        compare(String(pane.titrationParametersBtn.color), titrantShown ? "#aeb3b4" : "#8f8f8f")
-        compare(pane.image6.x, titrantShown ? 54 : 214)
+        verify(pane.titrantParam.visible, "titrant page shown")
+        verify(!pane.titrationParam.visible, "titration page hidden")
+        compare(String(pane.titrantParametersBtn.color), "#8f8f8f")
+        compare(String(pane.titrationParametersBtn.color), "#aeb3b4")
+        compare(pane.image6.x, 54)
         // Passing over the marked tab leaves it marked.
-        var tab = child(titrantShown ? "titrantTabArea" : "titrationTabArea", pane)
-        mouseMove(tab, 10, 10)
+        mouseMove(child("titrantTabArea", pane), 10, 10)
         mouseMove(browser, 5, 400)
-        compare(String((titrantShown ? pane.titrantParametersBtn : pane.titrationParametersBtn).color), "#8f8f8f")
+        compare(String(pane.titrantParametersBtn.color), "#8f8f8f")
     }
 
     function test_visibilityClearsTheCycle() {

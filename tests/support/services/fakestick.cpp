@@ -37,6 +37,7 @@ FakeStick::~FakeStick()
         facade->usb = nullptr;
     facade->setInstrumentRoot(InstrumentRoot());
     facade->setProcessRunner(nullptr);
+    facade->setVolumeProbe(nullptr);
     m_disk.reset();
     m_usb.reset();
     // The stick service leaves the mount point read-only; the temporary root must go all the same.
@@ -130,6 +131,7 @@ USBDisk *FakeStick::installDisk(int debounceMs)
     ResourceManager *facade = ResourceManager::rmPtr();
     facade->setInstrumentRoot(m_root);
     facade->setProcessRunner(this);
+    facade->setVolumeProbe(this);
     facade->usb = m_usb.get();
     facade->usbDisk = m_disk.get();
     return m_disk.get();
@@ -174,6 +176,13 @@ QVector<VolumeProbe::Volume> FakeStick::mountedVolumes() const
 VolumeProbe::Volume FakeStick::volumeAt(const QString &path) const
 {
     Volume volume;
+    if (path != mountPoint() && !path.startsWith(mountPoint() + QLatin1Char('/'))) {
+        volume.rootPath = m_root.folder();
+        volume.valid = volume.ready = true;
+        volume.readOnly = false;
+        volume.bytesAvailable = instrumentFree;
+        return volume;
+    }
     volume.rootPath = path;
     volume.valid = true;
     volume.ready = m_mounted;

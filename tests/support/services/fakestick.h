@@ -36,7 +36,8 @@ public:
     bool removeDevice(const QString &relativeToDev);
 
     // Builds a watcher and a stick service on this root (debounce as given), runs every command
-    // through this runner and hands the service to the facade, whose root becomes this one.
+    // through this runner and hands the service to the facade, whose root becomes this one and
+    // whose volume probe this fake.
     USBDisk *installDisk(int debounceMs = 1000);
     USBDisk *disk() const;
 
@@ -58,6 +59,8 @@ public:
     bool volumeMounted() const { return m_mounted; }
     // A mounted stick that reports itself read-only.
     bool readOnly = false;
+    // The free space of the instrument's own volume (every path off the stick).
+    qint64 instrumentFree = qint64(1) << 30;
 
 private:
     QTemporaryDir m_dir;

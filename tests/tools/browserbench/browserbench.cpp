@@ -17,6 +17,12 @@
 // It ends with the figures the browser is held to, each marked met or not.
 //
 //   browserbench [--logs 100,1000,10000] [--runs R] [--timeout S] [--shots DIR]
+//   browserbench --curve N [--runs R]
+//
+// --curve measures one long curve instead: a set of one titration log whose first cycle holds
+// a curve of N points (the data log browser's test uses 1,000,000); in the real window, the
+// click on that cycle until its points are read, and the Tabular Data button until the table
+// shows its first row. The two together are held to 2 s.
 //
 // --timeout bounds each window measurement (default: ten times the floor's time plus a
 // minute); a window that does not get there reports how far it got. Any warning of the
@@ -31,6 +37,7 @@
 #include "historyfilemodel.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
+#include "historyload.h"
 #include "realwindow.h"
 #include "recordedwarnings.h"
 #include "temporaryhome.h"
@@ -49,6 +56,8 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlQuery>
+#include <QStyleHints>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -519,6 +528,94 @@ QJsonObject measureWindow(const QString &path, const QString &serial, int timeou
     return result;
 }
 
+// ---- One long curve ----------------------------------------------------------------------------
+
+// One titration log of two cycles; the first holds a curve of `points` points.
+bool writeCurveSet(const QString &path, int points)
+{
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 1;
+    contents.cyclesPerLog = 2;
+    if (!HistoryDatabase::write(path, contents))
+        return false;
+    HistoryDatabase db(path);
+    QSqlQuery update(db.database());
+    if (!update.prepare(QStringLiteral("UPDATE titrationCycleTable SET graphPoints = :points WHERE cycleNo = 1")))
+        return false;
+    update.bindValue(QStringLiteral(":points"), HistoryDatabase::curvePoints(points, 1));
+    return update.exec();
+}
+
+// A left click a little way into the item (a log row is wider than the window), as the
+// window system delivers it.
+void clickInto(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF at = item->mapToScene(QPointF(std::min(item->width() / 2, 300.0), item->height() / 2));
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, window->mapToGlobal(at.toPoint()), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, window->mapToGlobal(at.toPoint()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+// The cycle row of cycle `cycleNo` under the expanded first titration row.
+QQuickItem *cycleRow(QQuickItem *titrations, int cycleNo)
+{
+    QQuickItem *loader = descendant(RealWindow::rowItem(titrations, 0), QStringLiteral("subItemLoader"));
+    for (QQuickItem *cycle : loader ? loader->childItems() : QList<QQuickItem *>()) {
+        for (QQuickItem *row : cycle->childItems()) {
+            QQuickItem *number = descendant(row, QStringLiteral("cycleCell1"));
+            if (number && number->property("text").toString() == QString::number(cycleNo))
+                return descendant(row, QStringLiteral("cycleRowArea"));
+        }
+    }
+    return nullptr;
+}
+
+QJsonObject measureCurve(const QString &path)
+{
+    QJsonObject result;
+    RealWindow &real = *new RealWindow;
+    const QString started = real.start();
+    if (!started.isEmpty()) {
+        result.insert(QStringLiteral("error"), started);
+        return result;
+    }
+    QQuickWindow *window = real.window();
+    real.item(QStringLiteral("dataLog"))->setVisible(true);
+    QQuickItem *titrations = real.item(QStringLiteral("listview123"));
+    if (!loadHistoryFile(*real.dataManager(), path) || !runUntil([&] { return RealWindow::rowItem(titrations, 0); }, 10000)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("the set does not load"));
+        return result;
+    }
+    const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20;
+    runFor(apart);
+    clickInto(window, descendant(RealWindow::rowItem(titrations, 0), QStringLiteral("logRowArea")));
+    QQuickItem *cycle = nullptr;
+    if (!runUntil([&] { return (cycle = cycleRow(titrations, 1)) != nullptr; }, 10000)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("no cycle row"));
+        return result;
+    }
+    runFor(apart);
+
+    QElapsedTimer clock;
+    clock.start();
+    clickInto(window, cycle);
+    const qint64 cycleMs = clock.elapsed();
+    runFor(apart);
+    QQuickItem *points = real.item(QStringLiteral("pointlist"));
+    clock.restart();
+    clickInto(window, real.item(QStringLiteral("tabbutton")));
+    if (!runUntil([&] { return RealWindow::rowItem(points, 0) != nullptr; }, 120000)) {
+        result.insert(QStringLiteral("error"), QStringLiteral("the table shows no row"));
+        return result;
+    }
+    result.insert(QStringLiteral("cycleMs"), double(cycleMs));
+    result.insert(QStringLiteral("tableMs"), double(clock.elapsed()));
+    return result;
+}
+
 // ---- The report -------------------------------------------------------------------------------
 
 struct Measured
@@ -728,6 +825,34 @@ double report(int logs, const SetCounts &counts, qint64 fileKiB, const QList<Mea
     return workPerRowUs;
 }
 
+int runCurve(int points, int runs)
+{
+    const QString serial = QStringLiteral("CURVE%1").arg(points);
+    const QString path = HistoryDatabase::newHistoryPath(serial);
+    std::printf("writing a set whose first cycle holds %d curve points...\n", points);
+    std::fflush(stdout);
+    if (!writeCurveSet(path, points))
+        qFatal("cannot write %s", qPrintable(path));
+    QList<double> totals;
+    for (int run = 1; run <= runs; ++run) {
+        const QJsonObject one = runChild(QStringLiteral("curve"), path, serial, 300, QString());
+        if (one.contains(QStringLiteral("error"))) {
+            std::printf("  run %d: %s\n", run, qPrintable(one.value(QStringLiteral("error")).toString()));
+            continue;
+        }
+        const double cycleMs = one.value(QStringLiteral("cycleMs")).toDouble();
+        const double tableMs = one.value(QStringLiteral("tableMs")).toDouble();
+        std::printf("  run %d: cycle click %.0f ms, Tabular Data to the first rows %.0f ms\n", run, cycleMs, tableMs);
+        totals << cycleMs + tableMs;
+    }
+    if (totals.isEmpty())
+        return 1;
+    const double total = median(totals);
+    std::printf("\n== held to\n%s: cycle and Tabular Data of %d points under 2000 ms (median %.0f ms)\n",
+                total < 2000 ? "met" : "NOT MET", points, total);
+    return 0;
+}
+
 int runParent(const QList<int> &sizes, int runs, int timeoutOverride, const QString &shots)
 {
     Verdicts verdicts;
@@ -820,7 +945,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("S"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("shots"), QStringLiteral("Folder for pictures of the window."),
                       QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("measure"), QStringLiteral("(child) floor or window."), QStringLiteral("WHAT")});
+    parser.addOption({QStringLiteral("curve"), QStringLiteral("Measure one cycle's curve of N points instead."),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("measure"), QStringLiteral("(child) floor, window or curve."), QStringLiteral("WHAT")});
     parser.addOption({QStringLiteral("set"), QStringLiteral("(child) the set's file."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("serial"), QStringLiteral("(child) the set's serial."), QStringLiteral("SERIAL")});
     parser.process(app);
@@ -837,14 +964,18 @@ int main(int argc, char *argv[])
         const QString measurement = parser.value(QStringLiteral("measure"));
         const QString path = parser.value(QStringLiteral("set"));
         const QString serial = parser.value(QStringLiteral("serial"));
-        const QJsonObject result = measurement == QLatin1String("floor") ? measureFloor(path, serial, timeoutS)
-                                                                          : measureWindow(path, serial, timeoutS, shots);
+        const QJsonObject result = measurement == QLatin1String("floor")   ? measureFloor(path, serial, timeoutS)
+                                   : measurement == QLatin1String("curve") ? measureCurve(path)
+                                                                           : measureWindow(path, serial, timeoutS, shots);
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         // The window's objects are gone; what is left ends with the process.
         std::_Exit(0);
     }
 
+    if (parser.isSet(QStringLiteral("curve")))
+        return runCurve(parser.value(QStringLiteral("curve")).toInt(),
+                        std::max(1, parser.value(QStringLiteral("runs")).toInt()));
     QList<int> sizes;
     for (const QString &size : parser.value(QStringLiteral("logs")).split(QLatin1Char(','), Qt::SkipEmptyParts))
         sizes << size.toInt();
