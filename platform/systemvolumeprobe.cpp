@@ -12,6 +12,8 @@ VolumeProbe::Volume volumeOf(const QStorageInfo &storage)
     volume.valid = storage.isValid();
     volume.ready = storage.isReady();
     volume.readOnly = storage.isReadOnly();
+    volume.bytesTotal = storage.bytesTotal();
+    volume.bytesAvailable = storage.bytesAvailable();
     return volume;
 }
 

@@ -12,6 +12,10 @@ public:
         bool valid = false;
         bool ready = false;
         bool readOnly = true;
+        // The file system's size and the bytes this process may still write to it (0 when
+        // unknown).
+        qint64 bytesTotal = 0;
+        qint64 bytesAvailable = 0;
     };
 
     virtual ~VolumeProbe() = default;

@@ -1,13 +1,13 @@
 // CSV export of the calibration, measurement and method logs.
 #include "logcsvexporter.h"
 
+#include "confinedfile.h"
 #include "csvwriter.h"
 #include "exportselection.h"
 #include "removablestorage.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -202,11 +202,9 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
         text += CsvWriter::line(values);
     } while (query.next());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failed;
-    const QByteArray bytes = text.toLocal8Bit();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // The folder is the kind's own (no link on the way); the file takes its name only when it
+    // is whole on the disk.
+    if (!ConfinedFile::write(folder, path, text.toLocal8Bit()))
         return Outcome::Failed;
     return Outcome::Written;
 }
