@@ -286,12 +286,17 @@ void FakeTitrator::sendEndless(QTcpSocket *socket, const QString &path)
         }
     };
     const QString local = plainAddress(socket->localAddress());
+    auto ended = std::make_shared<bool>(false);
+    auto end = [this, socket, sent, ended, path, local] {
+        if (*ended)
+            return;
+        *ended = true;
+        log({{"event", "endless"}, {"path", path}, {"local", local}, {"bytes", double(*sent)}});
+        socket->abort();
+    };
     connect(socket, &QTcpSocket::bytesWritten, socket, fill);
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket, sent, path, local] {
-        log({{"event", "endless"},
-             {"path", path},
-             {"local", local},
-             {"bytes", double(*sent - socket->bytesToWrite())}});
-    });
+    // The peer's close shows as an error of the next write, or as the end of the connection.
+    connect(socket, &QTcpSocket::errorOccurred, this, end);
+    connect(socket, &QTcpSocket::disconnected, this, end);
     fill();
 }
