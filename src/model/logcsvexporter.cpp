@@ -178,7 +178,8 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
         return Outcome::NoRows;
 
     const QString folder = makeFolder(kind);
-    if (folder.isEmpty())
+    // The name is one file in the kind's folder: the range texts in it make no folder.
+    if (folder.isEmpty() || fileName.contains(QLatin1Char('/')))
         return Outcome::Failed;
     const QString path = folder + QLatin1Char('/') + fileName;
     // An earlier export is replaced; anything else standing under that name is left alone.
