@@ -191,7 +191,7 @@ void TitratorFetcher::handleMetaData()
         return;
     }
     // The database transfer is limited by pauses, by the size no titrator's database reaches
-    // and by the room on the disk, not by the length it announces.
+    // and by the room left on the disk.
     m_timer.start(m_timeout);
     if (!m_file && !m_keepExisting && !openDatabaseFile()) {
         fail();
@@ -431,5 +431,7 @@ void TitratorFetcher::complete(bool successful)
     if (done)
         done(successful);
     emit finished(successful);
+    // Told only to the request's own completion function and finished() handlers.
+    m_lackedRoom = false;
     startNext();
 }

@@ -70,8 +70,9 @@ public:
     // No request in flight or waiting.
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
 
-    // Whether the request that ended last was a download stopped for want of room (see
-    // setStorageLimits); read in its completion function.
+    // Whether the request ending now is a download stopped for want of room (see
+    // setStorageLimits); read in its completion function or a finished() handler, false
+    // anywhere else.
     bool lackedRoom() const { return m_lackedRoom; }
 
     // The one network access manager of all fetchers of the GUI thread:
