@@ -12,6 +12,7 @@ VolumeProbe::Volume volumeOf(const QStorageInfo &storage)
     volume.valid = storage.isValid();
     volume.ready = storage.isReady();
     volume.readOnly = storage.isReadOnly();
+    volume.bytesTotal = storage.isValid() ? storage.bytesTotal() : -1;
     volume.bytesAvailable = storage.isValid() ? storage.bytesAvailable() : -1;
     return volume;
 }

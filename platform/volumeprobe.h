@@ -12,7 +12,9 @@ public:
         bool valid = false;
         bool ready = false;
         bool readOnly = true;
-        // Bytes that may still be written there; -1 when unknown.
+        // The file system's size and the bytes this process may still write to it; -1 when
+        // unknown.
+        qint64 bytesTotal = -1;
         qint64 bytesAvailable = -1;
     };
 

@@ -160,6 +160,18 @@ Rectangle {
             showNoSetsPanel()
             mainlog.visible = true
         }
+
+        // The download stopped before it would fill the disk: the import failed, and the
+        // titrator is as it was.
+        function onTitratorDatabaseNotStored(serialNumber) {
+            if (serialNumber !== serialNo)
+                return
+            importTimeout.stop()
+            setSpinner(false)
+            showNoSetsPanel()
+            mainlog.visible = true
+            warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
+        }
     }
 
     Connections {

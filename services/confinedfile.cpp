@@ -161,8 +161,10 @@ bool writeAllBytes(int fd, const char *data, qint64 size)
 }
 
 // The content, written by `fill` into a new temporary file beside the name, takes the name's
-// place only when it was written and synced completely.
-bool replace(const QString &root, const QString &path, const std::function<bool(int)> &fill)
+// place only when it is whole on the disk: every write went through, the file holds exactly
+// the bytes `fill` wrote (it returns their count, or -1 when it failed), and the sync went
+// well. A full disk may show only at the sync, whatever the file's size.
+bool replace(const QString &root, const QString &path, const std::function<qint64(int)> &fill)
 {
     Place place(root, path);
     if (!place.hasName() || !place.openFolder(true) || !place.nameIsFree())
@@ -180,7 +182,10 @@ bool replace(const QString &root, const QString &path, const std::function<bool(
     if (!file.isOpen())
         return false;
 
-    bool done = fill(file.get()) && ::fsync(file.get()) == 0;
+    const qint64 written = fill(file.get());
+    struct stat status;
+    bool done = written >= 0 && ::fsync(file.get()) == 0 && ::fstat(file.get(), &status) == 0
+                && status.st_size == written;
     done = file.close() && done;
     // Checked again just before the rename: what appeared at the name meanwhile is not replaced.
     done = done && place.nameIsFree()
@@ -201,7 +206,9 @@ namespace ConfinedFile {
 
 bool write(const QString &root, const QString &path, const QByteArray &bytes)
 {
-    return replace(root, path, [&bytes](int fd) { return writeAllBytes(fd, bytes.constData(), bytes.size()); });
+    return replace(root, path, [&bytes](int fd) {
+        return writeAllBytes(fd, bytes.constData(), bytes.size()) ? qint64(bytes.size()) : qint64(-1);
+    });
 }
 
 bool copy(const QString &source, const QString &root, const QString &path)
@@ -211,12 +218,14 @@ bool copy(const QString &source, const QString &root, const QString &path)
         return false;
     return replace(root, path, [&input](int fd) {
         QByteArray chunk;
+        qint64 written = 0;
         do {
             chunk = input.read(copyChunk);
             if (input.error() != QFileDevice::NoError || !writeAllBytes(fd, chunk.constData(), chunk.size()))
-                return false;
+                return qint64(-1);
+            written += chunk.size();
         } while (!chunk.isEmpty());
-        return true;
+        return written;
     });
 }
 

@@ -12,8 +12,11 @@
 namespace ConfinedFile {
 
 // Writes the bytes as the file at `path` below `root`: into a new temporary file beside the name,
-// synced, then renamed over the name, so an existing file is never left half-written. Missing
-// folders below the root are created. False when anything failed; nothing is left behind then.
+// synced and checked to hold every byte, then renamed over the name, so an existing file is never
+// left half-written and a full disk never leaves a short or empty file under the name. Missing
+// folders below the root are created. False when anything failed; nothing is left behind then
+// (an earlier file of that name stays as it was). Every file the program writes for the user
+// (reports, CSV files, method files) is written through it.
 bool write(const QString &root, const QString &path, const QByteArray &bytes);
 
 // The same with the content of the source file (read as any file, in pieces).

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -242,20 +241,13 @@ bool ImportExport::writeFile(const QJsonDocument document)
     if (!m_confiningFolder.isEmpty())
         return ConfinedFile::write(m_confiningFolder, QFileInfo(m_fileName).absoluteFilePath(), bytes);
 
-    const QString folder = QFileInfo(m_fileName).absolutePath();
+    const QFileInfo target(m_fileName);
+    const QString folder = target.absolutePath();
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return false;
-
-    // Unbuffered, and flushed before the commit: a write that fails only while the buffer is
-    // flushed inside commit() would otherwise not stop the rename of a truncated file.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Through the same writer, confined to the file's own folder: the file takes its name only
+    // when it is whole on the disk.
+    return ConfinedFile::write(folder, target.absoluteFilePath(), bytes);
 }
 
 bool ImportExport::readFile(QJsonDocument *document)

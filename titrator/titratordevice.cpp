@@ -24,6 +24,7 @@ TitratorDevice::TitratorDevice(const QString &ip, const QByteArray &info,
     , m_fetcher(new TitratorFetcher(ip, settings.requestTimeoutMs, settings.httpPort, this))
     , m_ip(ip)
 {
+    m_fetcher->setStorageLimits(settings.volumes, settings.databaseSizeLimit);
     const int nul = info.indexOf('\0');
     const QByteArray text = nul < 0 ? info : info.left(nul);
     if (!text.isEmpty())
@@ -134,6 +135,11 @@ void TitratorDevice::handleDatabase(bool success)
 {
     if (m_downloadsPending > 0)
         --m_downloadsPending;
+    // The titrator answered; it was the disk that could not take the body.
+    if (!success && m_fetcher->lackedRoom()) {
+        emit titratorDbNotStored();
+        return;
+    }
     if (!success) {
         emit titratorAccessError();
         setOnline(false);

@@ -87,6 +87,9 @@ signals:
     void titratorAccessError();
     void titratorDbUpdated();
     void titratorDbDownloaded();
+    // A download stopped before it filled the disk or passed the size no titrator's
+    // database reaches; its file is removed.
+    void titratorDbNotStored();
     void newInfoAvailable();
     void onReady();
     void serialAdded(QString serial);

@@ -3,6 +3,7 @@
 // a request can never be finished with another request's reply.
 #include "titratorfetcher.h"
 
+#include "systemvolumeprobe.h"
 #include "titratoraddress.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +110,12 @@ void TitratorFetcher::setIp(const QString &ip)
     // new address needs no clearing.
 }
 
+void TitratorFetcher::setStorageLimits(const VolumeProbe *volumes, qint64 sizeLimit)
+{
+    m_volumes = volumes;
+    m_sizeLimit = sizeLimit;
+}
+
 void TitratorFetcher::fetchInfo(Completion done)
 {
     enqueue({Kind::Info, QDir(), std::move(done)});
@@ -140,6 +148,9 @@ void TitratorFetcher::startNext()
     m_filePath.clear();
     m_written = 0;
     m_keepExisting = false;
+    m_checkedUpTo = -1;
+    m_room = 0;
+    m_lackedRoom = false;
 
     if (!m_baseUrl.isValid()) {
         // Not a dotted-decimal IPv4 address: nothing is sent, and the request
@@ -179,12 +190,21 @@ void TitratorFetcher::handleMetaData()
             fail();
         return;
     }
-    // The database transfer is limited by pauses, not by its length.
+    // The database transfer is limited by pauses, by the size no titrator's database reaches
+    // and by the room left on the disk.
     m_timer.start(m_timeout);
-    if (!m_file && !m_keepExisting && !openDatabaseFile())
+    if (!m_file && !m_keepExisting && !openDatabaseFile()) {
         fail();
-    else if (m_keepExisting)
+        return;
+    }
+    if (m_keepExisting) {
         keepExistingFile();
+        return;
+    }
+    // A body announced larger than the room is not waited for.
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && !roomFor(qMax<qint64>(length.toLongLong() - m_written, 0)))
+        fail();
 }
 
 void TitratorFetcher::handleReadyRead()
@@ -210,12 +230,44 @@ void TitratorFetcher::handleReadyRead()
         keepExistingFile();
         return;
     }
-    const QByteArray chunk = m_reply->readAll();
-    if (m_file->write(chunk) != chunk.size()) {
+    if (!writeBody(m_reply->readAll()))
         fail();
-        return;
+}
+
+bool TitratorFetcher::writeBody(const QByteArray &bytes)
+{
+    if (!roomFor(bytes.size()) || m_file->write(bytes) != bytes.size())
+        return false;
+    m_written += bytes.size();
+    return true;
+}
+
+bool TitratorFetcher::roomFor(qint64 bytes)
+{
+    const qint64 size = m_written + bytes;
+    if (m_sizeLimit >= 0 && size > m_sizeLimit) {
+        m_lackedRoom = true;
+        return false;
     }
-    m_written += chunk.size();
+    if (size > m_checkedUpTo) {
+        // The bytes written so far are already gone from the free space: what may still be
+        // written is the free space above the margin, counted from here.
+        const VolumeProbe *volumes = m_volumes ? m_volumes : SystemVolumeProbe::instance();
+        const VolumeProbe::Volume volume = volumes->volumeAt(m_current.dir.absolutePath());
+        if (volume.bytesTotal > 0) {
+            const qint64 margin = volume.bytesTotal / 100 * FreeSpaceMarginPercent;
+            m_room = m_written + qMax<qint64>(volume.bytesAvailable - margin, 0);
+        } else {
+            // A file system that tells nothing of its space: only the size limit holds.
+            m_room = std::numeric_limits<qint64>::max();
+        }
+        m_checkedUpTo = qMin(m_room, m_written + FreeSpaceRecheckBytes);
+    }
+    if (size > m_room) {
+        m_lackedRoom = true;
+        return false;
+    }
+    return true;
 }
 
 bool TitratorFetcher::openDatabaseFile()
@@ -314,11 +366,8 @@ void TitratorFetcher::handleFetch()
         keepExistingFile();
         return;
     }
-    if (stored) {
-        const QByteArray rest = reply->readAll();
-        stored = m_file->write(rest) == rest.size();
-        m_written += rest.size();
-    }
+    if (stored)
+        stored = writeBody(reply->readAll());
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (stored && length.isValid() && length.toLongLong() != m_written)
         stored = false;
@@ -382,5 +431,7 @@ void TitratorFetcher::complete(bool successful)
     if (done)
         done(successful);
     emit finished(successful);
+    // Told only to the request's own completion function and finished() handlers.
+    m_lackedRoom = false;
     startNext();
 }

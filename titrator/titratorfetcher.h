@@ -17,6 +17,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
+class VolumeProbe;
 
 class TitratorFetcher : public QObject
 {
@@ -31,6 +32,12 @@ public:
     // Most of a database body held in memory at a time: the reply stops
     // reading from the connection until its buffer has been written out.
     static constexpr qint64 ReadBufferSize = 64 * 1024;
+    // Share of its file system, in percent, that a download leaves free: the program's own
+    // database and every other program on that disk keep room to write.
+    static constexpr int FreeSpaceMarginPercent = 5;
+    // The free space is read again at least this often during a download, so that what other
+    // programs write meanwhile counts as well.
+    static constexpr qint64 FreeSpaceRecheckBytes = 4 * 1024 * 1024;
 
     TitratorFetcher(const QString &ip, int timeout, quint16 port = 80, QObject *parent = nullptr);
     ~TitratorFetcher() override;
@@ -38,6 +45,13 @@ public:
     // Requests made after this go to the new address; a request already sent
     // finishes against the old one.
     void setIp(const QString &ip);
+
+    // Bounds of a database download: where the free space of its file system is read (null:
+    // the machine's own volumes) and the largest body taken. A download that would pass
+    // `sizeLimit`, or leave its file system with less than FreeSpaceMarginPercent of its size
+    // free, stops before it writes that much and fails with its file removed; lackedRoom()
+    // then tells so. Without a call: the machine's volumes and no size limit.
+    void setStorageLimits(const VolumeProbe *volumes, qint64 sizeLimit);
 
     // GET of "info.json"; its body is data() when the request succeeds.
     void fetchInfo(Completion done = Completion());
@@ -55,6 +69,11 @@ public:
 
     // No request in flight or waiting.
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
+
+    // Whether the request ending now is a download stopped for want of room (see
+    // setStorageLimits); read in its completion function or a finished() handler, false
+    // anywhere else.
+    bool lackedRoom() const { return m_lackedRoom; }
 
     // The one network access manager of all fetchers of the GUI thread:
     // one network thread for the program, however many titrators it knows.
@@ -89,6 +108,11 @@ private:
     bool openDatabaseFile();
     // Moves the complete temporary file to its name, which must not exist yet.
     bool commitDatabaseFile();
+    // Whether `bytes` more of the body may be written (see setStorageLimits); sets
+    // m_lackedRoom when not.
+    bool roomFor(qint64 bytes);
+    // Writes a piece of the body; false when it was not written or there is no room for it.
+    bool writeBody(const QByteArray &bytes);
     void keepExistingFile();
 
     QTimer m_timer;
@@ -107,6 +131,12 @@ private:
     QString m_filePath;
     qint64 m_written = 0;
     bool m_keepExisting = false;
+    const VolumeProbe *m_volumes = nullptr;
+    qint64 m_sizeLimit = -1;
+    // Up to this size of the body no free space is read again; beyond m_room nothing is written.
+    qint64 m_checkedUpTo = -1;
+    qint64 m_room = 0;
+    bool m_lackedRoom = false;
     QDateTime m_fileModified;
 
     QByteArray m_data;

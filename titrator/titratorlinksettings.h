@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class VolumeProbe;
+
 struct TitratorLinkSettings
 {
     // The titrator's fixed link-local address, probed when the registry is
@@ -22,6 +24,15 @@ struct TitratorLinkSettings
     int refreshTimeMs = 1000;
     // Root of the per-titrator folders of downloaded databases.
     QString dbFolder = defaultDbFolder();
+    // Largest database body a download takes. No titrator's database comes near it: the
+    // instrument copies its database whole onto a USB stick, whose FAT file system holds no
+    // file of 4 GiB, and years of records with their curve images stay far below that. It
+    // only stops a peer's endless body where the disk is too large for the free-space
+    // margin to stop it soon.
+    qint64 databaseSizeLimit = Q_INT64_C(4) * 1024 * 1024 * 1024;
+    // Where a download reads the free space left beside its file; null: the machine's own
+    // volumes.
+    const VolumeProbe *volumes = nullptr;
 
     // AppLocalDataLocation + "/DBFolder".
     static QString defaultDbFolder();

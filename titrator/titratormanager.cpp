@@ -188,6 +188,10 @@ void TitratorManager::addTitrator(TitratorDevice *newTitrator)
             &TitratorManager::handleTitratorStatusUpdate);
     connect(newTitrator, &TitratorDevice::titratorDbDownloaded, this,
             &TitratorManager::handleTitratorDBDownloaded);
+    connect(newTitrator, &TitratorDevice::titratorDbNotStored, this, [this, newTitrator] {
+        if (!newTitrator->serial().isEmpty() && m_titrators.value(newTitrator->serial()) == newTitrator)
+            emit titratorDatabaseNotStored(newTitrator->serial());
+    });
     newTitrator->update();
 }
 

@@ -47,6 +47,9 @@ public:
 signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);
+    // The download of the serial's database stopped before it would fill the disk (or pass
+    // the size no titrator's database reaches): no file, nothing to register.
+    void titratorDatabaseNotStored(QString serialNumber);
     void refreshComplete();
     void titratorNotFound();
     void incompatibleDBVersion();

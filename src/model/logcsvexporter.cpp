@@ -146,7 +146,8 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
         return Outcome::NoRows;
 
     const QString root = m_storage.root();
-    if (root.isEmpty())
+    // The name is one file in the kind's folder: the range texts in it make no folder.
+    if (root.isEmpty() || fileName.contains(QLatin1Char('/')))
         return Outcome::Failed;
 
     const QSqlRecord record = query.record();

@@ -1,12 +1,13 @@
 // PDF file and default printer targets of the PDF reports.
 #include "printtarget.h"
 
+#include "reportfiles.h"
+
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,18 +63,11 @@ private:
     bool m_usable = false;
 };
 
-// Saves through a temporary file beside the final name that takes that name when every byte
-// is on disk.
+// Saves as a report file: through a temporary file beside the final name that takes that name
+// when every byte is on disk, with no link below the report folder followed.
 PrintTargets::PdfSaver savedAs(const QString &path)
 {
-    return [path](const QByteArray &bytes) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
-    };
+    return [path](const QByteArray &bytes) { return ReportFiles::write(path, bytes); };
 }
 
 } // namespace
@@ -91,11 +85,6 @@ void setUpPage(QPrinter &printer)
 std::unique_ptr<PrintTarget> pdfFile(const QString &path)
 {
     return std::make_unique<PdfFileTarget>(savedAs(path), QPageSize::A4, 80);
-}
-
-std::unique_ptr<PrintTarget> a3PdfFile(const QString &path)
-{
-    return a3Pdf(savedAs(path));
 }
 
 std::unique_ptr<PrintTarget> a3Pdf(PdfSaver save)

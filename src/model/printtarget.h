@@ -35,18 +35,17 @@ namespace PrintTargets {
 // A4 portrait, 80 dots per inch, full page (origin at the paper's corner, no margins).
 void setUpPage(QPrinter &printer);
 
-// The production targets: a PDF file, or the system's default printer in native mode. A PDF
-// file is painted in memory and saved, through a temporary file beside its final name that
-// is renamed over it, only when it is complete (its cross-reference table and "%%EOF" at its
-// end) and every byte was written: a failed report never leaves a broken file, and an
-// earlier file of that name stays as it was.
+// The production targets: a report's PDF file (a path below the report folder,
+// ReportFiles::baseFolder()), or the system's default printer in native mode. A PDF file is
+// painted in memory and saved with ReportFiles::write, only when it is complete (its
+// cross-reference table and "%%EOF" at its end): a failed report never leaves a broken file,
+// and an earlier file of that name stays as it was.
 std::unique_ptr<PrintTarget> pdfFile(const QString &path);
-// A PDF file of A3 portrait pages at 60 dots per inch, full page (the method report).
-std::unique_ptr<PrintTarget> a3PdfFile(const QString &path);
 // Saves a complete PDF's bytes somewhere; false when they were not saved whole.
 using PdfSaver = std::function<bool(const QByteArray &bytes)>;
-// The same pages painted in memory, whose bytes are handed to `save` only when the PDF is
-// complete (a file on the USB stick, which the stick writes without following a link).
+// A PDF of A3 portrait pages at 60 dots per inch, full page (the method report), painted in
+// memory, whose bytes are handed to `save` only when the PDF is complete (a file that the
+// confined writer writes without following a link).
 std::unique_ptr<PrintTarget> a3Pdf(PdfSaver save);
 std::unique_ptr<PrintTarget> defaultPrinter();
 

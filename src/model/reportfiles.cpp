@@ -1,9 +1,10 @@
 // Report folders and file names.
 #include "reportfiles.h"
 
+#include "confinedfile.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace ReportFiles {
@@ -64,33 +65,39 @@ QString pathFor(const QString &kindFolder, const QString &fileName)
 
 QString preparePath(const QString &kindFolder, const QString &fileName)
 {
-    const QString folder = baseFolder() + QLatin1Char('/') + kindFolder;
-    if (!QDir().mkpath(folder))
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".")
+        || fileName == QLatin1String(".."))
         return QString();
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
-        return QString();
-    const QString path = canonicalFolder + QLatin1Char('/') + fileName;
-    if (QFileInfo(path).absolutePath() != canonicalFolder)
+    // The base folder is the user's own and taken as it is; the kind folder below it is made
+    // and opened without following a link, so a link put in its place leads nowhere else.
+    const QString base = baseFolder();
+    if (!QDir().mkpath(base) || !ConfinedFile::makeFolder(base, base + QLatin1Char('/') + kindFolder))
         return QString();
     return pathFor(kindFolder, fileName);
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return false;
+    const QString base = baseFolder();
+    return QDir().mkpath(base) && ConfinedFile::write(base, path, bytes);
 }
 
 bool saveText(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
         return false;
-    QTextStream stream(&file);
+    QTextStream stream(&buffer);
     stream << text;
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
+    if (stream.status() != QTextStream::Ok)
         return false;
-    }
-    return file.commit();
+    return write(path, bytes);
 }
 
 } // namespace ReportFiles

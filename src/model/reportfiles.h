@@ -32,16 +32,23 @@ QString fileName(const QString &serial, const QDateTime &stamp, int id, const QS
 
 // Creates the base folder and the kind folder (`kindFolder` like "TitrationReport") with
 // every missing parent, and returns the full path of the file inside the kind folder; empty
-// when the folder cannot be made or the path would leave it.
+// when the folder cannot be made, is not a folder of its own (a link in its place is refused)
+// or the name would leave it.
 QString preparePath(const QString &kindFolder, const QString &fileName);
 
 // The same path without creating anything (for reporting a failure).
 QString pathFor(const QString &kindFolder, const QString &fileName);
 
-// Saves a text report: the text through a text stream with its default encoding (the
-// system's 8-bit code page), line ends as the text holds them, no byte-order mark. The file
-// is written beside its final place and renamed over it only when complete, so a failed
-// write leaves an existing file of that name as it was. Whether the file was written.
+// Writes the bytes as the report file at `path` below the base folder, through the confined
+// writer: no link below the base folder is followed (a link in place of a kind folder or at
+// the file's name is refused), and the file takes its name only when it is whole on the disk,
+// so a failed write (a full disk too) leaves an existing file of that name as it was and no
+// file, short or empty, under the name. Whether the file was written.
+bool write(const QString &path, const QByteArray &bytes);
+
+// Saves a text report through write(): the text through a text stream with its default
+// encoding (the system's 8-bit code page), line ends as the text holds them, no byte-order
+// mark. Whether the file was written.
 bool saveText(const QString &path, const QString &text);
 
 } // namespace ReportFiles

@@ -3,7 +3,10 @@
 // second titrator at 169.254.6.7), this test in a namespace of its own at
 // 169.254.6.1.
 #include "faketitratorprocess.h"
+#include "filefailures.h"
+#include "smalldisk.h"
 #include "titratordevice.h"
+#include "titratorfetcher.h"
 #include "titratormanager.h"
 #include "titratornet.h"
 
@@ -29,6 +32,7 @@ private slots:
     void discoveryFindsTheSecondTitrator();
     void refreshCompleteFollowsTheLastCall();
     void downloadStoresTheServedFile();
+    void downloadThatWouldFillTheDiskIsNotStored();
     void downloadRefused_data();
     void downloadRefused();
     void failureModes_data();
@@ -187,6 +191,41 @@ void TitratorLinkTest::downloadStoresTheServedFile()
     QCOMPARE(manager.getTitrator(FixedSerial)->latestDbFileName(), expected);
     QCOMPARE(readFile(expected), readFile(m_served));
     QCOMPARE(m_fake.requests("GET", "/LanthorDB", TitratorNet::fixedAddress()).size(), 1);
+}
+
+void TitratorLinkTest::downloadThatWouldFillTheDiskIsNotStored()
+{
+    QJsonObject endless = fixedTitrator();
+    endless.insert("databaseEndless", true);
+    m_fake.setTitrators({endless, secondTitrator(false)});
+    // 16 MiB free on a file system of 64 MiB: room for 12.8 MiB above the margin.
+    const qint64 MiB = 1024 * 1024;
+    const SmallDisk disk(m_dbFolder, 64 * MiB, 16 * MiB);
+    TitratorLinkSettings settings;
+    settings.volumes = &disk;
+    TitratorManager manager(settings);
+    QTRY_VERIFY(ready(manager, FixedSerial));
+    QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
+    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
+    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    {
+        // Should the download not stop, it may still not fill the real disk.
+        const SmallFileLimit seatBelt(256 * MiB);
+        manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+        QVERIFY(notStored.wait(30000));
+    }
+
+    // Said as an import that stored nothing; the titrator stays online, the disk keeps its
+    // margin, and no file is left.
+    QCOMPARE(notStored.count(), 1);
+    QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
+    QVERIFY(downloaded.isEmpty());
+    QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
+    QVERIFY(manager.getTitrator(FixedSerial)->online());
+    QVERIFY(!manager.isDownloading(FixedSerial));
+    QVERIFY(disk.leastFree() >= 64 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent);
+    QCOMPARE(disk.used(), qint64(0));
+    QCOMPARE(QDir(m_dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TitratorLinkTest::downloadRefused_data()

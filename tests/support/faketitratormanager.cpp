@@ -31,6 +31,12 @@ void FakeTitratorManager::failDownload(const QString &serial)
     m_downloading.remove(serial);
 }
 
+void FakeTitratorManager::refuseDownload(const QString &serial)
+{
+    m_downloading.remove(serial);
+    emit titratorDatabaseNotStored(serial);
+}
+
 void FakeTitratorManager::refresh()
 {
     ++m_refreshCount;

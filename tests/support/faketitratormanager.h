@@ -11,7 +11,8 @@ class FakeTitratorManager : public QObject
 {
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
-    Q_CLASSINFO("testControls", "refreshCount downloads reset setKnown finishDownload failDownload called")
+    Q_CLASSINFO("testControls",
+                "refreshCount downloads reset setKnown finishDownload failDownload refuseDownload called")
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY called)
     Q_PROPERTY(QStringList downloads READ downloads NOTIFY called)
 
@@ -32,10 +33,13 @@ public:
     Q_INVOKABLE void finishDownload(const QString &serial);
     // The download of the serial fails: nothing reaches the interface.
     Q_INVOKABLE void failDownload(const QString &serial);
+    // The download of the serial stops for want of room: titratorDatabaseNotStored(serial).
+    Q_INVOKABLE void refuseDownload(const QString &serial);
 
 signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);
+    void titratorDatabaseNotStored(QString serialNumber);
     void refreshComplete();
     void titratorNotFound();
     void incompatibleDBVersion();

@@ -1,6 +1,9 @@
 // HTTP requests of the titrator fetcher against the fake titrator on loopback:
-// queued requests, time-outs, answer checks and the stored database file.
+// queued requests, time-outs, answer checks, the stored database file and the
+// bounds of a download (the disk's free space and the largest database).
 #include "faketitratorprocess.h"
+#include "filefailures.h"
+#include "smalldisk.h"
 #include "titratorfetcher.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -26,6 +30,8 @@ private slots:
     void requestEnds_data();
     void requestEnds();
     void writeFailureLeavesNoFile();
+    void downloadBoundedByTheDisk_data();
+    void downloadBoundedByTheDisk();
     void existingCopyIsNeverReplaced_data();
     void existingCopyIsNeverReplaced();
     void informationAnswers_data();
@@ -222,6 +228,74 @@ void TitratorFetcherTest::writeFailureLeavesNoFile()
     QCOMPARE(fetcher->databaseFile(), QString());
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1600000000"});
     QCOMPARE(readAll(older), QByteArray("earlier copy"));
+}
+
+void TitratorFetcherTest::downloadBoundedByTheDisk_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<qint64>("diskSize");
+    QTest::addColumn<qint64>("freeAtStart");
+    QTest::addColumn<qint64>("sizeLimit"); // -1: none
+    QTest::addColumn<bool>("stored");
+
+    const qint64 MiB = 1024 * 1024;
+    // Room for 12.8 MiB: 16 MiB free less 5% of 64 MiB.
+    QTest::newRow("endless body, small disk") << true << 64 * MiB << 16 * MiB << qint64(-1) << false;
+    QTest::newRow("endless body, large disk, past the size limit")
+        << true << 1024 * 1024 * MiB << 512 * 1024 * MiB << 3 * MiB << false;
+    // The 256 KiB body announced: 300 KiB free less 5% of 4 MiB leaves about 95 KiB.
+    QTest::newRow("announced body larger than the room") << false << 4 * MiB << 300 * 1024LL << qint64(-1) << false;
+    QTest::newRow("announced body larger than the size limit")
+        << false << 64 * MiB << 16 * MiB << 255 * 1024LL << false;
+    QTest::newRow("body that fits") << false << 4 * MiB << 1 * MiB << 256 * 1024LL << true;
+}
+
+void TitratorFetcherTest::downloadBoundedByTheDisk()
+{
+    QFETCH(bool, endless);
+    QFETCH(qint64, diskSize);
+    QFETCH(qint64, freeAtStart);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(bool, stored);
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QJsonObject served = titrator();
+    served.insert("databaseEndless", endless);
+    m_fake.setTitrators({served});
+    const SmallDisk disk(out.path(), diskSize, freeAtStart);
+
+    auto fetcher = makeFetcher();
+    fetcher->setStorageLimits(&disk, sizeLimit);
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    bool lackedRoom = false;
+    {
+        // Should the download not stop, it may still not fill the real disk.
+        const SmallFileLimit seatBelt(256 * 1024 * 1024);
+        fetcher->fetchDatabase(out, [&](bool) { lackedRoom = fetcher->lackedRoom(); });
+        QVERIFY(finished.wait(60000));
+    }
+    QCOMPARE(finished.at(0).at(0).toBool(), stored);
+    QCOMPARE(lackedRoom, !stored);
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), stored ? QStringList{"DB_1615107908"} : QStringList());
+    if (stored)
+        QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), m_content);
+
+    // The disk was never left with less than the margin free; an endless body was written up to
+    // it (on the small disk) and its transfer cut by the fetcher.
+    const qint64 margin = diskSize / 100 * TitratorFetcher::FreeSpaceMarginPercent;
+    QVERIFY2(disk.leastFree() >= margin, qPrintable(QString::number(disk.leastFree())));
+    if (endless && sizeLimit < 0)
+        QVERIFY2(disk.leastFree() < margin + 1024 * 1024, qPrintable(QString::number(disk.leastFree())));
+    if (endless) {
+        const auto cut = [this] {
+            const QList<QJsonObject> log = m_fake.log();
+            return std::any_of(log.cbegin(), log.cend(), [](const QJsonObject &entry) {
+                return entry.value("event").toString() == QLatin1String("endless");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cut(), 5000);
+    }
 }
 
 // The file of a modification time is a registered set once it exists: a body

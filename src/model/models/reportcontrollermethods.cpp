@@ -2,6 +2,7 @@
 // method report) and the formatting helpers and page furniture they use.
 #include "reportcontroller.h"
 
+#include "confinedfile.h"
 #include "instrumentaccess.h"
 #include "methodpdfrows.h"
 #include "methodreportbuilder.h"
@@ -13,10 +14,8 @@
 #include "reportgenerator.h"
 #include "usbmountstorage.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -165,9 +164,7 @@ void ReportController::writeMethodReport(const QString &report, const QString &s
         emit reportWriteFailed(ReportFiles::pathFor(methodReportFolder, name));
         return;
     }
-    const QByteArray bytes = report.toLocal8Bit();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!ReportFiles::write(path, report.toLocal8Bit())) {
         emit reportWriteFailed(path);
         return;
     }
@@ -204,21 +201,18 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
         target = PrintTargets::a3Pdf(
             [folder, name](const QByteArray &bytes) { return folder->writeFile(name, bytes); });
     } else {
+        // Below the volume's root no link is followed, as on the stick.
         const RemovableStorage &storage = m_removableStorage ? *m_removableStorage : *UsbMountStorage::instance();
         const QString root = storage.root();
         if (root.isEmpty())
             return;
         const QString folder =
             reportType == QLatin1String("Method") ? root + QStringLiteral("/ZelkaZothK450/MethodReport") : root;
-        if (!QDir().mkpath(folder))
+        if (!ConfinedFile::makeFolder(root, folder))
             return;
-        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-        if (canonicalFolder.isEmpty())
-            return;
-        const QString path = canonicalFolder + QLatin1Char('/') + name;
-        if (QFileInfo(path).absolutePath() != canonicalFolder)
-            return;
-        target = PrintTargets::a3PdfFile(path);
+        const QString path = folder + QLatin1Char('/') + name;
+        target = PrintTargets::a3Pdf(
+            [root, path](const QByteArray &bytes) { return ConfinedFile::write(root, path, bytes); });
     }
 
     QDateTime reportDate;

@@ -103,7 +103,10 @@ TestCase {
               stored: [serial + "|Not Connected"], rows: 0 },
             { tag: "failed download or write", known: true, version: "1.7", end: "fails",
               warning: [["Warning", "Titrator is Not Connected"]], image: notConnectedImage,
-              stored: [serial + "|Not Connected"], rows: 0 }
+              stored: [serial + "|Not Connected"], rows: 0 },
+            // Stopped before it would fill the disk: said at once, the titrator left as it was.
+            { tag: "download with no room on the disk", known: true, version: "1.7", end: "no room",
+              warning: [["Import", "History file not saved"]], image: okImage, stored: [], rows: 0 }
         ]
     }
 
@@ -138,6 +141,12 @@ TestCase {
             }
             compare(loginfo.calls, added ? ["getTitratorDBFiles:" + serial, "getTitratorDBFiles:" + serial]
                                          : ["getTitratorDBFiles:" + serial])
+        } else if (data.end === "no room") {
+            titratorManager.refuseDownload("K450-6")
+            compare(item("spinner").visible, true)
+            titratorManager.refuseDownload(serial)
+            compare(item("importTimeout").running, false)
+            compare(loginfo.calls, [])
         } else {
             if (data.end === "fails")
                 titratorManager.failDownload(serial)

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <memory>
+
 namespace {
 
 QString plainAddress(const QHostAddress &address)
@@ -204,6 +206,7 @@ FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const 
         response.chunkBytes = titrator.value(QStringLiteral("databaseChunkBytes")).toInt();
         response.chunkIntervalMs = titrator.value(QStringLiteral("databaseChunkIntervalMs")).toInt();
         response.cutAfterBytes = titrator.value(QStringLiteral("databaseCutAfterBytes")).toInt(-1);
+        response.endless = titrator.value(QStringLiteral("databaseEndless")).toBool();
         response.body = content;
         return response;
     }
@@ -216,17 +219,23 @@ FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const 
 void FakeTitrator::send(QTcpSocket *socket, const QByteArray &method, const QString &path,
                         const Response &response)
 {
+    const bool endless = response.endless && method == "GET";
     const qint64 length = response.contentLength >= 0 ? response.contentLength : response.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
         + reasonPhrase(response.status) + "\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (!endless)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     if (!response.lastModified.isEmpty())
         head += "Last-Modified: " + response.lastModified.toLatin1() + "\r\n";
     if (response.status >= 300 && response.status < 400 && !response.location.isEmpty())
         head += "Location: " + response.location.toLatin1() + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (endless) {
+        sendEndless(socket, path);
+        return;
+    }
 
     QByteArray body = method == "HEAD" ? QByteArray() : response.body;
     if (response.cutAfterBytes >= 0)
@@ -261,4 +270,33 @@ void FakeTitrator::sendChunks(QTcpSocket *socket, const QByteArray &body, int of
         if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
             sendChunks(guarded, body, next, chunkBytes, intervalMs, done);
     });
+}
+
+// Keeps about a megabyte queued on the socket, refilled as the peer reads, until the peer
+// closes the connection.
+void FakeTitrator::sendEndless(QTcpSocket *socket, const QString &path)
+{
+    static const QByteArray piece(64 * 1024, 'Z');
+    constexpr qint64 queued = 1024 * 1024;
+    auto sent = std::make_shared<qint64>(0);
+    auto fill = [socket, sent] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < queued) {
+            socket->write(piece);
+            *sent += piece.size();
+        }
+    };
+    const QString local = plainAddress(socket->localAddress());
+    auto ended = std::make_shared<bool>(false);
+    auto end = [this, socket, sent, ended, path, local] {
+        if (*ended)
+            return;
+        *ended = true;
+        log({{"event", "endless"}, {"path", path}, {"local", local}, {"bytes", double(*sent)}});
+        socket->abort();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    // The peer's close shows as an error of the next write, or as the end of the connection.
+    connect(socket, &QTcpSocket::errorOccurred, this, end);
+    connect(socket, &QTcpSocket::disconnected, this, end);
+    fill();
 }

@@ -18,13 +18,18 @@
 //     "databaseChunkBytes": 0, "databaseChunkIntervalMs": 0,   a slow body
 //     "databaseCutAfterBytes": -1,       close the connection after that many
 //                                        body bytes (the length stays announced)
+//     "databaseEndless": false,          a GET body that never ends: no length
+//                                        announced, bytes sent as fast as the
+//                                        peer reads until it closes the
+//                                        connection ("endless" log entry)
 //     "location": "http://...",          sent with a 3xx status
 //     "discoveryAnswer": "none" | "info" | any other text sent as it stands
 // }]}
 //
 // The log has one JSON object per line: "datagram" (from, fromPort, to,
 // toPort, data in base64), "answer" (from, to, toPort, data), "request"
-// (method, path, local) and "answered" (method, path, local, status, bytes).
+// (method, path, local), "answered" (method, path, local, status, bytes) and
+// "endless" (path, local, bytes sent before the peer closed).
 #pragma once
 
 #include <QHostAddress>
@@ -67,6 +72,7 @@ private:
         int chunkBytes = 0;
         int chunkIntervalMs = 0;
         int cutAfterBytes = -1;
+        bool endless = false;
     };
 
     void readRequest(QTcpSocket *socket);
@@ -75,6 +81,7 @@ private:
               const Response &response);
     void sendChunks(QTcpSocket *socket, const QByteArray &body, int offset, int chunkBytes,
                     int intervalMs, const QJsonObject &done);
+    void sendEndless(QTcpSocket *socket, const QString &path);
     QJsonObject titratorFor(const QHostAddress &local) const;
     QJsonObject config() const;
     void log(const QJsonObject &entry);

@@ -1,0 +1,30 @@
+// A small file system standing in for the one a folder lies on: its size is fixed, and its free
+// space is what was free at the start less what the files below the folder take now. It
+// remembers the least free space it reported.
+#pragma once
+
+#include "volumeprobe.h"
+
+#include <QString>
+
+class SmallDisk : public VolumeProbe
+{
+public:
+    SmallDisk(const QString &folder, qint64 size, qint64 freeAtStart);
+
+    QVector<Volume> mountedVolumes() const override;
+    Volume volumeAt(const QString &path) const override;
+
+    // The bytes of the files below the folder now.
+    qint64 used() const;
+    // How often the free space was read, and the least reported.
+    int reads() const { return m_reads; }
+    qint64 leastFree() const { return m_leastFree; }
+
+private:
+    QString m_folder;
+    qint64 m_size;
+    qint64 m_freeAtStart;
+    mutable int m_reads = 0;
+    mutable qint64 m_leastFree;
+};
