@@ -282,21 +282,21 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.close();
     db.setDatabaseName(dBName);
-    if (!db.open()) {
-        qDebug() << "Cannot open the history file" << dBName << db.lastError().text();
-    } else if (!HistoryFileCheck::admit(db)) {
-        // A set registered before its file was checked, or a file changed since: nothing of
-        // it is read, and the connection is left closed.
-        qDebug() << "Refusing to open the history file" << dBName;
+    if (!db.open() || !HistoryFileCheck::admit(db)) {
+        // A file that cannot be opened, a set registered before its file was checked, or a
+        // file changed since: nothing of it is read. The connection is left on an empty
+        // database in memory, so that a later query that reopens the connection never
+        // reaches the file without the guards.
+        qDebug() << "Refusing to open the history file" << dBName << db.lastError().text();
         db.close();
+        db.setDatabaseName(QStringLiteral(":memory:"));
         showNothing();
         sayNotUsable();
         return false;
-    } else {
-        // The loaders' temporary tables of rowids and keys (small) stay in memory; a
-        // connection setting, nothing is written to the file.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     }
+    // The loaders' temporary tables of rowids and keys (small) stay in memory; a
+    // connection setting, nothing is written to the file.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
 
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;
