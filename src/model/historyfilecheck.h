@@ -12,9 +12,10 @@
 namespace HistoryFileCheck {
 
 // The longest text or blob (in bytes) that a statement on a history file may read or make; a
-// longer one fails the statement ("string or blob too big") instead of filling memory. Far
-// above any value a titrator stores (a cycle image is used only up to 4 MiB).
-constexpr int valueLimit = 16 * 1024 * 1024;
+// longer one fails the statement ("string or blob too big") instead of filling memory. Well
+// above any value the program reads whole (a curve of a million points is about 24 MB, a
+// cycle image is used only up to 4 MiB).
+constexpr int valueLimit = 64 * 1024 * 1024;
 
 // Sets an opened connection on a history file as described above. False when it is no SQLite
 // connection of this process's SQLite or a setting is refused; the connection must not be
