@@ -101,9 +101,10 @@ Rectangle {
         var importedAt = set.importedDateTime1
         dataLog.dbFileName = Qt.binding(function () { return importedOn(importedAt) })
         isDataLogLoad = false
-        dm.getConnectionFromDb(set.lanthorDBName, 0, serialNo, set.titrationCount, set.standCount,
-                               set.calCount, set.measureCount, set.methodCount)
-        dataLog.visible = true
+        // A refused file is said through historyFileNotUsable and shows nothing.
+        if (dm.getConnectionFromDb(set.lanthorDBName, 0, serialNo, set.titrationCount, set.standCount,
+                                   set.calCount, set.measureCount, set.methodCount))
+            dataLog.visible = true
     }
 
     function deleteSelected() {
@@ -196,6 +197,14 @@ Rectangle {
         // The program could not store the set.
         function onNewDatabaseNotStored() {
             warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
+        }
+
+        // The opened set's file was refused, or its rows could not all be read: the browser
+        // shows nothing of it.
+        function onHistoryFileNotUsable() {
+            dataLog.visible = false
+            mainlog.visible = true
+            warningPopup.display(qsTr("Warning"), qsTr("History file not usable"))
         }
     }
 

@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "gitbuildnum.h"
+#include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "loadedrecords.h"
 #include "titratormanager.h"
@@ -80,6 +81,10 @@ DataManager::DataManager(QObject *parent)
     connect(&m_methods, &LogKindBase::listChanged, this, &DataManager::methodListChanged);
 
     connect(this, &DataManager::onready, this, &DataManager::fetchCompleted);
+
+    // A kind whose rows stop with a failed read has not shown the whole set.
+    for (LogKindBase *kind : logKinds())
+        connect(kind, &LogKindBase::readFailed, this, &DataManager::sayNotUsable);
 }
 
 DataManager::~DataManager() = default;
@@ -240,7 +245,7 @@ void DataManager::releaseDroppedRecords()
         Qt::QueuedConnection);
 }
 
-void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
+bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
                                       int cCount, int meaCount, int metCount)
 {
     // The reports name the model of the set's titrator.
@@ -256,15 +261,20 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     for (LogKindBase *kind : logKinds())
         kind->stop();
     m_setReads.reset();
+    m_notUsableSaid = false;
 
-    if (!HistoryFolder::holdsFile(dBName)) {
-        // Opening a missing file would create it, and a file elsewhere is none of ours:
-        // the previous set is closed in the interface and every kind ends empty.
-        qDebug() << "Not a history file of this program:" << dBName;
+    // The previous set is closed in the interface and every kind ends empty.
+    const auto showNothing = [this] {
         clearLogLists();
         for (LogKindBase *kind : logKinds())
             kind->timer().start();
-        return;
+    };
+
+    if (!HistoryFolder::holdsFile(dBName)) {
+        // Opening a missing file would create it, and a file elsewhere is none of ours.
+        qDebug() << "Not a history file of this program:" << dBName;
+        showNothing();
+        return true;
     }
 
     QSqlDatabase db = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
@@ -272,12 +282,21 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.close();
     db.setDatabaseName(dBName);
-    if (!db.open())
-        qDebug() << "Cannot open the history file" << dBName << db.lastError().text();
-    else
-        // The loaders' temporary tables of rowids and keys (small) stay in memory; a
-        // connection setting, nothing is written to the file.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    if (!db.open() || !HistoryFileCheck::admit(db)) {
+        // A file that cannot be opened, a set registered before its file was checked, or a
+        // file changed since: nothing of it is read. The connection is left on an empty
+        // database in memory, so that a later query that reopens the connection never
+        // reaches the file without the guards.
+        qDebug() << "Refusing to open the history file" << dBName << db.lastError().text();
+        db.close();
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        showNothing();
+        sayNotUsable();
+        return false;
+    }
+    // The loaders' temporary tables of rowids and keys (small) stay in memory; a
+    // connection setting, nothing is written to the file.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
 
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;
@@ -290,6 +309,15 @@ void DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     showCalibrationSignal();
     showMeasureSignal();
     showMethodSignal();
+    return true;
+}
+
+void DataManager::sayNotUsable()
+{
+    if (m_notUsableSaid)
+        return;
+    m_notUsableSaid = true;
+    emit historyFileNotUsable();
 }
 
 // ---- Starters ------------------------------------------------------------------------------

@@ -193,6 +193,9 @@ signals:
     void newDatabaseRefused();
     // The set could not be stored in the local database.
     void newDatabaseNotStored();
+    // The opened set is no usable history file: its file was refused at opening (nothing of
+    // it is shown), or a read of its rows failed while it loaded (a value past the size bound).
+    void historyFileNotUsable();
     void nonewIPFound();
     void fetchCompleted();
     void finished();
@@ -213,7 +216,8 @@ signals:
 
 public slots:
     // History file switch and load scheduling.
-    void getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
+    // False, after historyFileNotUsable(), when the file is refused: every kind then ends empty.
+    bool getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
                              int cCount, int meaCount, int metCount);
     void showTitrationSignal();
     void showStandardizationSignal();
@@ -336,6 +340,8 @@ private:
     void clearLogLists();
     // Deletes the records the kinds dropped, in slices from the event loop.
     void releaseDroppedRecords();
+    // Emits historyFileNotUsable() once per opened set.
+    void sayNotUsable();
 
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
@@ -357,6 +363,7 @@ private:
     LogKind<MethodModel> m_methods;
     std::unique_ptr<SetReads> m_setReads;
     bool m_releaseQueued = false;
+    bool m_notUsableSaid = false;
 
     // The curve table of the cycle opened last.
     CurvePointRows m_points {this};

@@ -2,6 +2,7 @@
 #include "logkind.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QVariant>
 
 namespace {
@@ -104,8 +105,12 @@ bool LogKindBase::nextRow()
 {
     if (m_rows.next())
         return true;
+    // SQLITE_TOOBIG; a missing table (an older titrator's file) is no failure.
+    const bool failed = m_rows.lastError().nativeErrorCode() == QLatin1String("18");
     // Release the statement now; the connection may be re-pointed before the next load.
     stop();
+    if (failed)
+        emit readFailed();
     return false;
 }
 

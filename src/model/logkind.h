@@ -74,6 +74,9 @@ signals:
     // Once per loaded row, in this order.
     void updated();
     void listChanged();
+    // The rows ended with a failed read, not at their end: a value past the size bound of
+    // history files (HistoryFileCheck), or a damaged file. The rows before it stay listed.
+    void readFailed();
 
 protected:
     // Goes on with the light pass a starter left, and the preparation, for at most a share of

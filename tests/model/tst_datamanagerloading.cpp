@@ -784,15 +784,21 @@ void TestDataManagerLoading::refusedOrBrokenFiles()
     QCOMPARE(items(dm.titrationLogList()).size(), 2);
 
     SignalRecorder recorder(&dm);
-    dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0);
+    // A file in the folder that is no database is refused and said; the others are no
+    // history file of the program and open nothing.
+    const bool notADatabase = kind == QLatin1String("text");
+    QCOMPARE(dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0), !notADatabase);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), notADatabase ? 1 : 0);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QVERIFY(items(dm.methodLogList()).isEmpty());
     QCOMPARE(recorder.count(QStringLiteral("onready")), 1);
 
-    if (kind == QLatin1String("text")) {
-        QCOMPARE(QSqlDatabase::database().databaseName(), path);
+    if (notADatabase) {
+        // The connection is not left on the refused file.
+        QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(),
+                 QStringLiteral(":memory:"));
     } else {
         // Refused: nothing was opened or created.
         QCOMPARE(QSqlDatabase::database().databaseName(), previous);

@@ -1,7 +1,8 @@
 // End to end with a fake titrator behind the link: discovery lists it, an
 // import downloads its database and registers it as a history file set whose
 // counts are those of the served database, and every other way an import can
-// end is told apart.
+// end is told apart, crafted files among them.
+#include "craftedhistory.h"
 #include "datamanager.h"
 #include "faketitratorprocess.h"
 #include "historyfilefixture.h"
@@ -176,6 +177,10 @@ void HistoryImportTest::importOutcomes_data()
                                       << "incompatible" << false;
     QTest::newRow("titrator does not answer") << "silent" << "Mon, 08 Mar 2021 10:00:07 GMT" << "1.7" << ""
                                               << "none" << false;
+    QTest::newRow("endless view in place of methodSetupTable")
+        << "shape:endless view of methodSetupTable" << "Mon, 08 Mar 2021 10:00:10 GMT" << "1.7" << "" << "refused" << false;
+    QTest::newRow("generated column of 100 MB a row") << "shape:generated column of 100 MB a row"
+                                                       << "Mon, 08 Mar 2021 10:00:11 GMT" << "1.7" << "" << "refused" << false;
     QTest::newRow("new set") << "other database" << "Mon, 08 Mar 2021 10:00:08 GMT" << "1.7" << "" << "added" << true;
 }
 
@@ -203,6 +208,8 @@ void HistoryImportTest::importOutcomes()
         QVERIFY(HistoryDatabase::write(served, other));
         QFile file(served);
         QVERIFY(file.resize(file.size() - 4096));
+    } else if (body.startsWith(QLatin1String("shape:"))) {
+        QVERIFY(CraftedHistory::writeShape(served, body.mid(6)));
     } else if (body == QLatin1String("no log tables")) {
         QVERIFY(HistoryFileFixture::writeBytes(served, QByteArray()));
         {

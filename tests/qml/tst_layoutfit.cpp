@@ -348,6 +348,9 @@ const Message messages[] = {
       "dm.newDatabaseRefused()" },
     { "mainLogsScreen",
       "dm.newDatabaseNotStored()" },
+    // The opened set refused, through the screen's handler.
+    { "mainLogsScreen",
+      "dm.historyFileNotUsable()" },
     { "mainLogsScreen",
       "warningPopup.display(qsTranslate('MainLogsScreen', 'Warning'), qsTranslate('MainLogsScreen', 'History File Version is Incompatible'))" },
     { "mainLogsScreen",

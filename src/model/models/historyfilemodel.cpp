@@ -3,6 +3,7 @@
 // read-only connection of its own; the default connection is never touched.
 #include "historyfilemodel.h"
 
+#include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
 #include "systemclock.h"
@@ -144,7 +145,8 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
 
 // Counts the logs of the file and reads the instrument name, on a temporary
 // read-only connection that is removed again. False when the file is not an
-// intact SQLite database with the log tables, or a count cannot be read.
+// intact SQLite database of plain tables (HistoryFileCheck) with the log tables,
+// or a count cannot be read.
 bool HistoryFileModel::readFile(const QString &path)
 {
     static int serial = 0;
@@ -155,7 +157,9 @@ bool HistoryFileModel::readFile(const QString &path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
         QSet<QString> tables;
-        if (db.open() && readTableNames(db, &tables) && hasLogTables(tables) && isIntact(db)) {
+        // Nothing of the file is read before it has passed the check of its schema.
+        if (db.open() && HistoryFileCheck::admit(db) && readTableNames(db, &tables) && hasLogTables(tables)
+            && isIntact(db)) {
             accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), m_titrationCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), m_standCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), m_calCount)

@@ -259,6 +259,26 @@ TestCase {
         compare(item("spinner").visible, false)
     }
 
+    // A set whose file the data service refuses opens nothing and is said; a set whose rows
+    // stop with a failed read while the browser shows it closes the browser and is said.
+    function test_unusableSet_data() {
+        return [ { tag: "refused at opening", accept: false, browser: false },
+                 { tag: "failed read while loading", accept: true, browser: true } ]
+    }
+
+    function test_unusableSet(data) {
+        addSets(["DB_1615107908"])
+        open(true)
+        dm.acceptConnection = data.accept
+        mouseClick(item("rowArea", row(0)))
+        compare(host.dataLog.visible, data.browser)
+        if (data.browser)
+            dm.historyFileNotUsable()
+        compare(host.dataLog.visible, false)
+        compare(logs.visible, true)
+        compare(host.warningPopup.shown, [["Warning", "History file not usable"]])
+    }
+
     // The browser's heading of an opened set follows a change of language made later.
     function test_openedSetHeadingFollowsTheLanguage() {
         addSets(["DB_1615107908"])

@@ -114,6 +114,7 @@ QQmlListProperty<MKAadditionModel> FakeDataManager::mkaAdditionLists()
 
 void FakeDataManager::reset()
 {
+    m_acceptConnection = true;
     // Rows handed out before may still be held by a view; they go with the fake.
     m_titration.clear();
     m_titrationAll.clear();
@@ -222,13 +223,17 @@ void FakeDataManager::displayStatusNotConnected()
     emit listChanged();
 }
 
-void FakeDataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
+bool FakeDataManager::getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount,
                                           int cCount, int meaCount, int metCount)
 {
     QStringList arguments {dBName, QString::number(dBint), serialNo};
     for (int count : {tCount, sCount, cCount, meaCount, metCount})
         arguments << QString::number(count);
     record(QStringLiteral("getConnectionFromDb:") + arguments.join(QLatin1Char('|')));
+    // As the data service says a refused file.
+    if (!m_acceptConnection)
+        emit historyFileNotUsable();
+    return m_acceptConnection;
 }
 
 void FakeDataManager::resetAll()

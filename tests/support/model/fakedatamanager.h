@@ -25,7 +25,7 @@ class FakeDataManager : public QObject
 {
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
-    Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
+    Q_CLASSINFO("testControls", "calls storedAddresses acceptConnection reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
                 " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
@@ -42,6 +42,9 @@ class FakeDataManager : public QObject
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
     Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionLists READ mkaAdditionLists NOTIFY listChanged)
+    // What getConnectionFromDb answers, saying a refusal with historyFileNotUsable as the data
+    // service does; reset() makes it true.
+    Q_PROPERTY(bool acceptConnection MEMBER m_acceptConnection)
     Q_PROPERTY(int dataCount READ dataCount WRITE setDataCount NOTIFY valueChanged)
     Q_PROPERTY(int standDataCount READ standDataCount WRITE setStandDataCount NOTIFY valueChanged)
     Q_PROPERTY(int mkaCount READ mkaCount WRITE setMkaCount NOTIFY valueChanged)
@@ -160,13 +163,15 @@ signals:
     void newDatabaseNotAdded();
     void newDatabaseRefused();
     void newDatabaseNotStored();
+    void historyFileNotUsable();
     void errorPopup();
     void called();
 
 public slots:
     void getTitratorListFromDB();
     void displayStatusNotConnected();
-    void getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount, int cCount,
+    // Recorded; returns acceptConnection.
+    bool getConnectionFromDb(QString dBName, int dBint, QString serialNo, int tCount, int sCount, int cCount,
                              int meaCount, int metCount);
     void resetAll();
     void getIpAddressList();
@@ -216,6 +221,7 @@ private:
     QStringList m_storedAddresses;
     QList<IPAddressModel *> m_ipLists;
     QStringList m_calls;
+    bool m_acceptConnection = true;
     QHash<QString, QStringList> m_arguments;
 
     // Visible lists and their unfiltered copies.

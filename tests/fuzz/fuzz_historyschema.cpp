@@ -1,0 +1,169 @@
+// The schema of a history file, as SQL text: its CREATE and INSERT statements make a database,
+// the import's check of history files (HistoryFileCheck) stands in front, and every file it
+// admits is read with the statements of the import, the loaders and the export. What is
+// checked: a file the check admits runs none of its own code and no read of it runs without
+// end (each statement gets a budget of SQLite steps far above what the rows made here need),
+// and no value past the bound is ever made.
+#include "fuzzsupport.h"
+#include "historyfilecheck.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString connectionName = QStringLiteral("fuzzhistory");
+
+// Steps are counted in groups of this many SQLite instructions.
+constexpr int stepGroup = 1000;
+// Making the file: at most this many groups for all statements; what is left undone is left.
+constexpr long makeBudget = 200;
+// Reading an admitted file: each statement at most this many groups.
+constexpr long readBudget = 20000;
+
+struct Budget
+{
+    long remaining = 0;
+    bool reading = false;
+};
+
+int onSteps(void *context)
+{
+    auto *budget = static_cast<Budget *>(context);
+    if (--budget->remaining > 0)
+        return 0;
+    if (budget->reading) {
+        std::fprintf(stderr, "A read of an admitted history file ran past its budget.\n");
+        std::abort();
+    }
+    return 1;
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        std::abort();
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The statements the program runs on a history file (the import's check and counts, the
+// starters of the six kinds, the keyed reads of the loaders, the export's selections).
+const QStringList &programReads()
+{
+    static const QStringList reads = {
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
+        QStringLiteral("PRAGMA quick_check"),
+        QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"),
+        QStringLiteral("SELECT instrumentName FROM setupTable"),
+        QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"),
+        QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
+        QStringLiteral("SELECT * FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
+        QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT * FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT * FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT * FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
+        QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = 1 ORDER BY cycleNo"),
+        QStringLiteral("SELECT * FROM calibrationCycleTable where calibrationID = 1 ORDER BY cycleNo"),
+        QStringLiteral("SELECT * FROM electrodeSetupTable where methodId = 1 order by datetime(mcreatedAt) DESC"),
+        QStringLiteral("SELECT avgSlope FROM calibrationTable WHERE id = 1"),
+        QStringLiteral("SELECT rowid, reportString, cycleImage1 FROM reportSetupTable WHERE reportType LIKE 'Titration' "
+                       "ORDER BY datetime(logTimeStamp)"),
+        QStringLiteral("SELECT * FROM setupTable"),
+    };
+    return reads;
+}
+
+void makeFile(QSqlDatabase &db, const QString &schema)
+{
+    sqlite3 *handle = handleOf(db);
+    // The file is made without the guards, as anyone may make one; its values stay small.
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
+    Budget budget {makeBudget, false};
+    sqlite3_progress_handler(handle, stepGroup, onSteps, &budget);
+    QSqlQuery query(db);
+    int made = 0;
+    for (const QString &part : schema.split(QLatin1Char(';'))) {
+        const QString statement = part.trimmed();
+        if (!statement.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
+            && !statement.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+            continue;
+        if (++made > 40 || budget.remaining <= 0)
+            break;
+        query.exec(statement);
+        query.finish();
+    }
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+}
+
+void readAdmitted(QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    Budget budget;
+    budget.reading = true;
+    sqlite3_progress_handler(handle, stepGroup, onSteps, &budget);
+    volatile qint64 sink = 0;
+    for (const QString &statement : programReads()) {
+        budget.remaining = readBudget;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(statement))
+            continue;
+        while (query.next()) {
+            const QSqlRecord row = query.record();
+            for (int column = 0; column < row.count(); ++column) {
+                const QVariant value = row.value(column);
+                const qint64 size = value.type() == QVariant::ByteArray ? value.toByteArray().size()
+                                                                        : value.toString().size();
+                // A text is counted in UTF-16 units: at most the bound in bytes.
+                if (size > HistoryFileCheck::valueLimit) {
+                    std::fprintf(stderr, "A value past the bound was read.\n");
+                    std::abort();
+                }
+                sink = sink + size;
+            }
+        }
+    }
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::start(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 16384)
+        return 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open())
+            std::abort();
+        makeFile(db, FuzzSupport::text(data, size));
+        if (HistoryFileCheck::admit(db))
+            readAdmitted(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return 0;
+}

@@ -1,0 +1,263 @@
+// History files made to harm the program: a view, a view over an endless recursive query, a
+// generated column of 100 MB a row, a trigger or a virtual table in place of a table that the
+// import, the loaders or the export read. Each is refused at the import and, when an older
+// registered set's file has become one, at its opening, with nothing read from it and the
+// memory of the process not grown; the shapes a titrator's file can have are still accepted,
+// and a value past the size bound in a plain table is said, not loaded.
+#include "datamanager.h"
+#include "craftedhistory.h"
+#include "historydatabase.h"
+#include "historyfilecheck.h"
+#include "historyfilefixture.h"
+#include "historyfilemodel.h"
+#include "historyfolder.h"
+#include "historyload.h"
+#include "listitems.h"
+#include "loadfigures.h"
+#include "localdatabase.h"
+#include "signalrecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString serial = QStringLiteral("K450-C1");
+// The memory a refused file may cost the process at most.
+constexpr qint64 memoryMarginKb = 50 * 1024;
+
+using CraftedHistory::someLogs;
+using CraftedHistory::writeShape;
+
+// How far the resident memory of the process rose above its size before, at its peak while
+// `work` ran; -1 where the peak cannot be measured.
+qint64 peakGrowthKb(const std::function<void()> &work)
+{
+    if (!LoadFigures::restartPeakMemory())
+        return -1;
+    const qint64 before = LoadFigures::statusKb("VmRSS:");
+    work();
+    const qint64 peak = LoadFigures::statusKb("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : qMax<qint64>(0, peak - before);
+}
+
+void verifyMemory(qint64 growthKb)
+{
+    if (growthKb < 0)
+        qWarning("The peak memory of the process cannot be measured here.");
+    else
+        QVERIFY2(growthKb < memoryMarginKb, qPrintable(QStringLiteral("grew by %1 KiB").arg(growthKb)));
+}
+
+} // namespace
+
+class CraftedHistoryFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void craftedFilesRefusedAtImport_data();
+    void craftedFilesRefusedAtImport();
+    void craftedFilesRefusedAtOpening_data();
+    void craftedFilesRefusedAtOpening();
+    void titratorShapesAccepted_data();
+    void titratorShapesAccepted();
+    void valuePastTheBoundIsSaid();
+    void guardedConnectionRunsNoCodeOfTheFile();
+
+private:
+    static int historyRows();
+    static void craftedShapes();
+};
+
+void CraftedHistoryFilesTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(LocalDatabase::open());
+}
+
+void CraftedHistoryFilesTest::init()
+{
+    QSqlQuery query(LocalDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS historyFileTable")));
+    QDir(HistoryFolder::root()).removeRecursively();
+    { HistoryFileModel creatingTheTable; }
+}
+
+int CraftedHistoryFilesTest::historyRows()
+{
+    QSqlQuery query(LocalDatabase::database());
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM historyFileTable")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+void CraftedHistoryFilesTest::craftedShapes()
+{
+    QTest::addColumn<QString>("shape");
+    for (const QString &shape : CraftedHistory::refusedShapes())
+        QTest::newRow(qPrintable(shape)) << shape;
+}
+
+void CraftedHistoryFilesTest::craftedFilesRefusedAtImport_data()
+{
+    craftedShapes();
+}
+
+void CraftedHistoryFilesTest::craftedFilesRefusedAtImport()
+{
+    QFETCH(QString, shape);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000000);
+    QVERIFY(writeShape(path, shape));
+
+    HistoryFileModel::Registration registration = HistoryFileModel::Registration::Added;
+    const qint64 growth = peakGrowthKb([&] {
+        HistoryFileModel record;
+        registration = record.registerHistoryFile(serial, path);
+    });
+    QCOMPARE(int(registration), int(HistoryFileModel::Registration::Refused));
+    QCOMPARE(historyRows(), 0);
+    QVERIFY(!QFile::exists(path));
+    verifyMemory(growth);
+}
+
+void CraftedHistoryFilesTest::craftedFilesRefusedAtOpening_data()
+{
+    craftedShapes();
+}
+
+void CraftedHistoryFilesTest::craftedFilesRefusedAtOpening()
+{
+    QFETCH(QString, shape);
+    // A set registered when its file was a titrator's, whose file has changed since.
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000001);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    QVERIFY(HistoryFileModel().addHistoryFile(serial, path));
+    QVERIFY(writeShape(path, shape));
+    const QString previous = HistoryFileFixture::downloadPath(serial, 1700000002);
+    QVERIFY(HistoryDatabase::write(previous, someLogs()));
+
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, previous));
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+
+    SignalRecorder recorder(&dm);
+    bool opened = true;
+    const qint64 growth = peakGrowthKb([&] {
+        opened = dm.getConnectionFromDb(path, 0, serial, 3, 2, 2, 2, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
+    });
+    QVERIFY(!opened);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    QVERIFY(items(dm.titrationLogList()).isEmpty());
+    QVERIFY(items(dm.mkaLogList()).isEmpty());
+    QVERIFY(items(dm.standLogList()).isEmpty());
+    QVERIFY(items(dm.calibrationLogList()).isEmpty());
+    QVERIFY(items(dm.measurementLogList()).isEmpty());
+    QVERIFY(items(dm.methodLogList()).isEmpty());
+    // Nothing that reopens the default connection later reaches the file.
+    QVERIFY(QSqlDatabase::database().databaseName() != path);
+    verifyMemory(growth);
+    // The set stays registered: its deletion removes the file.
+    QCOMPARE(historyRows(), 1);
+}
+
+void CraftedHistoryFilesTest::titratorShapesAccepted_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("methods");
+    QTest::newRow("as the titrator writes it") << QStringLiteral("as the titrator writes it") << 2;
+    QTest::newRow("indexes") << QStringLiteral("indexes of expressions and partial ones") << 2;
+    QTest::newRow("CHECK constraints") << QStringLiteral("CHECK constraints that a read never evaluates") << 2;
+    QTest::newRow("without rowid, capitals") << QStringLiteral("table without rowid and table names in capitals") << 2;
+    QTest::newRow("older file") << QStringLiteral("older file without methods and settings") << 0;
+}
+
+void CraftedHistoryFilesTest::titratorShapesAccepted()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, methods);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000003);
+    QVERIFY(writeShape(path, shape));
+
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    QCOMPARE(record.titrationCount(), 4);
+    QCOMPARE(record.methodCount(), methods);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    QCOMPARE(items(dm.mkaLogList()).size(), 1);
+    QCOMPARE(items(dm.standLogList()).size(), 2);
+    QCOMPARE(items(dm.calibrationLogList()).size(), 2);
+    QCOMPARE(items(dm.measurementLogList()).size(), 2);
+    QCOMPARE(items(dm.methodLogList()).size(), methods);
+}
+
+// A plain table may still hold a value larger than any a titrator writes: the read of it
+// fails instead of filling memory, the rows before it stay listed, and the set is said.
+void CraftedHistoryFilesTest::valuePastTheBoundIsSaid()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000004);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QVERIFY(db.addTitrationLog({{"methodName", QString(HistoryFileCheck::valueLimit + 1, QLatin1Char('M'))},
+                                    {"logCreatedAt", HistoryDatabase::hoursAfterFirstEntry(-100)}},
+                                   0) > 0);
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    const qint64 growth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, path)); });
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    // The oversized entry is the oldest: the three before it are listed.
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    QCOMPARE(items(dm.methodLogList()).size(), 2);
+    verifyMemory(growth);
+}
+
+// What the check leaves to the connection's own guards: a statement that names a view or would
+// fire a trigger of the file, or makes a value past the bound, runs none of them.
+void CraftedHistoryFilesTest::guardedConnectionRunsNoCodeOfTheFile()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000005);
+    QVERIFY(writeShape(path, QStringLiteral("trigger on titrationLogTable")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guarded"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(HistoryFileCheck::guard(db));
+        QVERIFY(!HistoryFileCheck::hasPlainTables(db));
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO titrationLogTable(methodName) VALUES('Acid')")));
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM methodSetupTable")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
+        QVERIFY(query.exec(QStringLiteral("CREATE VIEW zzEndless AS ") + CraftedHistory::endless
+                           + QStringLiteral("SELECT i FROM n")));
+        QVERIFY(!query.exec(QStringLiteral("SELECT count(*) FROM zzEndless")));
+        QVERIFY(!query.exec(QStringLiteral("SELECT length(printf('%.*c', %1, 'M'))").arg(HistoryFileCheck::valueLimit + 1))
+                || !query.next() || query.value(0).isNull());
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("guarded"));
+}
+
+QTEST_MAIN(CraftedHistoryFilesTest)
+#include "tst_craftedhistoryfiles.moc"

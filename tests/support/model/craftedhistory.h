@@ -1,0 +1,33 @@
+// Test helper: history files made to harm the program, and the shapes a titrator's file can
+// have, each made from a file generated from the schema files and changed by a few statements.
+#pragma once
+
+#include "historydatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace CraftedHistory {
+
+// The endless query of a crafted view ("WITH RECURSIVE n(i) ... "): one row after another,
+// never done; a SELECT over n follows it.
+extern const QString endless;
+
+// A few logs of every kind: 3 titrations, 1 MKA, 2 standardisations, 2 calibrations,
+// 2 measurements, the methods 99999, 1 and 2, one cycle per entry.
+HistoryDatabase::Contents someLogs();
+
+// Shapes the program must refuse: a view, a view over an endless recursive query, a generated
+// column of 100 MB a row, a trigger or a virtual table in place of a table that the import,
+// the loaders or the export read, and a view or trigger elsewhere in the file.
+QStringList refusedShapes();
+
+// Shapes a titrator's file can have, which the program reads: "as the titrator writes it",
+// "indexes of expressions and partial ones", "CHECK constraints that a read never evaluates",
+// "table without rowid and table names in capitals", "older file without methods and settings".
+QStringList acceptedShapes();
+
+// A new file at `path` holding someLogs() in the shape; false (with a warning) on failure.
+bool writeShape(const QString &path, const QString &shape);
+
+} // namespace CraftedHistory
