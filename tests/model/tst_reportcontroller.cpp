@@ -567,6 +567,11 @@ void tst_ReportController::mkaRecordsByTheirText_data()
     QTest::newRow("text holding a NUL") << QVariant(withNul);
     QTest::newRow("BLOB") << QVariant(text.toUtf8());
     QTest::newRow("BLOB holding a NUL") << QVariant(withNul.toUtf8());
+    // The trailer names the electrode; whatever the instrument left after it does not hide it.
+    QTest::newRow("NUL after the trailer") << QVariant(text + QChar(0));
+    QTest::newRow("BLOB, NUL after the trailer") << QVariant((text + QChar(0)).toUtf8());
+    QTest::newRow("line end after the trailer") << QVariant(text + QStringLiteral("\r\n"));
+    QTest::newRow("blank after the trailer") << QVariant(text + QStringLiteral(" "));
 }
 
 void tst_ReportController::mkaRecordsByTheirText()
