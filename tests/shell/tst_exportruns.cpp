@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +20,7 @@
 namespace {
 
 constexpr int titrationLogs = 120;
+constexpr int methods = 5;
 
 QString reportFolder()
 {
@@ -38,6 +42,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void secondRequestDuringARun();
+    void methodExportCounts_data();
+    void methodExportCounts();
     // Last: it ends the window.
     void quitWhileReportsAreWritten();
 
@@ -55,7 +61,7 @@ private:
 
 void ExportRunsTest::initTestCase()
 {
-    const QString opened = m_real->open(titrationLogs);
+    const QString opened = m_real->open(titrationLogs, methods);
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
 }
 
@@ -120,6 +126,63 @@ void ExportRunsTest::secondRequestDuringARun()
     QVERIFY(click(QStringLiteral("closeArea"), progress));
     QVERIFY(!progress->isVisible());
     QVERIFY(QDir(reportFolder() + QLatin1Char('/') + blocked).removeRecursively());
+}
+
+void ExportRunsTest::methodExportCounts_data()
+{
+    QTest::addColumn<int>("tooLong"); // methods whose names are too long for a file name
+    QTest::addColumn<QString>("message");
+
+    const QString folder = QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("one") << 1
+                         << QStringLiteral("Reports written: 4 of 5\n1 of 5 reports were not written to the folder\n")
+                                + folder;
+    QTest::newRow("all five") << 5
+                              << QStringLiteral("Reports written: 0 of 5\n5 of 5 reports were not written to the "
+                                                "folder\n")
+                                     + folder;
+}
+
+void ExportRunsTest::methodExportCounts()
+{
+    QFETCH(int, tooLong);
+    QFETCH(QString, message);
+
+    QQuickItem *dataLog = item(QStringLiteral("dataLog"));
+    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+    QVERIFY(QMetaObject::invokeMethod(dataLog, "methodClickedCode"));
+    QCOMPARE(dataLog->property("exportIndex").toInt(), 4);
+    // Names of 300 characters for the first `tooLong` methods, short ones for the others.
+    QQmlExpression names(QQmlEngine::contextForObject(dataLog), dataLog,
+                         QStringLiteral("(function (tooLong) { var list = dm.methodLogList;"
+                                        "  for (var i = 0; i < list.length; ++i)"
+                                        "    list[i].methodName = (i < tooLong ? 'L'.repeat(300) : 'Method') + i;"
+                                        "  return list.length })(%1)")
+                             .arg(tooLong));
+    QCOMPARE(names.evaluate().toInt(), methods);
+    QVERIFY2(!names.hasError(), qPrintable(names.error().toString()));
+
+    openDialog();
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    QSignalSpy warningShown(warning, &QQuickItem::visibleChanged);
+    QVERIFY(click(QStringLiteral("exportButton"), dialog));
+    QTRY_VERIFY(progress->isVisible());
+    if (message.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 30000);
+        QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
+        QVERIFY(!progress->isVisible());
+        QVERIFY(click(QStringLiteral("okButton"), warning));
+        QTRY_VERIFY(!warning->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(progress->property("showsFailure").toBool(), 30000);
+        QCOMPARE(item(QStringLiteral("message"), progress)->property("text").toString(), message);
+        QCOMPARE(warningShown.count(), 0);
+        QVERIFY(click(QStringLiteral("closeArea"), progress));
+        QVERIFY(!progress->isVisible());
+    }
+    QVERIFY(QMetaObject::invokeMethod(dataLog, "titrationClickedCode"));
 }
 
 void ExportRunsTest::quitWhileReportsAreWritten()
