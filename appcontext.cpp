@@ -17,6 +17,7 @@
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
 #include "points.h"
+#include "reportcontroller.h"
 #include "setupmodel.h"
 #include "standardisationlogmodel.h"
 #include "titrationcyclemodel.h"
@@ -43,7 +44,13 @@ static void registerRecordType()
 AppContext::AppContext() = default;
 
 // The objects live until the process ends, as the interface holds them.
-AppContext::~AppContext() = default;
+// The program ends: the report files under way are finished (the worker thread is waited
+// for) and the reports not yet begun are dropped, so no half-written file is left behind.
+AppContext::~AppContext()
+{
+    if (m_dataManager && m_dataManager->reportController())
+        m_dataManager->reportController()->finishWriting();
+}
 
 bool AppContext::openLocalDatabase()
 {

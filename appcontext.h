@@ -14,6 +14,7 @@ class AppContext
 {
 public:
     AppContext();
+    // Finishes the report files under way and waits for the report writing thread.
     ~AppContext();
 
     // Opens (creating when needed) the local database on the default and the

@@ -22,6 +22,9 @@ PopupBackground {
 
     readonly property bool methodKind: dataLog.exportIndex === 4
 
+    // The methods the running method export has handed to the report controller.
+    property int methodsHanded: 0
+
     // The file type chosen for the other kinds while method logs are shown.
     property bool csvBeforeMethods: true
 
@@ -72,6 +75,9 @@ PopupBackground {
         reportController.isCSV = true
         reportController.fileType = formatrectangle.shortForm ? "Short" : "Long"
         dateTime = new Date()
+        // A second click before the request went out joins that request.
+        if (!timer1.running)
+            exportinProgressPopUp.requestStarted()
         exportinProgressPopUp.showProgress(0.4, 1)
         exportinProgressPopUp.visible = true
         timer1.start()
@@ -91,18 +97,21 @@ PopupBackground {
     // Method logs: one method report per chosen method, each a call of the report
     // controller. index 0 takes every method, 1 the methods counted from toList (the left
     // box) up to fromList (the right box), 2 the methods changed in a range of days: the
-    // custom days, or the last `lastDays` days through today. The progress popup's tick
-    // then ends the run; when no method was chosen it says so.
+    // custom days, or the last `lastDays` days through today. The progress popup counts the
+    // methods handed over against the reports not written and ends the run; when no method
+    // was chosen it says so.
     function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {
         reportController.minProgrss = 0.4
         reportController.maxProgress = dm.methodLogList.length
+        methodsHanded = 0
+        exportinProgressPopUp.methodsStarted()
         if (index === 0)
             exportAllMethods()
         else if (index === 1)
             exportInDateRange(fromList, toList)
         else if (index === 2)
             exportInDays(fromDate, toDate, isCustom, lastDays)
-        exportinProgressPopUp.simpleTimerStart.start()
+        exportinProgressPopUp.methodsEnded(methodsHanded)
     }
 
     // Newest method first.
@@ -144,6 +153,7 @@ PopupBackground {
                                           method.mupdatedAt, method.methodName, dateTime, dataLog.titratorName)
         // Each report announces the whole part of this count: 0 for the first method.
         reportController.minProgrss = reportController.minProgrss + 1
+        methodsHanded = methodsHanded + 1
     }
 
     ChoiceLabel {

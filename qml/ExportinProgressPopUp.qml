@@ -1,9 +1,11 @@
-// Export or print in progress: follows the report controller's progress signals and,
-// one tick after the run has ended, closes itself and tells the user how it went:
-// the completion message, that no log lay in the chosen range, that the history file
-// holds no reports of the logs, that the printer is not connected, or (shown here) how
-// many reports were written, how many records could not be read and how many reports
-// were not written, with the folder.
+// Export or print in progress: follows the report controller's progress signals over a
+// run, which lasts from the first request a dialog sets going until every request made
+// during it has ended (the user may close the popup and ask again meanwhile, and one
+// request may write several kinds). One tick after the last end it closes itself and tells
+// the user how the whole run went: the completion message, that no log lay in the chosen
+// range, that the history file holds no reports of the logs, that the printer is not
+// connected, or (shown here) how many reports were written, how many records could not be
+// read and how many reports were not written, with the folder.
 import QtQuick 2.7
 import QtQuick.Controls 2.0
 import QtQuick.Controls 1.4
@@ -11,7 +13,7 @@ import QtQuick.Controls.Styles 1.4
 import "Background"
 
 PopupBackground {
-    // The count of the last report the controller announced, and the reports of the run.
+    // The count of the last report the controller announced, and the reports of its kind.
     property int minProgressVal: 0
     property int maxProgressVal: 0
     property int dynamicTimer: 25
@@ -20,7 +22,15 @@ PopupBackground {
     // Reports the controller started in this run, and those it could not write.
     property int reportsStarted: 0
     property int failedReports: 0
-    property int lastFailedReport: -1
+    // Whether the report being written has already counted as not written (a report of
+    // several files counts once).
+    property bool currentReportFailed: false
+    // The reports of the run's ended kinds and method exports, and those announced for the
+    // kind being written.
+    property int reportsOfRun: 0
+    property int kindReports: 0
+    // Set while a method export hands its methods over: their announcements are no kind's.
+    property bool methodsWriting: false
     // Records the controller could not read as reports, and whether the file holds none.
     property int unreadRecords: 0
     property bool noReportsStored: false
@@ -29,33 +39,71 @@ PopupBackground {
     property bool showsFailure: false
     // Set while the popup shows itself again for the end of a run the user had closed.
     property bool reopening: false
-    // From the showing of the popup to the message at the run's end: the controller's
-    // signals of work that no export or print started here end in no message.
+    // From the first request of a run to the message at its end: the controller's signals
+    // of work that no export or print started here end in no message.
     property bool runActive: false
+    // Requests set going in this run that have not ended yet, and those that have.
+    property int pendingRequests: 0
+    property int requestsEnded: 0
 
     title: (showsFailure ? (dataLog.typeExport == 1 ? qsTr("Export Failed") : qsTr("Print Failed"))
                          : (dataLog.typeExport == 1 ? qsTr("Export in Progress") : qsTr("Print in Progress")))
            + ls.translatedText
     crossimage: false
 
-    // Every run shows the popup: it starts from empty counters.
+    // Shown outside a run, it starts from empty counters.
     onVisibleChanged: {
-        if (visible && !reopening)
-            beginRun()
+        if (visible && !reopening && !runActive)
+            resetCounters()
     }
 
-    function beginRun() {
+    function resetCounters() {
         simpletimer.stop()
         minProgressVal = 0
         maxProgressVal = 0
         reportsStarted = 0
         failedReports = 0
-        lastFailedReport = -1
+        currentReportFailed = false
+        reportsOfRun = 0
+        kindReports = 0
         unreadRecords = 0
         noReportsStored = false
         failedFolder = ""
         showsFailure = false
-        runActive = true
+        requestsEnded = 0
+    }
+
+    // A dialog sets a request going: the first of a run starts it from empty counters; a
+    // later one joins the run, whose end then waits for it too.
+    function requestStarted() {
+        if (!runActive) {
+            resetCounters()
+            runActive = true
+        }
+        showsFailure = false
+        pendingRequests = pendingRequests + 1
+        simpletimer.stop()
+    }
+
+    // A request of the run has ended; after the last one the tick closes the run.
+    function requestEnded() {
+        if (!runActive || pendingRequests <= 0)
+            return
+        requestsEnded = requestsEnded + 1
+        pendingRequests = pendingRequests - 1
+        if (pendingRequests === 0)
+            simpletimer.start()
+    }
+
+    // The method export hands its methods over one by one between these two calls; `count`
+    // is the number of methods it handed over.
+    function methodsStarted() {
+        methodsWriting = true
+    }
+    function methodsEnded(count) {
+        methodsWriting = false
+        reportsOfRun = reportsOfRun + count
+        requestEnded()
     }
 
     function showProgress(currentProgress, maxProgress) {
@@ -75,8 +123,17 @@ PopupBackground {
         hideSinglePopup(exportCompletePopUp)
     }
 
-    // A run that could not start (nothing to hand to the controller): closes quietly.
+    // A request that could not start (nothing to hand to the controller): alone in its
+    // run it closes the popup quietly; otherwise the run ends with the others.
     function endWithoutRun() {
+        if (runActive && pendingRequests > 0)
+            pendingRequests = pendingRequests - 1
+        if (runActive && pendingRequests === 0 && requestsEnded > 0) {
+            simpletimer.start()
+            return
+        }
+        if (pendingRequests > 0)
+            return
         simpletimer.stop()
         runActive = false
         hideSinglePopup(exportinProgressPopUp)
@@ -85,22 +142,20 @@ PopupBackground {
     // How the run went: the reports written, the records that could not be read, and the
     // reports that were not written with their folder.
     function failureText() {
-        var written = Math.max(0, maxProgressVal - failedReports - unreadRecords)
-        var lines = [qsTr("Reports written: %1 of %2").arg(written).arg(maxProgressVal) + ls.translatedText]
+        var written = Math.max(0, reportsOfRun - failedReports - unreadRecords)
+        var lines = [qsTr("Reports written: %1 of %2").arg(written).arg(reportsOfRun) + ls.translatedText]
         if (unreadRecords > 0)
             lines.push(qsTr("Records that could not be read: %1").arg(unreadRecords) + ls.translatedText)
         if (failedReports > 0)
-            lines.push(qsTr("%1 of %2 reports were not written to the folder").arg(failedReports).arg(maxProgressVal)
+            lines.push(qsTr("%1 of %2 reports were not written to the folder").arg(failedReports).arg(reportsOfRun)
                        + ls.translatedText + "\n" + failedFolder)
         return lines.join("\n")
     }
 
-    // The tick: the timer starts only when the run has ended.
+    // The tick: the timer starts only when every request of the run has ended.
     function finishRun() {
-        if (dataLog.exportIndex === 4)
-            maxProgressVal = minProgressVal
         simpletimer.stop()
-        if (!runActive)
+        if (!runActive || pendingRequests > 0)
             return
         runActive = false
         if (reportsStarted === 0 && unreadRecords === 0) {
@@ -203,24 +258,34 @@ PopupBackground {
         target: reportController
         function onMaxProgressValue(maxProgress) {
             maxProgressVal = maxProgress
+            if (!methodsWriting)
+                kindReports = maxProgress
         }
         function onCompleteSingleReportGenerate(value) {
             minProgressVal = value
             reportsStarted = reportsStarted + 1
+            currentReportFailed = false
         }
         function onReportstartGenerate() {
             progressBar.value = minProgressVal
             showProgress(minProgressVal, maxProgressVal)
         }
+        // A kind has ended: its reports count for the run.
         function onCompletedReportGeneration() {
-            simpletimer.start()
+            if (methodsWriting)
+                return
+            reportsOfRun = reportsOfRun + kindReports
+            kindReports = 0
+        }
+        function onExportRequestEnded() {
+            requestEnded()
         }
         // One report can fail in more than one file (a CSV summary and its raw data):
         // it counts once.
         function onReportWriteFailed(path) {
-            if (lastFailedReport !== minProgressVal) {
+            if (!currentReportFailed) {
                 failedReports = failedReports + 1
-                lastFailedReport = minProgressVal
+                currentReportFailed = true
             }
             var slash = path.lastIndexOf("/")
             if (slash > 0)
@@ -241,8 +306,8 @@ PopupBackground {
         y: 155
         width: 60
         height: 60
+        // Closing does not end the run: its end is still said when the last request ends.
         onClicked: {
-            simpletimer.stop()
             hideSinglePopup(exportinProgressPopUp)
             dynamicTimer = 25
         }

@@ -61,6 +61,9 @@ PopupBackground {
         exportinProgressPopUp.dynamicTimer = 25
         reportController.isCSV = false
         reportController.isPrint = true
+        // A second click before the request went out joins that request.
+        if (!timer1.running)
+            exportinProgressPopUp.requestStarted()
         timer1.start()
         exportinProgressPopUp.startTimer()
         exportinProgressPopUp.visible = true

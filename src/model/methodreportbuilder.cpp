@@ -13,11 +13,11 @@ namespace {
 constexpr int rowCount = 103;
 constexpr int headingWidth = 15;
 
-// A heading or value as it stands in its line: line breaks become blanks and NULs are
-// dropped, so a line stays one line; nothing is quoted (a reader splits at " , ").
+// A heading or value as a cell: line breaks become blanks and NULs are dropped, so a line
+// stays one line, and a text a spreadsheet would run gets the apostrophe.
 QString field(const QString &text)
 {
-    return CsvCell::flattened(text);
+    return CsvCell::text(text);
 }
 
 // A whole-number member of a row; 0 when missing or not a whole number.
@@ -196,7 +196,7 @@ QString MethodReportBuilder::line(const QString &heading, const QString &value)
     QString text = field(heading);
     if (text.size() < headingWidth)
         text += QString(headingWidth - text.size(), QLatin1Char(' '));
-    return text + QStringLiteral(" , ") + field(value) + QLatin1Char('\n');
+    return CsvCell::line({text + QLatin1Char(' '), QLatin1Char(' ') + field(value)}) + QLatin1Char('\n');
 }
 
 QString MethodReportBuilder::build(const MethodReportInputs &inputs) const

@@ -111,7 +111,8 @@ public:
     static void identityRows(MethodReportRow &row, const MethodReportInputs &inputs);
 
     // One line: the heading padded to 15 characters, " , ", the value, "\n". A line break
-    // in either becomes a blank, and one holding a comma or a double quote is quoted.
+    // in either becomes a blank, a text a spreadsheet would run gets the apostrophe, and a
+    // cell holding a comma or a double quote is quoted.
     static QString line(const QString &heading, const QString &value);
 
 private:

@@ -90,7 +90,7 @@ Sectioned readSectioned(const QString &reportString)
 bool isMkaReport(const QString &reportString)
 {
     const int trailerStart = reportString.indexOf(trailerSeparator());
-    return trailerStart >= 0 && trailerAfter(reportString, trailerStart) == QLatin1String("ISE-MKA");
+    return trailerStart >= 0 && trailerAfter(reportString, trailerStart).startsWith(QLatin1String("ISE-MKA"));
 }
 
 QList<Row> readPositional(const QString &reportString)

@@ -53,13 +53,14 @@ struct Sectioned
     bool hasAllSections() const;
     // What the PDF report needs: a trailer and all three sections.
     bool usableForPdf() const { return hasTrailer && hasAllSections(); }
-    bool isMka() const { return trailer == QLatin1String("ISE-MKA"); }
+    // The trailer names "ISE-MKA", whatever the instrument left after it (a NUL, a line end).
+    bool isMka() const { return trailer.startsWith(QLatin1String("ISE-MKA")); }
 };
 
 Sectioned readSectioned(const QString &reportString);
 
 // Whether a sectioned report string is an MKA run's: its trailer (the text between the first
-// "*****" and the next one, or the end) is "ISE-MKA".
+// "*****" and the next one, or the end) begins with "ISE-MKA".
 bool isMkaReport(const QString &reportString);
 
 // Positional layout: one row array of seven-field rows.

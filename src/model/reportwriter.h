@@ -37,6 +37,12 @@ public:
 
     virtual ~ReportWriter() = default;
 
+    // Put between the record number and the suffix of the file names of the next record's
+    // calls: empty for a record whose names no other record of the export takes, "_2", "_3"
+    // and so on for later records that would get the names of an earlier one.
+    void setRecordNameTail(const QString &tail) { m_recordNameTail = tail; }
+    QString recordNameTail() const { return m_recordNameTail; }
+
     // Whether the writers of files (PDF files, CSV files) may run on a thread of their own while
     // the caller's thread goes on: they touch no database and no object of the caller's thread.
     // Prints and receipts are always written on the caller's thread.
@@ -61,4 +67,7 @@ public:
     virtual Result calMeasureCSVGeneration(const QString &reportString, const QString &reportType,
                                            const QDateTime &logTimeStamp, int id, bool isCSV,
                                            const QString &serialNo) = 0;
+
+private:
+    QString m_recordNameTail;
 };

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "childcase.h"
+#include "csvreadback.h"
 #include "historydatabase.h"
 #include "localdatabase.h"
 #include "methodreportbuilder.h"
@@ -118,7 +119,8 @@ private slots:
     void twoMethodsOfOneNameInOneExport();
     void unwritableFolderIsReported();
     void freshHomeWithoutDownloads();
-    void valuesStayOnTheirLineUnquoted();
+    void valuesStayOnTheirLineAsOneCell();
+    void everyCellStaysData();
     void unicodeMethodNameUnderTheCLocale();
 
 private:
@@ -613,11 +615,11 @@ void tst_MethodReport::freshHomeWithoutDownloads()
                 .isFile());
 }
 
-void tst_MethodReport::valuesStayOnTheirLineUnquoted()
+void tst_MethodReport::valuesStayOnTheirLineAsOneCell()
 {
     // User-defined names are typed on the titrator: a line break must not start a line of its
-    // own and a NUL is dropped. The line is "heading , value" as it stands: nothing is quoted,
-    // so a reader that splits at " , " gets the value back unchanged.
+    // own and a NUL is dropped. A cell holding a comma or a double quote is quoted, so that a
+    // CSV reader finds the heading and the value each as one cell.
     MethodReportInputs inputs;
     MethodReportBuilder::parse(
         inputs, "{}",
@@ -630,11 +632,38 @@ void tst_MethodReport::valuesStayOnTheirLineUnquoted()
                           "3":{"heading":"Std, Name","index":6,"value":"x"}})"));
     const QString text = MethodReportBuilder().build(inputs);
     const QStringList lines = text.split('\n');
-    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    , Acid, \"strong\""));
+    QCOMPARE(lines.at(2), QStringLiteral("Titrant Name    ,\" Acid, \"\"strong\"\"\""));
     QCOMPARE(lines.at(3), QStringLiteral("Standard Name   , two  lines"));
-    QCOMPARE(lines.at(4), QStringLiteral("Std, Name       , "));
+    QCOMPARE(lines.at(4), QStringLiteral("\"Std, Name       \", "));
     QCOMPARE(lines.size(), 2 + 103 + 1);
     QVERIFY(!text.contains(QChar(0)));
+}
+
+void tst_MethodReport::everyCellStaysData()
+{
+    // A titrator whose info.json model and name, and a method whose name and texts, a
+    // spreadsheet would run; read back with a strict CSV reader.
+    addTitrator(QStringLiteral("-cmd|x"), QStringLiteral("A123"), QStringLiteral("Zelka Zoth K450,=3+3"), QString());
+    ReportController controller;
+    controller.setTitratorSerial(QStringLiteral("A123"));
+    const QString rows = QStringLiteral(
+        R"({"1":{"heading":"Titrator Model","label":"Titrator Model","index":0,"value":"instrumentName"},
+            "2":{"heading":"Method Name","label":"Method Name","index":0,"value":""},
+            "3":{"heading":"@Heading","label":"Titrant Name","index":2,"value":"titrantName"},
+            "4":{"heading":"Titrant ID","label":"Titrant ID","index":2,"value":"titrantId"},
+            "5":{"heading":"Titrant Conc.","label":"Titrant Conc.","index":2,"value":"x"}})");
+    callReport(controller, 1, rows, QStringLiteral("x,=2+2"), QStringLiteral("=1+1"),
+               QStringLiteral(R"({"concInputMode":"Manual Entry","titrantName":"\t=5+5","titrantId":" +9"})"));
+    const QDir folder(m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport"));
+    const QStringList files = folder.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QString path = folder.filePath(files.first());
+    QCOMPARE(CsvReadBack::faults(path), QStringList());
+    const QList<QStringList> read = CsvReadBack::rows(path);
+    QVERIFY(read.size() > 4);
+    QCOMPARE(read.at(2), (QStringList{"Titrator Model  ", " Zelka Zoth K450,=3+3"}));
+    QCOMPARE(read.at(3), (QStringList{"Method Name     ", " x,=2+2"}));
+    QCOMPARE(read.at(4), (QStringList{"'@Heading       ", " '\t=5+5 "}));
 }
 
 void tst_MethodReport::unicodeMethodNameUnderTheCLocale()
@@ -659,7 +688,8 @@ void tst_MethodReport::unicodeMethodNameUnderTheCLocale()
     const QStringList files = folder.entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     const QByteArray bytes = readFile(folder.filePath(files.first()));
-    QVERIFY2(bytes.contains(QByteArray("\nMethod Name     , ") + name.toUtf8() + "\n"), bytes.left(200).constData());
+    // The name holds a comma: its cell is quoted.
+    QVERIFY2(bytes.contains(QByteArray("\nMethod Name     ,\" ") + name.toUtf8() + "\"\n"), bytes.left(200).constData());
 }
 
 QTEST_MAIN(tst_MethodReport)

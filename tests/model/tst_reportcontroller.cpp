@@ -257,6 +257,7 @@ void tst_ReportController::allLogsRunsFourBlocks()
     QVERIFY(ReportRecords::add(*m_history, Kind::Calibration, 2) > 0);
     ReportController controller;
     connectLog(controller);
+    QSignalSpy ended(&controller, &ReportController::exportRequestEnded);
     // The titration block takes its own range; -1 reuses the range in force.
     QVERIFY(runExport(controller, json(R"({"exportOf":"All Logs","fileType":"Report","exportBy":"All",
         "recordOffsetMin":0,"recordOffsetMax":0,"titrationLimitMin":1,"titrationLimitMax":5,
@@ -282,6 +283,8 @@ void tst_ReportController::allLogsRunsFourBlocks()
         QStringLiteral("calMeasurePdf Calibration 2"), QStringLiteral("completedReportGeneration"),
         QStringLiteral("dismissPopup(exportCompleted)")};
     QCOMPARE(m_log, expected);
+    // The request ends once, after its last kind.
+    QCOMPARE(ended.count(), 1);
 }
 
 void tst_ReportController::windows_data()
@@ -567,6 +570,11 @@ void tst_ReportController::mkaRecordsByTheirText_data()
     QTest::newRow("text holding a NUL") << QVariant(withNul);
     QTest::newRow("BLOB") << QVariant(text.toUtf8());
     QTest::newRow("BLOB holding a NUL") << QVariant(withNul.toUtf8());
+    // The trailer names the electrode; whatever the instrument left after it does not hide it.
+    QTest::newRow("NUL after the trailer") << QVariant(text + QChar(0));
+    QTest::newRow("BLOB, NUL after the trailer") << QVariant((text + QChar(0)).toUtf8());
+    QTest::newRow("line end after the trailer") << QVariant(text + QStringLiteral("\r\n"));
+    QTest::newRow("blank after the trailer") << QVariant(text + QStringLiteral(" "));
 }
 
 void tst_ReportController::mkaRecordsByTheirText()

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "childcase.h"
+#include "csvreadback.h"
 #include "exportrun.h"
 #include "historydatabase.h"
 #include "printtarget.h"
@@ -202,6 +203,9 @@ private slots:
     void kindFolderThatIsAFile();
     void failedRewriteKeepsTheFile();
     void cellsStayData();
+    void everyCsvCellStaysData();
+    void recordsSharingAFileName_data();
+    void recordsSharingAFileName();
     void rawFilesBoundedByTheRecord();
     void halfCutRecordsAreCounted();
     void pdfWrittenWholeOrNotAtAll();
@@ -674,6 +678,110 @@ void tst_ReportText::cellsStayData()
                                                     {"001", "'=1+1", "'@y"},
                                                     {"002", "0.1", "-118.2"},
                                                     {"003", "'-", "+5"}}));
+}
+
+void tst_ReportText::everyCsvCellStaysData()
+{
+    // Formula texts wherever a history file or a titrator puts text into a CSV file: quoted
+    // graph points, a unit holding a comma, MKA additions, report strings, a leading TAB or
+    // blanks, and a titrator model holding a comma. Every file read back with a strict reader.
+    TemporaryHome home;
+    ReportGenerator generator(QStringLiteral("Zelka Zoth K450,=3+3"), nullptr);
+    const QString summaryString =
+        rowArray({row("Sample Id", "Sample ID", "\t=5+5", "", 1, 1), row("Name", "x,=2+2", " =1+1", "", 2, 2),
+                  row("Quoted", "Quoted", "\"=1+1\"", "", 3, 3), row("Unit", "Unit", "-2", "pH,=7+7", 4, 4),
+                  row("Offset", "Offset", "-3.2", "mV", 5, 5)})
+        + "+++++" + rowArray({row("Cycle Number", "Cycle", "-2+3", "", 1, 1)}) + "+++++"
+        + rowArray({row("RSD", "RSD", "@SUM(9)", "%", 1, 1)}) + "*****pH";
+    QStringList paths;
+    const ReportWriter::Result summary =
+        generator.CSVReportGeneration(summaryString, 7, {}, stamp, "Titration", true, "Long", 0, serial);
+    QCOMPARE(outcomeName(summary.outcome), QStringLiteral("written"));
+    paths << summary.path;
+
+    const ReportWriter::Result curve = generator.rawCycleDataFileGeneration(
+        7, "(\"=1+1\"|\"@SUM(9)\"),(\"-2+3\"|7.1),(\t=5+5|-0.5)=====pH,=7+7", "Titration", stamp, 0, serial, 1);
+    QCOMPARE(outcomeName(curve.outcome), QStringLiteral("written"));
+    paths << curve.path;
+    const ReportWriter::Result mka = generator.rawCycleDataFileGeneration(
+        8, "1|\"=9+9\"|\t=5+5|0.3|-57.9|@x|a,b|1.2,*****ISE-MKA", "Titration", stamp, 0, serial, 1);
+    QCOMPARE(outcomeName(mka.outcome), QStringLiteral("written"));
+    paths << mka.path;
+
+    const QString calibration = QStringLiteral("[[\"x,=2+2\",72,160,\"\\t=5+5\",280,160,0],"
+                                               "[\"Slope\",72,185,\"-57.9 mV/dec\",280,185,0],"
+                                               "[\"Operator\",72,235,\"x\",280,235,0],[\"Signature\",72,260,\"\",280,260,0]]");
+    for (const char *kind : {"Calibration", "Measurement"}) {
+        const ReportWriter::Result text = generator.calMeasureCSVGeneration(calibration, kind, stamp, 7, true, serial);
+        QCOMPARE(outcomeName(text.outcome), QStringLiteral("written"));
+        paths << text.path;
+    }
+    for (const QString &path : paths)
+        QVERIFY2(CsvReadBack::faults(path).isEmpty(), qPrintable(path + ": " + CsvReadBack::faults(path).join(" | ")));
+
+    // The unit stays in its header cell; the points keep their columns.
+    const QList<QStringList> curveRows = CsvReadBack::rows(curve.path);
+    QCOMPARE(curveRows.value(0), (QStringList{"Row Data #", "Volume (mL)", "E(pH,=7+7)"}));
+    QCOMPARE(curveRows.size(), 4);
+    for (const QStringList &row : curveRows)
+        QCOMPARE(row.size(), 3);
+    // The model is one cell.
+    QCOMPARE(CsvReadBack::rows(paths.last()).value(1), (QStringList{" ", " Zelka Zoth K450,=3+3 ", " "}));
+}
+
+void tst_ReportText::recordsSharingAFileName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QList<int>>("ids");       // one record each, all at the same minute
+    QTest::addColumn<QStringList>("expected"); // the files, relative to the report folder
+
+    const QString t = QStringLiteral("TitrationReport/K450-0001_20240305_1407_");
+    const QString c = QStringLiteral("CalibrationReport/K450-0001_20240305_1407_");
+    QTest::newRow("four titrations, one id, PDF")
+        << "Titration Log" << "Report" << QList<int>{7, 7, 7, 7}
+        << QStringList{t + "007_2_T.pdf", t + "007_3_T.pdf", t + "007_4_T.pdf", t + "007_T.pdf"};
+    QTest::newRow("two titrations, one id, CSV")
+        << "Titration Log" << "CSV" << QList<int>{7, 7}
+        << QStringList{t + "007_2_Tdata1.csv", t + "007_2_Tdata2.csv", t + "007_2_Tdata3.csv", t + "007_2_Tsum.csv",
+                       t + "007_Tdata1.csv", t + "007_Tdata2.csv", t + "007_Tdata3.csv", t + "007_Tsum.csv"};
+    QTest::newRow("two calibrations, one id")
+        << "Calibration Log" << "CSV" << QList<int>{3, 3} << QStringList{c + "003_2_cal.csv", c + "003_cal.csv"};
+    QTest::newRow("unique records keep their names")
+        << "Titration Log" << "Report" << QList<int>{7, 8} << QStringList{t + "007_T.pdf", t + "008_T.pdf"};
+}
+
+void tst_ReportText::recordsSharingAFileName()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fileType);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, expected);
+
+    TemporaryHome home;
+    ScopedDefaultDatabase file;
+    HistoryDatabase history(file.fileName());
+    QVERIFY(history.createSchema());
+    QVERIFY(ReportRecords::addSystemInfo(history, serial, "2024-01-01 00:00:00"));
+    const Kind recordKind = kind == QLatin1String("Titration Log") ? Kind::Titration : Kind::Calibration;
+    for (int i = 0; i < ids.size(); ++i) {
+        // The same minute, seconds apart.
+        const QString time = QStringLiteral("2024-03-05T14:07:%1.000").arg(i + 10);
+        QVERIFY(ReportRecords::add(history, recordKind, ids.at(i), {{"logTimeStamp", time}}) > 0);
+    }
+    QJsonObject request = titrationPdfs;
+    request.insert(QStringLiteral("exportOf"), kind);
+    request.insert(QStringLiteral("fileType"), fileType);
+    // Exported again, every record gets the name it got the first time.
+    for (int round = 0; round < 2; ++round) {
+        ReportController controller;
+        QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+        QSignalSpy unread(&controller, &ReportController::reportRecordsUnread);
+        QVERIFY(runExport(controller, request));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(unread.count(), 0);
+        QCOMPARE(home.files(), expected);
+    }
 }
 
 void tst_ReportText::rawFilesBoundedByTheRecord()

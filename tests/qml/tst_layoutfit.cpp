@@ -200,18 +200,18 @@ const Scene scenes[] = {
       "dataLog.exportIndex = 0; dataLog.typeExport = 2; exportinProgressPopUp.visible = true" },
     { "export failed",
       "dataLog.typeExport = 1; exportinProgressPopUp.visible = true;"
-      "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.maxProgressVal = 120;"
+      "exportinProgressPopUp.failedReports = 118; exportinProgressPopUp.reportsOfRun = 120;"
       "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
       "exportinProgressPopUp.showsFailure = true" },
     { "export with records not read and reports not written",
       "dataLog.typeExport = 1; exportinProgressPopUp.visible = true;"
-      "exportinProgressPopUp.maxProgressVal = 300; exportinProgressPopUp.unreadRecords = 118;"
+      "exportinProgressPopUp.reportsOfRun = 300; exportinProgressPopUp.unreadRecords = 118;"
       "exportinProgressPopUp.failedReports = 118;"
       "exportinProgressPopUp.failedFolder = '/home/laboratory/Downloads/ZelkaZothK450/StandardizationReport';"
       "exportinProgressPopUp.showsFailure = true" },
     { "print with records not read",
       "dataLog.typeExport = 2; exportinProgressPopUp.visible = true;"
-      "exportinProgressPopUp.maxProgressVal = 300; exportinProgressPopUp.unreadRecords = 118;"
+      "exportinProgressPopUp.reportsOfRun = 300; exportinProgressPopUp.unreadRecords = 118;"
       "exportinProgressPopUp.showsFailure = true" },
     { "printer error",
       "errorMsgPopUP.visible = true" },

@@ -83,6 +83,7 @@ void FakeReportController::exportInput(QJsonObject params)
             qWarning("FakeReportController: unknown script step %s", qPrintable(step));
         }
     }
+    emit exportRequestEnded();
 }
 
 void FakeReportController::methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj,

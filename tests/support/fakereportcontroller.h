@@ -31,7 +31,8 @@ class FakeReportController : public QObject
     // The signals that the next requests emit, one entry per signal: "max N",
     // "report K" (completeSingleReportGenerate(K) then reportstartGenerate()),
     // "fail PATH" (PATH may be empty), "unread N" (reportRecordsUnread(N)), "none"
-    // (noReportsStored()) and "done" (completedReportGeneration()).
+    // (noReportsStored()) and "done" (completedReportGeneration()). Every request ends
+    // with exportRequestEnded() after its script, as the real one's end does.
     Q_PROPERTY(QStringList script READ script WRITE setScript NOTIFY recorded)
 
 public:
@@ -70,6 +71,7 @@ signals:
     void reportWriteFailed(QString path);
     void reportRecordsUnread(int count);
     void noReportsStored();
+    void exportRequestEnded();
     void recorded();
 
 public slots:

@@ -5,12 +5,15 @@
 #include "gitbuildnum.h"
 #include "instrumentaccess.h"
 #include "localdatabase.h"
+#include "reportfiles.h"
 #include "reportgenerator.h"
 #include "reportstring.h"
 #include "reportwriter.h"
 #include "systemclock.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -62,8 +65,9 @@ ReportController::ReportController(QObject *parent)
 
 ReportController::~ReportController()
 {
-    m_fileWriting.waitForDone();
+    finishWriting();
 }
+
 
 // The columns of one report record as the writers take them.
 struct ReportController::StoredRecord
@@ -78,6 +82,8 @@ struct ReportController::StoredRecord
     QString graphString;
     int dateFormat = 0;
     int timeFormat = 0;
+    // Between the record number and the suffix of its file names (ReportWriter).
+    QString nameTail;
 };
 
 // One kind block of a request: its kind text, date window and record range.
@@ -119,7 +125,26 @@ struct ReportController::ExportRun
     std::unique_ptr<ReportWriter> writer;
     int dispatched = 0; // records handed to the worker thread in this block
     int taken = 0;      // of those, the ones whose outcome came back
+
+    // The records of the run by the file names they would get: the first keeps the name, a
+    // later one gets a tail of its own.
+    QHash<QString, QList<QPair<QString, qint64>>> names;
 };
+
+void ReportController::finishWriting()
+{
+    m_exportTimer.stop();
+    if (m_run) {
+        // Nothing more is handed to the worker thread; what it holds is written whole.
+        while (m_run->requests.size() > 1)
+            m_run->requests.removeLast();
+        if (!m_run->requests.isEmpty())
+            m_run->nextBlock = m_run->requests.first().blocks.size();
+        m_run->next = m_run->rows.size();
+    }
+    m_fileWriting.waitForDone();
+    m_run.reset();
+}
 
 QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
 {
@@ -408,7 +433,9 @@ void ReportController::exportStep()
         row.prepare(QStringLiteral("SELECT ") + run.columns + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row"));
         row.bindValue(QStringLiteral(":row"), rowId);
         const bool found = row.exec() && row.next();
-        const StoredRecord record = found ? readRecord(row, run.kind) : StoredRecord();
+        StoredRecord record = found ? readRecord(row, run.kind) : StoredRecord();
+        if (found)
+            record.nameTail = nameTail(record, run.kind, run.serial, run.database, rowId);
         if (toFiles) {
             // The record's signals follow when its files are written, in the order of the records.
             ++run.dispatched;
@@ -487,6 +514,32 @@ void ReportController::finishRequest(const QString &fileType, bool csv)
         emit dismissPopup(QStringLiteral("printCompleted"));
     else
         emit dismissPopup(QStringLiteral("exportCompleted"));
+    emit exportRequestEnded();
+}
+
+QString ReportController::nameTail(const StoredRecord &record, const QString &reportFor, const QString &serial,
+                                   const QString &database, qint64 rowId)
+{
+    // The parts the writers build the record's file names of.
+    QString folder;
+    int number = 0;
+    if (reportFor == titrationKind || reportFor == standardisationKind) {
+        const bool titration = record.reportType == QLatin1String("Titration");
+        folder = titration ? QStringLiteral("T") : QStringLiteral("S");
+        number = titration ? record.titrationId : record.standardizationId;
+    } else {
+        folder = record.reportType == QLatin1String("Measurement") ? QStringLiteral("M") : QStringLiteral("C");
+        number = record.id;
+    }
+    const QString key = folder + QLatin1Char('|') + ReportFiles::fileName(serial, record.stamp, number, QString());
+    QList<QPair<QString, qint64>> &holders = m_run->names[key];
+    const QPair<QString, qint64> holder(database, rowId);
+    int index = holders.indexOf(holder);
+    if (index < 0) {
+        holders.append(holder);
+        index = holders.size() - 1;
+    }
+    return index == 0 ? QString() : QLatin1Char('_') + QString::number(index + 1);
 }
 
 QString ReportController::serialNumber() const
@@ -527,6 +580,7 @@ ReportController::RecordResult ReportController::writeRecord(ReportWriter &write
 {
     RecordResult outcome;
     bool refused = false;
+    writer.setRecordNameTail(record.nameTail);
     auto check = [&](const ReportWriter::Result &result) {
         if (result.outcome == ReportWriter::Outcome::Refused) {
             refused = true;

@@ -55,6 +55,10 @@ public:
     // Waits for a report file being written.
     ~ReportController() override;
 
+    // For the program's end: the requests and records not yet begun are dropped, the report
+    // files under way are finished and the worker thread is waited for. Emits nothing.
+    void finishWriting();
+
     QQmlListProperty<TitrationCycleModel> titrationcycles();
     QString fileType() const;
     void setFileType(const QString &fileType);
@@ -115,6 +119,9 @@ signals:
     // The opened history file holds no report record of the kind at all (its logs have no
     // reports). Once per kind that selected no record, before its completedReportGeneration.
     void noReportsStored();
+    // A request handed to exportInput has ended, after all its kinds (emitted after
+    // dismissPopup). Each request ends once, in the order they were made.
+    void exportRequestEnded();
 
 public slots:
     void initResourceManagerPtr(InstrumentAccess *rmPtr);
@@ -180,6 +187,10 @@ private:
                                     const QString &fileType, const QString &format, const QString &serial,
                                     bool isCSV, bool isPrint);
     QString serialNumber() const;
+    // The tail that tells the record's file names from those of an earlier record of the run
+    // that would get the same names; empty for the first record of a name.
+    QString nameTail(const StoredRecord &record, const QString &reportFor, const QString &serial,
+                     const QString &database, qint64 rowId);
     void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
                            const QString &methodName, int id);
 

@@ -323,7 +323,8 @@ ReportWriter::Result ReportGenerator::PDFReportGeneration(const QString &reportS
     const bool titration = reportType == QLatin1String("Titration");
     const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
     const QString name = ReportFiles::fileName(serialNo, logTimeStamp, titration ? titrationId : standardizationId,
-                                               titration ? QStringLiteral("_T.pdf") : QStringLiteral("_S.pdf"));
+                                               recordNameTail()
+                                                   + (titration ? QStringLiteral("_T.pdf") : QStringLiteral("_S.pdf")));
     const QString title = titration ? tr("Report: Titration Results") : tr("Report: Standardization Results");
 
     // The folders are made for a print as well; a print does not need them.
@@ -360,7 +361,8 @@ QString fieldText(const QString &text, bool csv)
 
 // One line of the summary: the short label filled to 15 characters, the separator, the value,
 // a blank and the unit. Rows without a short label, and in the short format rows whose 6th
-// field is exactly 0, give none. In a CSV file each text is a cell that stays data.
+// field is exactly 0, give none. In a CSV file the label is one cell and the value with its
+// unit another, each a cell that stays data.
 void appendSummaryLine(QString &text, const ReportString::Row &row, const QString &separator, bool shortFormat,
                        bool csv)
 {
@@ -369,6 +371,13 @@ void appendSummaryLine(QString &text, const ReportString::Row &row, const QStrin
         return;
     if (shortFormat && row.shortPosition() == QLatin1String("0"))
         return;
+    if (csv) {
+        const QString value = CsvCell::flattened(row.value()) + QLatin1Char(' ') + CsvCell::flattened(row.unit());
+        text += CsvCell::line({CsvCell::text(label).leftJustified(15, QLatin1Char(' ')) + QLatin1Char(' '),
+                               QLatin1Char(' ') + CsvCell::text(value)})
+                + QLatin1Char('\n');
+        return;
+    }
     text += fieldText(label, csv).leftJustified(15, QLatin1Char(' ')) + separator + fieldText(row.value(), csv)
             + QLatin1Char(' ') + fieldText(row.unit(), csv) + QLatin1Char('\n');
 }
@@ -415,8 +424,9 @@ ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportS
         return handToReceiptPrinter(text);
 
     const QString kindFolder = titration ? QStringLiteral("TitrationReport") : QStringLiteral("StandardizationReport");
-    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, titration ? titrationId : standardizationId,
-                                               titration ? QStringLiteral("_Tsum.csv") : QStringLiteral("_Ssum.csv"));
+    const QString name =
+        ReportFiles::fileName(serialNo, logTimeStamp, titration ? titrationId : standardizationId,
+                              recordNameTail() + (titration ? QStringLiteral("_Tsum.csv") : QStringLiteral("_Ssum.csv")));
     const QString path = ReportFiles::preparePath(kindFolder, name);
     if (!ReportFiles::saveText(path, text))
         return {Outcome::Failed, ReportFiles::pathFor(kindFolder, name)};
@@ -437,7 +447,7 @@ ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId
     // An MKA record is always named as a titration; a curve record by its kind.
     const bool titrationName = graph.isMka || titration;
     const int id = titrationName ? titrationId : standardizationId;
-    const QString stem = titrationName ? QStringLiteral("_Tdata") : QStringLiteral("_Sdata");
+    const QString stem = recordNameTail() + (titrationName ? QStringLiteral("_Tdata") : QStringLiteral("_Sdata"));
 
     // No more files than the record has cycles: a graph string holding more is not this
     // record's, and writing one file per piece of it would have no bound.
@@ -455,17 +465,18 @@ ReportWriter::Result ReportGenerator::rawCycleDataFileGeneration(int titrationId
                 // Every data line has all eight columns, whatever the row holds.
                 for (int f = 1; f <= 7; ++f)
                     fields << CsvCell::text(rows.at(r).raw(f));
-                text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+                text += CsvCell::line(fields) + QLatin1Char('\n');
             }
             texts << text;
         }
     } else {
         for (const QList<ReportString::Graph::Point> &points : graph.curves.mid(0, files)) {
-            QString text =
-                QStringLiteral("Row Data #,Volume (mL),E(") + CsvCell::flattened(graph.unit) + QStringLiteral(")\n");
+            QString text = CsvCell::line({QStringLiteral("Row Data #"), QStringLiteral("Volume (mL)"),
+                                          QStringLiteral("E(") + CsvCell::flattened(graph.unit) + QLatin1Char(')')})
+                           + QLatin1Char('\n');
             for (int p = 0; p < points.size(); ++p) {
-                text += QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')) + QLatin1Char(',')
-                        + CsvCell::text(points.at(p).x) + QLatin1Char(',') + CsvCell::text(points.at(p).y)
+                text += CsvCell::line({QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')),
+                                       CsvCell::text(points.at(p).x), CsvCell::text(points.at(p).y)})
                         + QLatin1Char('\n');
             }
             texts << text;
@@ -500,8 +511,9 @@ ReportWriter::Result ReportGenerator::calMeasurePDFGeneration(const QString &rep
 {
     const bool measurement = reportType == QLatin1String("Measurement");
     const QString kindFolder = measurement ? QStringLiteral("MeasurementReport") : QStringLiteral("CalibrationReport");
-    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, id,
-                                               measurement ? QStringLiteral("_meas.pdf") : QStringLiteral("_cal.pdf"));
+    const QString name =
+        ReportFiles::fileName(serialNo, logTimeStamp, id,
+                              recordNameTail() + (measurement ? QStringLiteral("_meas.pdf") : QStringLiteral("_cal.pdf")));
     // A string cut short is no row array; what is left of it is not the report.
     if (!ReportString::isRowArray(reportString))
         return {Outcome::Refused, QString()};
@@ -549,13 +561,24 @@ ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &rep
     QString text;
     if (!isCSV)
         text += QString(32, QLatin1Char('-')) + QLatin1Char('\n');
-    text += sep(7) + QStringLiteral("Kaviro Scientific") + sep(8) + QLatin1Char('\n');
-    text += sep(7) + cell(m_titratorModelString) + sep(7) + QLatin1Char('\n');
+    if (isCSV) {
+        // The same lines as the receipt's, with their texts as cells between the commas.
+        const QString blank(QLatin1Char(' '));
+        text += CsvCell::line({blank, QStringLiteral(" Kaviro Scientific "), blank}) + QLatin1Char('\n');
+        text += CsvCell::line({blank, blank + cell(m_titratorModelString) + blank, blank}) + QLatin1Char('\n');
+    } else {
+        text += sep(7) + QStringLiteral("Kaviro Scientific") + sep(8) + QLatin1Char('\n');
+        text += sep(7) + cell(m_titratorModelString) + sep(7) + QLatin1Char('\n');
+    }
     // The last two rows are the instrument's operator and signature lines.
     for (int r = 0; r < rows.size() - 2; ++r) {
         const ReportString::Row &row = rows.at(r);
         const QString caption = cell(row.text(0));
-        text += caption + returnTextSpace(caption, 0, isCSV) + cell(row.text(3)) + QLatin1Char('\n');
+        if (isCSV)
+            text += CsvCell::line({caption + QLatin1Char(' '), QLatin1Char(' ') + cell(row.text(3))});
+        else
+            text += caption + returnTextSpace(caption, 0, isCSV) + cell(row.text(3));
+        text += QLatin1Char('\n');
         if (row.number(6) == 1)
             text += QLatin1Char('\n');
     }
@@ -568,8 +591,9 @@ ReportWriter::Result ReportGenerator::calMeasureCSVGeneration(const QString &rep
     }
 
     const QString kindFolder = measurement ? QStringLiteral("MeasurementReport") : QStringLiteral("CalibrationReport");
-    const QString name = ReportFiles::fileName(serialNo, logTimeStamp, id,
-                                               measurement ? QStringLiteral("_meas.csv") : QStringLiteral("_cal.csv"));
+    const QString name =
+        ReportFiles::fileName(serialNo, logTimeStamp, id,
+                              recordNameTail() + (measurement ? QStringLiteral("_meas.csv") : QStringLiteral("_cal.csv")));
     const QString path = ReportFiles::preparePath(kindFolder, name);
     if (!ReportFiles::saveText(path, text))
         return {Outcome::Failed, ReportFiles::pathFor(kindFolder, name)};

@@ -61,7 +61,16 @@ ExportCase {
             { tag: "unread and not written",
               script: ["max 3", "report 1", "report 2", "fail " + folder + "/b.pdf", "report 3", "unread 1", "done"],
               text: "Reports written: 1 of 3\nRecords that could not be read: 1\n"
-                    + "1 of 3 reports were not written to the folder\n" + folder }
+                    + "1 of 3 reports were not written to the folder\n" + folder },
+            // One request of several kinds ("All Logs"): the counts of every kind.
+            { tag: "two kinds", script: ["max 2", "report 1", "report 2", "done", "max 3", "report 1",
+                                         "fail " + folder + "/b.pdf", "report 2", "report 3", "unread 1", "done"],
+              text: "Reports written: 3 of 5\nRecords that could not be read: 1\n"
+                    + "1 of 5 reports were not written to the folder\n" + folder },
+            { tag: "first report of each kind not written",
+              script: ["max 1", "report 1", "fail " + folder + "/a.pdf", "done", "max 1", "report 1",
+                       "fail " + folder + "/b.pdf", "done"],
+              text: "Reports written: 0 of 2\n2 of 2 reports were not written to the folder\n" + folder }
         ]
     }
 
