@@ -167,6 +167,10 @@ the lower number first</source>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -230,11 +234,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Титратор: </translation>
+        <translation>Название: </translation>
     </message>
     <message>
         <source>Filename: </source>
-        <translation>Имя файла: </translation>
+        <translation>Файл: </translation>
     </message>
     <message>
         <source>Titrations: </source>
@@ -2141,11 +2145,11 @@ the lower number first</source>
     </message>
     <message>
         <source>MAN</source>
-        <translation>РУЧ</translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>ATC</source>
-        <translation>АТК</translation>
+        <translation>ATC</translation>
     </message>
     <message>
         <source>Sensor Name</source>
@@ -2525,11 +2529,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Number Range</source>
-        <translation>Диапазон номеров</translation>
+        <translation>По номерам</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation>Диапазон дат</translation>
+        <translation>По датам</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +2593,52 @@ the lower number first</source>
     <message>
         <source>Export Date Range</source>
         <translation>Диапазон дат экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Обновления ПО доступны по ссылке ниже.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>IP-адресов нет. Введите IP-адрес.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Введите правильный IP-адрес</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>Этот IP-адрес уже есть. Введите другой IP-адрес.</translation>
     </message>
 </context>
 </TS>

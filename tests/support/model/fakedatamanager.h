@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QHash>
+#include "parameterpanes.h"
 
 class CalibrationLogModel;
 class DynamicList;
@@ -132,6 +133,10 @@ public:
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
     // `count` rows, without a signal, as the pane slots do.
     Q_INVOKABLE void setPaneRows(int pane, int count);
+    // From now until reset(), the titrant and titration pane builders keep the rows that
+    // the real service shows for the log's kind, with its creation and update times,
+    // instead of every row of the row list.
+    Q_INVOKABLE void usePaneRules() { m_paneRules = true; }
     // Fills the curve point list with `count` points.
     Q_INVOKABLE void setPointCount(int count);
     // The arguments of the last recorded call of `call` (the pane builders and
@@ -206,6 +211,7 @@ private:
     void recordArguments(const QString &call, const QStringList &arguments);
     void buildPaneRows(QList<DynamicList *> &rows, const QString &record, const QString &rowSet,
                        const QString &unitJson);
+    void keepPaneRows(QList<DynamicList *> &rows, const QList<ParameterPanes::Row> &built);
     void record(const QString &call);
     TitratorModel *makeRow(const QString &serial, const QString &name, const QString &status,
                            const QString &ipAddress, const QString &dbVersion, const QString &softwareVersion);
@@ -229,6 +235,7 @@ private:
     QList<DynamicList *> m_electrodeRows, m_titrantRows, m_titrationRows;
     QList<Points *> m_points;
     QList<MKAadditionModel *> m_storedAdditions, m_additions;
+    bool m_paneRules = false;
     int m_dataCount = 0;
     int m_standDataCount = 0;
     int m_mkaCount = 0;
