@@ -2622,7 +2622,7 @@ the lower number first</source>
     </message>
     <message>
         <source>No IP Address found. Please enter IP address.</source>
-        <translation>IPアドレスがありません。IPアドレスを入力してください。</translation>
+        <translation>IPアドレスがありません。入力してください。</translation>
     </message>
     <message>
         <source>Please enter IP address</source>

@@ -488,6 +488,10 @@ const Place places[] = {
     // its ink starting at x 172.8.
     { "ExportDropdowncomboButton.qml", "choiceText", PlaceKind::WithinParentRect, QRectF(0, 0, 168, 40),
       "The closed drop-down's choice keeps clear of the chevron's ink, by four pixels or more." },
+    // The empty list's notice starts at x 476 and has no width of its own; the dialog box
+    // ends at x 982.
+    { "IPAddressPopup.qml", "noIPLabel", PlaceKind::WithinWindowRect, QRectF(476, 420, 496, 45),
+      "The notice of an empty list stays inside the dialog box, ten pixels from its right edge." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
