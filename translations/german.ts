@@ -775,7 +775,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
@@ -899,7 +899,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
@@ -1102,7 +1102,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
@@ -1194,7 +1194,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
@@ -2427,7 +2427,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>Ist-Konz. Titrant</translation>
+        <translation>Titrant Istkonz.</translation>
     </message>
     <message>
         <source>End Point Value</source>

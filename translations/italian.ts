@@ -2427,7 +2427,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>Conc. reale titolante</translation>
+        <translation>Conc. eff. titolante</translation>
     </message>
     <message>
         <source>End Point Value</source>

@@ -403,7 +403,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Titration Type</source>
@@ -791,7 +791,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Blank Input Date Time</source>
@@ -847,7 +847,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1154,7 +1154,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1466,7 +1466,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Titration EP#</source>
@@ -1666,7 +1666,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
@@ -1747,7 +1747,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>No. of EndPoints</source>
