@@ -2638,7 +2638,8 @@ the lower number first</source>
     </message>
     <message>
         <source>IP address already exists. Please enter new IP address.</source>
-        <translation>このIPアドレスは登録済みです。別のIPアドレスを入力してください。</translation>
+        <translation>このIPアドレスは登録済みです。
+別のIPアドレスを入力してください。</translation>
     </message>
 </context>
 </TS>

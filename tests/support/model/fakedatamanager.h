@@ -27,7 +27,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows setPointCount arguments")
+                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows usePaneRules setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
