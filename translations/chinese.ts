@@ -846,7 +846,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>标定方法</translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1153,7 +1153,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>标定方法</translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>

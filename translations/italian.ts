@@ -455,7 +455,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. tecnica</translation>
+        <translation>Tecn. standardizz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1366,7 +1366,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. tecnica</translation>
+        <translation>Tecn. standardizz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>

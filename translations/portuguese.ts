@@ -455,7 +455,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Padron. técnica</translation>
+        <translation>Técn. padroniz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1366,7 +1366,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Padron. técnica</translation>
+        <translation>Técn. padroniz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>

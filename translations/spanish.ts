@@ -455,7 +455,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Estand. técnica</translation>
+        <translation>Técn. estandariz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1366,7 +1366,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Estand. técnica</translation>
+        <translation>Técn. estandariz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
