@@ -191,7 +191,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Титратор: </translation>
+        <translation>Название: </translation>
     </message>
     <message>
         <source>Version: </source>
