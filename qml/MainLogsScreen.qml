@@ -23,6 +23,14 @@ Rectangle {
     property bool isDBVersionIncompatible: false
     property bool isDataLogLoad: false
     property int count: 0
+    // The detail lines of a set stand 13 or 14 pixels apart. A Chinese, Japanese or
+    // Korean line stands taller than a Latin one of the same size (its ideographs
+    // reach above the capitals), so at 13 pixels its ink would touch the next line's;
+    // lines in those scripts are drawn a pixel smaller and a pixel lower, clear of the
+    // heading above.
+    readonly property bool tallScript:
+        /[\u3040-\u30ff\u3400-\u9fff\uac00-\ud7af]/.test(qsTr("Titrator Name: ") + ls.translatedText)
+    readonly property int detailPixelSize: tallScript ? 12 : 13
 
     property alias noDisplay: nodisplay.visible
     property alias mainListscroll: mainListScroll.visible
@@ -514,7 +522,8 @@ Rectangle {
                 text: qsTr("Titrator Name: ") + ls.translatedText + modelData.titratorName
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -526,7 +535,8 @@ Rectangle {
                 text: qsTr("Filename: ") + ls.translatedText + mainlog.fileNameOf(modelData.lanthorDBName)
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -538,7 +548,8 @@ Rectangle {
                 height: 19
                 text: qsTr("Titrations: ") + ls.translatedText + modelData.titrationCount
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -550,7 +561,8 @@ Rectangle {
                 height: 19
                 text: qsTr("Standardizations: ") + ls.translatedText + modelData.standCount
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -562,7 +574,8 @@ Rectangle {
                 height: 19
                 text: qsTr("Calibrations: ") + ls.translatedText + modelData.calCount
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -574,7 +587,8 @@ Rectangle {
                 height: 19
                 text: qsTr("Measurements: ") + ls.translatedText + modelData.measureCount
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {
@@ -586,7 +600,8 @@ Rectangle {
                 height: 19
                 text: qsTr("Methods: ") + ls.translatedText + modelData.methodCount
                 font.family: robotoRegular.name
-                font.pixelSize: 13
+                font.pixelSize: mainlog.detailPixelSize
+                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Image {

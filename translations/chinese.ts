@@ -166,6 +166,10 @@ the lower number first</source>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -842,7 +846,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>标定方法</translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1149,7 +1153,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>标定方法</translation>
+        <translation>标定技术</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -2140,7 +2144,7 @@ the lower number first</source>
     </message>
     <message>
         <source>MAN</source>
-        <translation>手动</translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>ATC</source>
@@ -2586,6 +2590,52 @@ the lower number first</source>
     <message>
         <source>Export Date Range</source>
         <translation>导出日期范围</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>请点击下方链接获取软件更新。</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>在此输入 IP 地址</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>未找到 IP 地址。请输入 IP 地址。</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>请输入 IP 地址</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>请输入 IP 地址</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>请输入有效的 IP 地址</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>IP 地址已存在。请输入新的 IP 地址。</translation>
     </message>
 </context>
 </TS>

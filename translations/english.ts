@@ -167,6 +167,10 @@ the lower number first</translation>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Search</translation>
     </message>
@@ -2588,6 +2592,52 @@ the lower number first</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Export Date Range</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Please click below link for software updates.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Enter IP address here</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>No IP Address found. Please enter IP address.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Please enter IP address</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Please enter IP Address</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Please enter valid IP address</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>IP address already exists. Please enter new IP address.</translation>
     </message>
 </context>
 </TS>

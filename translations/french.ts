@@ -144,7 +144,7 @@
         <source>Choose a first day of the range
 no later than its last day</source>
         <translation>Choisissez un premier jour
-au plus tard le dernier jour</translation>
+antérieur ou égal au dernier</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -166,6 +166,10 @@ affichés, le plus petit d&apos;abord</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
@@ -2508,7 +2512,7 @@ affichés, le plus petit d&apos;abord</translation>
         <source>Choose a first day of the range
 no later than its last day</source>
         <translation>Choisissez un premier jour
-au plus tard le dernier jour</translation>
+antérieur ou égal au dernier</translation>
     </message>
     <message>
         <source>Enter the numbers of two logs shown,
@@ -2589,6 +2593,52 @@ aucun rapport pour ces logs</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Plage de dates d'export</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Cliquez sur le lien ci-dessous pour mettre à jour le logiciel.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Saisissez l&apos;adresse IP</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>Aucune adresse IP. Saisissez une adresse IP.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Saisissez une adresse IP</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Saisissez une adresse IP</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Saisissez une adresse IP valide</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>Cette adresse IP existe déjà. Saisissez une autre adresse IP.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@ eingeben, die kleinere zuerst</translation>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -771,7 +775,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
@@ -895,7 +899,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
@@ -1098,7 +1102,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Titrant Standardization Date</source>
@@ -1190,7 +1194,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Actual Titrant Concentration</source>
-        <translation>Tatsächliche Titrantkonzentration</translation>
+        <translation>Titrant-Istkonzentration</translation>
     </message>
     <message>
         <source>Standardization Duration</source>
@@ -1638,11 +1642,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
-        <translation>Elektrode erstellt am</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Electrode Updated At</source>
-        <translation>Elektrode geändert am</translation>
+        <translation>Geändert am</translation>
     </message>
     <message>
         <source>Titrant Id</source>
@@ -1735,11 +1739,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
-        <translation>Titrant erstellt am</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Titrant Updated At</source>
-        <translation>Titrant geändert am</translation>
+        <translation>Geändert am</translation>
     </message>
     <message>
         <source>Titration Technique</source>
@@ -1827,11 +1831,11 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Titration erstellt am</translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Titration geändert am</translation>
+        <translation>Geändert am</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
@@ -2423,7 +2427,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>Ist-Konz. Titrant</translation>
+        <translation>Titrant Istkonz.</translation>
     </message>
     <message>
         <source>End Point Value</source>
@@ -2589,6 +2593,52 @@ keine Berichte zu diesen Logs</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Export-Datumsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Software-Updates erhalten Sie über den Link unten.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>IP-Adresse hier eingeben</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>Keine IP-Adresse vorhanden. Bitte IP-Adresse eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Bitte IP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Bitte IP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Bitte gültige IP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>IP-Adresse ist schon vorhanden. Bitte neue IP-Adresse eingeben.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@ prima il minore</translation>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
@@ -451,7 +455,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. tecnica</translation>
+        <translation>Tecn. standardizz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1362,7 +1366,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Standard. tecnica</translation>
+        <translation>Tecn. standardizz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1638,11 +1642,11 @@ prima il minore</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
-        <translation>Elettrodo creato il</translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Electrode Updated At</source>
-        <translation>Elettrodo modificato il</translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>Titrant Id</source>
@@ -1735,11 +1739,11 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
-        <translation>Titolante creato il</translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Titrant Updated At</source>
-        <translation>Titolante modificato il</translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>Titration Technique</source>
@@ -1827,11 +1831,11 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Titolazione creata il</translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Titolazione modificata il</translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
@@ -2423,7 +2427,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>
-        <translation>Conc. reale titolante</translation>
+        <translation>Conc. eff. titolante</translation>
     </message>
     <message>
         <source>End Point Value</source>
@@ -2589,6 +2593,52 @@ rapporti per questi log</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Intervallo date esportazione</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Fare clic sul link qui sotto per gli aggiornamenti del software.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Inserire qui l&apos;indirizzo IP</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>Nessun indirizzo IP. Inserire un indirizzo IP.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Inserire un indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Inserire un indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Inserire un indirizzo IP valido</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>Indirizzo IP già presente. Inserire un nuovo indirizzo IP.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@ the lower number first</source>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>
@@ -2141,7 +2145,7 @@ the lower number first</source>
     </message>
     <message>
         <source>MAN</source>
-        <translation>手動</translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>ATC</source>
@@ -2589,6 +2593,53 @@ the lower number first</source>
     <message>
         <source>Export Date Range</source>
         <translation>エクスポート日付範囲</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>ソフトウェアの更新は下のリンクをクリックしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>IPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IPアドレス:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>IPアドレスがありません。入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>IPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>IPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>有効なIPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>このIPアドレスは登録済みです。
+別のIPアドレスを入力してください。</translation>
     </message>
 </context>
 </TS>

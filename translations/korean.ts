@@ -167,6 +167,10 @@ the lower number first</source>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>검색</translation>
     </message>
@@ -1930,11 +1934,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation>메소드</translation>
+        <translation>방법</translation>
     </message>
     <message>
         <source>Method Name</source>
-        <translation>메소드 이름</translation>
+        <translation>방법 이름</translation>
     </message>
     <message>
         <source>Method Created Date</source>
@@ -2141,7 +2145,7 @@ the lower number first</source>
     </message>
     <message>
         <source>MAN</source>
-        <translation>수동</translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>ATC</source>
@@ -2588,6 +2592,52 @@ the lower number first</source>
     <message>
         <source>Export Date Range</source>
         <translation>내보내기 날짜 범위</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>소프트웨어 업데이트는 아래 링크를 클릭하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>여기에 IP 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>IP 주소가 없습니다. IP 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>IP 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>IP 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>유효한 IP 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>이미 있는 IP 주소입니다. 새 IP 주소를 입력하십시오.</translation>
     </message>
 </context>
 </TS>

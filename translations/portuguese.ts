@@ -167,6 +167,10 @@ exibidos, o menor primeiro</translation>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -451,7 +455,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Padron. técnica</translation>
+        <translation>Técn. padroniz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1362,7 +1366,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Padron. técnica</translation>
+        <translation>Técn. padroniz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1638,11 +1642,11 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
-        <translation>Eletrodo criado em</translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Electrode Updated At</source>
-        <translation>Eletrodo alterado em</translation>
+        <translation>Data de alteração</translation>
     </message>
     <message>
         <source>Titrant Id</source>
@@ -1735,11 +1739,11 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
-        <translation>Titulante criado em</translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Titrant Updated At</source>
-        <translation>Titulante alterado em</translation>
+        <translation>Data de alteração</translation>
     </message>
     <message>
         <source>Titration Technique</source>
@@ -1827,11 +1831,11 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Titulação criada em</translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Titulação alterada em</translation>
+        <translation>Data de alteração</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
@@ -2589,6 +2593,52 @@ relatórios destes logs</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Faixa de datas a exportar</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Clique no link abaixo para atualizar o software.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Digite aqui o endereço IP</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Endereço IP:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>Nenhum endereço IP. Digite um endereço IP.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Digite um endereço IP</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Digite um endereço IP</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Digite um endereço IP válido</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>O endereço IP já existe. Digite um novo endereço IP.</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@ the lower number first</source>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -187,7 +191,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Титратор: </translation>
+        <translation>Название: </translation>
     </message>
     <message>
         <source>Version: </source>
@@ -230,11 +234,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrator Name: </source>
-        <translation>Титратор: </translation>
+        <translation>Название: </translation>
     </message>
     <message>
         <source>Filename: </source>
-        <translation>Имя файла: </translation>
+        <translation>Файл: </translation>
     </message>
     <message>
         <source>Titrations: </source>
@@ -399,7 +403,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Titration Type</source>
@@ -787,7 +791,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Blank Input Date Time</source>
@@ -843,7 +847,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1150,7 +1154,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standardization Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Standardization Number of Endpoints</source>
@@ -1462,7 +1466,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Tech.</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>Titration EP#</source>
@@ -1662,7 +1666,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Technique</source>
-        <translation>Метод станд.</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>No Of End Point</source>
@@ -1743,7 +1747,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Technique</source>
-        <translation>Метод титрования</translation>
+        <translation>Способ титрования</translation>
     </message>
     <message>
         <source>No. of EndPoints</source>
@@ -2141,11 +2145,11 @@ the lower number first</source>
     </message>
     <message>
         <source>MAN</source>
-        <translation>РУЧ</translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>ATC</source>
-        <translation>АТК</translation>
+        <translation>ATC</translation>
     </message>
     <message>
         <source>Sensor Name</source>
@@ -2525,11 +2529,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Number Range</source>
-        <translation>Диапазон номеров</translation>
+        <translation>По номерам</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation>Диапазон дат</translation>
+        <translation>По датам</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +2593,52 @@ the lower number first</source>
     <message>
         <source>Export Date Range</source>
         <translation>Диапазон дат экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Обновления ПО доступны по ссылке ниже.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>IP-адресов нет. Введите IP-адрес.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Введите IP-адрес</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Введите правильный IP-адрес</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>Этот IP-адрес уже есть. Введите другой IP-адрес.</translation>
     </message>
 </context>
 </TS>

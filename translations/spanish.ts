@@ -167,6 +167,10 @@ mostrados, el menor primero</translation>
 <context>
     <name>main</name>
     <message>
+        <source>ZelkaZothK450</source>
+        <translation>ZelkaZothK450</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -238,7 +242,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Titrations: </source>
-        <translation>Titulaciones: </translation>
+        <translation>Valoraciones: </translation>
     </message>
     <message>
         <source>Standardizations: </source>
@@ -451,7 +455,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Estand. técnica</translation>
+        <translation>Técn. estandariz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1362,7 +1366,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Estand. técnica</translation>
+        <translation>Técn. estandariz.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1638,11 +1642,11 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
-        <translation>Electrodo creado el</translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>Electrode Updated At</source>
-        <translation>Electrodo modificado el</translation>
+        <translation>Modificación</translation>
     </message>
     <message>
         <source>Titrant Id</source>
@@ -1735,11 +1739,11 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Titrant Created At</source>
-        <translation>Valorante creado el</translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>Titrant Updated At</source>
-        <translation>Valorante modificado el</translation>
+        <translation>Modificación</translation>
     </message>
     <message>
         <source>Titration Technique</source>
@@ -1827,11 +1831,11 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Valoración creada el</translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Valoración modificada el</translation>
+        <translation>Modificación</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
@@ -1910,7 +1914,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Titration</source>
-        <translation>Titulación</translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Standardization</source>
@@ -2072,7 +2076,7 @@ mostrados, el menor primero</translation>
     <name>ReportGenerator</name>
     <message>
         <source>Report: Titration Results</source>
-        <translation>Informe: resultados de la titulación</translation>
+        <translation>Informe: resultados de la valoración</translation>
     </message>
     <message>
         <source>Report: Standardization Results</source>
@@ -2095,7 +2099,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Titration Parameters</source>
-        <translation>Param. titulación</translation>
+        <translation>Param. valoración</translation>
     </message>
 </context>
 <context>
@@ -2525,11 +2529,11 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Number Range</source>
-        <translation>Rango de números</translation>
+        <translation>Por número</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation>Rango de fechas</translation>
+        <translation>Por fecha</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +2593,52 @@ informes de estos logs</translation>
     <message>
         <source>Export Date Range</source>
         <translation>Rango de fechas a exportar</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Please click below link for software updates.</source>
+        <translation>Pulse el enlace de abajo para actualizar el software.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressPopup</name>
+    <message>
+        <source>Enter IP address here</source>
+        <translation>Introduzca aquí la dirección IP</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>No IP Address found. Please enter IP address.</source>
+        <translation>No hay direcciones IP. Introduzca una dirección IP.</translation>
+    </message>
+    <message>
+        <source>Please enter IP address</source>
+        <translation>Introduzca una dirección IP</translation>
+    </message>
+    <message>
+        <source>Please enter IP Address</source>
+        <translation>Introduzca una dirección IP</translation>
+    </message>
+    <message>
+        <source>Please enter valid IP address</source>
+        <translation>Introduzca una dirección IP válida</translation>
+    </message>
+    <message>
+        <source>IP address already exists. Please enter new IP address.</source>
+        <translation>La dirección IP ya existe. Introduzca una dirección IP nueva.</translation>
     </message>
 </context>
 </TS>

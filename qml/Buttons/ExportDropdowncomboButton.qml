@@ -44,6 +44,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        id: choiceText
         leftPadding: 10
         text: qsTr(control.displayText) + ls.translatedText
         color: "#8F8F8F"

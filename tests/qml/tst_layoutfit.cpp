@@ -43,6 +43,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
@@ -56,15 +57,22 @@ struct Scene
     const char *show;
 };
 
-// An MKA log with one cycle and two additions, its row expanded and the cycle chosen.
+// An MKA log with one cycle and two additions, its row expanded and the cycle chosen;
+// the panes keep the rows that the data service shows for an MKA log, with the longest
+// titrant values and the setup's creation and update times.
 #define MKA_CYCLE_CHOSEN \
+      "dm.usePaneRules();" \
       "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;" \
       "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';" \
       "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';" \
       "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';" \
       "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';" \
       "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;" \
-      "log.titrantSetupModel.titrantConcentration = 'mol/L';" \
+      "log.titrantSetupModel.titrantConcentration = 'mol/L'; log.titrantSetupModel.titrantID = 'LN-2021-0123';" \
+      "log.titrantSetupModel.standReactionRatio = 0.3333;" \
+      "log.titrantSetupModel.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59);" \
+      "log.titrantSetupModel.mupdatedAt = new Date(2021, 11, 28, 23, 59, 59);" \
+      "log.electrodeSetupModel.electrodeType = 'ISE-MKA';" \
       "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';" \
       "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;" \
       "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;" \
@@ -167,6 +175,8 @@ const Scene scenes[] = {
       "deletePopUp.visible = true" },
     { "manual address popup with addresses",
       "dm.storeAddress('192.168.100.200'); dm.storeAddress('10.0.0.1'); ipAddresspopup.visible = true" },
+    { "manual address popup without addresses",
+      "ipAddresspopup.visible = true" },
     { "About popup",
       "aboutScreen.visible = true" },
     { "export complete",
@@ -477,6 +487,14 @@ const Place places[] = {
     // which is as wide as the field's 236 pixels.
     { "DataLog.qml", "searchsmall", PlaceKind::WithinParentRect, QRectF(27, 0, 236, 22),
       "The caption over the typed search text may be as wide as the text below it." },
+    // The chevron of the 210-pixel drop-down is drawn at 0.8 of its 34 pixels from x 166,
+    // its ink starting at x 172.8.
+    { "ExportDropdowncomboButton.qml", "choiceText", PlaceKind::WithinParentRect, QRectF(0, 0, 168, 40),
+      "The closed drop-down's choice keeps clear of the chevron's ink, by four pixels or more." },
+    // The empty list's notice starts at x 476 and has no width of its own; the dialog box
+    // ends at x 982.
+    { "IPAddressPopup.qml", "noIPLabel", PlaceKind::WithinWindowRect, QRectF(476, 420, 496, 45),
+      "The notice of an empty list stays inside the dialog box, ten pixels from its right edge." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
@@ -523,6 +541,8 @@ const char *const catalogues[] = {
 
 // Half a pixel for rounding of positions and advances.
 constexpr qreal tolerance = 0.5;
+// The ink of two lines one above the other keeps at least a pixel apart.
+constexpr qreal inkGap = 1;
 // How far the middle of a choice label's ink may lie from the middle of its ring: a
 // label with a descender ("Days") has its ink middle lower than one without.
 constexpr qreal levelTolerance = 2;
@@ -541,8 +561,12 @@ static QRectF paintedRect(const QQuickItem *item, const QString &text)
     const qreal ch = item->property("contentHeight").toReal();
     const int hAlign = item->property("horizontalAlignment").toInt();
     const int vAlign = item->property("verticalAlignment").toInt();
-    const qreal px = hAlign == Qt::AlignHCenter ? (w - cw) / 2 : hAlign == Qt::AlignRight ? w - cw : 0;
-    const qreal py = vAlign == Qt::AlignVCenter ? (h - ch) / 2 : vAlign == Qt::AlignBottom ? h - ch : 0;
+    // The text lies inside its paddings.
+    const qreal left = item->property("leftPadding").toReal(), top = item->property("topPadding").toReal();
+    const qreal aw = w - left - item->property("rightPadding").toReal();
+    const qreal ah = h - top - item->property("bottomPadding").toReal();
+    const qreal px = left + (hAlign == Qt::AlignHCenter ? (aw - cw) / 2 : hAlign == Qt::AlignRight ? aw - cw : 0);
+    const qreal py = top + (vAlign == Qt::AlignVCenter ? (ah - ch) / 2 : vAlign == Qt::AlignBottom ? ah - ch : 0);
     const QRectF ink = inkOf(item, text);
     return item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height()) : QRectF(px, py, cw, ch));
 }
@@ -601,6 +625,8 @@ private:
         QRectF painted;
         // The painted rectangle as far as clipping ancestors let it show.
         QRectF seen;
+        // Elided to fit its box.
+        bool cut = false;
         QQuickItem *item = nullptr;
     };
     using Reference = QHash<QString, Shown>;
@@ -613,6 +639,7 @@ private:
                  QList<Shown> &out) const;
     QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
                       const Reference &english) const;
+    QStringList touching(const QString &where, const Shown &a, const Shown &b, const Reference &english) const;
     QStringList missingGlyphs(const QString &language, const QString &scene, const QList<Shown> &texts) const;
     QStringList unlevelLabels(const QString &language, const QString &scene) const;
     QStringList bracketBreaks(const QString &language, const QString &scene, const QList<Shown> &texts) const;
@@ -688,6 +715,7 @@ void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString
             }
             shown.box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             shown.painted = paintedRect(item, text);
+            shown.cut = item->property("truncated").toBool();
             shown.seen = shown.painted.intersected(clip);
             if (shown.seen.width() > tolerance && shown.seen.height() > tolerance)
                 out.append(shown);
@@ -711,12 +739,15 @@ QList<LayoutFitTest::Shown> LayoutFitTest::visibleTexts() const
 }
 
 // The ink of a text's glyphs as the item lays it out, relative to the top of its
-// first line; invalid for rich text.
+// first line; rich text (a link) by the glyphs of its characters.
 static QRectF inkOf(const QQuickItem *item, const QString &text)
 {
-    if (item->property("textFormat").toInt() == Qt::RichText)
-        return QRectF();
     QString plain = text;
+    if (item->property("textFormat").toInt() == Qt::RichText) {
+        QTextDocument document;
+        document.setHtml(text);
+        plain = document.toPlainText();
+    }
     plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(plain, item->property("font").value<QFont>());
     QTextOption option;
@@ -784,6 +815,8 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
                 allowed = place.rect;
             }
         }
+        if (t.cut && (reference == english.constEnd() || !reference->cut))
+            failures << where + QStringLiteral("%1 %2 is cut to fit its box").arg(t.document, quoted(t.text));
         const qreal left = allowed.left() - t.painted.left();
         const qreal right = t.painted.right() - allowed.right();
         // Down, the height of the ink counts, not where the line puts it: a
@@ -811,8 +844,10 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
             if (a.group != b.group)
                 continue;
             const QRectF both = a.seen.intersected(b.seen);
-            if (both.width() <= tolerance || both.height() <= tolerance)
+            if (both.width() <= tolerance || both.height() <= tolerance) {
+                failures << touching(where, a, b, english);
                 continue;
+            }
             // Rows that the layout stacks closer than their line height overlap
             // in English already; such a pair fails only where the overlap
             // grows in both directions.
@@ -830,6 +865,30 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
         }
     }
     return failures;
+}
+
+// Two lines, one above the other, whose ink keeps less than a pixel apart where the
+// English texts keep at least that: the reader sees one line's descenders run into
+// the next line.
+QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const Shown &b,
+                                    const Reference &english) const
+{
+    const qreal across = qMin(a.seen.right(), b.seen.right()) - qMax(a.seen.left(), b.seen.left());
+    if (across <= tolerance)
+        return {};
+    const Shown &upper = a.seen.top() <= b.seen.top() ? a : b;
+    const Shown &lower = a.seen.top() <= b.seen.top() ? b : a;
+    const qreal gap = lower.seen.top() - upper.seen.bottom();
+    qreal wanted = inkGap;
+    const auto ra = english.constFind(upper.key);
+    const auto rb = english.constFind(lower.key);
+    if (ra != english.constEnd() && rb != english.constEnd())
+        wanted = qMin(wanted, rb->seen.top() - ra->seen.bottom());
+    if (gap >= wanted)
+        return {};
+    return { where + QStringLiteral("%1 %2 and %3 %4 below it keep %5 px between their ink (%6 px wanted)")
+                         .arg(upper.document, quoted(upper.text), lower.document, quoted(lower.text))
+                         .arg(gap, 0, 'f', 1).arg(wanted, 0, 'f', 1) };
 }
 
 // Characters of the shown texts that no font of the fallback chain draws.

@@ -12,6 +12,7 @@
 #include "methodmodel.h"
 #include "mkaadditionmodel.h"
 #include "mkatitrationcyclemodel.h"
+#include "parameterpanes.h"
 #include "calibrationcyclemodel.h"
 #include "titrationmodel.h"
 #include "points.h"
@@ -137,6 +138,7 @@ void FakeDataManager::reset()
     m_additions.clear();
     m_dataCount = m_standDataCount = m_mkaCount = m_calDataCount = m_measureDataCount = m_methodDataCount = 0;
     m_currentIndex = -1;
+    m_paneRules = false;
     m_storedTitrators.clear();
     m_titratorlist.clear();
     m_titratorCount = 0;
@@ -621,6 +623,11 @@ void FakeDataManager::gettitrantionList(QString titrationObj, QString titrationJ
 {
     recordArguments(QStringLiteral("gettitrantionList"),
                     {titrationObj, titrationJSONobj, electObj, unitJson, createdTime, updatedTime});
+    if (m_paneRules) {
+        keepPaneRows(m_titrationRows, ParameterPanes::titrationRows(titrationObj, titrationJSONobj, electObj, unitJson,
+                                                                     createdTime, updatedTime));
+        return;
+    }
     buildPaneRows(m_titrationRows, titrationObj, titrationJSONobj, unitJson);
 }
 
@@ -629,7 +636,23 @@ void FakeDataManager::gettitrantList(QString titrantObj, QString titrantJSONobj,
 {
     recordArguments(QStringLiteral("gettitrantList"),
                     {titrantObj, titrantJSONobj, unitJson, electrodeType, createdTime, updatedTime});
+    if (m_paneRules) {
+        keepPaneRows(m_titrantRows, ParameterPanes::titrantRows(titrantObj, titrantJSONobj, unitJson, electrodeType,
+                                                                 createdTime, updatedTime));
+        return;
+    }
     buildPaneRows(m_titrantRows, titrantObj, titrantJSONobj, unitJson);
+}
+
+void FakeDataManager::keepPaneRows(QList<DynamicList *> &rows, const QList<ParameterPanes::Row> &built)
+{
+    rows.clear();
+    for (const ParameterPanes::Row &row : built) {
+        auto *line = new DynamicList(this);
+        line->setHeading(row.heading);
+        line->setDataValue(row.value);
+        rows.append(line);
+    }
 }
 
 void FakeDataManager::cycleTabularData(QString points)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QHash>
+#include "parameterpanes.h"
 
 class CalibrationLogModel;
 class DynamicList;
@@ -26,7 +27,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses acceptConnection reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows setPointCount arguments")
+                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows usePaneRules setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -135,6 +136,10 @@ public:
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
     // `count` rows, without a signal, as the pane slots do.
     Q_INVOKABLE void setPaneRows(int pane, int count);
+    // From now until reset(), the titrant and titration pane builders keep the rows that
+    // the real service shows for the log's kind, with its creation and update times,
+    // instead of every row of the row list.
+    Q_INVOKABLE void usePaneRules() { m_paneRules = true; }
     // Fills the curve point list with `count` points.
     Q_INVOKABLE void setPointCount(int count);
     // The arguments of the last recorded call of `call` (the pane builders and
@@ -211,6 +216,7 @@ private:
     void recordArguments(const QString &call, const QStringList &arguments);
     void buildPaneRows(QList<DynamicList *> &rows, const QString &record, const QString &rowSet,
                        const QString &unitJson);
+    void keepPaneRows(QList<DynamicList *> &rows, const QList<ParameterPanes::Row> &built);
     void record(const QString &call);
     TitratorModel *makeRow(const QString &serial, const QString &name, const QString &status,
                            const QString &ipAddress, const QString &dbVersion, const QString &softwareVersion);
@@ -235,6 +241,7 @@ private:
     QList<DynamicList *> m_electrodeRows, m_titrantRows, m_titrationRows;
     QList<Points *> m_points;
     QList<MKAadditionModel *> m_storedAdditions, m_additions;
+    bool m_paneRules = false;
     int m_dataCount = 0;
     int m_standDataCount = 0;
     int m_mkaCount = 0;
