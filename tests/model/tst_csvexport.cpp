@@ -240,6 +240,12 @@ void TestCsvExport::field_data()
     QTest::newRow("quote is doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
     QTest::newRow("line feed") << "two\nlines" << "\"two\nlines\"";
     QTest::newRow("carriage return") << "two\rlines" << "\"two\rlines\"";
+    QTest::newRow("formula") << "=1+1" << "'=1+1";
+    QTest::newRow("formula after blanks") << "  @SUM(A1)" << "'  @SUM(A1)";
+    QTest::newRow("formula after a tab") << "\t=5+5" << "'\t=5+5";
+    QTest::newRow("formula with a comma is quoted") << "-2+3,4" << "\"'-2+3,4\"";
+    QTest::newRow("negative number stays") << "-57.9" << "-57.9";
+    QTest::newRow("number with unit stays") << "-3.2 mV" << "-3.2 mV";
 }
 
 void TestCsvExport::field()
