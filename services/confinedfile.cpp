@@ -146,20 +146,6 @@ private:
     Descriptor m_folder;
 };
 
-bool writeAllBytes(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // The content, written by `fill` into a new temporary file beside the name, takes the name's
 // place only when it is whole on the disk: every write went through, the file holds exactly
 // the bytes `fill` wrote (it returns their count, or -1 when it failed), and the sync went
@@ -207,7 +193,7 @@ namespace ConfinedFile {
 bool write(const QString &root, const QString &path, const QByteArray &bytes)
 {
     return replace(root, path, [&bytes](int fd) {
-        return writeAllBytes(fd, bytes.constData(), bytes.size()) ? qint64(bytes.size()) : qint64(-1);
+        return writeAll(fd, bytes.constData(), bytes.size()) ? qint64(bytes.size()) : qint64(-1);
     });
 }
 
@@ -221,7 +207,7 @@ bool copy(const QString &source, const QString &root, const QString &path)
         qint64 written = 0;
         do {
             chunk = input.read(copyChunk);
-            if (input.error() != QFileDevice::NoError || !writeAllBytes(fd, chunk.constData(), chunk.size()))
+            if (input.error() != QFileDevice::NoError || !writeAll(fd, chunk.constData(), chunk.size()))
                 return qint64(-1);
             written += chunk.size();
         } while (!chunk.isEmpty());
@@ -295,6 +281,20 @@ int open(const QString &root, const QString &path, QIODevice::OpenMode mode)
     if (!place.hasName() || !place.openFolder(creates))
         return -1;
     return place.openName(flags);
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 } // namespace ConfinedFile

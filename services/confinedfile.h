@@ -34,6 +34,10 @@ bool remove(const QString &root, const QString &path);
 // there. The root itself counts as there.
 bool makeFolder(const QString &root, const QString &path);
 
+// Writes every byte to the descriptor, going on after a short write or an interrupted call;
+// false at the first failing write.
+bool writeAll(int fd, const char *data, qint64 size);
+
 // Opens the file at `path` below `root` as QFile would for the mode (creating it for a write);
 // the descriptor, or -1 when refused. The caller owns the descriptor.
 int open(const QString &root, const QString &path, QIODevice::OpenMode mode);

@@ -228,7 +228,7 @@ private:
             if (got < 0 && errno == EINTR)
                 return;
             // A file that ends early has shrunk since it was opened.
-            if (got <= 0 || !writeAll(buffer.constData(), got)) {
+            if (got <= 0 || !ConfinedFile::writeAll(m_target, buffer.constData(), got)) {
                 finish(false);
                 return;
             }
@@ -269,20 +269,6 @@ private:
         if (m_target < 0)
             m_temporary.clear();
         return m_target >= 0;
-    }
-
-    bool writeAll(const char *data, qint64 size)
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(m_target, data, size_t(size));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            data += written;
-            size -= written;
-        }
-        return true;
     }
 
     void finish(bool copied)
