@@ -315,6 +315,8 @@ private:
     bool settings();
     bool methodTimes();
 
+    // The run's row of titrationTable, as the log that copies it says.
+    bool updateRun(int runId, const QString &type, int m, const QDateTime &start, const QDateTime &end, int cycles);
     bool report(const QString &type, const QString &idColumn, int logId, const QString &reportString,
                 const QString &graphString, const QDateTime &at, const QList<QByteArray> &images = {});
     QString parameterRows(int m, const QDateTime &at, const QString &electrode, double titrantConc,
@@ -818,6 +820,23 @@ QString Writer::parameterRows(int m, const QDateTime &at, const QString &electro
     return ReportRecords::rowArray(rows);
 }
 
+bool Writer::updateRun(int runId, const QString &type, int m, const QDateTime &start, const QDateTime &end,
+                       int cycles)
+{
+    const Method &method = methods[m];
+    return update(QStringLiteral("titrationTable"), runId,
+                  {{QStringLiteral("titrationType"), type},
+                   {QStringLiteral("titrationDateTime"), time(start)},
+                   {QStringLiteral("methodName"), QString::fromLatin1(method.name)},
+                   {QStringLiteral("titrantName"), QString::fromLatin1(method.titrant)},
+                   {QStringLiteral("titrantPercentage"), 100.0},
+                   {QStringLiteral("sensorName"), QString::fromLatin1(method.electrodeName)},
+                   {QStringLiteral("cycleno"), cycles},
+                   {QStringLiteral("methodId"), m_methodIds.value(m)},
+                   {QStringLiteral("mcreatedAt"), time(start)},
+                   {QStringLiteral("mupdatedAt"), time(end)}});
+}
+
 bool Writer::report(const QString &type, const QString &idColumn, int logId, const QString &reportString,
                     const QString &graphString, const QDateTime &at, const QList<QByteArray> &images)
 {
@@ -952,17 +971,7 @@ bool Writer::standardisations()
         log.insert(QStringLiteral("logUpdatedAt"), time(end));
         log.insert(QStringLiteral("isitemSelected"), 0);
         if (!update(QStringLiteral("standardisationLogTable"), logId, log)
-            || !update(QStringLiteral("titrationTable"), runId,
-                       {{QStringLiteral("titrationType"), QStringLiteral("Standardization")},
-                        {QStringLiteral("titrationDateTime"), time(start)},
-                        {QStringLiteral("methodName"), QString::fromLatin1(method.name)},
-                        {QStringLiteral("titrantName"), QString::fromLatin1(method.titrant)},
-                        {QStringLiteral("titrantPercentage"), 100.0},
-                        {QStringLiteral("sensorName"), QString::fromLatin1(method.electrodeName)},
-                        {QStringLiteral("cycleno"), cycles.size()},
-                        {QStringLiteral("methodId"), m_methodIds.value(m)},
-                        {QStringLiteral("mcreatedAt"), time(start)},
-                        {QStringLiteral("mupdatedAt"), time(end)}}))
+            || !updateRun(runId, QStringLiteral("Standardization"), m, start, end, cycles.size()))
             return false;
 
         QStringList summary;
@@ -1172,17 +1181,7 @@ bool Writer::titrations()
         log.insert(QStringLiteral("standardizationId"), standardisationId);
         log.insert(QStringLiteral("isitemSelected"), 0);
         if (!update(QStringLiteral("titrationLogTable"), logId, log)
-            || !update(QStringLiteral("titrationTable"), runId,
-                       {{QStringLiteral("titrationType"), QStringLiteral("Titration")},
-                        {QStringLiteral("titrationDateTime"), time(start)},
-                        {QStringLiteral("methodName"), QString::fromLatin1(method.name)},
-                        {QStringLiteral("titrantName"), QString::fromLatin1(method.titrant)},
-                        {QStringLiteral("titrantPercentage"), 100.0},
-                        {QStringLiteral("sensorName"), QString::fromLatin1(method.electrodeName)},
-                        {QStringLiteral("cycleno"), cycles.size()},
-                        {QStringLiteral("methodId"), m_methodIds.value(m)},
-                        {QStringLiteral("mcreatedAt"), time(start)},
-                        {QStringLiteral("mupdatedAt"), time(end)}}))
+            || !updateRun(runId, QStringLiteral("Titration"), m, start, end, cycles.size()))
             return false;
 
         QStringList summary;
