@@ -6,6 +6,8 @@
 // Texts that a catalogue holds beyond the extraction (labels translated at run
 // time from a variable, such as the drop-down's entries) are not the check's
 // business: lupdate cannot see them.
+#include "programcatalogues.h"
+
 #include <QDir>
 #include <QHash>
 #include <QProcess>
@@ -142,12 +144,7 @@ void CataloguesTest::initTestCase()
 
 void CataloguesTest::everyTextIsTranslated_data()
 {
-    QTest::addColumn<QString>("catalogue");
-    const QDir sources(QStringLiteral(ZZ_SOURCE_DIR "/translations"));
-    const QStringList files = sources.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), 10);
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << sources.filePath(file);
+    addProgramCatalogueRows();
 }
 
 void CataloguesTest::everyTextIsTranslated()

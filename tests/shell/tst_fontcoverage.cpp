@@ -2,7 +2,8 @@
 // fonts the interface uses (the Roboto faces of the resources and the
 // application's default family) or by the fonts the system falls back to, so
 // that no language shows empty boxes.
-#include <QDir>
+#include "programcatalogues.h"
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -41,12 +42,7 @@ void FontCoverageTest::initTestCase()
 
 void FontCoverageTest::everyTranslationIsDrawn_data()
 {
-    QTest::addColumn<QString>("catalogue");
-    const QDir sources(QStringLiteral(ZZ_SOURCE_DIR "/translations"));
-    const QStringList files = sources.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), 10);
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << sources.filePath(file);
+    addProgramCatalogueRows();
 }
 
 void FontCoverageTest::everyTranslationIsDrawn()

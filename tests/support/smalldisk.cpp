@@ -62,7 +62,6 @@ VolumeProbe::Volume SmallDisk::volumeAt(const QString &path) const
     volume.readOnly = false;
     volume.bytesTotal = m_size;
     volume.bytesAvailable = qMax<qint64>(m_freeAtStart - used(), 0);
-    ++m_reads;
     m_leastFree = qMin(m_leastFree, volume.bytesAvailable);
     return volume;
 }

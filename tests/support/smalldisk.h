@@ -17,14 +17,12 @@ public:
 
     // The bytes of the files below the folder now.
     qint64 used() const;
-    // How often the free space was read, and the least reported.
-    int reads() const { return m_reads; }
+    // The least free space reported.
     qint64 leastFree() const { return m_leastFree; }
 
 private:
     QString m_folder;
     qint64 m_size;
     qint64 m_freeAtStart;
-    mutable int m_reads = 0;
     mutable qint64 m_leastFree;
 };

@@ -88,32 +88,27 @@ bool writeShape(const QString &path, const QString &shape)
 {
     if (!HistoryDatabase::write(path, someLogs()))
         return false;
-    bool written = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crafting"));
-        db.setDatabaseName(path);
-        written = db.open();
-        QSqlQuery query(db);
-        for (const QString &statement : shapeStatements(shape)) {
-            if (!written)
-                break;
-            if (statement == QLatin1String("zz:copy kept rows")) {
-                // Every column but the generated one, in the order of the table.
-                written = query.exec(QStringLiteral("SELECT names FROM temp.zzColumns")) && query.next();
-                const QString names = written ? query.value(0).toString() : QString();
-                query.finish();
-                written = written
-                    && query.exec(QStringLiteral("INSERT INTO titrationLogTable(%1) SELECT %1 FROM zzKept").arg(names));
-            } else {
-                written = query.exec(statement);
-            }
-            if (!written)
-                qWarning() << "cannot shape" << path << statement << query.lastError().text();
+    // The shape's statements, on a connection of the file's own.
+    HistoryDatabase db(path);
+    bool written = db.isOpen();
+    QSqlQuery query(db.database());
+    for (const QString &statement : shapeStatements(shape)) {
+        if (!written)
+            break;
+        if (statement == QLatin1String("zz:copy kept rows")) {
+            // Every column but the generated one, in the order of the table.
+            written = query.exec(QStringLiteral("SELECT names FROM temp.zzColumns")) && query.next();
+            const QString names = written ? query.value(0).toString() : QString();
+            query.finish();
+            written = written
+                && query.exec(QStringLiteral("INSERT INTO titrationLogTable(%1) SELECT %1 FROM zzKept").arg(names));
+        } else {
+            written = query.exec(statement);
         }
-        query.finish();
-        db.close();
+        if (!written)
+            qWarning() << "cannot shape" << path << statement << query.lastError().text();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("crafting"));
+    query.finish();
     return written;
 }
 
