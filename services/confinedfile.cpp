@@ -231,14 +231,7 @@ bool read(const QString &root, const QString &path, QByteArray *bytes, qint64 ma
         *bytes = file.readAll();
         return file.error() == QFileDevice::NoError;
     }
-    if (file.size() > maxBytes)
-        return false;
-    // One byte more than allowed tells a file that grew meanwhile.
-    QByteArray content = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > maxBytes)
-        return false;
-    *bytes = content;
-    return true;
+    return readAtMost(file, maxBytes, bytes);
 }
 
 bool remove(const QString &root, const QString &path)
@@ -281,6 +274,18 @@ int open(const QString &root, const QString &path, QIODevice::OpenMode mode)
     if (!place.hasName() || !place.openFolder(creates))
         return -1;
     return place.openName(flags);
+}
+
+bool readAtMost(QFile &file, qint64 maxBytes, QByteArray *bytes)
+{
+    if (file.size() > maxBytes)
+        return false;
+    // One byte more than allowed tells a file that grew meanwhile.
+    QByteArray content = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || content.size() > maxBytes)
+        return false;
+    *bytes = content;
+    return true;
 }
 
 bool writeAll(int fd, const char *data, qint64 size)

@@ -9,6 +9,8 @@
 #include <QIODevice>
 #include <QString>
 
+class QFile;
+
 namespace ConfinedFile {
 
 // Writes the bytes as the file at `path` below `root`: into a new temporary file beside the name,
@@ -33,6 +35,10 @@ bool remove(const QString &root, const QString &path);
 // Makes the folder at `path` below `root` with every missing folder on the way; true when it is
 // there. The root itself counts as there.
 bool makeFolder(const QString &root, const QString &path);
+
+// The whole of an opened file when it holds at most `maxBytes`: a larger file is refused before
+// any of it is read, and so is one that grows past it while it is read.
+bool readAtMost(QFile &file, qint64 maxBytes, QByteArray *bytes);
 
 // Writes every byte to the descriptor, going on after a short write or an interrupted call;
 // false at the first failing write.

@@ -263,15 +263,10 @@ bool ImportExport::readFile(QJsonDocument *document)
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        if (m_maximumFileSize < 0) {
+        if (m_maximumFileSize < 0)
             bytes = file.readAll();
-        } else {
-            if (file.size() > m_maximumFileSize)
-                return false;
-            bytes = file.read(m_maximumFileSize + 1);
-            if (bytes.size() > m_maximumFileSize)
-                return false;
-        }
+        else if (!ConfinedFile::readAtMost(file, m_maximumFileSize, &bytes))
+            return false;
     }
     *document = JsonText::parse(bytes);
     return document->isObject() || document->isArray();

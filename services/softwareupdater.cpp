@@ -578,28 +578,19 @@ void SoftwareUpdater::copyUpdateFiles()
     const QStringList names = filesToCopy;
     filesToCopy.clear();
     qDebug().noquote() << "Copying files:" << names.join(QLatin1Char(' '));
-    copyJob = new UpdateCopy(this, [this](bool copied) {
-        ProcessRunner::Result result;
-        result.started = result.finished = true;
-        result.exitCode = copied ? 0 : 1;
-        updateFilesCopied(result);
-    });
+    copyJob = new UpdateCopy(this, [this](bool copied) { updateFilesCopied(copied); });
     const qint64 free = facade()->volumeProbe()->volumeAt(folder).bytesAvailable;
-    if (!copyJob->start(stick, names, folder, free)) {
-        ProcessRunner::Result refused;
-        refused.started = refused.finished = true;
-        refused.exitCode = 1;
-        updateFilesCopied(refused);
-    }
+    if (!copyJob->start(stick, names, folder, free))
+        updateFilesCopied(false);
 }
 
-void SoftwareUpdater::updateFilesCopied(const ProcessRunner::Result &copyResult)
+void SoftwareUpdater::updateFilesCopied(bool copied)
 {
     if (copyJob)
         copyJob->deleteLater();
     copyJob = nullptr;
     releaseStick();
-    if (!copyResult.succeeded()) {
+    if (!copied) {
         // What was not copied is not installed either (an older file of that name may be there).
         firmwareFile.clear();
         applicationFile.clear();

@@ -80,7 +80,8 @@ public slots:
     void checkForFirmwareUpdate();
     // Scans the stick and copies what it finds into the update folder.
     void checkUSBForUpdates();
-    void updateFilesCopied(const ProcessRunner::Result &copyResult);
+    // The copy from the stick has ended; `copied` when every file was copied whole.
+    void updateFilesCopied(bool copied);
     void updateTarFilesListed(const ProcessRunner::Result &result);
     void updateSuperblocksApplied(const ProcessRunner::Result &result);
     void updateFirmwareStatusUpdate();

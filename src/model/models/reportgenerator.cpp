@@ -359,12 +359,11 @@ QString fieldText(const QString &text, bool csv)
     return csv ? CsvCell::text(text) : CsvCell::flattened(text);
 }
 
-// One line of the summary: the short label filled to 15 characters, the separator, the value,
-// a blank and the unit. Rows without a short label, and in the short format rows whose 6th
+// One line of the summary: the short label filled to 15 characters, " : ", the value, a blank
+// and the unit. Rows without a short label, and in the short format rows whose 6th
 // field is exactly 0, give none. In a CSV file the label is one cell and the value with its
 // unit another, each a cell that stays data.
-void appendSummaryLine(QString &text, const ReportString::Row &row, const QString &separator, bool shortFormat,
-                       bool csv)
+void appendSummaryLine(QString &text, const ReportString::Row &row, bool shortFormat, bool csv)
 {
     const QString label = row.shortLabel();
     if (label.isEmpty())
@@ -378,8 +377,8 @@ void appendSummaryLine(QString &text, const ReportString::Row &row, const QStrin
                 + QLatin1Char('\n');
         return;
     }
-    text += fieldText(label, csv).leftJustified(15, QLatin1Char(' ')) + separator + fieldText(row.value(), csv)
-            + QLatin1Char(' ') + fieldText(row.unit(), csv) + QLatin1Char('\n');
+    text += CsvCell::flattened(label).leftJustified(15, QLatin1Char(' ')) + QStringLiteral(" : ")
+            + CsvCell::flattened(row.value()) + QLatin1Char(' ') + CsvCell::flattened(row.unit()) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -404,21 +403,20 @@ ReportWriter::Result ReportGenerator::CSVReportGeneration(const QString &reportS
 
     const bool titration = reportType == QLatin1String("Titration");
     const bool shortFormat = format == QLatin1String("short");
-    const QString separator = isCSV ? QStringLiteral(" , ") : QStringLiteral(" : ");
     QString text = isCSV ? QString() : QStringLiteral("      ");
     text += titration ? QStringLiteral("Titration Report") : QStringLiteral("Titrant Stdz Report");
     text += QStringLiteral("\n\n\n");
     for (const ReportString::Row &row : report.parameters)
-        appendSummaryLine(text, row, separator, shortFormat, isCSV);
+        appendSummaryLine(text, row, shortFormat, isCSV);
     text += QStringLiteral("\n\n\nAnalysis Results\n\n");
     for (const QList<ReportString::Row> &block : report.cycleBlocks) {
         for (const ReportString::Row &row : block)
-            appendSummaryLine(text, row, separator, shortFormat, isCSV);
+            appendSummaryLine(text, row, shortFormat, isCSV);
         text += QLatin1Char('\n');
     }
     text += QStringLiteral("\n\nResult Summary\n\n");
     for (const ReportString::Row &row : report.summary)
-        appendSummaryLine(text, row, separator, shortFormat, isCSV);
+        appendSummaryLine(text, row, shortFormat, isCSV);
 
     if (!isCSV)
         return handToReceiptPrinter(text);
