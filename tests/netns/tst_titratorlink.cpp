@@ -16,10 +16,15 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 
 class TitratorLinkTest : public QObject
 {
@@ -33,6 +38,8 @@ private slots:
     void refreshCompleteFollowsTheLastCall();
     void downloadStoresTheServedFile();
     void downloadThatWouldFillTheDiskIsNotStored();
+    void diskFilledByAnotherProgram_data();
+    void diskFilledByAnotherProgram();
     void downloadRefused_data();
     void downloadRefused();
     void failureModes_data();
@@ -43,6 +50,8 @@ private:
     QJsonObject secondTitrator(bool answersDiscovery) const;
     static bool ready(const TitratorManager &manager, const QString &serial);
     static QByteArray readFile(const QString &path);
+    // The program's settings with a least download progress that tests reach in a second or two.
+    static TitratorLinkSettings quickFloor();
 
     FakeTitratorProcess m_fake;
     QTemporaryDir m_work;
@@ -110,6 +119,14 @@ bool TitratorLinkTest::ready(const TitratorManager &manager, const QString &seri
 {
     const TitratorDevice *device = manager.getTitrator(serial);
     return device && device->online();
+}
+
+TitratorLinkSettings TitratorLinkTest::quickFloor()
+{
+    TitratorLinkSettings settings;
+    settings.downloadFloorBytesPerSecond = 4 * 1024;
+    settings.downloadFloorWindowMs = 1500;
+    return settings;
 }
 
 QByteArray TitratorLinkTest::readFile(const QString &path)
@@ -228,6 +245,121 @@ void TitratorLinkTest::downloadThatWouldFillTheDiskIsNotStored()
     QCOMPARE(QDir(m_dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+namespace {
+
+// A probe of a file system that tells nothing of its size or free space.
+class SilentDisk : public VolumeProbe
+{
+public:
+    QVector<Volume> mountedVolumes() const override { return {}; }
+    Volume volumeAt(const QString &) const override { return Volume(); }
+};
+
+// Mounts a tmpfs of `bytes` at `path`, in a mount namespace of this test's own (made at the first
+// call and kept by the process), so that nothing of it is seen outside.
+bool mountSmallDisk(const QString &path, qint64 bytes, QString *error)
+{
+    static bool privateMounts = false;
+    if (!privateMounts) {
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            *error = QStringLiteral("no mount namespace: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            return false;
+        }
+        privateMounts = true;
+    }
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (mount("zzsmalldisk", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+              options.constData()) != 0) {
+        *error = QStringLiteral("no tmpfs: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TitratorLinkTest::diskFilledByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("leaveHalfTheMargin");
+    QTest::addColumn<bool>("diskTellsItsSpace");
+
+    // Seen at the next check of the room, a small part of the margin later.
+    QTest::newRow("another program takes the margin") << true << true;
+    // Seen at the write that fails, or at that check, whichever comes first.
+    QTest::newRow("another program fills the disk") << false << true;
+    // Seen only at the write that fails.
+    QTest::newRow("another program fills a disk that tells nothing of its space") << false << false;
+}
+
+// An 8 MiB file system of its own; the titrator sends 4 MiB at about 2 MiB/s, and once the
+// download has begun another program takes the disk's room. The download stops and is said as
+// not stored, the titrator stays online, and nothing of it is left.
+void TitratorLinkTest::diskFilledByAnotherProgram()
+{
+    QFETCH(bool, leaveHalfTheMargin);
+    QFETCH(bool, diskTellsItsSpace);
+
+    const qint64 MiB = 1024 * 1024;
+    const QString small = m_work.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    QString error;
+    if (!mountSmallDisk(small, 8 * MiB, &error))
+        QSKIP(qPrintable(error));
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(small).constData(), MNT_DETACH); });
+
+    const QString served = m_work.filePath(QStringLiteral("large"));
+    {
+        QByteArray content(int(4 * MiB), Qt::Uninitialized);
+        for (char &c : content)
+            c = char(QRandomGenerator::global()->bounded(256));
+        QFile file(served);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    QJsonObject titrator = fixedTitrator();
+    titrator.insert("database", served);
+    titrator.insert("databaseChunkBytes", 64 * 1024);
+    titrator.insert("databaseChunkIntervalMs", 30);
+    m_fake.setTitrators({titrator, secondTitrator(false)});
+
+    const SilentDisk silent;
+    TitratorLinkSettings settings;
+    settings.dbFolder = small + QStringLiteral("/DBFolder");
+    if (!diskTellsItsSpace)
+        settings.volumes = &silent;
+    TitratorManager manager(settings);
+    QTRY_VERIFY(ready(manager, FixedSerial));
+    QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
+    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
+    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+
+    // The download has begun: its temporary file holds bytes.
+    const QDir folder(settings.dbFolder + "/" + FixedSerial);
+    const auto written = [&] {
+        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);
+        return files.size() == 1 && files.first().size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written(), 5000);
+    const qint64 margin = 8 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent;
+    const qint64 free = QStorageInfo(small).bytesAvailable();
+    const qint64 taken = leaveHalfTheMargin ? free - margin / 2 : free;
+    QVERIFY(taken > 0);
+    QVERIFY2(TitratorNet::run(QStringLiteral("fallocate"),
+                              {QStringLiteral("-l"), QString::number(taken), small + QStringLiteral("/filler")},
+                              &error),
+             qPrintable(error));
+
+    QVERIFY(notStored.wait(10000));
+    QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
+    QVERIFY(downloaded.isEmpty());
+    QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
+    QVERIFY(manager.getTitrator(FixedSerial)->online());
+    QVERIFY(!manager.isDownloading(FixedSerial));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void TitratorLinkTest::downloadRefused_data()
 {
     QTest::addColumn<QString>("serial");
@@ -302,10 +434,14 @@ void TitratorLinkTest::failureModes_data()
     // Stored as served: what the file holds is judged when it is registered.
     QTest::newRow("HTML body") << QJsonObject{{"database", m_page}, {"databaseContentType", "text/html"}}
                                << FixedSerial << "" << "stored";
-    // About three seconds in all, never a second without bytes.
+    // About three seconds in all, never a second without bytes, well above the least progress.
     QTest::newRow("slow body that keeps arriving")
         << QJsonObject{{"databaseChunkBytes", 16 * 1024}, {"databaseChunkIntervalMs", 150}} << FixedSerial << ""
         << "stored";
+    // A byte every half second, never a pause that reaches the time-out, and no end in sight:
+    // cut off once a window has passed below the least progress.
+    QTest::newRow("body that drips") << QJsonObject{{"databaseChunkBytes", 1}, {"databaseChunkIntervalMs", 500}}
+                                     << FixedSerial << "" << "failed";
 }
 
 void TitratorLinkTest::failureModes()
@@ -322,7 +458,7 @@ void TitratorLinkTest::failureModes()
     if (!obstacle.isEmpty())
         QVERIFY(QDir(m_dbFolder).mkpath(obstacle));
 
-    TitratorManager manager;
+    TitratorManager manager(quickFloor());
     TitratorDevice *fixed = manager.devices().first();
     QSignalSpy accessError(fixed, &TitratorDevice::titratorAccessError);
     QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
