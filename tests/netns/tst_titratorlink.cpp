@@ -333,15 +333,13 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
     QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
     QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
     QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    const qint64 freeBefore = QStorageInfo(small).bytesAvailable();
     manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
 
-    // The download has begun: its temporary file holds bytes.
-    const QDir folder(settings.dbFolder + "/" + FixedSerial);
-    const auto written = [&] {
-        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);
-        return files.size() == 1 && files.first().size() > 0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(written(), 5000);
+    // The download has begun (its temporary file, which has no name yet, holds bytes), and is
+    // far from its end.
+    QTRY_VERIFY_WITH_TIMEOUT(QStorageInfo(small).bytesAvailable() < freeBefore - 64 * 1024, 5000);
+    QVERIFY(downloaded.isEmpty());
     const qint64 margin = 8 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent;
     const qint64 free = QStorageInfo(small).bytesAvailable();
     const qint64 taken = leaveHalfTheMargin ? free - margin / 2 : free;
@@ -357,7 +355,9 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
     QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
     QVERIFY(manager.getTitrator(FixedSerial)->online());
     QVERIFY(!manager.isDownloading(FixedSerial));
-    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Nothing left, with a name or without: the disk holds the other program's file alone.
+    QCOMPARE(QDir(settings.dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QStorageInfo(small).bytesAvailable() >= freeBefore - taken - 4096);
 }
 
 void TitratorLinkTest::downloadRefused_data()
