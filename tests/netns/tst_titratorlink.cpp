@@ -65,6 +65,39 @@ static const QString SecondSerial = QStringLiteral("K450-0002");
 // The name "Sun, 07 Mar 2021 09:05:08 GMT" gives the stored copy.
 static const QString StoredName = QStringLiteral("DB_1615107908");
 
+namespace {
+
+// A registry and what it tells of the fixed titrator's downloads.
+struct DownloadWatch
+{
+    explicit DownloadWatch(const TitratorLinkSettings &settings)
+        : manager(settings)
+        , notStored(&manager, &TitratorManager::titratorDatabaseNotStored)
+        , downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded)
+        , status(&manager, &TitratorManager::titratorStatusUpdated)
+    {
+    }
+
+    // Said once as an import that stored nothing; the titrator stays online, and no download is
+    // under way.
+    void verifyNotStored() const
+    {
+        QCOMPARE(notStored.count(), 1);
+        QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
+        QVERIFY(downloaded.isEmpty());
+        QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
+        QVERIFY(manager.getTitrator(FixedSerial)->online());
+        QVERIFY(!manager.isDownloading(FixedSerial));
+    }
+
+    TitratorManager manager;
+    QSignalSpy notStored;
+    QSignalSpy downloaded;
+    QSignalSpy status;
+};
+
+} // namespace
+
 void TitratorLinkTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -220,26 +253,18 @@ void TitratorLinkTest::downloadThatWouldFillTheDiskIsNotStored()
     const SmallDisk disk(m_dbFolder, 64 * MiB, 16 * MiB);
     TitratorLinkSettings settings;
     settings.volumes = &disk;
-    TitratorManager manager(settings);
-    QTRY_VERIFY(ready(manager, FixedSerial));
-    QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
-    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
-    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    DownloadWatch watch(settings);
+    QTRY_VERIFY(ready(watch.manager, FixedSerial));
     {
         // Should the download not stop, it may still not fill the real disk.
         const SmallFileLimit seatBelt(256 * MiB);
-        manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-        QVERIFY(notStored.wait(30000));
+        watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+        QVERIFY(watch.notStored.wait(30000));
     }
 
     // Said as an import that stored nothing; the titrator stays online, the disk keeps its
     // margin, and no file is left.
-    QCOMPARE(notStored.count(), 1);
-    QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
-    QVERIFY(downloaded.isEmpty());
-    QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
-    QVERIFY(manager.getTitrator(FixedSerial)->online());
-    QVERIFY(!manager.isDownloading(FixedSerial));
+    watch.verifyNotStored();
     QVERIFY(disk.leastFree() >= 64 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent);
     QCOMPARE(disk.used(), qint64(0));
     QCOMPARE(QDir(m_dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -328,18 +353,15 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
     settings.dbFolder = small + QStringLiteral("/DBFolder");
     if (!diskTellsItsSpace)
         settings.volumes = &silent;
-    TitratorManager manager(settings);
-    QTRY_VERIFY(ready(manager, FixedSerial));
-    QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
-    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
-    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    DownloadWatch watch(settings);
+    QTRY_VERIFY(ready(watch.manager, FixedSerial));
     const qint64 freeBefore = QStorageInfo(small).bytesAvailable();
-    manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+    watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
 
     // The download has begun (its temporary file, which has no name yet, holds bytes), and is
     // far from its end.
     QTRY_VERIFY_WITH_TIMEOUT(QStorageInfo(small).bytesAvailable() < freeBefore - 64 * 1024, 5000);
-    QVERIFY(downloaded.isEmpty());
+    QVERIFY(watch.downloaded.isEmpty());
     const qint64 margin = 8 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent;
     const qint64 free = QStorageInfo(small).bytesAvailable();
     const qint64 taken = leaveHalfTheMargin ? free - margin / 2 : free;
@@ -349,12 +371,8 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
                               &error),
              qPrintable(error));
 
-    QVERIFY(notStored.wait(10000));
-    QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
-    QVERIFY(downloaded.isEmpty());
-    QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
-    QVERIFY(manager.getTitrator(FixedSerial)->online());
-    QVERIFY(!manager.isDownloading(FixedSerial));
+    QVERIFY(watch.notStored.wait(10000));
+    watch.verifyNotStored();
     // Nothing left, with a name or without: the disk holds the other program's file alone.
     QCOMPARE(QDir(settings.dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QStorageInfo(small).bytesAvailable() >= freeBefore - taken - 4096);
