@@ -209,6 +209,9 @@ void DownloadMemoryTest::compressedAnswerTakesNoMemory()
     QVERIFY(resetPeak());
     fetcher.fetchDatabase(folder);
     QVERIFY(finished.wait(60000));
+    const qint64 grownKb = peakKb() - beforeKb;
+    qInfo("memory before %lld KiB, grown by %lld KiB at the peak", beforeKb, grownKb);
+    QVERIFY2(grownKb < 50 * 1024, qPrintable(QString::number(grownKb)));
     // Stored as sent, then refused by the import's check and removed.
     QVERIFY(finished.at(0).at(0).toBool());
     const QString file = fetcher.databaseFile();
@@ -218,9 +221,6 @@ void DownloadMemoryTest::compressedAnswerTakesNoMemory()
         QCOMPARE(record.registerHistoryFile(serial, file), HistoryFileModel::Registration::Refused);
     }
     QVERIFY(!QFile::exists(file));
-    const qint64 grownKb = peakKb() - beforeKb;
-    qInfo("memory before %lld KiB, grown by %lld KiB at the peak", beforeKb, grownKb);
-    QVERIFY2(grownKb < 50 * 1024, qPrintable(QString::number(grownKb)));
 
     QString failure;
     QVERIFY2(importPeak(plain, QStringLiteral("Wed, 10 Mar 2021 09:05:08 GMT"), 1615367108, &failure) > 0,

@@ -334,6 +334,13 @@ void TitratorFetcherTest::downloadBoundedByTheDisk()
     QVERIFY2(disk.leastFree() >= margin, qPrintable(QString::number(disk.leastFree())));
     if (endless && sizeLimit < 0)
         QVERIFY2(disk.leastFree() < margin + 1024 * 1024, qPrintable(QString::number(disk.leastFree())));
+    // Between two readings of the free space the download wrote at most a small part of the
+    // margin (and at most one read buffer more), so another program cannot take the margin
+    // unseen meanwhile.
+    const qint64 step = qMin(TitratorFetcher::FreeSpaceRecheckBytes,
+                             margin / TitratorFetcher::FreeSpaceRechecksPerMargin);
+    QVERIFY2(disk.largestGrowth() <= step + TitratorFetcher::ReadBufferSize,
+             qPrintable(QString::number(disk.largestGrowth())));
     if (endless) {
         const auto cut = [this] {
             const QList<QJsonObject> log = m_fake.log();
