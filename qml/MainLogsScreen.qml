@@ -20,6 +20,10 @@ Rectangle {
     property var insertArray: []
     property bool isChecked: false
     property bool isImportCompleted: false
+    // The titrator whose import runs, from the Import click to its outcome; null when none. The
+    // screen stays in use meanwhile, so the user may leave it or open another titrator: the
+    // outcome belongs to this titrator, whichever the screen shows by then.
+    property var importSerial: null
     property bool isDBVersionIncompatible: false
     property bool isDataLogLoad: false
     property int count: 0
@@ -85,11 +89,20 @@ Rectangle {
     }
 
     function startImport() {
+        if (importSerial !== null)
+            return
         isDBVersionIncompatible = false
         isImportCompleted = false
+        importSerial = serialNo
         setSpinner(true)
         titratorManager.downloadDatabase(serialNo, databaseVersion)
         importTimeout.start()
+    }
+
+    function endImport() {
+        importSerial = null
+        importTimeout.stop()
+        setSpinner(false)
     }
 
     // The file name of a set: the last part of its path.
@@ -156,29 +169,28 @@ Rectangle {
             isDBVersionIncompatible = true
         }
 
+        // The outcome of an import changes what the screen shows only while it shows that
+        // titrator, and never brings the screen back when the user has gone elsewhere.
         function onTitratorDatabaseDownloaded(serialNumber) {
-            if (serialNumber !== serialNo)
+            if (importSerial === null || serialNumber !== importSerial)
                 return
             isImportCompleted = true
-            importTimeout.stop()
-            titratorImage.source = "./assets/Lanthor_Titrator_OK.png"
-            titratormodel.setConnectionStatus(serialNo, "Connected")
-            titratormodel.serial = serialNo
+            endImport()
+            if (serialNumber === serialNo)
+                titratorImage.source = "./assets/Lanthor_Titrator_OK.png"
+            titratormodel.setConnectionStatus(serialNumber, "Connected")
+            titratormodel.serial = serialNumber
             rereadList()
-            setSpinner(false)
             showNoSetsPanel()
-            mainlog.visible = true
         }
 
-        // The download stopped before it would fill the disk: the import failed, and the
-        // titrator is as it was.
+        // The download stopped before it would fill the disk, or the disk ran out of room: the
+        // import failed, and the titrator is as it was.
         function onTitratorDatabaseNotStored(serialNumber) {
-            if (serialNumber !== serialNo)
+            if (importSerial === null || serialNumber !== importSerial)
                 return
-            importTimeout.stop()
-            setSpinner(false)
+            endImport()
             showNoSetsPanel()
-            mainlog.visible = true
             warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
         }
     }
@@ -222,23 +234,23 @@ Rectangle {
         interval: 6000
         repeat: false
         onTriggered: {
-            // A large database may still be arriving: its end, or its failure,
-            // decides, not the clock.
-            if (!isDBVersionIncompatible && titratorManager.isDownloading(serialNo)) {
+            // A large database may still be arriving: its end, or its failure (the download's
+            // own bounds end one that stalls or crawls), decides, not the clock.
+            if (!isDBVersionIncompatible && titratorManager.isDownloading(importSerial)) {
                 importTimeout.start()
                 return
             }
+            var serial = importSerial
+            endImport()
             if (isDBVersionIncompatible === true) {
-                setSpinner(false)
                 warningPopup.display(qsTr("Warning"), qsTr("History File Version is Incompatible"))
             } else {
-                titratorImage.source = "./assets/Lanthor_Titrator_NotConnected.png"
-                titratormodel.setConnectionStatus(serialNo, "Not Connected")
+                if (serial === serialNo)
+                    titratorImage.source = "./assets/Lanthor_Titrator_NotConnected.png"
+                titratormodel.setConnectionStatus(serial, "Not Connected")
                 warningPopup.display(qsTr("Warning"), qsTr("Titrator is Not Connected"))
             }
             showNoSetsPanel()
-            setSpinner(false)
-            mainlog.visible = true
         }
     }
 
@@ -682,11 +694,12 @@ Rectangle {
         visible: false
     }
 
-    // While the spinner turns no click reaches the screen.
+    // While an import runs (the spinner turns) its button takes no second click; the rest of the
+    // screen, the menu bar and Delete among them, stays in use.
     MouseArea {
         id: mouse1
         objectName: "inputBlocker"
-        anchors.fill: parent
+        anchors.fill: refreshBtn
         visible: spinnerscreen.visible === true
     }
 
@@ -694,7 +707,6 @@ Rectangle {
         id: screenMenuBar
         objectName: "menuBar"
         logsCurrent: true
-        blocked: spinnerscreen.visible
         onHomeClicked: {
             mainlog.visible = false
             homeScreen.visible = true

@@ -25,6 +25,7 @@ TitratorDevice::TitratorDevice(const QString &ip, const QByteArray &info,
     , m_ip(ip)
 {
     m_fetcher->setStorageLimits(settings.volumes, settings.databaseSizeLimit);
+    m_fetcher->setProgressFloor(settings.downloadFloorBytesPerSecond, settings.downloadFloorWindowMs);
     const int nul = info.indexOf('\0');
     const QByteArray text = nul < 0 ? info : info.left(nul);
     if (!text.isEmpty())

@@ -88,7 +88,7 @@ signals:
     void titratorDbUpdated();
     void titratorDbDownloaded();
     // A download stopped before it filled the disk or passed the size no titrator's
-    // database reaches; its file is removed.
+    // database reaches, or the disk ran out of room under it; its file is removed.
     void titratorDbNotStored();
     void newInfoAvailable();
     void onReady();

@@ -25,6 +25,8 @@ namespace {
 
 const QString InfoPath = QStringLiteral("/info.json");
 const QString DatabasePath = QStringLiteral("/LanthorDB");
+// Most of the body written between two checks of the room left.
+const qint64 WritePieceBytes = 16 * 1024;
 
 // Only a 2xx answer counts; a redirect is not followed and is a failure.
 bool isSuccessStatus(const QNetworkReply *reply)
@@ -65,6 +67,21 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
     return true;
 }
 
+// Writes a folder's entries to the disk, so that a name just given in it is kept through a
+// crash or a power cut. False with errno set when it cannot be; a file system that has nothing
+// to sync for folders says so with EINVAL, which is no failure.
+bool syncFolder(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return synced;
+}
+
 } // namespace
 
 QNetworkAccessManager *TitratorFetcher::sharedManager()
@@ -83,6 +100,8 @@ TitratorFetcher::TitratorFetcher(const QString &ip, int timeout, quint16 port, Q
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TitratorFetcher::handleTimeout);
+    m_progressTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_progressTimer, &QTimer::timeout, this, &TitratorFetcher::weighProgress);
     setIp(ip);
 }
 
@@ -116,6 +135,12 @@ void TitratorFetcher::setStorageLimits(const VolumeProbe *volumes, qint64 sizeLi
     m_sizeLimit = sizeLimit;
 }
 
+void TitratorFetcher::setProgressFloor(qint64 bytesPerSecond, int windowMs)
+{
+    m_floorRate = qMax<qint64>(bytesPerSecond, 0);
+    m_floorWindowMs = qMax(windowMs, 0);
+}
+
 void TitratorFetcher::fetchInfo(Completion done)
 {
     enqueue({Kind::Info, QDir(), std::move(done)});
@@ -146,6 +171,7 @@ void TitratorFetcher::startNext()
     m_body.clear();
     m_file.reset();
     m_filePath.clear();
+    m_madeFolder = false;
     m_written = 0;
     m_keepExisting = false;
     m_checkedUpTo = -1;
@@ -163,6 +189,9 @@ void TitratorFetcher::startNext()
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    // No compression is offered: Qt then neither asks for gzip nor inflates an answer, which
+    // it would do in memory, without bound, whatever the read buffer holds.
+    request.setRawHeader("Accept-Encoding", "identity");
 
     m_reply = m_current.kind == Kind::DatabaseTime ? m_manager->head(request)
                                                     : m_manager->get(request);
@@ -174,6 +203,33 @@ void TitratorFetcher::startNext()
         connect(m_reply, &QIODevice::readyRead, this, &TitratorFetcher::handleReadyRead);
     }
     m_timer.start(m_timeout);
+    m_progress.clear();
+    if (m_current.kind == Kind::Database && m_floorRate > 0 && m_floorWindowMs > 0) {
+        m_progressClock.start();
+        m_progress.emplace_back(0, 0);
+        m_progressTimer.start(qMax(m_floorWindowMs / ProgressChecksPerWindow, 1));
+    }
+}
+
+// A download must bring the floor rate over every window; each pause is bounded by the time-out
+// on its own, and this bounds a peer that sends just often enough to pass it.
+void TitratorFetcher::weighProgress()
+{
+    if (!m_active || m_current.kind != Kind::Database || m_progress.empty()) {
+        m_progressTimer.stop();
+        return;
+    }
+    const qint64 now = m_progressClock.elapsed();
+    m_progress.emplace_back(now, m_written);
+    const qint64 windowStart = now - m_floorWindowMs;
+    // The weighing kept first is the latest one at or before the window's start.
+    while (m_progress.size() > 1 && m_progress[1].first <= windowStart)
+        m_progress.pop_front();
+    if (m_progress.front().first > windowStart)
+        return; // not a whole window yet
+    const qint64 brought = m_written - m_progress.front().second;
+    if (brought * 1000 < m_floorRate * m_floorWindowMs)
+        fail();
 }
 
 void TitratorFetcher::handleMetaData()
@@ -234,12 +290,51 @@ void TitratorFetcher::handleReadyRead()
         fail();
 }
 
+// Written straight to the descriptor, in pieces with a check of the room before each, so that
+// a failure is seen at the write that fails, with its reason.
 bool TitratorFetcher::writeBody(const QByteArray &bytes)
 {
-    if (!roomFor(bytes.size()) || m_file->write(bytes) != bytes.size())
-        return false;
-    m_written += bytes.size();
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        const qint64 piece = qMin<qint64>(bytes.size() - at, WritePieceBytes);
+        if (!roomFor(piece))
+            return false;
+        const ssize_t written = ::write(m_file->handle(), bytes.constData() + at, size_t(piece));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            noteStorageFailure(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        at += written;
+        m_written += written;
+    }
     return true;
+}
+
+bool TitratorFetcher::readFreeSpace(qint64 *margin, qint64 *available) const
+{
+    const VolumeProbe *volumes = m_volumes ? m_volumes : SystemVolumeProbe::instance();
+    const VolumeProbe::Volume volume = volumes->volumeAt(m_current.dir.absolutePath());
+    if (volume.bytesTotal <= 0)
+        return false;
+    *margin = volume.bytesTotal / 100 * FreeSpaceMarginPercent;
+    *available = volume.bytesAvailable;
+    return true;
+}
+
+// The disk, not the titrator, failed the download when it is full, or when another program has
+// taken the margin since the last check.
+void TitratorFetcher::noteStorageFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT) {
+        m_lackedRoom = true;
+        return;
+    }
+    qint64 margin = 0;
+    qint64 available = 0;
+    if (readFreeSpace(&margin, &available) && available < margin)
+        m_lackedRoom = true;
 }
 
 bool TitratorFetcher::roomFor(qint64 bytes)
@@ -252,16 +347,17 @@ bool TitratorFetcher::roomFor(qint64 bytes)
     if (size > m_checkedUpTo) {
         // The bytes written so far are already gone from the free space: what may still be
         // written is the free space above the margin, counted from here.
-        const VolumeProbe *volumes = m_volumes ? m_volumes : SystemVolumeProbe::instance();
-        const VolumeProbe::Volume volume = volumes->volumeAt(m_current.dir.absolutePath());
-        if (volume.bytesTotal > 0) {
-            const qint64 margin = volume.bytesTotal / 100 * FreeSpaceMarginPercent;
-            m_room = m_written + qMax<qint64>(volume.bytesAvailable - margin, 0);
+        qint64 margin = 0;
+        qint64 available = 0;
+        qint64 step = FreeSpaceRecheckBytes;
+        if (readFreeSpace(&margin, &available)) {
+            m_room = m_written + qMax<qint64>(available - margin, 0);
+            step = qMin(step, margin / FreeSpaceRechecksPerMargin);
         } else {
             // A file system that tells nothing of its space: only the size limit holds.
             m_room = std::numeric_limits<qint64>::max();
         }
-        m_checkedUpTo = qMin(m_room, m_written + FreeSpaceRecheckBytes);
+        m_checkedUpTo = qMin(m_room, m_written + step);
     }
     if (size > m_room) {
         m_lackedRoom = true;
@@ -277,8 +373,11 @@ bool TitratorFetcher::openDatabaseFile()
     const QDateTime modified = m_reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     if (!modified.isValid())
         return false;
-    if (!m_current.dir.mkpath(QStringLiteral(".")))
+    m_madeFolder = !m_current.dir.exists();
+    if (!m_current.dir.mkpath(QStringLiteral("."))) {
+        noteStorageFailure(errno);
         return false;
+    }
     m_filePath = m_current.dir.filePath(QStringLiteral("DB_")
                                         + QString::number(modified.toSecsSinceEpoch()));
     m_fileModified = modified;
@@ -292,6 +391,7 @@ bool TitratorFetcher::openDatabaseFile()
     // is complete and gets the target's name.
     m_file = std::make_unique<QTemporaryFile>(m_filePath + QStringLiteral(".part.XXXXXX"));
     if (!m_file->open()) {
+        noteStorageFailure(errno);
         m_file.reset();
         return false;
     }
@@ -300,19 +400,32 @@ bool TitratorFetcher::openDatabaseFile()
 
 bool TitratorFetcher::commitDatabaseFile()
 {
-    if (!m_file->flush() || ::fsync(m_file->handle()) != 0)
+    if (::fsync(m_file->handle()) != 0) {
+        noteStorageFailure(errno);
         return false;
+    }
     const QString temporary = m_file->fileName();
     m_file->close();
     if (QFileInfo(temporary).size() != m_written)
         return false;
-    if (renameWithoutReplacing(temporary, m_filePath))
-        return true;
-    // A file of that name appeared during the transfer: it stays as it is.
-    if (isPlainFile(m_filePath)) {
-        m_keepExisting = true;
-        return true;
+    if (!renameWithoutReplacing(temporary, m_filePath)) {
+        const int error = errno;
+        // A file of that name appeared during the transfer: it stays as it is.
+        if (isPlainFile(m_filePath)) {
+            m_keepExisting = true;
+            return true;
+        }
+        noteStorageFailure(error);
+        return false;
     }
+    m_file->setAutoRemove(false);
+    // The set is registered only once its name is on the disk, and the folder's own name too
+    // when the download made it.
+    const QString folder = m_current.dir.absolutePath();
+    if (syncFolder(folder) && (!m_madeFolder || syncFolder(QFileInfo(folder).absolutePath())))
+        return true;
+    noteStorageFailure(errno);
+    ::unlink(QFile::encodeName(m_filePath).constData());
     return false;
 }
 
@@ -423,6 +536,8 @@ void TitratorFetcher::releaseReply(bool abort)
 void TitratorFetcher::complete(bool successful)
 {
     m_timer.stop();
+    m_progressTimer.stop();
+    m_progress.clear();
     m_active = false;
     m_file.reset(); // an uncommitted temporary file is removed; the target is never touched
     m_body.clear();

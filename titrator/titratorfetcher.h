@@ -5,14 +5,17 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
 #include <QTimer>
 #include <QUrl>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -36,8 +39,12 @@ public:
     // database and every other program on that disk keep room to write.
     static constexpr int FreeSpaceMarginPercent = 5;
     // The free space is read again at least this often during a download, so that what other
-    // programs write meanwhile counts as well.
+    // programs write meanwhile counts as well: after a sixteenth of the margin at most, so
+    // that between two readings the download itself never takes more than that of it.
     static constexpr qint64 FreeSpaceRecheckBytes = 4 * 1024 * 1024;
+    static constexpr int FreeSpaceRechecksPerMargin = 16;
+    // The progress of a download is weighed this many times per window (see setProgressFloor).
+    static constexpr int ProgressChecksPerWindow = 6;
 
     TitratorFetcher(const QString &ip, int timeout, quint16 port = 80, QObject *parent = nullptr);
     ~TitratorFetcher() override;
@@ -50,8 +57,16 @@ public:
     // the machine's own volumes) and the largest body taken. A download that would pass
     // `sizeLimit`, or leave its file system with less than FreeSpaceMarginPercent of its size
     // free, stops before it writes that much and fails with its file removed; lackedRoom()
-    // then tells so. Without a call: the machine's volumes and no size limit.
+    // then tells so, as it does when a write fails for want of room (the file system is full,
+    // or a write fails while another program has taken the margin). Without a call: the
+    // machine's volumes and no size limit.
     void setStorageLimits(const VolumeProbe *volumes, qint64 sizeLimit);
+    // Least progress of a database download: a download whose body brought less than
+    // bytesPerSecond on average over the last windowMs fails, its file removed. Weighed every
+    // windowMs / ProgressChecksPerWindow, so a peer is cut off at most that much later than
+    // windowMs after its progress fell below the floor. Without a call (or with a rate of 0):
+    // only the pause limit holds.
+    void setProgressFloor(qint64 bytesPerSecond, int windowMs);
 
     // GET of "info.json"; its body is data() when the request succeeds.
     void fetchInfo(Completion done = Completion());
@@ -60,7 +75,11 @@ public:
     // GET of "LanthorDB" into dir + "/DB_" + Last-Modified seconds; the file
     // is databaseFile() when the request succeeds. A file of that name is
     // never replaced or changed: when it exists, the body is not read and
-    // the request succeeds with the file as it is.
+    // the request succeeds with the file as it is. The body is asked for and
+    // stored as the titrator holds it, never inflated here (so a small coded
+    // answer cannot take memory or disk out of proportion); a coded body is
+    // no database and the import's check refuses it like any other. The new
+    // file's folder is synced before the request succeeds.
     void fetchDatabase(const QDir &dir, Completion done = Completion());
 
     QByteArray data() const { return m_data; }
@@ -88,6 +107,7 @@ private slots:
     void handleTimeout();
     void handleMetaData();
     void handleReadyRead();
+    void weighProgress();
 
 private:
     enum class Kind { Info, DatabaseTime, Database };
@@ -113,10 +133,22 @@ private:
     bool roomFor(qint64 bytes);
     // Writes a piece of the body; false when it was not written or there is no room for it.
     bool writeBody(const QByteArray &bytes);
+    // After a failed write, rename or sync with this errno: sets m_lackedRoom when the file
+    // system is full or the margin is gone.
+    void noteStorageFailure(int error);
+    // The margin of the download's file system and the bytes free on it, or false when it
+    // tells nothing of its space.
+    bool readFreeSpace(qint64 *margin, qint64 *available) const;
     void keepExistingFile();
 
     QTimer m_timer;
     int m_timeout;
+    QTimer m_progressTimer;
+    QElapsedTimer m_progressClock;
+    // (milliseconds since the start, bytes written) at each weighing within the window.
+    std::deque<std::pair<qint64, qint64>> m_progress;
+    qint64 m_floorRate = 0;
+    int m_floorWindowMs = 0;
     quint16 m_port;
     QPointer<QNetworkAccessManager> m_manager;
     QNetworkReply *m_reply = nullptr;
@@ -129,6 +161,8 @@ private:
     QByteArray m_body;
     std::unique_ptr<QTemporaryFile> m_file;
     QString m_filePath;
+    // Whether the download made the titrator's folder, whose own entry is then synced too.
+    bool m_madeFolder = false;
     qint64 m_written = 0;
     bool m_keepExisting = false;
     const VolumeProbe *m_volumes = nullptr;

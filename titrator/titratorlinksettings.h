@@ -22,6 +22,12 @@ struct TitratorLinkSettings
     int requestTimeoutMs = 1000;
     // Time from the last refresh to refreshComplete().
     int refreshTimeMs = 1000;
+    // Least progress of a database download: over every stretch of this length it must bring
+    // at least the floor rate, or it fails as a titrator that does not answer. A titrator on a
+    // link-local network sends many times the rate; a peer that drips a byte now and then,
+    // each within the pause limit, is cut off after about this long.
+    qint64 downloadFloorBytesPerSecond = 8 * 1024;
+    int downloadFloorWindowMs = 30000;
     // Root of the per-titrator folders of downloaded databases.
     QString dbFolder = defaultDbFolder();
     // Largest database body a download takes. No titrator's database comes near it: the

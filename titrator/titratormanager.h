@@ -48,7 +48,8 @@ signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);
     // The download of the serial's database stopped before it would fill the disk (or pass
-    // the size no titrator's database reaches): no file, nothing to register.
+    // the size no titrator's database reaches), or the disk ran out of room under it: no
+    // file, nothing to register; the titrator stays online.
     void titratorDatabaseNotStored(QString serialNumber);
     void refreshComplete();
     void titratorNotFound();

@@ -5,6 +5,7 @@
 #include "craftedhistory.h"
 #include "datamanager.h"
 #include "faketitratorprocess.h"
+#include "gzipbody.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "localdatabase.h"
@@ -181,6 +182,9 @@ void HistoryImportTest::importOutcomes_data()
         << "shape:endless view of methodSetupTable" << "Mon, 08 Mar 2021 10:00:10 GMT" << "1.7" << "" << "refused" << false;
     QTest::newRow("generated column of 100 MB a row") << "shape:generated column of 100 MB a row"
                                                        << "Mon, 08 Mar 2021 10:00:11 GMT" << "1.7" << "" << "refused" << false;
+    // The database, gzip-coded though no compression was offered: stored as sent, no database.
+    QTest::newRow("compressed database") << "compressed database" << "Mon, 08 Mar 2021 10:00:12 GMT" << "1.7" << ""
+                                         << "refused" << false;
     QTest::newRow("new set") << "other database" << "Mon, 08 Mar 2021 10:00:08 GMT" << "1.7" << "" << "added" << true;
 }
 
@@ -200,6 +204,12 @@ void HistoryImportTest::importOutcomes()
         QVERIFY(QFile::copy(m_served, served));
     } else if (body == QLatin1String("other database") || body == QLatin1String("silent")) {
         QVERIFY(HistoryDatabase::write(served, other));
+    } else if (body == QLatin1String("compressed database")) {
+        const QString plain = served + QStringLiteral(".db");
+        QVERIFY(HistoryDatabase::write(plain, other));
+        QFile plainFile(plain);
+        QVERIFY(plainFile.open(QIODevice::ReadOnly));
+        QVERIFY(GzipBody::write(served, plainFile.readAll()));
     } else if (body == QLatin1String("html")) {
         QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
     } else if (body == QLatin1String("empty")) {
@@ -224,6 +234,8 @@ void HistoryImportTest::importOutcomes()
     QJsonObject titrator = servedTitrator(served, lastModified);
     if (body == QLatin1String("silent"))
         titrator.insert(QStringLiteral("databaseDelayMs"), 3000);
+    if (body == QLatin1String("compressed database"))
+        titrator.insert(QStringLiteral("databaseContentEncoding"), QStringLiteral("gzip"));
     m_fake.setTitrators({titrator});
 
     QDateTime time = QLocale::c().toDateTime(lastModified, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));

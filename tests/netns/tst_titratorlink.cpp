@@ -16,10 +16,15 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 
 class TitratorLinkTest : public QObject
 {
@@ -33,6 +38,8 @@ private slots:
     void refreshCompleteFollowsTheLastCall();
     void downloadStoresTheServedFile();
     void downloadThatWouldFillTheDiskIsNotStored();
+    void diskFilledByAnotherProgram_data();
+    void diskFilledByAnotherProgram();
     void downloadRefused_data();
     void downloadRefused();
     void failureModes_data();
@@ -43,6 +50,8 @@ private:
     QJsonObject secondTitrator(bool answersDiscovery) const;
     static bool ready(const TitratorManager &manager, const QString &serial);
     static QByteArray readFile(const QString &path);
+    // The program's settings with a least download progress that tests reach in a second or two.
+    static TitratorLinkSettings quickFloor();
 
     FakeTitratorProcess m_fake;
     QTemporaryDir m_work;
@@ -55,6 +64,39 @@ static const QString FixedSerial = QStringLiteral("K450-0001");
 static const QString SecondSerial = QStringLiteral("K450-0002");
 // The name "Sun, 07 Mar 2021 09:05:08 GMT" gives the stored copy.
 static const QString StoredName = QStringLiteral("DB_1615107908");
+
+namespace {
+
+// A registry and what it tells of the fixed titrator's downloads.
+struct DownloadWatch
+{
+    explicit DownloadWatch(const TitratorLinkSettings &settings)
+        : manager(settings)
+        , notStored(&manager, &TitratorManager::titratorDatabaseNotStored)
+        , downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded)
+        , status(&manager, &TitratorManager::titratorStatusUpdated)
+    {
+    }
+
+    // Said once as an import that stored nothing; the titrator stays online, and no download is
+    // under way.
+    void verifyNotStored() const
+    {
+        QCOMPARE(notStored.count(), 1);
+        QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
+        QVERIFY(downloaded.isEmpty());
+        QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
+        QVERIFY(manager.getTitrator(FixedSerial)->online());
+        QVERIFY(!manager.isDownloading(FixedSerial));
+    }
+
+    TitratorManager manager;
+    QSignalSpy notStored;
+    QSignalSpy downloaded;
+    QSignalSpy status;
+};
+
+} // namespace
 
 void TitratorLinkTest::initTestCase()
 {
@@ -110,6 +152,14 @@ bool TitratorLinkTest::ready(const TitratorManager &manager, const QString &seri
 {
     const TitratorDevice *device = manager.getTitrator(serial);
     return device && device->online();
+}
+
+TitratorLinkSettings TitratorLinkTest::quickFloor()
+{
+    TitratorLinkSettings settings;
+    settings.downloadFloorBytesPerSecond = 4 * 1024;
+    settings.downloadFloorWindowMs = 1500;
+    return settings;
 }
 
 QByteArray TitratorLinkTest::readFile(const QString &path)
@@ -203,29 +253,129 @@ void TitratorLinkTest::downloadThatWouldFillTheDiskIsNotStored()
     const SmallDisk disk(m_dbFolder, 64 * MiB, 16 * MiB);
     TitratorLinkSettings settings;
     settings.volumes = &disk;
-    TitratorManager manager(settings);
-    QTRY_VERIFY(ready(manager, FixedSerial));
-    QSignalSpy notStored(&manager, &TitratorManager::titratorDatabaseNotStored);
-    QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
-    QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
+    DownloadWatch watch(settings);
+    QTRY_VERIFY(ready(watch.manager, FixedSerial));
     {
         // Should the download not stop, it may still not fill the real disk.
         const SmallFileLimit seatBelt(256 * MiB);
-        manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-        QVERIFY(notStored.wait(30000));
+        watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+        QVERIFY(watch.notStored.wait(30000));
     }
 
     // Said as an import that stored nothing; the titrator stays online, the disk keeps its
     // margin, and no file is left.
-    QCOMPARE(notStored.count(), 1);
-    QCOMPARE(notStored.first().at(0).toString(), FixedSerial);
-    QVERIFY(downloaded.isEmpty());
-    QVERIFY(!status.contains(QVariantList({FixedSerial, false})));
-    QVERIFY(manager.getTitrator(FixedSerial)->online());
-    QVERIFY(!manager.isDownloading(FixedSerial));
+    watch.verifyNotStored();
     QVERIFY(disk.leastFree() >= 64 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent);
     QCOMPARE(disk.used(), qint64(0));
     QCOMPARE(QDir(m_dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+namespace {
+
+// A probe of a file system that tells nothing of its size or free space.
+class SilentDisk : public VolumeProbe
+{
+public:
+    QVector<Volume> mountedVolumes() const override { return {}; }
+    Volume volumeAt(const QString &) const override { return Volume(); }
+};
+
+// Mounts a tmpfs of `bytes` at `path`, in a mount namespace of this test's own (made at the first
+// call and kept by the process), so that nothing of it is seen outside.
+bool mountSmallDisk(const QString &path, qint64 bytes, QString *error)
+{
+    static bool privateMounts = false;
+    if (!privateMounts) {
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            *error = QStringLiteral("no mount namespace: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            return false;
+        }
+        privateMounts = true;
+    }
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (mount("zzsmalldisk", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+              options.constData()) != 0) {
+        *error = QStringLiteral("no tmpfs: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TitratorLinkTest::diskFilledByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("leaveHalfTheMargin");
+    QTest::addColumn<bool>("diskTellsItsSpace");
+
+    // Seen at the next check of the room, a small part of the margin later.
+    QTest::newRow("another program takes the margin") << true << true;
+    // Seen at the write that fails, or at that check, whichever comes first.
+    QTest::newRow("another program fills the disk") << false << true;
+    // Seen only at the write that fails.
+    QTest::newRow("another program fills a disk that tells nothing of its space") << false << false;
+}
+
+// An 8 MiB file system of its own; the titrator sends 4 MiB at about 2 MiB/s, and once the
+// download has begun another program takes the disk's room. The download stops and is said as
+// not stored, the titrator stays online, and nothing of it is left.
+void TitratorLinkTest::diskFilledByAnotherProgram()
+{
+    QFETCH(bool, leaveHalfTheMargin);
+    QFETCH(bool, diskTellsItsSpace);
+
+    const qint64 MiB = 1024 * 1024;
+    const QString small = m_work.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    QString error;
+    if (!mountSmallDisk(small, 8 * MiB, &error))
+        QSKIP(qPrintable(error));
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(small).constData(), MNT_DETACH); });
+
+    const QString served = m_work.filePath(QStringLiteral("large"));
+    {
+        QByteArray content(int(4 * MiB), Qt::Uninitialized);
+        for (char &c : content)
+            c = char(QRandomGenerator::global()->bounded(256));
+        QFile file(served);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    QJsonObject titrator = fixedTitrator();
+    titrator.insert("database", served);
+    titrator.insert("databaseChunkBytes", 64 * 1024);
+    titrator.insert("databaseChunkIntervalMs", 30);
+    m_fake.setTitrators({titrator, secondTitrator(false)});
+
+    const SilentDisk silent;
+    TitratorLinkSettings settings;
+    settings.dbFolder = small + QStringLiteral("/DBFolder");
+    if (!diskTellsItsSpace)
+        settings.volumes = &silent;
+    DownloadWatch watch(settings);
+    QTRY_VERIFY(ready(watch.manager, FixedSerial));
+    const qint64 freeBefore = QStorageInfo(small).bytesAvailable();
+    watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+
+    // The download has begun (its temporary file, which has no name yet, holds bytes), and is
+    // far from its end.
+    QTRY_VERIFY_WITH_TIMEOUT(QStorageInfo(small).bytesAvailable() < freeBefore - 64 * 1024, 5000);
+    QVERIFY(watch.downloaded.isEmpty());
+    const qint64 margin = 8 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent;
+    const qint64 free = QStorageInfo(small).bytesAvailable();
+    const qint64 taken = leaveHalfTheMargin ? free - margin / 2 : free;
+    QVERIFY(taken > 0);
+    QVERIFY2(TitratorNet::run(QStringLiteral("fallocate"),
+                              {QStringLiteral("-l"), QString::number(taken), small + QStringLiteral("/filler")},
+                              &error),
+             qPrintable(error));
+
+    QVERIFY(watch.notStored.wait(10000));
+    watch.verifyNotStored();
+    // Nothing left, with a name or without: the disk holds the other program's file alone.
+    QCOMPARE(QDir(settings.dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QStorageInfo(small).bytesAvailable() >= freeBefore - taken - 4096);
 }
 
 void TitratorLinkTest::downloadRefused_data()
@@ -302,10 +452,14 @@ void TitratorLinkTest::failureModes_data()
     // Stored as served: what the file holds is judged when it is registered.
     QTest::newRow("HTML body") << QJsonObject{{"database", m_page}, {"databaseContentType", "text/html"}}
                                << FixedSerial << "" << "stored";
-    // About three seconds in all, never a second without bytes.
+    // About three seconds in all, never a second without bytes, well above the least progress.
     QTest::newRow("slow body that keeps arriving")
         << QJsonObject{{"databaseChunkBytes", 16 * 1024}, {"databaseChunkIntervalMs", 150}} << FixedSerial << ""
         << "stored";
+    // A byte every half second, never a pause that reaches the time-out, and no end in sight:
+    // cut off once a window has passed below the least progress.
+    QTest::newRow("body that drips") << QJsonObject{{"databaseChunkBytes", 1}, {"databaseChunkIntervalMs", 500}}
+                                     << FixedSerial << "" << "failed";
 }
 
 void TitratorLinkTest::failureModes()
@@ -322,7 +476,7 @@ void TitratorLinkTest::failureModes()
     if (!obstacle.isEmpty())
         QVERIFY(QDir(m_dbFolder).mkpath(obstacle));
 
-    TitratorManager manager;
+    TitratorManager manager(quickFloor());
     TitratorDevice *fixed = manager.devices().first();
     QSignalSpy accessError(fixed, &TitratorDevice::titratorAccessError);
     QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);

@@ -61,7 +61,11 @@ VolumeProbe::Volume SmallDisk::volumeAt(const QString &path) const
     volume.ready = true;
     volume.readOnly = false;
     volume.bytesTotal = m_size;
-    volume.bytesAvailable = qMax<qint64>(m_freeAtStart - used(), 0);
+    const qint64 bytes = used();
+    volume.bytesAvailable = qMax<qint64>(m_freeAtStart - bytes, 0);
     m_leastFree = qMin(m_leastFree, volume.bytesAvailable);
+    if (m_lastUsed >= 0)
+        m_largestGrowth = qMax(m_largestGrowth, bytes - m_lastUsed);
+    m_lastUsed = bytes;
     return volume;
 }

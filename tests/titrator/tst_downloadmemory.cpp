@@ -3,8 +3,10 @@
 // SQLite's own small cache, so the peak does not grow with the database. The
 // peaks of a 1 MB and a 50 MB import are measured in turn (the kernel's
 // high-water mark is reset in between) while the event loop is kept as busy
-// as an interface drawing its spinner.
+// as an interface drawing its spinner. A compressed answer that would inflate
+// to a gibibyte takes no more memory than its own bytes, and is refused.
 #include "faketitratorprocess.h"
+#include "gzipbody.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
@@ -29,16 +31,22 @@ const QString serial = QStringLiteral("K450-MEM");
 // "A few MB": what the peak of the large import may exceed the small one's by.
 const qint64 AllowedGrowthKb = 6 * 1024;
 
-qint64 peakKb()
+// A figure of /proc/self/status in KiB: "VmHWM:" (the peak) or "VmRSS:" (now).
+qint64 statusKb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+qint64 peakKb()
+{
+    return statusKb("VmHWM:");
 }
 
 bool resetPeak()
@@ -56,6 +64,7 @@ class DownloadMemoryTest : public QObject
 private slots:
     void initTestCase();
     void peakDoesNotGrowWithTheDatabase();
+    void compressedAnswerTakesNoMemory();
 
 private:
     // A titrator database of about megabytes MB: the log tables and a filler table.
@@ -170,6 +179,52 @@ void DownloadMemoryTest::peakDoesNotGrowWithTheDatabase()
           QFileInfo(small).size(), smallPeak, smallMs, QFileInfo(large).size(), largePeak, largeMs,
           largePeak - smallPeak);
     QVERIFY2(largePeak - smallPeak < AllowedGrowthKb, qPrintable(QString::number(largePeak - smallPeak)));
+}
+
+// The served database followed by a gibibyte of zeros, gzip-coded into about a megabyte and
+// sent with "Content-Encoding: gzip": had it been inflated, the process would hold (or write) the
+// gibibyte. The body is stored as sent, refused as no database and removed; a plain answer of
+// the same titrator imports after it.
+void DownloadMemoryTest::compressedAnswerTakesNoMemory()
+{
+    const QString plain = m_work.filePath(QStringLiteral("plain.db"));
+    const QString coded = m_work.filePath(QStringLiteral("coded.gz"));
+    QVERIFY(writeDatabase(plain, 0));
+    QFile plainFile(plain);
+    QVERIFY(plainFile.open(QIODevice::ReadOnly));
+    QVERIFY(GzipBody::write(coded, plainFile.readAll(), qint64(1) << 30));
+    QVERIFY(QFileInfo(coded).size() < 2 * 1024 * 1024);
+
+    QJsonObject titrator = FakeTitratorProcess::titrator(QStringLiteral("127.0.0.1"), serial, coded);
+    titrator.insert(QStringLiteral("lastModified"), QStringLiteral("Tue, 09 Mar 2021 09:05:08 GMT"));
+    titrator.insert(QStringLiteral("databaseContentEncoding"), QStringLiteral("gzip"));
+    m_fake.setTitrators({titrator});
+    const QDir folder(HistoryFolder::folderOf(serial));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    TitratorFetcher fetcher(QStringLiteral("127.0.0.1"), 10000, m_fake.httpPort());
+    QSignalSpy finished(&fetcher, &TitratorFetcher::finished);
+
+    const qint64 beforeKb = statusKb("VmRSS:");
+    QVERIFY(beforeKb > 0);
+    QVERIFY(resetPeak());
+    fetcher.fetchDatabase(folder);
+    QVERIFY(finished.wait(60000));
+    const qint64 grownKb = peakKb() - beforeKb;
+    qInfo("memory before %lld KiB, grown by %lld KiB at the peak", beforeKb, grownKb);
+    QVERIFY2(grownKb < 50 * 1024, qPrintable(QString::number(grownKb)));
+    // Stored as sent, then refused by the import's check and removed.
+    QVERIFY(finished.at(0).at(0).toBool());
+    const QString file = fetcher.databaseFile();
+    QCOMPARE(QFileInfo(file).size(), QFileInfo(coded).size());
+    {
+        HistoryFileModel record;
+        QCOMPARE(record.registerHistoryFile(serial, file), HistoryFileModel::Registration::Refused);
+    }
+    QVERIFY(!QFile::exists(file));
+
+    QString failure;
+    QVERIFY2(importPeak(plain, QStringLiteral("Wed, 10 Mar 2021 09:05:08 GMT"), 1615367108, &failure) > 0,
+             qPrintable(failure));
 }
 
 QTEST_GUILESS_MAIN(DownloadMemoryTest)

@@ -1,8 +1,10 @@
 // HTTP requests of the titrator fetcher against the fake titrator on loopback:
 // queued requests, time-outs, answer checks, the stored database file and the
-// bounds of a download (the disk's free space and the largest database).
+// bounds of a download (the disk's free space, the largest database, the least
+// progress, and a body stored as sent, never inflated).
 #include "faketitratorprocess.h"
 #include "filefailures.h"
+#include "gzipbody.h"
 #include "smalldisk.h"
 #include "titratorfetcher.h"
 
@@ -30,6 +32,7 @@ private slots:
     void requestEnds_data();
     void requestEnds();
     void writeFailureLeavesNoFile();
+    void codedBodyIsStoredAsSent();
     void downloadBoundedByTheDisk_data();
     void downloadBoundedByTheDisk();
     void existingCopyIsNeverReplaced_data();
@@ -41,6 +44,8 @@ private slots:
 
 private:
     static constexpr int Timeout = 1000;
+    // The least progress of a download in these tests: 16 KiB/s over the pause limit.
+    static constexpr qint64 FloorRate = 16 * 1024;
     static QByteArray randomBytes(int size);
     static QByteArray readAll(const QString &path);
     std::unique_ptr<TitratorFetcher> makeFetcher(const QString &ip = QStringLiteral("127.0.0.1"));
@@ -93,7 +98,9 @@ QJsonObject TitratorFetcherTest::titrator() const
 
 std::unique_ptr<TitratorFetcher> TitratorFetcherTest::makeFetcher(const QString &ip)
 {
-    return std::make_unique<TitratorFetcher>(ip, Timeout, m_fake.httpPort());
+    auto fetcher = std::make_unique<TitratorFetcher>(ip, Timeout, m_fake.httpPort());
+    fetcher->setProgressFloor(FloorRate, Timeout);
+    return fetcher;
 }
 
 void TitratorFetcherTest::queuedRequestsKeepTheirOwnReplies()
@@ -153,6 +160,11 @@ void TitratorFetcherTest::requestEnds_data()
         << true;
     QTest::newRow("database body cut short")
         << "database" << QJsonObject{{"databaseCutAfterBytes", 100 * 1024}} << false;
+    // A byte every half limit: no pause reaches the limit, and the body would take a day and a
+    // half; it falls below the floor within the first window.
+    QTest::newRow("database body dripping")
+        << "database" << QJsonObject{{"databaseChunkBytes", 1}, {"databaseChunkIntervalMs", Timeout / 2}}
+        << false;
 }
 
 void TitratorFetcherTest::requestEnds()
@@ -230,6 +242,41 @@ void TitratorFetcherTest::writeFailureLeavesNoFile()
     QCOMPARE(readAll(older), QByteArray("earlier copy"));
 }
 
+// A titrator that compresses its answer though the program offered no compression: the body is
+// stored as it came, so neither memory nor the disk take more than the bytes sent, and the
+// import's check judges it.
+void TitratorFetcherTest::codedBodyIsStoredAsSent()
+{
+    const QString coded = m_work.filePath(QStringLiteral("served.gz"));
+    QVERIFY(GzipBody::write(coded, m_content, 1024 * 1024));
+    QJsonObject served = titrator();
+    served.insert("database", coded);
+    served.insert("databaseContentEncoding", "gzip");
+    m_fake.setTitrators({served});
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchInfo();
+    fetcher->fetchDatabaseTime();
+    fetcher->fetchDatabase(out);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 10000);
+    for (const QList<QVariant> &end : finished)
+        QCOMPARE(end.at(0).toBool(), true);
+    QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), readAll(coded));
+
+    // Every request said that it takes the body only as it is stored.
+    const QList<QJsonObject> log = m_fake.log();
+    int requests = 0;
+    for (const QJsonObject &entry : log) {
+        if (entry.value("event").toString() != QLatin1String("request"))
+            continue;
+        ++requests;
+        QCOMPARE(entry.value("acceptEncoding").toString(), QStringLiteral("identity"));
+    }
+    QCOMPARE(requests, 3);
+}
+
 void TitratorFetcherTest::downloadBoundedByTheDisk_data()
 {
     QTest::addColumn<bool>("endless");
@@ -287,6 +334,13 @@ void TitratorFetcherTest::downloadBoundedByTheDisk()
     QVERIFY2(disk.leastFree() >= margin, qPrintable(QString::number(disk.leastFree())));
     if (endless && sizeLimit < 0)
         QVERIFY2(disk.leastFree() < margin + 1024 * 1024, qPrintable(QString::number(disk.leastFree())));
+    // Between two readings of the free space the download wrote at most a small part of the
+    // margin (and at most one read buffer more), so another program cannot take the margin
+    // unseen meanwhile.
+    const qint64 step = qMin(TitratorFetcher::FreeSpaceRecheckBytes,
+                             margin / TitratorFetcher::FreeSpaceRechecksPerMargin);
+    QVERIFY2(disk.largestGrowth() <= step + TitratorFetcher::ReadBufferSize,
+             qPrintable(QString::number(disk.largestGrowth())));
     if (endless) {
         const auto cut = [this] {
             const QList<QJsonObject> log = m_fake.log();

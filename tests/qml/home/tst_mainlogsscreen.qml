@@ -198,6 +198,56 @@ TestCase {
         verify(imageShows(notConnectedImage))
     }
 
+    // While an import waits the screen stays in use: sets are ticked, Delete and Home work, a
+    // second Import starts no second download, and the import's end brings no screen back that
+    // the user has left.
+    function test_screenInUseWhileImporting_data() {
+        return [ { tag: "Delete", control: "deleteBtn" }, { tag: "Home", control: "homeItem" } ]
+    }
+
+    function test_screenInUseWhileImporting(data) {
+        titratorManager.setKnown([serial])
+        addSets(["DB_A"])
+        open(true)
+        mouseClick(item("importBtn"))
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads, [serial + "|1.7"])
+        compare(item("spinner").visible, true)
+
+        mouseClick(item("checkBox", row(0)))
+        compare(logs.insertArray, ["/data/DBFolder/" + serial + "/DB_A"])
+        mouseClick(item(data.control))
+        compare(logs.visible, false)
+        compare(host.deletePopUp.visible, data.tag === "Delete")
+        compare(host.homeScreen.visible, data.tag === "Home")
+
+        titratorManager.refuseDownload(serial)
+        compare(host.warningPopup.shown, [["Import", "History file not saved"]])
+        compare(item("spinner").visible, false)
+        compare(item("importTimeout").running, false)
+        compare(logs.visible, false)
+    }
+
+    // The outcome of an import belongs to the titrator it was started for, though the screen
+    // shows another one by then.
+    function test_importOutcomeKeepsItsTitrator() {
+        titratorManager.setKnown([serial])
+        open(true)
+        mouseClick(item("importBtn"))
+        mouseClick(item("homeItem"))
+        // The home screen opens another titrator.
+        logs.serialNo = "K450-6"
+        logs.isconnectStatus = true
+        logs.titratorOpened()
+        logs.visible = true
+        titratorManager.failDownload(serial)
+        fireImportTimeout()
+        compare(titratormodel.storedStatuses, [serial + "|Not Connected"])
+        verify(imageShows(okImage))
+        compare(host.warningPopup.shown, [["Warning", "Titrator is Not Connected"]])
+        compare(item("spinner").visible, false)
+    }
+
     function test_tickAndUntick() {
         addSets(["DB_A", "DB_B", "DB_C"])
         open(true)

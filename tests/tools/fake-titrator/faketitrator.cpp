@@ -156,10 +156,16 @@ void FakeTitrator::readRequest(QTcpSocket *socket)
     const QByteArray method = requestLine.value(0);
     const QString path = QString::fromLatin1(requestLine.value(1));
     const QString local = plainAddress(socket->localAddress());
-    log({{"event", "request"},
-         {"method", QString::fromLatin1(method)},
-         {"path", path},
-         {"local", local}});
+    QJsonObject request{{"event", "request"},
+                        {"method", QString::fromLatin1(method)},
+                        {"path", path},
+                        {"local", local}};
+    for (const QByteArray &line : buffer.left(end).split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "accept-encoding")
+            request.insert("acceptEncoding", QString::fromLatin1(line.mid(colon + 1).trimmed()));
+    }
+    log(request);
 
     const Response response = respond(titratorFor(socket->localAddress()), method, path);
     if (response.delayMs <= 0) {
@@ -207,6 +213,7 @@ FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const 
         response.chunkIntervalMs = titrator.value(QStringLiteral("databaseChunkIntervalMs")).toInt();
         response.cutAfterBytes = titrator.value(QStringLiteral("databaseCutAfterBytes")).toInt(-1);
         response.endless = titrator.value(QStringLiteral("databaseEndless")).toBool();
+        response.contentEncoding = titrator.value(QStringLiteral("databaseContentEncoding")).toString().toLatin1();
         response.body = content;
         return response;
     }
@@ -224,6 +231,8 @@ void FakeTitrator::send(QTcpSocket *socket, const QByteArray &method, const QStr
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
         + reasonPhrase(response.status) + "\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
+    if (!response.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + response.contentEncoding + "\r\n";
     if (!endless)
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     if (!response.lastModified.isEmpty())

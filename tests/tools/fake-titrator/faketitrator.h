@@ -15,7 +15,10 @@
 //     "database": "/path/of/served/file",
 //     "databaseStatus": 200, "databaseDelayMs": 0,
 //     "databaseContentType": "application/octet-stream",
+//     "databaseContentEncoding": "gzip", sent as Content-Encoding of the GET
+//                                        (the served file is sent as it is)
 //     "databaseChunkBytes": 0, "databaseChunkIntervalMs": 0,   a slow body
+//                                        (1 byte every 500 ms: a drip)
 //     "databaseCutAfterBytes": -1,       close the connection after that many
 //                                        body bytes (the length stays announced)
 //     "databaseEndless": false,          a GET body that never ends: no length
@@ -28,8 +31,9 @@
 //
 // The log has one JSON object per line: "datagram" (from, fromPort, to,
 // toPort, data in base64), "answer" (from, to, toPort, data), "request"
-// (method, path, local), "answered" (method, path, local, status, bytes) and
-// "endless" (path, local, bytes sent before the peer closed).
+// (method, path, local, and acceptEncoding: the Accept-Encoding sent, if
+// any), "answered" (method, path, local, status, bytes) and "endless" (path,
+// local, bytes sent before the peer closed).
 #pragma once
 
 #include <QHostAddress>
@@ -64,6 +68,7 @@ private:
     {
         int status = 200;
         QByteArray contentType;
+        QByteArray contentEncoding;
         QByteArray body;
         qint64 contentLength = -1; // for HEAD: the length the GET would have
         QString lastModified;
