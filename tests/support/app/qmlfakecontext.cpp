@@ -92,7 +92,7 @@ void QmlFakeContext::publish()
     context->setContextProperty(QStringLiteral("loginfo"), new FakeLogInfo(m_engine));
     context->setContextProperty(QStringLiteral("titratormodel"), new FakeTitratorRecord(m_engine));
     context->setContextProperty(QStringLiteral("ipModel"), new FakeAddressRecord(dataManager, m_engine));
-    context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine));
+    context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine, m_engine));
     context->setContextProperty(QStringLiteral("urlRecorder"), browser);
     context->setContextProperty(QStringLiteral("qmlWarnings"), this);
     context->setContextProperty(QStringLiteral("reportController"), new FakeReportController(m_engine));
