@@ -7,7 +7,10 @@
 //
 // Each screen state is brought up by a script in the main window's context; before a choice
 // the screen it is made from is filled with data, which the choice does not make anew, so
-// texts made with that data (list rows, texts a handler set) are seen as they stand.
+// texts made with that data (list rows, texts a handler set) are seen as they stand. The
+// fresh window of each choice takes the same way (every state, the same choice of the
+// language in force, every state again), so that only the language can differ. Any QML
+// warning fails the test.
 #include "scenewindow.h"
 
 #include <QCoreApplication>
