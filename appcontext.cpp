@@ -103,7 +103,7 @@ void AppContext::createAndPublish(QQmlContext *context)
     auto *calibrationCycle = new CalibrationCycleModel;
     auto *measurementLog = new MeasurementLogModel;
     auto *setup = new SetupModel;
-    m_languageSelector = new LanguageSelector;
+    m_languageSelector = new LanguageSelector(context->engine());
     TitratorManager *registry = TitratorManager::tmPtr();
     auto *ipModel = new IPAddressModel;
 

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QQmlEngine>
 #include <QTranslator>
 
-LanguageSelector::LanguageSelector(QObject *parent)
+LanguageSelector::LanguageSelector(QQmlEngine *engine, QObject *parent)
     : QObject(parent)
+    , m_engine(engine)
 {
 }
 
@@ -52,4 +54,8 @@ void LanguageSelector::updateLanguage(QString language)
     QCoreApplication::installTranslator(translator);
     QCoreApplication::installTranslator(translator);
     emit translatedTextChanged();
+    // Every binding that translates a text is evaluated anew, also those that do not read
+    // translatedText; texts a handler assigned keep the language they were made in.
+    if (m_engine)
+        m_engine->retranslate();
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class QQmlEngine;
 
 class LanguageSelector : public QObject
 {
@@ -11,7 +14,9 @@ class LanguageSelector : public QObject
     Q_PROPERTY(QString translatedText READ translatedText NOTIFY translatedTextChanged)
 
 public:
-    explicit LanguageSelector(QObject *parent = nullptr);
+    // `engine` is the engine of the interface whose texts follow the language; with none,
+    // only the texts bound to translatedText follow it.
+    explicit LanguageSelector(QQmlEngine *engine = nullptr, QObject *parent = nullptr);
     ~LanguageSelector() override;
 
     QString translatedText() const { return m_translatedText; }
@@ -29,4 +34,5 @@ signals:
 
 private:
     QString m_translatedText;
+    QPointer<QQmlEngine> m_engine;
 };

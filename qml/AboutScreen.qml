@@ -58,7 +58,7 @@ WarningPopupBackGround {
         y: 248
         width: 490
         height: 26
-        text: qsTr("Please click below link for software updates.")
+        text: qsTr("Please click below link for software updates.") + ls.translatedText
         color: "#344550"
         font.family: robotoRegular.name
         font.weight: Font.Normal

@@ -130,7 +130,7 @@ Rectangle {
             dm.displayStatusNotConnected()
             titratorManager.refresh()
             importTimeout.start()
-            text1.text = qsTr("No titrator connected to the network") + ls.translatedText
+            text1.text = Qt.binding(function () { return qsTr("No titrator connected to the network") + ls.translatedText })
         }
     }
 
@@ -281,7 +281,7 @@ Rectangle {
                 y: 15
                 width: 166
                 height: 22
-                text: qsTr("Serial No: ")
+                text: qsTr("Serial No: ") + ls.translatedText
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
                 font.pixelSize: 21
@@ -309,7 +309,7 @@ Rectangle {
                 y: 39
                 width: 166
                 height: 22
-                text: qsTr("Titrator Name: ") + modelData.name
+                text: qsTr("Titrator Name: ") + ls.translatedText + modelData.name
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
                 font.pixelSize: 13
@@ -322,7 +322,7 @@ Rectangle {
                 y: 54
                 width: 166
                 height: 22
-                text: qsTr("Version: ") + modelData.softwareVersion
+                text: qsTr("Version: ") + ls.translatedText + modelData.softwareVersion
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
                 font.pixelSize: 13
@@ -335,7 +335,7 @@ Rectangle {
                 y: 69
                 width: 166
                 height: 22
-                text: qsTr("Connection Status: ") + modelData.connectionStatus
+                text: qsTr("Connection Status: ") + ls.translatedText + modelData.connectionStatus
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
                 font.pixelSize: 13

@@ -119,7 +119,7 @@ PopupBackground {
             id: ipAddressLabel
             width: 120
             height: 40
-            text: qsTr("IP address:")
+            text: qsTr("IP address:") + ls.translatedText
             color: "#344550"
             font.pixelSize: 19
             font.weight: Font.Normal

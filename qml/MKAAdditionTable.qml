@@ -31,7 +31,7 @@ Rectangle {
             id: text1
             objectName: "additionHeader1"
             x: 6
-            text: qsTr("#")
+            text: qsTr("#") + ls.translatedText
         }
         AdditionHeader {
             id: text2

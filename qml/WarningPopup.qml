@@ -91,7 +91,7 @@ WarningPopupBackGround {
             y: 5
             width: 100
             height: 30
-            text: qsTr("OK")
+            text: qsTr("OK") + ls.translatedText
             color: "#FFFFFF"
             font.family: robotoMedium.name
             font.weight: Font.Medium

@@ -1,7 +1,9 @@
 // The sample titrator's history database (what scripts/run.sh serves) reads as a lab's:
 // no text holds its own column's name or a generated placeholder, cycles lie inside their
 // run, calibrations come before the runs that name them, temperatures are a lab's, slopes
-// fit their electrode and results scatter; and the same file comes out of every run.
+// fit their electrode, results scatter, logs are dated in the order of their numbers and the
+// instrument's measurement settings fit every measurement; and the same file comes out of
+// every run.
 #include "historydatabase.h"
 #include "samplelab.h"
 
@@ -74,6 +76,9 @@ private slots:
     void slopesFitTheirElectrode();
     void resultsVary_data();
     void resultsVary();
+    void logsAreDatedInTheOrderOfTheirNumbers_data();
+    void logsAreDatedInTheOrderOfTheirNumbers();
+    void iseTypesFitTheReadMode();
     void everyRunWritesTheSameFile();
 
 private:
@@ -267,6 +272,73 @@ void SampleLabTest::resultsVary()
     QVERIFY2(QSet<QString>(values.begin(), values.end()).size() * 10 >= values.size() * 8, qPrintable(values.join(' ')));
     for (const QString &value : values)
         QVERIFY2(value.toDouble() != 0.0, qPrintable(value));
+}
+
+void SampleLabTest::logsAreDatedInTheOrderOfTheirNumbers_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("titrations")
+        << "SELECT id, logCreatedAt FROM titrationLogTable WHERE electrodeSetup_Type != 'ISE-MKA' ORDER BY id";
+    QTest::newRow("MKA titrations")
+        << "SELECT id, logCreatedAt FROM titrationLogTable WHERE electrodeSetup_Type = 'ISE-MKA' ORDER BY id";
+    QTest::newRow("standardisations") << "SELECT id, logCreatedAt FROM standardisationLogTable ORDER BY id";
+    QTest::newRow("calibrations") << "SELECT id, logCreatedAt FROM calibrationLogTable ORDER BY id";
+    QTest::newRow("measurements") << "SELECT id, logCreatedAt FROM measurementLogTable ORDER BY id";
+}
+
+void SampleLabTest::logsAreDatedInTheOrderOfTheirNumbers()
+{
+    QFETCH(QString, sql);
+    QSqlQuery query(db());
+    QVERIFY(query.exec(sql));
+    QDateTime previous;
+    QString previousId;
+    int logs = 0;
+    while (query.next()) {
+        ++logs;
+        const QDateTime at = timeOf(query.value(1));
+        QVERIFY2(at.isValid(), qPrintable(query.value(1).toString()));
+        QVERIFY2(!previous.isValid() || previous < at,
+                 qPrintable(QStringLiteral("log %1 at %2, before log %3 at %4")
+                                .arg(query.value(0).toString(), query.value(1).toString(), previousId,
+                                     previous.toString(Qt::ISODate))));
+        previous = at;
+        previousId = query.value(0).toString();
+    }
+    QVERIFY(logs > 2);
+}
+
+// A pH or Redox reading carries no ion kind, an ion-selective one its ion. The browser shows
+// every measurement with the ion kind, buffer group and resolution of the instrument's
+// settings for direct measurements (the default method's row), so those settings must fit
+// each measurement they are shown with.
+void SampleLabTest::iseTypesFitTheReadMode()
+{
+    auto fits = [](const QString &readMode, const QString &iseType) {
+        const bool ionSelective = readMode != QLatin1String("pH") && readMode != QLatin1String("Redox");
+        return ionSelective != iseType.isEmpty();
+    };
+    QSqlQuery settings(db());
+    QVERIFY(settings.exec(QStringLiteral("SELECT readMode, iseType, bufferGroup FROM MeasurementTable WHERE methodId = 99999")));
+    QVERIFY(settings.next());
+    const QString settingsMode = settings.value(0).toString();
+    const QString settingsIse = settings.value(1).toString();
+    QVERIFY2(fits(settingsMode, settingsIse), qPrintable(settingsMode + QStringLiteral(" with ") + settingsIse));
+    QCOMPARE(settings.value(2).toString().isEmpty(), settingsMode != QLatin1String("pH"));
+    QVERIFY(!settings.next());
+
+    QSqlQuery query(db());
+    QVERIFY(query.exec(QStringLiteral("SELECT id, readMode, iseType FROM measurementLogTable ORDER BY id")));
+    int readings = 0;
+    while (query.next()) {
+        ++readings;
+        const QString where = QStringLiteral("measurement %1, %2 with \"%3\"")
+                                  .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString());
+        QVERIFY2(fits(query.value(1).toString(), query.value(2).toString()), qPrintable(where));
+        QVERIFY2(query.value(2).toString() == settingsIse,
+                 qPrintable(where + QStringLiteral(", shown with the settings' \"") + settingsIse + QLatin1Char('"')));
+    }
+    QVERIFY(readings > 2);
 }
 
 void SampleLabTest::everyRunWritesTheSameFile()

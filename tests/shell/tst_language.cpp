@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +22,7 @@ private slots:
     void updateLanguage_data();
     void updateLanguage();
     void unknownNameKeepsPreviousLanguage();
+    void everyTranslatedBindingFollows();
     void firstRowIsInsertedOnce();
     void storedChoiceIsLoaded();
     void updateTouchesEveryRow();
@@ -94,6 +97,29 @@ void LanguageTest::unknownNameKeepsPreviousLanguage()
 
     // Names are compared case-sensitively.
     QCOMPARE(LanguageSelector::catalogueName(QStringLiteral("deutsch")), QStringLiteral("deutsch"));
+}
+
+// A binding that translates without reading translatedText, in the engine the selector
+// serves, follows the language as well; a text a handler assigned keeps its language.
+void LanguageTest::everyTranslatedBindingFollows()
+{
+    QQmlEngine engine;
+    LanguageSelector selector(&engine);
+    selector.updateLanguage(QStringLiteral("English"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.2\n"
+                      "QtObject { property string bound: qsTr(\"Start\"); property string assigned;"
+                      "           Component.onCompleted: assigned = qsTr(\"Start\") }",
+                      QUrl(QStringLiteral("qrc:/LoginScreen.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("bound").toString(), QStringLiteral("Start"));
+
+    selector.updateLanguage(QStringLiteral("Italiano"));
+    QCOMPARE(object->property("bound").toString(), QStringLiteral("Avvia"));
+    QCOMPARE(object->property("assigned").toString(), QStringLiteral("Start"));
+    selector.updateLanguage(QStringLiteral("日本語"));
+    QCOMPARE(object->property("bound").toString(), QStringLiteral("開始"));
 }
 
 void LanguageTest::firstRowIsInsertedOnce()

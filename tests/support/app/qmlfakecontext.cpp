@@ -92,7 +92,10 @@ void QmlFakeContext::publish()
     context->setContextProperty(QStringLiteral("loginfo"), new FakeLogInfo(m_engine));
     context->setContextProperty(QStringLiteral("titratormodel"), new FakeTitratorRecord(m_engine));
     context->setContextProperty(QStringLiteral("ipModel"), new FakeAddressRecord(dataManager, m_engine));
-    context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine));
+    // Without the engine: a Qt Quick test case runs its functions within the evaluation of its
+    // own bindings, and evaluating every binding anew from there is reported as a loop. A
+    // choice of language reaches the documents through translatedText alone.
+    context->setContextProperty(QStringLiteral("ls"), new LanguageSelector(nullptr, m_engine));
     context->setContextProperty(QStringLiteral("urlRecorder"), browser);
     context->setContextProperty(QStringLiteral("qmlWarnings"), this);
     context->setContextProperty(QStringLiteral("reportController"), new FakeReportController(m_engine));

@@ -2,6 +2,7 @@
 #include "scenewindow.h"
 
 #include "fakeappsetup.h"
+#include "languageselector.h"
 #include "qmlfakecontext.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ QString SceneWindow::open(SceneHelper *helper)
     m_fakes = new QmlFakeContext(m_engine);
     m_fakes->publish();
     m_engine->rootContext()->setContextProperty(QStringLiteral("appSetup"), new FakeAppSetup(m_engine));
+    // The program's language selector: a choice evaluates every translating binding anew.
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ls"), new LanguageSelector(m_engine, m_engine));
     helper->setParent(m_engine);
     m_engine->rootContext()->setContextProperty(QStringLiteral("fit"), helper);
     m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));

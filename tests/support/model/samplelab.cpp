@@ -97,7 +97,7 @@ const Method methods[] = {
      "EDTA", "EDTA-0.05-2311", 0.05, "M", "Standardization", 372.24,
      "CaCO3", 100.09, "Variable Weight", 0.1001, 0.0, 1.0, -12.0,
      "Equivalence Pt.", -12.0, "mV", "mg/L", "Fixed Volume", 50.0, 40.08, 1.000, 1.0,
-     {"Tap water Lab B", "Well 2 raw", "Boiler feed", "Cooling tower"},
+     {"Tap water Lab B", "Well 2 raw", "Tap water Lab A", "Cooling tower"},
      112.4, 0.007, 1, 2.80, 58.0, -31.0},
     {"Fluoride MKA", "ISE-MKA", "F ISE 1", "Fluoride (F-)", "mg/L", 0.01, 3,
      "NaF Standard", "F-STD-100-2402", 100.0, "mg/L", "Manual Entry", 41.99,
@@ -1213,33 +1213,40 @@ bool Writer::measurements()
         const char *sample;
         double value;
     };
-    static const Reading phReadings[] = {{"Riesling 2023 T4", 3.21}, {"Tap water Lab B", 7.62}, {"Well 3 raw", 6.94},
-                                        {"Boiler feed", 9.35},       {"Pinot Noir 2022 B7", 3.48}, {"River intake N", 7.88},
-                                        {"Buffer check 7.00", 7.01}};
-    static const Reading fluorideReadings[] = {{"Tap water Lab B", 0.78}, {"Well 1 treated", 1.12}, {"Mouthwash lot 7", 0.46}};
+    // The lab reads pH directly; fluoride it determines by known addition (the MKA method).
+    // The instrument shows every logged reading with the ISE type, buffer group and
+    // resolution of its current direct-measurement settings, which are therefore the pH ones.
+    static const Reading readings[] = {{"Riesling 2023 T4", 3.21},   {"Tap water Lab B", 7.62}, {"Well 3 raw", 6.94},
+                                       {"Boiler feed", 9.35},        {"Pinot Noir 2022 B7", 3.48}, {"River intake N", 7.88},
+                                       {"Buffer check 7.00", 7.01},  {"Merlot 2023 T2", 3.56},  {"Cooling tower", 8.41},
+                                       {"Well 1 treated", 7.35}};
+    constexpr int readingCount = int(sizeof readings / sizeof readings[0]);
     const QList<int> logs = ids(QStringLiteral("measurementLogTable"));
-    int phCount = 0;
-    int fluorideCount = 0;
+    // Eight lab days, two readings on some of them, the log numbers in the order of the readings.
+    QList<QDateTime> times;
+    for (int k = 0; k < logs.size(); ++k)
+        times << labDay(k * 8 / 10, 15 * 60 + 30 + m_random.between(0, 10)).addSecs(m_random.between(0, 59));
+    for (int k = 1; k < times.size(); ++k) {
+        if (times.at(k) <= times.at(k - 1))
+            times[k] = times.at(k - 1).addSecs(35 * 60 + m_random.between(0, 600));
+    }
+    const Method &method = methods[0];
     for (int k = 0; k < logs.size(); ++k) {
-        const bool fluoride = k % 3 == 2;
-        const int m = fluoride ? 3 : 0;
-        const Method &method = methods[m];
-        const Reading reading = fluoride ? fluorideReadings[fluorideCount++ % 3] : phReadings[phCount++ % 7];
-        const QDateTime at = labDay(k * 8 / 10, 15 * 60 + 30 + (k % 2) * 35 + m_random.between(0, 10)).addSecs(m_random.between(0, 59));
+        const Reading reading = readings[k % readingCount];
+        const QDateTime at = times.at(k);
         const Calibration *calibration = calibrationBefore(QString::fromLatin1(method.electrodeType), at);
         const double temperature = m_random.uniform(20.5, 24.5);
-        const double value = reading.value * (fluoride ? m_random.uniform(0.97, 1.03) : 1.0) + (fluoride ? 0.0 : m_random.uniform(-0.03, 0.03));
-        const double slope = calibration ? calibration->avgSlope : (fluoride ? -57.0 : 98.0);
-        const double mv = fluoride ? 110.0 + slope * std::log10(value)
-                                   : -0.198416 * (temperature + 273.15) * slope / 100.0 * (value - 7.0);
-        const Row row = {{QStringLiteral("readMode"), fluoride ? QStringLiteral("ISE") : QStringLiteral("pH")},
+        const double value = reading.value + m_random.uniform(-0.03, 0.03);
+        const double slope = calibration ? calibration->avgSlope : 98.0;
+        const double mv = -0.198416 * (temperature + 273.15) * slope / 100.0 * (value - 7.0);
+        const Row row = {{QStringLiteral("readMode"), QStringLiteral("pH")},
                          {QStringLiteral("iseType"), QString::fromLatin1(method.iseType)},
                          {QStringLiteral("stirSpeed"), QStringLiteral("Medium")},
                          {QStringLiteral("sampleId"), QString::fromLatin1(reading.sample)},
                          {QStringLiteral("sampleIdValue"), QString::fromLatin1(reading.sample)},
                          {QStringLiteral("significantDigit"), method.digits},
                          {QStringLiteral("directMeasurementUnit"), QString::fromLatin1(method.directUnit)},
-                         {QStringLiteral("scaledValue"), std::round(value * (fluoride ? 1000.0 : 100.0)) / (fluoride ? 1000.0 : 100.0)},
+                         {QStringLiteral("scaledValue"), std::round(value * 100.0) / 100.0},
                          {QStringLiteral("mv"), std::round(mv * 10.0) / 10.0},
                          {QStringLiteral("sensorName"), QString::fromLatin1(method.electrodeName)},
                          {QStringLiteral("temperature"), number(temperature, 1)},
@@ -1264,7 +1271,7 @@ bool Writer::measurements()
         add(QStringLiteral("Date & Time"), reportDate(at) + QStringLiteral(" | ") + reportTime(at), 1);
         add(QStringLiteral("Sample ID"), QString::fromLatin1(reading.sample), 0);
         add(QStringLiteral("Electrode"), QString::fromLatin1(method.electrodeName), 0);
-        add(QStringLiteral("Reading"), fluoride ? number(value, 3) + QStringLiteral(" mg/L") : number(value, 2) + QStringLiteral(" pH"), 0);
+        add(QStringLiteral("Reading"), number(value, 2) + QStringLiteral(" pH"), 0);
         add(QStringLiteral("Potential"), number(mv, 1) + QStringLiteral(" mV"), 0);
         add(QStringLiteral("Temperature"), number(temperature, 1) + QStringLiteral(" °C"), 1);
         add(QStringLiteral("Operator"), QString(), 0);
@@ -1278,11 +1285,12 @@ bool Writer::measurements()
 
 bool Writer::settings()
 {
-    // The measurement settings last used, kept under the default method.
-    const Calibration *fluoride = calibrationBefore(QStringLiteral("ISE-MKA"), labDay(20, 0));
+    // The measurement settings last used, kept under the default method: the pH reading of the
+    // last measurements, with the pH electrode's calibration in force.
+    const Calibration *ph = calibrationBefore(QStringLiteral("pH"), labDay(7, 16 * 60 + 20));
     if (insert(QStringLiteral("MeasurementTable"),
                {{QStringLiteral("readMode"), QStringLiteral("pH")},
-                {QStringLiteral("iseType"), QString::fromLatin1(methods[3].iseType)},
+                {QStringLiteral("iseType"), QString::fromLatin1(methods[0].iseType)},
                 {QStringLiteral("bufferGroup"), QStringLiteral("USA")},
                 {QStringLiteral("resolution"), 0.01},
                 {QStringLiteral("stirSpeed"), QStringLiteral("Medium")},
@@ -1294,14 +1302,14 @@ bool Writer::settings()
                 {QStringLiteral("mv"), -1.9},
                 {QStringLiteral("sensorName"), QString::fromLatin1(methods[0].electrodeName)},
                 {QStringLiteral("temperature"), QStringLiteral("23.5")},
-                {QStringLiteral("calibrationTime"), fluoride ? time(fluoride->end) : QString()},
+                {QStringLiteral("calibrationTime"), ph ? time(ph->end) : QString()},
                 {QStringLiteral("isAtc"), 1},
                 {QStringLiteral("methodId"), 99999},
                 {QStringLiteral("mcreatedAt"), time(labDay(0, 15 * 60))},
                 {QStringLiteral("mupdatedAt"), time(labDay(7, 16 * 60 + 20))},
-                {QStringLiteral("calLogId"), fluoride ? fluoride->id : 0},
-                {QStringLiteral("calAvg"), fluoride ? fluoride->avgSlope : 0.0},
-                {QStringLiteral("calDateTime"), fluoride ? time(fluoride->end) : QString()}})
+                {QStringLiteral("calLogId"), ph ? ph->id : 0},
+                {QStringLiteral("calAvg"), ph ? ph->avgSlope : 0.0},
+                {QStringLiteral("calDateTime"), ph ? time(ph->end) : QString()}})
         < 0)
         return false;
     const QList<int> rows = ids(QStringLiteral("setupTable"));
