@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <limits>
+
 const QMap<int, QString> ImportExport::conflictClauseNames = {
     { 0, QStringLiteral("IGNORE") },
     { 1, QStringLiteral("REPLACE") },
@@ -263,9 +265,8 @@ bool ImportExport::readFile(QJsonDocument *document)
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        if (m_maximumFileSize < 0)
-            bytes = file.readAll();
-        else if (!ConfinedFile::readAtMost(file, m_maximumFileSize, &bytes))
+        if (!ConfinedFile::readAtMost(file, m_maximumFileSize < 0 ? std::numeric_limits<qint64>::max() : m_maximumFileSize,
+                                      &bytes))
             return false;
     }
     *document = JsonText::parse(bytes);
@@ -276,6 +277,12 @@ bool ImportExport::importFile(int conflictMode, QString suffix, const QStringLis
 {
     QJsonDocument document;
     readFile(&document);
+    return importDocument(document, conflictMode, suffix, allowedTables);
+}
+
+bool ImportExport::importDocument(const QJsonDocument &document, int conflictMode, const QString &suffix,
+                                  const QStringList &allowedTables)
+{
     if (document.isNull())
         return false;
     if (!document.isObject())

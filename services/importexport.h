@@ -50,6 +50,10 @@ public:
     // An empty allow-list accepts every table of the connection; a caller reading outside files
     // (a USB stick) names the tables it expects.
     bool importFile(int conflictMode, QString suffix, const QStringList &allowedTables = QStringList());
+    // The same with a document read before (readFile, which may run on another thread: it
+    // touches no database).
+    bool importDocument(const QJsonDocument &document, int conflictMode, const QString &suffix,
+                        const QStringList &allowedTables = QStringList());
     bool importTable(QString table, int conflictMode, QString suffix,
                      const QStringList &allowedTables = QStringList());
     bool importRow(QString table, QJsonObject row, QString suffix, int conflictMode,
