@@ -153,6 +153,11 @@ void ImportExport::setMaximumFileSize(qint64 bytes)
     m_maximumFileSize = bytes;
 }
 
+void ImportExport::setWriteOnlyComplete(bool only)
+{
+    m_writeOnlyComplete = only;
+}
+
 QString ImportExport::keyColumn() const
 {
     return m_keyColumn;
@@ -203,6 +208,8 @@ bool ImportExport::exportQueries(QVector<QString> tables, QVector<QString> queri
         for (int i = 0; i < tables.size(); ++i)
             result = exportTable(tables.at(i), queries.at(i), root, suffix) && result;
     }
+    if (!result && m_writeOnlyComplete)
+        return false;
     const bool written = writeFile(QJsonDocument(root));
     return result && written;
 }

@@ -31,6 +31,9 @@ public:
     // A file larger than this many bytes is refused before it is read; -1 (the default) reads
     // any size.
     void setMaximumFileSize(qint64 bytes);
+    // With `only` an export writes its file only when every table was read, so that an earlier
+    // file of the name stays whole; by default the file is written in every case.
+    void setWriteOnlyComplete(bool only);
     QString keyColumn() const;
     void setKeyColumn(const QString column);
 
@@ -75,4 +78,5 @@ private:
     QString m_fileName;
     QString m_confiningFolder;
     qint64 m_maximumFileSize = -1;
+    bool m_writeOnlyComplete = false;
 };
