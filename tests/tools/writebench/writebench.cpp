@@ -26,7 +26,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "fakestick.h"
@@ -35,43 +34,9 @@
 #include "scopeddefaultdatabase.h"
 #include "softwareupdater.h"
 #include "temporaryhome.h"
+#include "tickgaps.h"
 
 namespace {
-
-// The largest gap between two ticks of a 5 ms timer in a stretch.
-class TickGaps : public QObject
-{
-public:
-    TickGaps()
-    {
-        m_timer.setInterval(5);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_largest = std::max(m_largest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_largest = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_largest = std::max(m_largest, m_clock.nsecsElapsed() - m_last);
-        m_timer.stop();
-        return m_largest / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_largest = 0;
-};
 
 // A file of that size with varied bytes, written and synced before the measurement.
 bool makeFile(const QString &path, qint64 size)
@@ -138,10 +103,8 @@ private slots:
 
         SoftwareUpdater updater;
         ResourceManager *facade = ResourceManager::rmPtr();
-        TickGaps gaps;
-        gaps.start();
-        QTest::qWait(2000);
-        const double idle = gaps.stop();
+        TickGaps gaps(5);
+        const double idle = gaps.idle(2000);
 
         QElapsedTimer clock;
         gaps.start();
@@ -172,10 +135,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dataLog, "methodClickedCode"));
         QCOMPARE(dataLog->property("exportIndex").toInt(), 4);
 
-        TickGaps gaps;
-        gaps.start();
-        QTest::qWait(2000);
-        const double idle = gaps.stop();
+        TickGaps gaps(5);
+        const double idle = gaps.idle(2000);
 
         QElapsedTimer clock;
         gaps.start();
