@@ -209,9 +209,9 @@ private:
         qint64 size = 0;
     };
 
+    // Each piece is written back as the next one is copied: a turn waits at most for the piece
+    // the turn before started to write, which has had a turn's time to reach the disk.
     static constexpr qint64 piece = 1024 * 1024;
-    // Written back every few pieces: each sync then waits for no more than that.
-    static constexpr qint64 syncEvery = 4 * piece;
 
     void step()
     {
@@ -237,9 +237,8 @@ private:
                 finish(false);
                 return;
             }
-            const bool crossed = m_copied / syncEvery != (m_copied + got) / syncEvery;
             m_copied += got;
-            if (crossed && !m_target->syncSoFar())
+            if (!m_target->syncSoFar())
                 finish(false);
             return;
         }

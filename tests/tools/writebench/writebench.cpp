@@ -8,6 +8,8 @@
 //    against it.
 //  - the method export: 400 methods (ZZ_BENCH_METHODS) exported as CSV method reports from the
 //    export dialog of the real main window, from the click on Export to "Export Complete".
+// A further floor of each: the longest of 50 small files written whole (synced, folder synced)
+// right after, which shows how long the disk alone held one write at the time.
 // Everything is written below temporary folders: put TMPDIR on a disk (not tmpfs) for the syncs
 // to mean anything. The window is on the offscreen platform; the data service probes the
 // network, so run it inside a private network namespace.
@@ -26,8 +28,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <memory>
 
+#include "confinedfile.h"
 #include "fakestick.h"
 #include "realwindow.h"
 #include "resourcemanager.h"
@@ -74,6 +79,25 @@ double plainCopy(const QString &from, const QString &to)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The longest single write of a small file (a method report's size) written whole, synced and
+// its folder synced, over `count` writes into the folder: how long the disk alone may hold one
+// write at this moment.
+double longestSmallWrite(const QString &folder, int count)
+{
+    const QByteArray bytes(3000, 'm');
+    double longest = 0;
+    if (!QDir().mkpath(folder))
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!ConfinedFile::write(folder, folder + QStringLiteral("/probe%1.csv").arg(i), bytes))
+            return -1;
+        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+    }
+    return longest;
+}
+
 } // namespace
 
 class WriteBench : public QObject
@@ -115,9 +139,10 @@ private slots:
         const double busy = gaps.stop();
         QCOMPARE(QFileInfo(folder + QStringLiteral("/Lanthor_V2.1")).size(), size);
         QVERIFY(facade->systemUpdateAvail());
+        const double disk = longestSmallWrite(stick.path(QStringLiteral("/probes")), 50);
         qInfo("update copy of %lld MiB: %.0f ms (%.2f x the plain copy's %.0f ms); longest event-loop gap %.1f ms "
-              "(idle floor of the same run %.1f ms)",
-              mib, elapsed, elapsed / plain, plain, busy, idle);
+              "(idle floor of the same run %.1f ms; longest of 50 small synced writes right after %.1f ms)",
+              mib, elapsed, elapsed / plain, plain, busy, idle, disk);
     }
 
     void methodExportFromTheDialog()
@@ -147,9 +172,11 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QCOMPARE(folder.entryList(QDir::Files).size(), methods);
         RealWindow::takeWarnings();
+        const double disk = longestSmallWrite(QDir::homePath() + QStringLiteral("/probes"), 50);
         qInfo("method export of %d methods from the export dialog: %.2f s from the click to the message (2 s of it "
-              "the dialog's own delay); longest event-loop gap %.1f ms (idle floor of the same run %.1f ms)",
-              methods, elapsed / 1000.0, busy, idle);
+              "the dialog's own delay); longest event-loop gap %.1f ms (idle floor of the same run %.1f ms; longest "
+              "of 50 small synced writes right after %.1f ms)",
+              methods, elapsed / 1000.0, busy, idle, disk);
     }
 };
 
