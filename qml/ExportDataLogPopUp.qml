@@ -1,7 +1,7 @@
 // Export Data Log dialog: which logs of the browser's kind to export (all, a range of
 // the numbers shown beside the logs, or a period), as PDF or CSV, short or long.
 // Export checks the choice, shows the progress popup and starts the work 2000 ms
-// later, so that the popup is painted before the blocking export runs. The dialog
+// later, so that the popup is painted before the export runs. The dialog
 // keeps its choices from one use to the next.
 import QtQuick 2.7
 import "Background"
@@ -24,6 +24,12 @@ PopupBackground {
 
     // The methods the running method export has handed to the report controller.
     property int methodsHanded: 0
+    // The methods it has still to hand over, in order.
+    property var methodsToHand: []
+    // A turn of the method export hands over this many methods at most (a method report
+    // takes a few milliseconds) and stops sooner once it has taken this long.
+    readonly property int methodsPerTurn: 8
+    readonly property int methodTurnMs: 25
 
     // The file type chosen for the other kinds while method logs are shown.
     property bool csvBeforeMethods: true
@@ -97,7 +103,9 @@ PopupBackground {
     // Method logs: one method report per chosen method, each a call of the report
     // controller. index 0 takes every method, 1 the methods counted from toList (the left
     // box) up to fromList (the right box), 2 the methods changed in a range of days: the
-    // custom days, or the last `lastDays` days through today. The progress popup counts the
+    // custom days, or the last `lastDays` days through today. The choice is made at once;
+    // the methods are then handed over a few at a time (handMethods), so that the
+    // interface keeps running through a long export. The progress popup counts the
     // methods handed over against the reports not written and ends the run; when no method
     // was chosen it says so.
     function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {
@@ -105,40 +113,61 @@ PopupBackground {
         reportController.maxProgress = dm.methodLogList.length
         methodsHanded = 0
         exportinProgressPopUp.methodsStarted()
+        var indexes = []
         if (index === 0)
-            exportAllMethods()
+            indexes = exportAllMethods()
         else if (index === 1)
-            exportInDateRange(fromList, toList)
+            indexes = exportInDateRange(fromList, toList)
         else if (index === 2)
-            exportInDays(fromDate, toDate, isCustom, lastDays)
-        exportinProgressPopUp.methodsEnded(methodsHanded)
+            indexes = exportInDays(fromDate, toDate, isCustom, lastDays)
+        methodsToHand = indexes.map(function (i) { return dm.methodLogList[i] })
+        handMethods()
     }
 
     // Newest method first.
     function exportAllMethods() {
+        var indexes = []
         for (var i = 0; i < dm.methodLogList.length; ++i)
-            exportMethodReport(i)
+            indexes.push(i)
+        return indexes
     }
 
     // The methods shown with the numbers from the left box's to the right box's, in
     // the order of their numbers.
     function exportInDateRange(fromNo, toNo) {
-        var indexes = ExportRequest.countedIndexes(dm.methodLogList, toNo, fromNo)
-        for (var i = 0; i < indexes.length; ++i)
-            exportMethodReport(indexes[i])
+        return ExportRequest.countedIndexes(dm.methodLogList, toNo, fromNo)
     }
 
     // The methods whose last change falls on a day of the range, both ends included.
     function exportInDays(fromDate, todate, isCustom, lastDays) {
         var window = ExportRequest.dayWindow(fromDate, todate, isCustom, lastDays, new Date())
+        var indexes = []
         for (var i = 0; i < dm.methodLogList.length; ++i) {
             if (ExportRequest.inWindow(dm.methodLogList[i].mupdatedAt, window))
-                exportMethodReport(i)
+                indexes.push(i)
         }
+        return indexes
     }
 
-    function exportMethodReport(indexValue) {
-        var method = dm.methodLogList[indexValue]
+    // Hands over at most `methodsPerTurn` methods, and stops sooner once a turn has taken
+    // `methodTurnMs`; the next turn goes on from there. The last turn ends the run.
+    function handMethods() {
+        var until = Date.now() + methodTurnMs
+        var handed = 0
+        while (methodsToHand.length > 0 && handed < methodsPerTurn && (handed === 0 || Date.now() < until)) {
+            var method = methodsToHand.shift()
+            // A method the list let go of since the choice (a new set was opened) is not written.
+            if (method)
+                exportMethodReport(method)
+            handed = handed + 1
+        }
+        if (methodsToHand.length > 0)
+            methodTurn.start()
+        else
+            exportinProgressPopUp.methodsEnded(methodsHanded)
+    }
+
+    function exportMethodReport(method) {
         var settings = JSON.stringify(setup)
         reportController.methodTextReport(method.id,
                                           JSON.stringify(method.electrodeSetupModel),
@@ -154,6 +183,15 @@ PopupBackground {
         // Each report announces the whole part of this count: 0 for the first method.
         reportController.minProgrss = reportController.minProgrss + 1
         methodsHanded = methodsHanded + 1
+    }
+
+    // The next turn of the method export, after the events that waited.
+    Timer {
+        id: methodTurn
+        objectName: "methodTurn"
+        interval: 0
+        repeat: false
+        onTriggered: handMethods()
     }
 
     ChoiceLabel {

@@ -3,20 +3,30 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <functional>
+#include <limits>
+#include <memory>
 
 namespace {
 
 const qint64 copyChunk = 1024 * 1024;
 const int temporaryNameTries = 100;
+const QByteArray temporaryPrefix(".zz-tmp-");
+const int temporaryTail = 6;
+// The most a byte array holds (its header and terminating zero share the int-sized allocation).
+const qint64 holdableBytes = std::numeric_limits<int>::max() - 64;
+
+ConfinedFile::FolderSync folderSync = &::fsync;
 
 // A descriptor that is closed when it goes.
 class Descriptor
@@ -146,73 +156,223 @@ private:
     Descriptor m_folder;
 };
 
-// The content, written by `fill` into a new temporary file beside the name, takes the name's
-// place only when it is whole on the disk: every write went through, the file holds exactly
-// the bytes `fill` wrote (it returns their count, or -1 when it failed), and the sync went
-// well. A full disk may show only at the sync, whatever the file's size.
-bool replace(const QString &root, const QString &path, const std::function<qint64(int)> &fill)
+QByteArray newTemporaryName()
 {
-    Place place(root, path);
-    if (!place.hasName() || !place.openFolder(true) || !place.nameIsFree())
-        return false;
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = temporaryPrefix;
+    for (int i = 0; i < temporaryTail; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
 
-    Descriptor file;
-    QByteArray temporary;
-    for (int i = 0; i < temporaryNameTries && !file.isOpen(); ++i) {
-        temporary = place.name() + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        file.reset(::openat(place.folder(), temporary.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!file.isOpen() && errno != EEXIST)
-            return false;
+// Removes what killed writers left in the folder: names of the writer's temporary form that hold
+// a regular file (a link or anything else stays as it is) no writer holds locked. A writer that
+// lives, in this process or another, holds the lock of its file until the file has its name.
+void removeAbandoned(int folder)
+{
+    QList<QByteArray> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
     }
-    if (!file.isOpen())
-        return false;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (ConfinedFile::isTemporaryName(name))
+            names << name;
+    }
+    ::closedir(entries);
 
-    const qint64 written = fill(file.get());
-    struct stat status;
-    bool done = written >= 0 && ::fsync(file.get()) == 0 && ::fstat(file.get(), &status) == 0
-                && status.st_size == written;
-    done = file.close() && done;
-    // Checked again just before the rename: what appeared at the name meanwhile is not replaced.
-    done = done && place.nameIsFree()
-           && ::renameat(place.folder(), temporary.constData(), place.folder(), place.name().constData()) == 0;
-    if (!done) {
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        return false;
+    for (const QByteArray &name : qAsConst(names)) {
+        const Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held;
+        struct stat named;
+        if (!file.isOpen() || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode)
+            || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file that was locked, not one a writer has made under that name since.
+        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
+            && named.st_ino == held.st_ino)
+            ::unlinkat(folder, name.constData(), 0);
     }
-    // The new name reaches the disk too; a file system that cannot sync a folder has the file all
-    // the same.
-    ::fsync(place.folder());
-    return true;
 }
 
 } // namespace
 
 namespace ConfinedFile {
 
+struct WholeFile::Parts
+{
+    std::unique_ptr<Place> place;
+    Descriptor file;
+    QByteArray temporary;
+    qint64 written = 0;
+    // Written back up to `started` has been started; up to `waited` it is on the disk.
+    qint64 started = 0;
+    qint64 waited = 0;
+};
+
+WholeFile::WholeFile()
+    : d(new Parts)
+{
+}
+
+WholeFile::~WholeFile()
+{
+    discard();
+    delete d;
+}
+
+bool WholeFile::open(const QString &root, const QString &path)
+{
+    discard();
+    d->place.reset(new Place(root, path));
+    Place &place = *d->place;
+    if (!place.hasName() || !place.openFolder(true) || !place.nameIsFree())
+        return false;
+    removeAbandoned(place.folder());
+
+    struct stat earlier;
+    const bool replaces = ::fstatat(place.folder(), place.name().constData(), &earlier, AT_SYMLINK_NOFOLLOW) == 0
+                          && S_ISREG(earlier.st_mode);
+    for (int i = 0; i < temporaryNameTries && !d->file.isOpen(); ++i) {
+        d->temporary = newTemporaryName();
+        d->file.reset(::openat(place.folder(), d->temporary.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!d->file.isOpen()) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // Locked at once; a file another writer's clean-up took away before the lock is left.
+        // Where the file system has no locks, no clean-up can take the file either.
+        ::flock(d->file.get(), LOCK_EX | LOCK_NB);
+        struct stat made;
+        if (::fstat(d->file.get(), &made) != 0 || made.st_nlink == 0)
+            d->file.reset();
+    }
+    if (!d->file.isOpen()) {
+        d->temporary.clear();
+        return false;
+    }
+    // The replaced file's permissions, set before any byte is written: a file the user kept
+    // private never stands open to others, not even as the temporary file.
+    struct stat made;
+    const mode_t bits = 0777;
+    if (replaces && (::fstat(d->file.get(), &made) != 0
+                     || ((made.st_mode & bits) != (earlier.st_mode & bits)
+                         && ::fchmod(d->file.get(), earlier.st_mode & bits) != 0))) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+int WholeFile::descriptor() const
+{
+    return d->file.get();
+}
+
+bool WholeFile::write(const char *data, qint64 size)
+{
+    if (!d->file.isOpen() || !writeAll(d->file.get(), data, size))
+        return false;
+    d->written += size;
+    return true;
+}
+
+bool WholeFile::syncSoFar()
+{
+    const int fd = d->file.get();
+    if (fd < 0)
+        return false;
+    const unsigned int wait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    bool synced = d->started == d->waited
+                  || ::sync_file_range(fd, d->waited, d->started - d->waited, wait) == 0;
+    synced = synced
+             && (d->written == d->started
+                 || ::sync_file_range(fd, d->started, d->written - d->started, SYNC_FILE_RANGE_WRITE) == 0);
+    // A file system without ranged write-back syncs the whole of it instead.
+    if (!synced && ::fdatasync(fd) != 0)
+        return false;
+    d->waited = d->started;
+    d->started = d->written;
+    return true;
+}
+
+bool WholeFile::commit()
+{
+    if (!d->file.isOpen())
+        return false;
+    Place &place = *d->place;
+    struct stat status;
+    // Renamed while still open and locked, so that no clean-up takes it in between. A full disk
+    // may show only at the sync, whatever the file's size. What appeared at the name meanwhile
+    // is not replaced.
+    bool done = ::fsync(d->file.get()) == 0 && ::fstat(d->file.get(), &status) == 0 && status.st_size == d->written
+                && place.nameIsFree()
+                && ::renameat(place.folder(), d->temporary.constData(), place.folder(), place.name().constData()) == 0;
+    if (!done) {
+        discard();
+        return false;
+    }
+    d->temporary.clear();
+    d->file.close();
+    // The new name reaches the disk too; a file system that cannot sync a folder has the file all
+    // the same.
+    folderSync(place.folder());
+    return true;
+}
+
+void WholeFile::discard()
+{
+    if (d->file.isOpen() && !d->temporary.isEmpty())
+        ::unlinkat(d->place->folder(), d->temporary.constData(), 0);
+    d->file.reset();
+    d->temporary.clear();
+    d->written = d->started = d->waited = 0;
+}
+
+FolderSync setFolderSync(FolderSync sync)
+{
+    const FolderSync previous = folderSync;
+    folderSync = sync ? sync : &::fsync;
+    return previous;
+}
+
+bool isTemporaryName(const QByteArray &name)
+{
+    if (name.size() != temporaryPrefix.size() + temporaryTail || !name.startsWith(temporaryPrefix))
+        return false;
+    for (int i = temporaryPrefix.size(); i < name.size(); ++i) {
+        const char c = name.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 bool write(const QString &root, const QString &path, const QByteArray &bytes)
 {
-    return replace(root, path, [&bytes](int fd) {
-        return writeAll(fd, bytes.constData(), bytes.size()) ? qint64(bytes.size()) : qint64(-1);
-    });
+    WholeFile file;
+    return file.open(root, path) && file.write(bytes.constData(), bytes.size()) && file.commit();
 }
 
 bool copy(const QString &source, const QString &root, const QString &path)
 {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    WholeFile file;
+    if (!input.open(QIODevice::ReadOnly) || !file.open(root, path))
         return false;
-    return replace(root, path, [&input](int fd) {
-        QByteArray chunk;
-        qint64 written = 0;
-        do {
-            chunk = input.read(copyChunk);
-            if (input.error() != QFileDevice::NoError || !writeAll(fd, chunk.constData(), chunk.size()))
-                return qint64(-1);
-            written += chunk.size();
-        } while (!chunk.isEmpty());
-        return written;
-    });
+    QByteArray chunk;
+    do {
+        chunk = input.read(copyChunk);
+        if (input.error() != QFileDevice::NoError || !file.write(chunk.constData(), chunk.size()))
+            return false;
+    } while (!chunk.isEmpty());
+    return file.commit();
 }
 
 bool read(const QString &root, const QString &path, QByteArray *bytes, qint64 maxBytes)
@@ -227,11 +387,7 @@ bool read(const QString &root, const QString &path, QByteArray *bytes, qint64 ma
             ::close(fd);
         return false;
     }
-    if (maxBytes < 0) {
-        *bytes = file.readAll();
-        return file.error() == QFileDevice::NoError;
-    }
-    return readAtMost(file, maxBytes, bytes);
+    return readAtMost(file, maxBytes < 0 ? std::numeric_limits<qint64>::max() : maxBytes, bytes);
 }
 
 bool remove(const QString &root, const QString &path)
@@ -278,12 +434,26 @@ int open(const QString &root, const QString &path, QIODevice::OpenMode mode)
 
 bool readAtMost(QFile &file, qint64 maxBytes, QByteArray *bytes)
 {
-    if (file.size() > maxBytes)
+    const qint64 bound = qMin(maxBytes, holdableBytes);
+    if (!bytes || bound < 0 || file.size() > bound)
         return false;
-    // One byte more than allowed tells a file that grew meanwhile.
-    QByteArray content = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || content.size() > maxBytes)
-        return false;
+    QByteArray content;
+    content.reserve(int(file.size()));
+    for (;;) {
+        // Read in pieces (one read returns at most what a byte array holds), up to one byte more
+        // than allowed, which tells a file that grew meanwhile.
+        const qint64 want = qMin(copyChunk, bound + 1 - content.size());
+        const int had = content.size();
+        content.resize(int(had + want));
+        const qint64 got = file.read(content.data() + had, want);
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            return false;
+        content.resize(int(had + got));
+        if (content.size() > bound)
+            return false;
+        if (got == 0)
+            break;
+    }
     *bytes = content;
     return true;
 }

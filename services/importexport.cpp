@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <limits>
+
 const QMap<int, QString> ImportExport::conflictClauseNames = {
     { 0, QStringLiteral("IGNORE") },
     { 1, QStringLiteral("REPLACE") },
@@ -151,6 +153,11 @@ void ImportExport::setMaximumFileSize(qint64 bytes)
     m_maximumFileSize = bytes;
 }
 
+void ImportExport::setWriteOnlyComplete(bool only)
+{
+    m_writeOnlyComplete = only;
+}
+
 QString ImportExport::keyColumn() const
 {
     return m_keyColumn;
@@ -201,6 +208,8 @@ bool ImportExport::exportQueries(QVector<QString> tables, QVector<QString> queri
         for (int i = 0; i < tables.size(); ++i)
             result = exportTable(tables.at(i), queries.at(i), root, suffix) && result;
     }
+    if (!result && m_writeOnlyComplete)
+        return false;
     const bool written = writeFile(QJsonDocument(root));
     return result && written;
 }
@@ -263,9 +272,8 @@ bool ImportExport::readFile(QJsonDocument *document)
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        if (m_maximumFileSize < 0)
-            bytes = file.readAll();
-        else if (!ConfinedFile::readAtMost(file, m_maximumFileSize, &bytes))
+        if (!ConfinedFile::readAtMost(file, m_maximumFileSize < 0 ? std::numeric_limits<qint64>::max() : m_maximumFileSize,
+                                      &bytes))
             return false;
     }
     *document = JsonText::parse(bytes);
@@ -276,6 +284,12 @@ bool ImportExport::importFile(int conflictMode, QString suffix, const QStringLis
 {
     QJsonDocument document;
     readFile(&document);
+    return importDocument(document, conflictMode, suffix, allowedTables);
+}
+
+bool ImportExport::importDocument(const QJsonDocument &document, int conflictMode, const QString &suffix,
+                                  const QStringList &allowedTables)
+{
     if (document.isNull())
         return false;
     if (!document.isObject())

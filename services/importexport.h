@@ -31,6 +31,9 @@ public:
     // A file larger than this many bytes is refused before it is read; -1 (the default) reads
     // any size.
     void setMaximumFileSize(qint64 bytes);
+    // With `only` an export writes its file only when every table was read, so that an earlier
+    // file of the name stays whole; by default the file is written in every case.
+    void setWriteOnlyComplete(bool only);
     QString keyColumn() const;
     void setKeyColumn(const QString column);
 
@@ -50,6 +53,10 @@ public:
     // An empty allow-list accepts every table of the connection; a caller reading outside files
     // (a USB stick) names the tables it expects.
     bool importFile(int conflictMode, QString suffix, const QStringList &allowedTables = QStringList());
+    // The same with a document read before (readFile, which may run on another thread: it
+    // touches no database).
+    bool importDocument(const QJsonDocument &document, int conflictMode, const QString &suffix,
+                        const QStringList &allowedTables = QStringList());
     bool importTable(QString table, int conflictMode, QString suffix,
                      const QStringList &allowedTables = QStringList());
     bool importRow(QString table, QJsonObject row, QString suffix, int conflictMode,
@@ -71,4 +78,5 @@ private:
     QString m_fileName;
     QString m_confiningFolder;
     qint64 m_maximumFileSize = -1;
+    bool m_writeOnlyComplete = false;
 };

@@ -243,20 +243,12 @@ void ResourceManager::wipeDatabase()
 
 bool ResourceManager::backupDatabase()
 {
-    // The new backup is written beside the old one and takes its place only when complete, so a
-    // failed export (a table that cannot be read, a full disk) never costs the last good backup.
-    const QString backup = m_root.path(databaseBackupFile());
-    const QString staged = backup + QStringLiteral(".new");
-    ImportExport transport(staged);
-    if (!transport.exportAllTables()) {
-        QFile::remove(staged);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(backup).constData()) != 0) {
-        QFile::remove(staged);
-        return false;
-    }
-    return true;
+    // The new backup is written whole and takes the old one's place only when every table was
+    // read, so a failed export (a table that cannot be read, a full disk) never costs the last
+    // good backup.
+    ImportExport transport(m_root.path(databaseBackupFile()));
+    transport.setWriteOnlyComplete(true);
+    return transport.exportAllTables();
 }
 
 bool ResourceManager::restoreDatabase()

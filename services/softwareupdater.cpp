@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -151,8 +150,9 @@ bool hasEntries(const QList<QByteArray> &entries)
 // so that the interface keeps running and nothing is left running once the copy object is gone.
 // Each stick file is opened below the stick without following a link and only when it is a
 // regular file; it is copied up to the size it had then (a file that grows or shrinks meanwhile
-// fails the copy) into a new file beside its name, which takes the name once it is complete and
-// synced. The copy starts only when the files fit in the free space of the update folder's volume.
+// fails the copy) as a whole file (ConfinedFile::WholeFile), which takes the name once it is
+// complete and synced. The copy writes back as it goes, so that the last sync has little left to
+// do. It starts only when the files fit in the free space of the update folder's volume.
 class UpdateCopy : public QObject
 {
 public:
@@ -178,7 +178,7 @@ public:
         qint64 needed = 0;
         for (const QString &name : names) {
             Source source;
-            source.name = QFile::encodeName(name);
+            source.name = name;
             source.fd = ConfinedFile::open(stick, stick + QLatin1Char('/') + name, QIODevice::ReadOnly);
             struct stat status;
             if (source.fd < 0 || ::fstat(source.fd, &status) != 0) {
@@ -191,8 +191,8 @@ public:
             needed += source.size;
             m_sources << source;
         }
-        m_folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_folder < 0 || freeBytes < 0 || needed > freeBytes) {
+        m_folder = folder;
+        if (!QFileInfo(folder).isDir() || freeBytes < 0 || needed > freeBytes) {
             stop();
             return false;
         }
@@ -204,11 +204,13 @@ public:
 
 private:
     struct Source {
-        QByteArray name;
+        QString name;
         int fd = -1;
         qint64 size = 0;
     };
 
+    // Each piece is written back as the next one is copied: a turn waits at most for the piece
+    // the turn before started to write, which has had a turn's time to reach the disk.
     static constexpr qint64 piece = 1024 * 1024;
 
     void step()
@@ -218,9 +220,12 @@ private:
             return;
         }
         Source &source = m_sources.first();
-        if (m_target < 0 && !openTarget()) {
-            finish(false);
-            return;
+        if (!m_target) {
+            m_target.reset(new ConfinedFile::WholeFile);
+            if (!m_target->open(m_folder, m_folder + QLatin1Char('/') + source.name)) {
+                finish(false);
+                return;
+            }
         }
         if (m_copied < source.size) {
             QByteArray buffer(int(qMin(piece, source.size - m_copied)), Qt::Uninitialized);
@@ -228,11 +233,13 @@ private:
             if (got < 0 && errno == EINTR)
                 return;
             // A file that ends early has shrunk since it was opened.
-            if (got <= 0 || !ConfinedFile::writeAll(m_target, buffer.constData(), got)) {
+            if (got <= 0 || !m_target->write(buffer.constData(), got)) {
                 finish(false);
                 return;
             }
             m_copied += got;
+            if (!m_target->syncSoFar())
+                finish(false);
             return;
         }
         // Every byte the file held is copied: one more is a file that grew meanwhile.
@@ -241,41 +248,19 @@ private:
         do {
             extra = ::read(source.fd, &more, 1);
         } while (extra < 0 && errno == EINTR);
-        bool complete = extra == 0 && ::fsync(m_target) == 0;
-        complete = ::close(m_target) == 0 && complete;
-        m_target = -1;
-        complete = complete && ::renameat(m_folder, m_temporary.constData(), m_folder, source.name.constData()) == 0;
-        if (!complete) {
+        if (extra != 0 || !m_target->commit()) {
             finish(false);
             return;
         }
-        m_temporary.clear();
+        m_target.reset();
         ::close(source.fd);
         m_sources.removeFirst();
         m_copied = 0;
     }
 
-    // A new file beside the name; nothing that stands there already is opened.
-    bool openTarget()
-    {
-        for (int tries = 0; tries < 100 && m_target < 0; ++tries) {
-            m_temporary = m_sources.first().name + '.'
-                          + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            m_target = ::openat(m_folder, m_temporary.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (m_target < 0 && errno != EEXIST)
-                break;
-        }
-        if (m_target < 0)
-            m_temporary.clear();
-        return m_target >= 0;
-    }
-
     void finish(bool copied)
     {
         stop();
-        if (copied)
-            ::fsync(m_folder);
         // The handler may release this object; it is deleted later, not from inside its step.
         m_done(copied);
     }
@@ -284,27 +269,18 @@ private:
     void stop()
     {
         m_timer.stop();
-        if (m_target >= 0)
-            ::close(m_target);
-        m_target = -1;
-        if (!m_temporary.isEmpty() && m_folder >= 0)
-            ::unlinkat(m_folder, m_temporary.constData(), 0);
-        m_temporary.clear();
+        m_target.reset();
         for (const Source &source : qAsConst(m_sources))
             ::close(source.fd);
         m_sources.clear();
         m_copied = 0;
-        if (m_folder >= 0)
-            ::close(m_folder);
-        m_folder = -1;
     }
 
     Done m_done;
     QTimer m_timer;
     QList<Source> m_sources;
-    int m_folder = -1;
-    int m_target = -1;
-    QByteArray m_temporary;
+    QString m_folder;
+    std::unique_ptr<ConfinedFile::WholeFile> m_target;
     qint64 m_copied = 0;
 };
 
@@ -316,6 +292,9 @@ SoftwareUpdater::SoftwareUpdater()
 
 SoftwareUpdater::~SoftwareUpdater()
 {
+    // A scan whose copy or listing ends here is over: the facade no longer shows it running.
+    if (copyJob || tarProcess)
+        stopScan();
     delete copyJob.data();
     // A process still running when it is deleted is ended.
     delete tarProcess.data();

@@ -21,7 +21,10 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +51,8 @@ DataMigrator::DataMigrator(QObject *parent)
     : QObject(parent)
 {
 }
+
+DataMigrator::~DataMigrator() = default;
 
 DataMigrator *DataMigrator::instance()
 {
@@ -93,39 +98,70 @@ bool DataMigrator::dropAllTables()
     return result;
 }
 
+// What a stick migration holds while its backup is read: the stick folder and file, which keep
+// the stick mounted.
+struct DataMigrator::StickMigration
+{
+    std::unique_ptr<InstrumentAccess::StickFolder> folder;
+    std::unique_ptr<InstrumentAccess::StickFile> backup;
+    QString stick;
+};
+
 bool DataMigrator::migrateUSB()
 {
     InstrumentAccess *instrument = InstrumentAccess::instance();
-    if (!instrument)
-        return false; // no instrument, no stick
+    if (!instrument || m_stickMigration)
+        return false; // no instrument, no stick; or a migration still under way
 
-    const std::unique_ptr<InstrumentAccess::StickFolder> folder =
-        instrument->stickFolder(QStringLiteral("/ZelkaZoth/methods_backup/"));
-    if (!folder->exists())
-        folder->mkpath(folder->path());
+    std::unique_ptr<StickMigration> migration(new StickMigration);
+    migration->folder = instrument->stickFolder(QStringLiteral("/ZelkaZoth/methods_backup/"));
+    if (!migration->folder->exists())
+        migration->folder->mkpath(migration->folder->path());
 
-    const std::unique_ptr<InstrumentAccess::StickFile> backup =
-        instrument->stickFile(QStringLiteral("/ZelkaZoth/methods_backup.json"));
-    if (!backup->isOnMountedStick() || !folder->isOnMountedStick() || !backup->exists())
+    migration->backup = instrument->stickFile(QStringLiteral("/ZelkaZoth/methods_backup.json"));
+    if (!migration->backup->isOnMountedStick() || !migration->folder->isOnMountedStick()
+        || !migration->backup->exists())
         return false;
 
     // Links on the stick are followed neither to the backup nor to the method file written.
-    const QString stick = folder->stickRoot();
-    if (stick.isEmpty())
+    migration->stick = migration->folder->stickRoot();
+    if (migration->stick.isEmpty())
         return false; // nothing to confine the files to
-    ImportExport transport(backup->fileName());
-    transport.setConfiningFolder(stick);
-    transport.setMaximumFileSize(largestMethodBackup);
     ImportExport::clearTables(QStringLiteral("_import"));
-    // The file comes from a stick: only the method tables are taken from it.
-    if (!transport.importFile(1, QStringLiteral("_import"), MethodTransport::methodTables()))
-        return false;
 
-    const bool exported =
-        MethodTransport().exportMethods(QDir(folder->absolutePath()), QStringLiteral("_import"), stick);
-    if (exported)
-        backup->remove();
-    return exported;
+    // The read and parse touch no database and no object of this thread.
+    const QString fileName = migration->backup->fileName();
+    const QString stick = migration->stick;
+    auto parsed = std::make_shared<QJsonDocument>();
+    QThread *reader = QThread::create([fileName, stick, parsed] {
+        ImportExport transport(fileName);
+        transport.setConfiningFolder(stick);
+        transport.setMaximumFileSize(largestMethodBackup);
+        if (!transport.readFile(parsed.get()))
+            *parsed = QJsonDocument();
+    });
+    m_stickMigration = std::move(migration);
+    connect(reader, &QThread::finished, this, [this, reader, parsed] {
+        reader->deleteLater();
+        backupParsed(*parsed);
+    });
+    reader->start();
+    return true;
+}
+
+void DataMigrator::backupParsed(const QJsonDocument &document)
+{
+    std::unique_ptr<StickMigration> migration = std::move(m_stickMigration);
+    // The file comes from a stick: only the method tables are taken from it.
+    bool migrated = ImportExport().importDocument(document, 1, QStringLiteral("_import"), MethodTransport::methodTables());
+    migrated = migrated
+               && MethodTransport().exportMethods(QDir(migration->folder->absolutePath()), QStringLiteral("_import"),
+                                                  migration->stick);
+    if (migrated)
+        migration->backup->remove();
+    // The stick is released before the end is said.
+    migration.reset();
+    emit usbMigrated(migrated);
 }
 
 bool DataMigrator::wipeDatabaseRebuildSysInfo()

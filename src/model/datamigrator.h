@@ -5,8 +5,11 @@
 // provides; without one nothing is backed up, dropped, restarted or read from a stick.
 #pragma once
 
+#include <QJsonDocument>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class DataMigrator : public QObject
 {
@@ -26,10 +29,18 @@ public:
     // and every table dropped.
     bool dropAllTables();
 
+signals:
+    // The stick migration that migrateUSB() started has ended; whether the stick's method backup
+    // was migrated.
+    void usbMigrated(bool migrated);
+
 public slots:
     // The stick's "/ZelkaZoth/methods_backup.json" into the method folder "/ZelkaZoth/methods_backup/"
     // beside it; the single file is deleted once the folder holds its methods. A file larger than
-    // a method backup can be is refused before any of it is read.
+    // a method backup can be is refused before any of it is read. The file is read and parsed on a
+    // thread of its own (a backup may take seconds), and the rest is done on this thread once it is
+    // parsed, ending with usbMigrated(). False, with nothing started, when there is no backup to
+    // migrate or a migration is still under way; the stick stays mounted until the end.
     bool migrateUSB();
     // Backs the database up, then drops every table; nothing is dropped when the backup failed.
     bool wipeDatabaseRebuildSysInfo();
@@ -37,4 +48,11 @@ public slots:
 
 private:
     explicit DataMigrator(QObject *parent = nullptr);
+    ~DataMigrator() override;
+
+    struct StickMigration;
+    // The backup has been read and parsed (a null document when it could not be).
+    void backupParsed(const QJsonDocument &document);
+
+    std::unique_ptr<StickMigration> m_stickMigration;
 };

@@ -152,7 +152,7 @@ void tst_ReportFileSafety::fullDisk_data()
 {
     QTest::addColumn<QString>("writer");
     // The folder of the writer's files, below the report folder or (starting with "/") below
-    // the volume; whether a failure is said (the method PDF says none).
+    // the volume; whether a failure is said.
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("said");
     // Whether its files are small (under 16 KiB): written out in one go as they take their
@@ -171,7 +171,7 @@ void tst_ReportFileSafety::fullDisk_data()
     QTest::newRow("measurement CSV") << "measurement CSV" << "MeasurementReport" << true << true;
     QTest::newRow("method report CSV") << "method report CSV" << "MethodReport" << true << true;
     QTest::newRow("method log CSV") << "method log CSV" << "/LanThor_Export/ExportedCSV/Method" << true << true;
-    QTest::newRow("method PDF") << "method PDF" << "/ZelkaZothK450/MethodReport" << false << true;
+    QTest::newRow("method PDF") << "method PDF" << "/ZelkaZothK450/MethodReport" << true << true;
 }
 
 void tst_ReportFileSafety::fullDisk()
@@ -212,7 +212,8 @@ void tst_ReportFileSafety::fullDisk()
     // Each file is said as not written, with its folder.
     if (said) {
         QVERIFY(!failed.isEmpty());
-        QStringList expected = folder.startsWith(QLatin1Char('/')) ? QStringList{place} : earlier.keys();
+        // The method log CSV says its folder; every other writer each file.
+        QStringList expected = writer == QLatin1String("method log CSV") ? QStringList{place} : earlier.keys();
         expected.sort();
         failed.sort();
         QCOMPARE(failed, expected);
@@ -232,8 +233,8 @@ void tst_ReportFileSafety::links_data()
     // link to a folder outside when it names a folder, else a link to a file outside.
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("linksAFolder");
-    // The files the writer says it did not write, below the report folder; none for the
-    // method PDF, which says nothing.
+    // The files the writer says it did not write, below the report folder or (starting with
+    // "/") below the volume.
     QTest::addColumn<QStringList>("said");
 
     const QString t = QStringLiteral("TitrationReport/K450-0001_20240305_1407_001_");
@@ -256,9 +257,10 @@ void tst_ReportFileSafety::links_data()
         << "measurement PDF" << "MeasurementReport/K450-0001_20240305_1407_004_meas.pdf" << false
         << QStringList{"MeasurementReport/K450-0001_20240305_1407_004_meas.pdf"};
     QTest::newRow("file name, method report CSV") << "method report CSV" << method << false << QStringList{method};
-    QTest::newRow("volume folder, method PDF") << "method PDF" << "/ZelkaZothK450" << true << QStringList();
+    QTest::newRow("volume folder, method PDF") << "method PDF" << "/ZelkaZothK450" << true
+                                               << QStringList{"/ZelkaZothK450/MethodReport/m.pdf"};
     QTest::newRow("file name, method PDF") << "method PDF" << "/ZelkaZothK450/MethodReport/m.pdf" << false
-                                           << QStringList();
+                                           << QStringList{"/ZelkaZothK450/MethodReport/m.pdf"};
 }
 
 void tst_ReportFileSafety::links()
@@ -290,7 +292,7 @@ void tst_ReportFileSafety::links()
     // Refused and said; nothing outside changed; the link is still the link.
     QStringList expected;
     for (const QString &file : said)
-        expected << fixture.reports() + QLatin1Char('/') + file;
+        expected << (file.startsWith(QLatin1Char('/')) ? fixture.volume() + file : fixture.reports() + QLatin1Char('/') + file);
     expected.sort();
     failed.sort();
     QCOMPARE(failed, expected);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -44,6 +45,20 @@ QStringList databaseSnapshot(const QSqlDatabase &db)
         }
     }
     return lines;
+}
+
+// Runs the stick migration to its end, as a caller on the event loop sees it; whether the
+// backup was migrated. A migration that starts ends only after the call has returned, once the
+// event loop has turned.
+bool migrateStick()
+{
+    DataMigrator *migrator = DataMigrator::instance();
+    QSignalSpy ended(migrator, &DataMigrator::usbMigrated);
+    if (!migrator->migrateUSB())
+        return false;
+    if (!ended.isEmpty() || !ended.wait(20000) || ended.size() != 1)
+        return false;
+    return ended.first().first().toBool();
 }
 
 } // namespace
@@ -232,7 +247,7 @@ void TestDataMigration::stickMethodBackup()
     QVERIFY(m_db->exec(QStringLiteral("INSERT INTO electrodeSetupTable_import (id, electrodeName) VALUES (9, 'old')")));
     const QStringList snapshot = databaseSnapshot(db());
 
-    QCOMPARE(DataMigrator::instance()->migrateUSB(), result);
+    QCOMPARE(migrateStick(), result);
 
     QCOMPARE(QFileInfo::exists(single), fileKept);
     QCOMPARE(QFileInfo(folder).isDir(), mountWorks);
@@ -267,7 +282,7 @@ void TestDataMigration::nothingWithoutAnInstrument()
     InstrumentAccess::setProvider(nullptr);
     const QStringList snapshot = databaseSnapshot(db());
     const bool wiped = DataMigrator::instance()->wipeDatabaseRebuildSysInfo();
-    const bool migrated = DataMigrator::instance()->migrateUSB();
+    const bool migrated = migrateStick();
     FacadeInstrumentAccess::install();
 
     QVERIFY(!wiped);
@@ -309,7 +324,7 @@ void TestDataMigration::stickLinksAreNotFollowed()
     const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
     m_stick->installDisk();
 
-    QVERIFY(!DataMigrator::instance()->migrateUSB());
+    QVERIFY(!migrateStick());
 
     QCOMPARE(m_stick->outsideSnapshot(), outside);
     QCOMPARE(QFileInfo(m_stick->path(link)).symLinkTarget(), target);
@@ -359,7 +374,7 @@ void TestDataMigration::oversizedBackupRefused()
     const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
     m_stick->installDisk();
 
-    QCOMPARE(DataMigrator::instance()->migrateUSB(), migrated);
+    QCOMPARE(migrateStick(), migrated);
 
     QCOMPARE(QFileInfo::exists(single), !migrated);
     // -1 when the import never made the table.

@@ -465,7 +465,8 @@ void TestSoftwareUpdater::stickEntriesRefused()
     QCOMPARE(fixture.stick.programs().value(0), imageBeside ? QStringLiteral("python") : QString());
 }
 
-// An updater that goes while it copies leaves no part of a file and nothing running.
+// An updater that goes while it copies leaves no part of a file, nothing running and no scan
+// shown as under way.
 void TestSoftwareUpdater::copyEndsWithTheUpdater()
 {
     Fixture fixture;
@@ -475,11 +476,15 @@ void TestSoftwareUpdater::copyEndsWithTheUpdater()
     const QDir folder(fixture.stick.path(QStringLiteral("/var/Lanthor")));
 
     fixture.updater->checkUSBForUpdates();
-    QVERIFY(QTest::qWaitFor([&folder] { return !folder.isEmpty(); }, 5000));
+    // The copy's temporary file is there (a hidden name).
+    QVERIFY(QTest::qWaitFor([&folder] { return !folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); },
+                            5000));
     QVERIFY(ResourceManager::rmPtr()->checkingUsb());
     fixture.updater.reset();
     QTest::qWait(50);
 
+    QVERIFY(!ResourceManager::rmPtr()->checkingUsb());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(fixture.stick.outsideSnapshot(), before);
     QCOMPARE(fixture.stick.disk()->useCount(), 0);
     QCOMPARE(fixture.stick.liveProcesses(), 0);

@@ -59,15 +59,19 @@ QStringList contents(const QString &folder)
     return names;
 }
 
-// The method report PDF "acid.pdf" of a method, written as the method screen asks for it.
-void writeMethodPdf()
+// The method report PDF "acid.pdf" of a method, written as the method screen asks for it; the
+// paths of the files the controller said it could not write.
+QStringList writeMethodPdf()
 {
     ScopedDefaultDatabase history;
     ReportController controller;
+    QStringList failed;
+    QObject::connect(&controller, &ReportController::reportWriteFailed, [&failed](const QString &path) { failed << path; });
     controller.methodPdfGeneration(QStringLiteral(R"({"1":{"heading":"Method Name","label":"Method Name"}})"),
                                    QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                    QStringLiteral("{}"), QStringLiteral("Acid Test"), QStringLiteral("05/03/2024"),
                                    QStringLiteral("{}"), 1, QStringLiteral("Method"), QStringLiteral("acid.pdf"));
+    return failed;
 }
 
 } // namespace
@@ -470,7 +474,7 @@ void TestUsbStick::methodPdfReportOnTheStick()
     QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
     USBDisk *disk = m_stick->installDisk();
     FacadeInstrumentAccess::install();
-    writeMethodPdf();
+    QCOMPARE(writeMethodPdf(), QStringList());
     QCOMPARE(m_stick->programs(), (QStringList { "mount", "umount" }));
     QCOMPARE(disk->useCount(), 0);
     QFile report(m_stick->path(QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf")));
@@ -482,22 +486,26 @@ void TestUsbStick::methodPdfReportFollowsNoLink_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("kind");
+    // Whether the report is said as not written: a report folder off the stick is no stick
+    // folder, so no report is written to say.
+    QTest::addColumn<bool>("said");
 
     const QString file = QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf");
-    QTest::newRow("program file at the name") << file << "file outside";
-    QTest::newRow("dangling link at the name") << file << "dangling";
-    QTest::newRow("outside folder at the name") << file << "folder outside";
+    QTest::newRow("program file at the name") << file << "file outside" << true;
+    QTest::newRow("dangling link at the name") << file << "dangling" << true;
+    QTest::newRow("outside folder at the name") << file << "folder outside" << true;
     QTest::newRow("outside folder as the report folder")
-        << QStringLiteral("/media/usb/ZelkaZothK450/MethodReport") << "folder outside";
+        << QStringLiteral("/media/usb/ZelkaZothK450/MethodReport") << "folder outside" << false;
 }
 
 // A link on the stick, at the report's name or in place of its folder, leads the method report
-// PDF nowhere: nothing outside the stick is written or made, the link stays as it was, and the
-// stick is released.
+// PDF nowhere: nothing outside the stick is written or made, the link stays as it was, the
+// stick is released, and the report that was not written is said, with its path.
 void TestUsbStick::methodPdfReportFollowsNoLink()
 {
     QFETCH(QString, link);
     QFETCH(QString, kind);
+    QFETCH(bool, said);
 
     QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
     QVERIFY(m_stick->placeLinkOut(link, kind));
@@ -505,8 +513,10 @@ void TestUsbStick::methodPdfReportFollowsNoLink()
     const QMap<QString, QByteArray> outside = m_stick->outsideSnapshot();
     USBDisk *disk = m_stick->installDisk();
     FacadeInstrumentAccess::install();
-    writeMethodPdf();
+    const QStringList failed = writeMethodPdf();
 
+    QCOMPARE(failed, said ? QStringList { m_stick->path(QStringLiteral("/media/usb/ZelkaZothK450/MethodReport/acid.pdf")) }
+                          : QStringList());
     QCOMPARE(m_stick->outsideSnapshot(), outside);
     QCOMPARE(QFileInfo(m_stick->path(link)).symLinkTarget(), target);
     // Nothing half-written is left beside the link either.

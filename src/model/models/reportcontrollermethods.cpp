@@ -14,6 +14,7 @@
 #include "reportgenerator.h"
 #include "usbmountstorage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSqlQuery>
@@ -196,8 +197,10 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     const std::unique_ptr<InstrumentAccess::StickFolder> stick =
         instrument ? instrument->stickFolder(folderText) : nullptr;
     std::unique_ptr<PrintTarget> target;
+    QString path;
     if (stick && stick->isOnMountedStick()) {
         const InstrumentAccess::StickFolder *folder = stick.get();
+        path = QDir(folder->absolutePath()).filePath(name);
         target = PrintTargets::a3Pdf(
             [folder, name](const QByteArray &bytes) { return folder->writeFile(name, bytes); });
     } else {
@@ -208,9 +211,11 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
             return;
         const QString folder =
             reportType == QLatin1String("Method") ? root + QStringLiteral("/ZelkaZothK450/MethodReport") : root;
-        if (!ConfinedFile::makeFolder(root, folder))
+        path = folder + QLatin1Char('/') + name;
+        if (!ConfinedFile::makeFolder(root, folder)) {
+            emit reportWriteFailed(path);
             return;
-        const QString path = folder + QLatin1Char('/') + name;
+        }
         target = PrintTargets::a3Pdf(
             [root, path](const QByteArray &bytes) { return ConfinedFile::write(root, path, bytes); });
     }
@@ -229,12 +234,16 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     const MethodPdfInputs inputs = MethodPdfRows::parse(valueObject, electrodeObj, titrantObj, titrationObj, setupObj,
                                                         custumObj, methodName, mupdatedAt);
     QPainter painter;
-    if (!target->device() || !painter.begin(target->device()))
+    if (!target->device() || !painter.begin(target->device())) {
+        emit reportWriteFailed(path);
         return;
+    }
     paintMethodReport(painter, *target, inputs, reportDate.toString(QStringLiteral("dd MMM yyyy hh:mm")));
-    // The file takes its name only when it is complete; the stick is released after it.
-    if (painter.end())
-        target->finish();
+    // The file takes its name only when it is complete; the stick is released after it. A file
+    // that could not be written whole is said, as every other report writer says it.
+    const bool painted = painter.end();
+    if (!painted || !target->finish())
+        emit reportWriteFailed(path);
 }
 
 void ReportController::paintMethodReport(QPainter &painter, PrintTarget &target, const MethodPdfInputs &inputs,

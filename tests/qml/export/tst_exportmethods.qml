@@ -42,6 +42,8 @@ ExportCase {
         // The dialog's timer would run the export two seconds later.
         control("exportTimer").stop()
         dialog.reportPrint()
+        // The methods are handed over a few per turn of the event loop.
+        tryVerify(function () { return dialog.methodsToHand.length === 0 && !control("methodTurn").running }, 5000)
     }
 
     function chooseDays(period, from, to) {
@@ -182,6 +184,27 @@ ExportCase {
         compare(reportController.methodReports, [])
         tryVerify(function () { return host.warningPopup.shown.length === 1 }, 2500)
         compare(lastShown(), ["Warning", "No log lies in the chosen range"])
+        verify(!progress.visible)
+    }
+
+    // A long export hands its methods over in turns, the event loop running between them,
+    // in the order chosen, and the run ends once, after the last of them.
+    function test_turns() {
+        fillMethods()
+        openDialog(4)
+        actionClick()
+        control("exportTimer").stop()
+        dialog.reportPrint()
+        verify(reportController.methodReports.length >= 1)
+        verify(reportController.methodReports.length <= dialog.methodsPerTurn)
+        verify(control("methodTurn").running)
+        compare(host.warningPopup.shown.length, 0)
+        tryVerify(function () { return reportController.methodReports.length === 12 }, 3000)
+        compare(reported(), [12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1])
+        compare(reportController.writes.filter(function (w) { return w.indexOf("minProgrss") === 0 }).pop(),
+                "minProgrss=12.4")
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 2500)
+        compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
     }
 

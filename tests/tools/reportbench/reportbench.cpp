@@ -31,50 +31,13 @@
 #include "reportrecords.h"
 #include "scopeddefaultdatabase.h"
 #include "temporaryhome.h"
+#include "tickgaps.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
 
 namespace {
-
-// Records the ticks of a 10 ms timer: the largest gap between two ticks in a stretch.
-class TickGaps : public QObject
-{
-public:
-    TickGaps()
-    {
-        m_timer.setInterval(10);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (qEnvironmentVariableIsSet("ZZ_BENCH_GAPS") && now - m_last > 50000000)
-                qInfo("gap %.1f ms ending at %.1f ms", (now - m_last) / 1e6, now / 1e6);
-            m_largest = std::max(m_largest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_largest = 0;
-        m_timer.start();
-    }
-    // The largest gap so far, in milliseconds, counting the time since the last tick.
-    double stop()
-    {
-        m_largest = std::max(m_largest, m_clock.nsecsElapsed() - m_last);
-        m_timer.stop();
-        return m_largest / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_largest = 0;
-};
 
 // The page count pdfinfo reads from a PDF; -1 without pdfinfo.
 int pageCount(const QString &pdfPath)
@@ -172,9 +135,7 @@ private slots:
         folder.removeRecursively();
 
         TickGaps gaps;
-        gaps.start();
-        QTest::qWait(2000);
-        const double idle = gaps.stop();
+        const double idle = gaps.idle(2000);
 
         QElapsedTimer clock;
         gaps.start();
