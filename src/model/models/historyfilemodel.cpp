@@ -221,10 +221,13 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path)
         // Nothing of the file is read before it has passed the check of its schema.
         const HistoryFileCheck::Verdict verdict = db.open() ? HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import)
                                                             : HistoryFileCheck::Verdict::NotUsable;
-        if (verdict == HistoryFileCheck::Verdict::Incompatible)
+        // A file without the log tables is no titrator's, whatever its columns.
+        const bool logTables = verdict != HistoryFileCheck::Verdict::NotUsable && readTableNames(db, &tables)
+            && hasLogTables(tables);
+        if (logTables && verdict == HistoryFileCheck::Verdict::Incompatible)
             found.refusal = Registration::Incompatible;
-        if (verdict == HistoryFileCheck::Verdict::Admitted && readTableNames(db, &tables) && hasLogTables(tables)
-            && isIntact(db) && HistoryFileCheck::dropStatistics(db)) {
+        if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && isIntact(db)
+            && HistoryFileCheck::dropStatistics(db)) {
             found.accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found.titrationCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found.standCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found.calCount)
