@@ -66,12 +66,13 @@ QStringList shapeStatements(const QString &shape)
                 QStringLiteral("INSERT INTO calibrationLogTable VALUES('Acid', '2024-01-01T10:00:00.000')")};
     // The engine loads a statement whatever its spacing: only the engine can say what it made.
     const auto virtualWrittenAs = [](const QString &words) {
-        return QStringList {QStringLiteral("DROP TABLE calibrationLogTable"),
-                            QStringLiteral("CREATE VIRTUAL TABLE calibrationLogTable USING fts4(methodName, logCreatedAt)"),
-                            QStringLiteral("INSERT INTO calibrationLogTable VALUES('Acid', '2024-01-01T10:00:00.000')"),
+        // A spatial index has no hidden column that would give it away.
+        return QStringList {QStringLiteral("DROP TABLE titrationCycleTable"),
+                            QStringLiteral("CREATE VIRTUAL TABLE titrationCycleTable USING rtree(id, minX, maxX)"),
+                            QStringLiteral("INSERT INTO titrationCycleTable VALUES(1, 0, 1)"),
                             QStringLiteral("PRAGMA writable_schema = ON"),
                             QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'CREATE VIRTUAL', %1) "
-                                           "WHERE name = 'calibrationLogTable'")
+                                           "WHERE name = 'titrationCycleTable'")
                                 .arg(words)};
     };
     if (shape == QLatin1String("virtual table written with a TAB"))
