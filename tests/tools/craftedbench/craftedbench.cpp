@@ -208,7 +208,12 @@ int main(int argc, char *argv[])
         for (const QString &size : app.arguments().at(sizesAt + 1).split(QLatin1Char(',')))
             sizes << size.toLongLong();
     }
-    std::printf("\n%-12s %10s %10s %12s %12s %8s\n", "plain file", "size MB", "import", "import s", "shell s",
+    // The floor of the held times: the event loop with nothing to do, as long as a large import.
+    QElapsedTimer idle;
+    idle.start();
+    const Figures nothing = measure([] {}, [&] { return idle.elapsed() > 3000; });
+    std::printf("\nthe event loop with nothing to do for 3 s: held at most %.1f ms\n", nothing.heldMs);
+    std::printf("%-12s %10s %10s %12s %12s %8s\n", "plain file", "size MB", "import", "import s", "shell s",
                 "held ms");
     for (const qint64 megabytes : qAsConst(sizes)) {
         const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
