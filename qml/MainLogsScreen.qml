@@ -214,6 +214,11 @@ Rectangle {
             warningPopup.display(qsTr("Import"), qsTr("History file not usable"))
         }
 
+        // The titrator sent a history file of another version.
+        function onNewDatabaseIncompatible() {
+            warningPopup.display(qsTr("Import"), qsTr("History File Version is Incompatible"))
+        }
+
         // The program could not store the set.
         function onNewDatabaseNotStored() {
             warningPopup.display(qsTr("Import"), qsTr("History file not saved"))

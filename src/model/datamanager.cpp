@@ -281,14 +281,17 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
                           ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.close();
+    // Read only, and never through a write-ahead log: nothing is written in or beside the file.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(dBName);
-    if (!db.open() || !HistoryFileCheck::admit(db)) {
+    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read. The connection is left on an empty
         // database in memory, so that a later query that reopens the connection never
         // reaches the file without the guards.
         qDebug() << "Refusing to open the history file" << dBName << db.lastError().text();
         db.close();
+        db.setConnectOptions(QString());
         db.setDatabaseName(QStringLiteral(":memory:"));
         showNothing();
         sayNotUsable();

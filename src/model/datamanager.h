@@ -193,6 +193,9 @@ signals:
     void newDatabaseRefused();
     // The set could not be stored in the local database.
     void newDatabaseNotStored();
+    // The titrator sent a history file of another version (a table read by position has
+    // other columns there); nothing was registered.
+    void newDatabaseIncompatible();
     // The opened set is no usable history file: its file was refused at opening (nothing of
     // it is shown), or a read of its rows failed while it loaded (a value past the size bound).
     void historyFileNotUsable();

@@ -99,24 +99,32 @@ void DataManager::updateTitratorStatus(QString serial, bool isOnline)
 
 void DataManager::updateDatabaseLogFiles(QString serial)
 {
-    HistoryFileModel record;
     TitratorDevice *device = m_titratorManager ? m_titratorManager->getTitrator(serial) : nullptr;
     if (!device)
         return;
-    switch (record.registerHistoryFile(serial, device->latestDbFileName())) {
-    case HistoryFileModel::Registration::Added:
-        emit newDatabaseAdded();
-        break;
-    case HistoryFileModel::Registration::AlreadyRegistered:
-        emit newDatabaseNotAdded();
-        break;
-    case HistoryFileModel::Registration::Refused:
-        emit newDatabaseRefused();
-        break;
-    case HistoryFileModel::Registration::NotStored:
-        emit newDatabaseNotStored();
-        break;
-    }
+    // The file is read whole on a worker thread; the window goes on meanwhile.
+    auto *record = new HistoryFileModel(this);
+    connect(record, &HistoryFileModel::registrationEnded, this, [this, record](HistoryFileModel::Registration ended) {
+        record->deleteLater();
+        switch (ended) {
+        case HistoryFileModel::Registration::Added:
+            emit newDatabaseAdded();
+            break;
+        case HistoryFileModel::Registration::AlreadyRegistered:
+            emit newDatabaseNotAdded();
+            break;
+        case HistoryFileModel::Registration::Refused:
+            emit newDatabaseRefused();
+            break;
+        case HistoryFileModel::Registration::Incompatible:
+            emit newDatabaseIncompatible();
+            break;
+        case HistoryFileModel::Registration::NotStored:
+            emit newDatabaseNotStored();
+            break;
+        }
+    });
+    record->registerHistoryFileLater(serial, device->latestDbFileName());
 }
 
 void DataManager::settitratorList(QString type, QString name, QString serial, QString version,

@@ -1,13 +1,23 @@
 // The settings and the schema check of connections on history files.
 #include "historyfilecheck.h"
 
+#include "logtableschema.h"
+
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QVector>
 
 #include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -31,6 +41,276 @@ bool setSwitch(sqlite3 *handle, int option, int value, int since)
     return now == value;
 }
 
+// ---- The schema table in the file's own pages -----------------------------------------------
+
+// The schema table's pages visited at most: its records within the bounds fill far fewer
+// (overflow pages are not visited, a record's size stands in its cell).
+constexpr int schemaPageLimit = 1024;
+
+quint32 bigEndian32(const uchar *at)
+{
+    return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
+}
+
+// A variable-length integer of the file format at `at`; false when it runs past `end`.
+bool readVarint(const uchar *page, int at, int end, quint64 *value)
+{
+    quint64 result = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at + i >= end)
+            return false;
+        const uchar byte = page[at + i];
+        if (i == 8) {
+            result = (result << 8) | byte;
+            break;
+        }
+        result = (result << 7) | (byte & 0x7f);
+        if (!(byte & 0x80))
+            break;
+    }
+    *value = result;
+    return true;
+}
+
+// Whether the records of the file's schema table, read from its b-tree pages through the
+// connection's own file before the engine has parsed any of them, stay within the count and
+// byte bounds. Only the cells' sizes are read: nothing of the records themselves.
+bool schemaWithinBounds(sqlite3 *handle)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods) {
+        qDebug() << "No file under the history connection";
+        return false;
+    }
+    sqlite3_int64 size = 0;
+    uchar header[100];
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < qint64(sizeof header)
+        || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK
+        || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return false;
+    int pageSize = header[16] << 8 | header[17];
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    const int usable = pageSize - header[20];
+    if (usable < 480)
+        return false;
+    const qint64 pageCount = size / pageSize;
+
+    QByteArray buffer(pageSize, Qt::Uninitialized);
+    const auto *page = reinterpret_cast<const uchar *>(buffer.constData());
+    QVector<quint32> pending {1};
+    QSet<quint32> visited;
+    qint64 entries = 0;
+    quint64 bytes = 0;
+    while (!pending.isEmpty()) {
+        const quint32 number = pending.takeLast();
+        if (number < 1 || number > pageCount || visited.contains(number) || visited.size() >= schemaPageLimit)
+            return false;
+        visited.insert(number);
+        if (file->pMethods->xRead(file, buffer.data(), pageSize, (sqlite3_int64(number) - 1) * pageSize) != SQLITE_OK)
+            return false;
+        const int at = number == 1 ? 100 : 0;
+        const bool leaf = page[at] == 0x0d;
+        if (!leaf && page[at] != 0x05)
+            return false;
+        const int cells = page[at + 3] << 8 | page[at + 4];
+        const int pointers = at + (leaf ? 8 : 12);
+        if (pointers + 2 * cells > usable)
+            return false;
+        if (!leaf)
+            pending.append(bigEndian32(page + at + 8));
+        for (int i = 0; i < cells; ++i) {
+            const int cell = page[pointers + 2 * i] << 8 | page[pointers + 2 * i + 1];
+            if (cell < pointers + 2 * cells || cell >= usable)
+                return false;
+            if (!leaf) {
+                if (cell + 4 > usable)
+                    return false;
+                pending.append(bigEndian32(page + cell));
+                continue;
+            }
+            quint64 payload = 0;
+            if (!readVarint(page, cell, usable, &payload))
+                return false;
+            bytes += payload;
+            if (++entries > HistoryFileCheck::entryLimit || bytes > quint64(HistoryFileCheck::schemaLimit)) {
+                qDebug() << "The schema of the history file is past its bounds:" << entries << "entries," << bytes
+                         << "bytes so far";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Limits of the connection, lowered while the engine parses the schema and restored after.
+struct ParseLimit
+{
+    int id;
+    int value;
+};
+
+const ParseLimit parseLimits[] = {
+    {SQLITE_LIMIT_LENGTH, HistoryFileCheck::schemaLimit},
+    {SQLITE_LIMIT_SQL_LENGTH, HistoryFileCheck::schemaLimit},
+    {SQLITE_LIMIT_EXPR_DEPTH, 100},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 50},
+    {SQLITE_LIMIT_COLUMN, 1000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 50},
+};
+
+// Has the engine parse the schema (the first statement that names a table of the file does)
+// with the limits lowered.
+bool parseSchema(const QSqlDatabase &db, sqlite3 *handle)
+{
+    int before[sizeof parseLimits / sizeof *parseLimits];
+    int i = 0;
+    for (const ParseLimit &limit : parseLimits)
+        before[i++] = sqlite3_limit(handle, limit.id, limit.value);
+    QSqlQuery query(db);
+    const bool parsed = query.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master")) && query.next();
+    if (!parsed)
+        qDebug() << "Cannot parse the schema of" << db.databaseName() << query.lastError().text();
+    query.finish();
+    i = 0;
+    for (const ParseLimit &limit : parseLimits)
+        sqlite3_limit(handle, limit.id, before[i++]);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, HistoryFileCheck::valueLimit);
+    return parsed;
+}
+
+// ---- What the engine holds ------------------------------------------------------------------
+
+bool isStatistics(const QString &table)
+{
+    return table.compare(QLatin1String("sqlite_stat1"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("sqlite_stat4"), Qt::CaseInsensitive) == 0;
+}
+
+// The file's tables as the engine lists them; false when one is anything but a plain table.
+// `withoutRowid` gets those of them stored without row ids.
+bool readTables(const QSqlDatabase &db, QStringList *tables, QSet<QString> *withoutRowid)
+{
+    QSqlQuery list(db);
+    list.setForwardOnly(true);
+    if (!list.exec(QStringLiteral("PRAGMA main.table_list"))) {
+        qDebug() << "Cannot list the tables of" << db.databaseName() << list.lastError().text();
+        return false;
+    }
+    while (list.next()) {
+        const QString name = list.value(1).toString();
+        const QString type = list.value(2).toString();
+        if (list.value(0).toString() != QLatin1String("main") || name == QLatin1String("sqlite_schema"))
+            continue;
+        if (type != QLatin1String("table")) {
+            qDebug() << "History file" << db.databaseName() << "holds the" << type << name;
+            return false;
+        }
+        *tables << name;
+        if (list.value(4).toInt() != 0)
+            withoutRowid->insert(name);
+    }
+    return !list.lastError().isValid();
+}
+
+QString entryKey(const QString &type, const QString &name)
+{
+    return type + QLatin1Char(':') + name.toLower();
+}
+
+// A pragma of one table or index name, read as rows; false when it fails.
+bool readPragma(const QSqlDatabase &db, const QString &statement, const QString &name,
+                const std::function<bool(const QSqlQuery &)> &row)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        return false;
+    query.bindValue(0, name);
+    if (!query.exec()) {
+        qDebug() << "Cannot read" << statement << name << query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        if (!row(query))
+            return false;
+    }
+    return !query.lastError().isValid();
+}
+
+// The columns the program reads by position in the tables of a history file, in order. The
+// log loaders read the titration, standardisation and calibration logs by the positions of
+// LogTableSchema; the method loader reads the method, electrode, titrant and titration setup
+// tables up to the columns named here; the cycle readers and the settings snapshot the rest.
+const QVector<QPair<QString, QStringList>> &expectedColumns()
+{
+    static const QVector<QPair<QString, QStringList>> tables = [] {
+        QVector<QPair<QString, QStringList>> all;
+        const auto names = [](const QVector<LogTableSchema::Column> &columns) {
+            QStringList list;
+            for (const LogTableSchema::Column &column : columns)
+                list << QLatin1String(column.name);
+            return list;
+        };
+        all.append({QStringLiteral("titrationLogTable"), names(LogTableSchema::titrationLog())});
+        all.append({QStringLiteral("standardisationLogTable"), names(LogTableSchema::standardisationLog())});
+        all.append({QStringLiteral("calibrationLogTable"), names(LogTableSchema::calibrationLog())});
+        static const char *const others[][2] = {
+            {"measurementLogTable",
+             "id,readMode,iseType,stirSpeed,sampleId,sampleIdValue,significantDigit,directMeasurementUnit,scaledValue,"
+             "mv,sensorName,temperature,isAtc,isAlarmActive,stabilizeState,logCreatedAt,logUpdatedAt,resolution,"
+             "calLogId,calAvg,calDateTime"},
+            {"titrationCycleTable",
+             "id,cycleNo,sampleId,calcon,calcon2,calcon3,veqp,veqp2,veqp3,initialpH,inclInAvg,titrationId,graphPoints,"
+             "mcreatedAt,mupdatedAt,lastRunTime,sampleAmountValue,reagentAmountValue,standAmountValue,temperature,"
+             "runningDuration,cycleImage,epValue1,epValue2,logIndex,isSelected,displayUnit"},
+            {"mkaTitrationCycleTable",
+             "id,cycleNo,titrationID,avgCalconc,avgVolume,sampleAmountValue,temperature,runningDuration,avgmVvalue,"
+             "avgPrecision,spikeRecovery,slope,mcreatedAt,mupdatedAt,lastRuntime,inclAvg,isSelected,logIndex"},
+            {"mkaAdditionTable",
+             "id,additionNo,cycleNo,titrationID,volume,mVvalue,calConc,precision,mcreatedAt,mupdatedAt,drift,slope,E0"},
+            {"calibrationCycleTable",
+             "id,calibrationID,timestamp,voltage,volume,slope,calValue,temperature,cycleNo,offset,temperatureMode,"
+             "resolution,mcreatedAt,mupdatedAt,buffer,electrodeType"},
+            {"electrodeSetupTable",
+             "id,electrodeName,electrodeType,bufferGroup,resolution,iseType,significantDigits,methodId,"
+             "directMeasureUnit,mcreatedAt,mupdatedAt"},
+            {"titrantSetupTable",
+             "id,titrantName,titrantName_userDefined,titrantID,concInputMode,concInputMode_manualEntry,"
+             "concInputMode_Unit,nominalConc,nominalConc_Unit,titerRatio,standTechnique,noOfEndPoints,endPointsValues,"
+             "endPointsValueSecond,endPoint_Unit,resultUnits,standReactionRatio,standardName,standardName_userDefined,"
+             "standAmount,standAmount_Value,standAmount_Unit,standMolecularWeight,standardPurity,standConcentration,"
+             "preDoseTitrantVolume,maxTotalVolume,standProcessControl,preStirDuration,stirSpeed,titrantConcentration,"
+             "titrantConcentration_Value,titrantMolecularWeight,methodId,mcreatedAt,mupdatedAt,"
+             "standMolecularWeight_Unit,standardPurity_Unit,standConcentration_Unit,preDoseTitrantVolume_Unit,"
+             "maxTotalVolume_Unit,preStirDuration_Unit,titrantMolecularWeight_Unit"},
+            {"titrationSetupTable",
+             "id,titrantName,titrationTechnique,noOfEndPoints,endPointValues,endPointValues_Second,"
+             "endPointValues_Third,displayUnits,titrationType,blankRequired,blankRequiredValue,resultUnits,"
+             "resultUnitsValue,reactionRatio,reagentAmount,reagentAmountValue,reagentMolecularWeight,reagentPurity,"
+             "reagentWeight,reagentVolume,reagentConcentration,sampleMolecularWeight,sampleDensity,"
+             "preDoseTitrantVolume,maxTotalTitrantVolume,titrationProcessControl,preStirDuration,stirSpeed,sampleID,"
+             "sampleIDValue,sampleAmount,sampleAmountValue,reagentReactionRatio,titrantReactionRatio,iseType,"
+             "totalSolutionVolume,mkaProcessControl,mkaProcessControlConstant,mkaProcessControlMeasurement,"
+             "mkaProcessControlPrecision,methodId,mcreatedAt,mupdatedAt,titrantConcentration,blankConcentration"},
+            {"setupTable",
+             "id,language,date,dateFormat_Index,time,timeFormat_Index,temperatureFormat_Index,instrumentName,"
+             "displaybrightness,temperatureInput,temperatureInputAtc,temperatureOffset,screenSensitivity,"
+             "screenSaverTime,buretteSize,installationDate,currentMethodId,isDataUpdated,mcreatedAt,mupdatedAt"},
+            {"methodSetupTable",
+             "id,methodName,methodPassword,lastTitration,lastCalibration,lastStandardization,titrantConcentration,"
+             "blankConcentration,sampleConcentration,mcreatedAt,mupdatedAt,isChangeFromHome"},
+        };
+        for (const auto &table : others)
+            all.append({QLatin1String(table[0]), QString::fromLatin1(table[1]).split(QLatin1Char(','))});
+        return all;
+    }();
+    return tables;
+}
+
 } // namespace
 
 namespace HistoryFileCheck {
@@ -50,12 +330,17 @@ bool guard(const QSqlDatabase &db)
 #ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
         && setSwitch(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, 3031000)
 #endif
-        ;
+        // No virtual table of the file can run a module's code, not even to list its columns.
+        && sqlite3_drop_modules(handle, nullptr) == SQLITE_OK;
     if (!set) {
         qDebug() << "Cannot set the guards of the connection on" << db.databaseName();
         return false;
     }
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, valueLimit);
+    // The engine parses the whole schema at the first statement that needs it: its size is
+    // bounded before any statement, and the parse runs under lowered limits.
+    if (!schemaWithinBounds(handle))
+        return false;
     // Reading needs no CHECK constraint; the integrity check would otherwise evaluate the
     // file's own expressions for every row.
     QSqlQuery query(db);
@@ -63,58 +348,170 @@ bool guard(const QSqlDatabase &db)
         qDebug() << "Cannot set the guards of the connection on" << db.databaseName() << query.lastError().text();
         return false;
     }
-    return true;
+    return parseSchema(db, handle);
 }
 
 bool hasPlainTables(const QSqlDatabase &db)
 {
     QStringList tables;
-    {
-        QSqlQuery schema(db);
-        schema.setForwardOnly(true);
-        if (!schema.exec(QStringLiteral("SELECT type, name, sql FROM main.sqlite_master"))) {
-            qDebug() << "Cannot read the schema of" << db.databaseName() << schema.lastError().text();
-            return false;
-        }
-        while (schema.next()) {
-            const QString type = schema.value(0).toString();
-            const QString name = schema.value(1).toString();
-            if (type == QLatin1String("index"))
-                continue;
-            // SQLite keeps the statement's leading words in upper case.
-            if (type != QLatin1String("table")
-                || schema.value(2).toString().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-                qDebug() << "History file" << db.databaseName() << "holds the" << type << name;
-                return false;
-            }
-            tables << name;
-        }
-        if (schema.lastError().isValid())
-            return false;
-    }
-    QSqlQuery columns(db);
-    columns.setForwardOnly(true);
-    // Hidden columns are those of virtual tables (1) and generated ones (2 and 3).
-    if (!columns.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(:table) WHERE hidden != 0")))
+    QSet<QString> withoutRowid;
+    if (!readTables(db, &tables, &withoutRowid))
         return false;
+
+    // Every entry the engine holds, to be matched with the rows of the schema table.
+    QHash<QString, int> held;
     for (const QString &table : qAsConst(tables)) {
-        columns.bindValue(QStringLiteral(":table"), table);
-        if (!columns.exec() || !columns.next()) {
-            qDebug() << "Cannot read the columns of" << table << columns.lastError().text();
-            return false;
-        }
-        if (columns.value(0).toInt() != 0) {
+        ++held[entryKey(QStringLiteral("table"), table)];
+        // Hidden columns are those of virtual tables (1) and generated ones (2 and 3).
+        const bool plainColumns = readPragma(db, QStringLiteral("SELECT hidden FROM pragma_table_xinfo(?, 'main')"), table,
+                                             [](const QSqlQuery &column) { return column.value(0).toInt() == 0; });
+        if (!plainColumns) {
             qDebug() << "History file" << db.databaseName() << "has generated or hidden columns in" << table;
             return false;
         }
-        columns.finish();
+        // Indexes of expressions or of some rows would run the file's expressions in the
+        // integrity check and in reads; a titrator makes none.
+        QStringList indexes;
+        const bool plainIndexes = readPragma(
+            db, QStringLiteral("SELECT name, origin, partial FROM pragma_index_list(?, 'main')"), table,
+            [&](const QSqlQuery &index) {
+                if (index.value(2).toInt() != 0)
+                    return false;
+                // The primary key of a table without row ids is the table itself.
+                if (!(withoutRowid.contains(table) && index.value(1).toString() == QLatin1String("pk")))
+                    indexes << index.value(0).toString();
+                return true;
+            });
+        for (const QString &index : qAsConst(indexes)) {
+            if (!plainIndexes
+                || !readPragma(db, QStringLiteral("SELECT cid, key FROM pragma_index_xinfo(?, 'main')"), index,
+                               [](const QSqlQuery &column) {
+                                   return column.value(1).toInt() == 0 || column.value(0).toInt() != -2;
+                               })) {
+                qDebug() << "History file" << db.databaseName() << "has an index of expressions or of some rows on"
+                         << table;
+                return false;
+            }
+            ++held[entryKey(QStringLiteral("index"), index)];
+        }
+        if (!plainIndexes)
+            return false;
+    }
+
+    // A row of the schema table that made no table or index of these (a trigger, a second
+    // statement under a table's name) is refused, whatever its text says.
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT type, name FROM main.sqlite_master"))) {
+        qDebug() << "Cannot read the schema of" << db.databaseName() << rows.lastError().text();
+        return false;
+    }
+    while (rows.next()) {
+        const QString key = entryKey(rows.value(0).toString(), rows.value(1).toString());
+        if (held.value(key) <= 0) {
+            qDebug() << "History file" << db.databaseName() << "holds the" << rows.value(0).toString()
+                     << rows.value(1).toString();
+            return false;
+        }
+        --held[key];
+    }
+    return !rows.lastError().isValid();
+}
+
+bool hasExpectedColumns(const QSqlDatabase &db)
+{
+    QStringList tables;
+    QSet<QString> withoutRowid;
+    if (!readTables(db, &tables, &withoutRowid))
+        return false;
+    for (const auto &expected : expectedColumns()) {
+        for (const QString &table : qAsConst(tables)) {
+            if (table.compare(expected.first, Qt::CaseInsensitive) != 0)
+                continue;
+            int position = 0;
+            const bool inOrder = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
+                                            [&](const QSqlQuery &column) {
+                                                const int at = position++;
+                                                return at >= expected.second.size()
+                                                    || column.value(0).toString().compare(expected.second.at(at),
+                                                                                          Qt::CaseInsensitive)
+                                                    == 0;
+                                            });
+            if (!inOrder) {
+                qDebug() << "History file" << db.databaseName() << "has other columns in" << table;
+                return false;
+            }
+        }
     }
     return true;
 }
 
+Verdict examine(const QSqlDatabase &db, Use use)
+{
+    if (!guard(db) || !hasPlainTables(db))
+        return Verdict::NotUsable;
+    if (use == Use::Reading) {
+        QStringList tables;
+        QSet<QString> withoutRowid;
+        readTables(db, &tables, &withoutRowid);
+        for (const QString &table : qAsConst(tables)) {
+            if (isStatistics(table)) {
+                // Statistics of outside would steer the planner; the import removes them.
+                qDebug() << "History file" << db.databaseName() << "holds planner statistics";
+                return Verdict::NotUsable;
+            }
+        }
+    }
+    return hasExpectedColumns(db) ? Verdict::Admitted : Verdict::Incompatible;
+}
+
 bool admit(const QSqlDatabase &db)
 {
-    return guard(db) && hasPlainTables(db);
+    return examine(db, Use::Reading) == Verdict::Admitted;
+}
+
+bool dropStatistics(const QSqlDatabase &db)
+{
+    QStringList tables;
+    QSet<QString> withoutRowid;
+    if (!readTables(db, &tables, &withoutRowid))
+        return false;
+    QSqlQuery query(db);
+    // Freed pages need not be overwritten in the program's own copy.
+    query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
+    for (const QString &table : qAsConst(tables)) {
+        if (!isStatistics(table))
+            continue;
+        // The name is one of the two allowed above, in the file's letter case.
+        if (!query.exec(QStringLiteral("DROP TABLE main.\"%1\"").arg(table))) {
+            qDebug() << "Cannot remove the statistics of" << db.databaseName() << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool useRollbackJournal(const QString &path)
+{
+    const QString log = path + QStringLiteral("-wal");
+    if (QFile::exists(log) && QFileInfo(log).size() == 0) {
+        QFile::remove(log);
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    file.close();
+    // Bytes 18 and 19 are the versions to write and to read: 2 for a write-ahead log.
+    if (header.size() < 20 || !header.startsWith(QByteArrayLiteral("SQLite format 3"))
+        || (header.at(18) != 2 && header.at(19) != 2))
+        return true;
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x01\x01", 2) != 2) {
+        qDebug() << "Cannot make" << path << "a rollback-journal file" << file.errorString();
+        return false;
+    }
+    return file.flush();
 }
 
 } // namespace HistoryFileCheck

@@ -1,13 +1,18 @@
 // A history file comes from outside: a titrator, or whoever answered in its place. It is read
 // only as the plain tables a titrator writes. Every connection on such a file is set so that
 // nothing of the file's schema runs code when the program reads it (views and triggers are
-// switched off in the engine, the schema's functions are not trusted, CHECK constraints are
-// not evaluated) and no value it reads or makes can pass a size bound; and a file whose schema
-// holds anything but plain tables and their indexes is refused before any of its tables is
-// read. The import and the opening of a set both go through admit().
+// switched off in the engine, the schema's functions are not trusted, no virtual table module
+// is there, CHECK constraints are not evaluated) and no value it reads or makes can pass a size
+// bound. The file's schema is measured in the file's own pages before the engine parses any of
+// it, and parsed under lowered limits; then the engine says what the file holds, and a file
+// holding anything but plain tables and their plain indexes is refused before any of its
+// tables is read. The import and the opening of a set both go through admit() (the import
+// through examine()).
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
 
 namespace HistoryFileCheck {
 
@@ -17,17 +22,53 @@ namespace HistoryFileCheck {
 // cycle image is used only up to 4 MiB).
 constexpr int valueLimit = 64 * 1024 * 1024;
 
-// Sets an opened connection on a history file as described above. False when it is no SQLite
-// connection of this process's SQLite or a setting is refused; the connection must not be
-// read then.
+// A titrator's schema is a few dozen statements of about 22 KB in all. A file whose schema
+// records (the statements with their names) take more bytes than this, or are more than
+// entryLimit, is refused before the engine parses any of it.
+constexpr int schemaLimit = 256 * 1024;
+constexpr int entryLimit = 500;
+
+// What examine() found.
+enum class Verdict {
+    Admitted,     // the program may read the file on this connection
+    NotUsable,    // no SQLite file, a schema past the bounds, or more than plain tables
+    Incompatible, // a table the program reads by position has other columns where it reads
+};
+
+// What the connection is for: the import may still hold the planner's statistics tables of
+// the file (it removes them from its copy with dropStatistics()); a set being read may not.
+enum class Use { Import, Reading };
+
+// Sets an opened connection on a history file as described above, and has the engine parse
+// the file's schema within the bounds. False when it is no SQLite connection of this
+// process's SQLite, a setting is refused or the schema is past a bound or cannot be parsed;
+// the connection must not be read then.
 bool guard(const QSqlDatabase &db);
 
-// Whether the file's schema holds only tables and indexes, every table a plain one: no view,
-// no trigger, no virtual table, no generated or hidden column. False when the schema cannot
-// be read.
+// Whether the engine holds the file's schema entries as plain tables and plain indexes only:
+// no view, no trigger, no virtual or shadow table, no generated or hidden column, no index
+// of an expression or of some rows, and no entry of the schema table that is not one of
+// them. False when the schema cannot be read.
 bool hasPlainTables(const QSqlDatabase &db);
 
-// guard(), then hasPlainTables(): whether the program may read the file on this connection.
+// Whether every table that the program reads by column position has, as far as it has
+// columns, the columns the program reads there; columns after them are allowed.
+bool hasExpectedColumns(const QSqlDatabase &db);
+
+// guard(), hasPlainTables() and hasExpectedColumns(); for reading, no statistics either.
+Verdict examine(const QSqlDatabase &db, Use use);
+
+// examine() for reading: whether the program may read the file on this connection.
 bool admit(const QSqlDatabase &db);
+
+// Removes the planner's statistics tables from an admitted file opened for writing, so that
+// no statistics of outside make the program's reads slow. False when one cannot be removed.
+bool dropStatistics(const QSqlDatabase &db);
+
+// Makes the file at `path` (a copy of the program's own) a rollback-journal file when its
+// header says write-ahead log, so that no reader of it makes a log or a shared-memory file
+// beside it; an empty log and its shared-memory file that a reader left beside it before are
+// removed. Changes nothing else; false when the file cannot be read or changed.
+bool useRollbackJournal(const QString &path);
 
 } // namespace HistoryFileCheck

@@ -40,6 +40,8 @@ static bool openDefault()
     if (db.isOpen() && db.databaseName() == path())
         return true;
     db.close();
+    // The connection may have read a history file, which it opens read-only.
+    db.setConnectOptions(QString());
     db.setDatabaseName(path());
     if (!db.open()) {
         qDebug() << "Cannot open the local database" << path() << db.lastError().text();

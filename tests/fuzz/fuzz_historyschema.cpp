@@ -1,16 +1,20 @@
-// The schema of a history file, as SQL text: its CREATE and INSERT statements make a database,
-// the import's check of history files (HistoryFileCheck) stands in front, and every file it
-// admits is read with the statements of the import, the loaders and the export. What is
-// checked: a file the check admits runs none of its own code and no read of it runs without
-// end (each statement gets a budget of SQLite steps far above what the rows made here need),
-// and no value past the bound is ever made.
+// The schema of a history file, as SQL text: its CREATE, INSERT and UPDATE statements (with
+// ANALYZE, and the pragmas that write the schema table's text or set a write-ahead log) make a
+// database file, the import's check of history files (HistoryFileCheck) stands in front on a
+// connection of its own, and every file it admits is read with the statements of the import,
+// the loaders and the export. What is checked: a file the check admits runs none of its own
+// code and no read of it runs without end (each statement gets a budget of SQLite steps far
+// above what the rows made here need), and no value past the bound is ever made.
 #include "fuzzsupport.h"
 #include "historyfilecheck.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -64,7 +68,7 @@ const QStringList &programReads()
 {
     static const QStringList reads = {
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
-        QStringLiteral("PRAGMA quick_check"),
+        QStringLiteral("PRAGMA main.integrity_check(1)"),
         QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"),
         QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
         QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
@@ -100,8 +104,10 @@ void makeFile(QSqlDatabase &db, const QString &schema)
     int made = 0;
     for (const QString &part : schema.split(QLatin1Char(';'))) {
         const QString statement = part.trimmed();
-        if (!statement.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
-            && !statement.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+        bool allowed = false;
+        for (const char *start : {"CREATE", "INSERT", "UPDATE", "ANALYZE", "PRAGMA writable_schema", "PRAGMA journal_mode"})
+            allowed = allowed || statement.startsWith(QLatin1String(start), Qt::CaseInsensitive);
+        if (!allowed)
             continue;
         if (++made > 40 || budget.remaining <= 0)
             break;
@@ -150,18 +156,42 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
+// The file every input makes, in the temporary data folder of the fuzz run.
+const QString &filePath()
+{
+    static const QString path = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/history");
+    }();
+    return path;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 16384)
         return 0;
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(filePath() + QLatin1String(suffix));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.setDatabaseName(filePath());
         if (!db.open())
             std::abort();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         makeFile(db, FuzzSupport::text(data, size));
-        if (HistoryFileCheck::admit(db))
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    // As the import reads it: on a connection of its own, through the check.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(filePath());
+        if (HistoryFileCheck::useRollbackJournal(filePath()) && db.open()
+            && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted) {
             readAdmitted(db);
+            HistoryFileCheck::dropStatistics(db);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);

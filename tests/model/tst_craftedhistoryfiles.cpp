@@ -1,9 +1,12 @@
 // History files made to harm the program: a view, a view over an endless recursive query, a
 // generated column of 100 MB a row, a trigger or a virtual table in place of a table that the
-// import, the loaders or the export read. Each is refused at the import and, when an older
-// registered set's file has become one, at its opening, with nothing read from it and the
-// memory of the process not grown; the shapes a titrator's file can have are still accepted,
-// and a value past the size bound in a plain table is said, not loaded.
+// import, the loaders or the export read, stored texts that hide what the engine makes of
+// them, schemas of tens of megabytes, indexes of expressions, a column in the middle of a
+// table read by position. Each is refused at the import and, when an older registered set's
+// file has become one, at its opening, with nothing read from it and the memory of the
+// process not grown; indexes lacking entries are found at the import. The shapes a
+// titrator's file can have are still accepted, with nothing written beside the file when it
+// is read, and a value past the size bound in a plain table is said, not loaded.
 #include "datamanager.h"
 #include "craftedhistory.h"
 #include "historydatabase.h"
@@ -46,6 +49,37 @@ qint64 peakGrowthKb(const std::function<void()> &work)
     work();
     const qint64 peak = LoadFigures::statusKb("VmHWM:");
     return before < 0 || peak < 0 ? -1 : qMax<qint64>(0, peak - before);
+}
+
+// Whether the file's schema table names the table, read on a connection of its own.
+bool hasTable(const QString &path, const QString &table)
+{
+    bool found = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tables"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        found = db.open() && query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
+        query.addBindValue(table);
+        found = found && query.exec() && query.next();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tables"));
+    return found;
+}
+
+// Whether no log, shared-memory or journal file of the engine lies beside the file.
+bool nothingBeside(const QString &path)
+{
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        if (QFile::exists(path + QLatin1String(suffix))) {
+            qWarning() << "beside the file:" << path + QLatin1String(suffix);
+            return false;
+        }
+    }
+    return true;
 }
 
 void verifyMemory(qint64 growthKb)
@@ -112,6 +146,8 @@ void CraftedHistoryFilesTest::craftedShapes()
 void CraftedHistoryFilesTest::craftedFilesRefusedAtImport_data()
 {
     craftedShapes();
+    for (const QString &shape : CraftedHistory::damagedShapes())
+        QTest::newRow(qPrintable(shape)) << shape;
 }
 
 void CraftedHistoryFilesTest::craftedFilesRefusedAtImport()
@@ -125,7 +161,8 @@ void CraftedHistoryFilesTest::craftedFilesRefusedAtImport()
         HistoryFileModel record;
         registration = record.registerHistoryFile(serial, path);
     });
-    QCOMPARE(int(registration), int(HistoryFileModel::Registration::Refused));
+    QCOMPARE(int(registration), int(CraftedHistory::isOtherVersion(shape) ? HistoryFileModel::Registration::Incompatible
+                                                                          : HistoryFileModel::Registration::Refused));
     QCOMPARE(historyRows(), 0);
     QVERIFY(!QFile::exists(path));
     verifyMemory(growth);
@@ -177,10 +214,12 @@ void CraftedHistoryFilesTest::titratorShapesAccepted_data()
     QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("methods");
     QTest::newRow("as the titrator writes it") << QStringLiteral("as the titrator writes it") << 2;
-    QTest::newRow("indexes") << QStringLiteral("indexes of expressions and partial ones") << 2;
+    QTest::newRow("indexes") << QStringLiteral("indexes on columns") << 2;
     QTest::newRow("CHECK constraints") << QStringLiteral("CHECK constraints that a read never evaluates") << 2;
     QTest::newRow("without rowid, capitals") << QStringLiteral("table without rowid and table names in capitals") << 2;
     QTest::newRow("older file") << QStringLiteral("older file without methods and settings") << 0;
+    QTest::newRow("statistics") << QStringLiteral("statistics claiming one row per table") << 2;
+    QTest::newRow("write-ahead log") << QStringLiteral("write-ahead log header") << 2;
 }
 
 void CraftedHistoryFilesTest::titratorShapesAccepted()
@@ -195,9 +234,14 @@ void CraftedHistoryFilesTest::titratorShapesAccepted()
     QCOMPARE(record.titrationCount(), 4);
     QCOMPARE(record.methodCount(), methods);
 
+    // What would steer or go beside the reads is gone from the program's copy.
+    QVERIFY(!hasTable(path, QStringLiteral("sqlite_stat1")));
+    QVERIFY(nothingBeside(path));
+
     DataManager dm;
     SignalRecorder recorder(&dm);
     QVERIFY(loadHistoryFile(dm, path));
+    QVERIFY(nothingBeside(path));
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
     QCOMPARE(items(dm.titrationLogList()).size(), 3);
     QCOMPARE(items(dm.mkaLogList()).size(), 1);

@@ -1,6 +1,9 @@
 // historyFileTable of the local database, and the registration of a
-// downloaded titrator database. The downloaded file is only inspected, on a
-// read-only connection of its own; the default connection is never touched.
+// downloaded titrator database. The downloaded file is inspected on a
+// connection of its own (on a worker thread for an import from the window);
+// the default connection is never touched. The file is the program's own copy:
+// the inspection makes it a rollback-journal file and removes the planner's
+// statistics of it, and changes nothing else.
 #include "historyfilemodel.h"
 
 #include "historyfilecheck.h"
@@ -8,8 +11,10 @@
 #include "localdatabase.h"
 #include "systemclock.h"
 
+#include <QAtomicInt>
 #include <QDebug>
 #include <QFile>
+#include <QThread>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -45,11 +50,14 @@ bool hasLogTables(const QSet<QString> &names)
 }
 
 // A file cut short or damaged in transfer fails this check, though its table
-// list (on the first page) may still read.
+// list (on the first page) may still read; so does one whose indexes lack
+// entries of their tables or hold others, which would give reads that miss
+// rows. The whole file is read: up to the first fault found.
 bool isIntact(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("PRAGMA main.integrity_check(1)")) && query.next()
         && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
@@ -72,7 +80,14 @@ HistoryFileModel::HistoryFileModel(QObject *parent)
     createTable();
 }
 
-HistoryFileModel::~HistoryFileModel() = default;
+HistoryFileModel::~HistoryFileModel()
+{
+    // A check under way ends first: it reads the file and stores into this object's results.
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
 
 void HistoryFileModel::createTable()
 {
@@ -90,8 +105,8 @@ bool HistoryFileModel::addHistoryFile(QString serialNo, QString fileName)
     return registerHistoryFile(serialNo, fileName) == Registration::Added;
 }
 
-HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QString &serialNo,
-                                                                     const QString &fileName)
+HistoryFileModel::Registration HistoryFileModel::beginRegistration(const QString &serialNo,
+                                                                   const QString &fileName)
 {
     m_historyFileName = fileName;
     m_startTime = now();
@@ -111,12 +126,56 @@ HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QStri
         qDebug() << "Not registering" << m_historyFileName << "outside the folder of" << m_serialNo;
         return Registration::Refused;
     }
-    if (!readFile(m_historyFileName)) {
-        qDebug() << "Not registering" << m_historyFileName << ": not a titrator database";
+    return Registration::Added;
+}
+
+HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspection &inspection)
+{
+    if (!inspection.accepted) {
+        qDebug() << "Not registering" << m_historyFileName << ": not a titrator database of this version";
         removeUnregistered(m_historyFileName);
-        return Registration::Refused;
+        return inspection.refusal;
     }
+    take(inspection);
     return insertRow() ? Registration::Added : Registration::NotStored;
+}
+
+void HistoryFileModel::take(const Inspection &inspection)
+{
+    m_titrationCount = inspection.titrationCount;
+    m_standCount = inspection.standCount;
+    m_calCount = inspection.calCount;
+    m_measureCount = inspection.measureCount;
+    m_methodCount = inspection.methodCount;
+    m_titratorName = inspection.titratorName;
+}
+
+HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QString &serialNo,
+                                                                     const QString &fileName)
+{
+    const Registration begun = beginRegistration(serialNo, fileName);
+    return begun == Registration::Added ? endRegistration(inspect(m_historyFileName)) : begun;
+}
+
+void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const QString &fileName)
+{
+    const Registration begun = m_worker ? Registration::NotStored : beginRegistration(serialNo, fileName);
+    if (begun != Registration::Added) {
+        QMetaObject::invokeMethod(this, [this, begun] { emit registrationEnded(begun); }, Qt::QueuedConnection);
+        return;
+    }
+    auto *inspection = new Inspection;
+    const QString path = m_historyFileName;
+    m_worker = QThread::create([path, inspection] { *inspection = inspect(path); });
+    // finished() comes from the worker's thread: the end runs queued on this object's.
+    connect(m_worker, &QThread::finished, this, [this, inspection] {
+        const Inspection found = *inspection;
+        delete inspection;
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        emit registrationEnded(endRegistration(found));
+    });
+    m_worker->start();
 }
 
 bool HistoryFileModel::lookUpRegistration(bool *registered) const
@@ -143,40 +202,57 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
         qDebug() << "Cannot remove the refused file" << path;
 }
 
-// Counts the logs of the file and reads the instrument name, on a temporary
-// read-only connection that is removed again. False when the file is not an
-// intact SQLite database of plain tables (HistoryFileCheck) with the log tables,
-// or a count cannot be read.
-bool HistoryFileModel::readFile(const QString &path)
+// Checks the file and counts its logs and reads the instrument name, on a
+// temporary connection of the calling thread that is removed again. Not
+// accepted when the file is not an intact SQLite database of plain tables
+// (HistoryFileCheck) with the log tables, or a count cannot be read.
+HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path)
 {
-    static int serial = 0;
-    const QString connection = QStringLiteral("zzinspect%1").arg(++serial);
-    bool accepted = false;
+    static QAtomicInt serial;
+    const QString connection = QStringLiteral("zzinspect%1").arg(serial.fetchAndAddRelaxed(1) + 1);
+    Inspection found;
+    if (!HistoryFileCheck::useRollbackJournal(path))
+        return found;
     {
+        // Opened for writing: the statistics of the file are removed from this copy.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
         QSet<QString> tables;
         // Nothing of the file is read before it has passed the check of its schema.
-        if (db.open() && HistoryFileCheck::admit(db) && readTableNames(db, &tables) && hasLogTables(tables)
-            && isIntact(db)) {
-            accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), m_titrationCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), m_standCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), m_calCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), m_measureCount);
+        const HistoryFileCheck::Verdict verdict = db.open() ? HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import)
+                                                            : HistoryFileCheck::Verdict::NotUsable;
+        // A file without the log tables is no titrator's, whatever its columns.
+        const bool logTables = verdict != HistoryFileCheck::Verdict::NotUsable && readTableNames(db, &tables)
+            && hasLogTables(tables);
+        if (logTables && verdict == HistoryFileCheck::Verdict::Incompatible)
+            found.refusal = Registration::Incompatible;
+        if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && isIntact(db)
+            && HistoryFileCheck::dropStatistics(db)) {
+            found.accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found.titrationCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found.standCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found.calCount)
+                && readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), found.measureCount);
             // The methods and the instrument name are optional: a statement
             // that fails leaves the count and the name as they are.
-            if (accepted)
-                readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), m_methodCount);
+            if (found.accepted)
+                readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), found.methodCount);
 
             QSqlQuery setup(db);
-            if (accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
-                m_titratorName = setup.value(QStringLiteral("instrumentName")).toString();
+            if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
+                found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return accepted;
+    return found;
+}
+
+bool HistoryFileModel::readFile(const QString &path)
+{
+    const Inspection found = inspect(path);
+    if (found.accepted)
+        take(found);
+    return found.accepted;
 }
 
 bool HistoryFileModel::insertRow()

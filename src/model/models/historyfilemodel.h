@@ -7,6 +7,7 @@
 #include <QString>
 
 class Clock;
+class QThread;
 
 class HistoryFileModel : public QObject
 {
@@ -69,17 +70,24 @@ public:
                            // outside the serial's folder
         NotStored,         // the local database could not be read or written,
                            // or the file is missing
+        Incompatible,      // a table the program reads by position has other
+                           // columns there: another version of the file
     };
 
     // Registers a downloaded file of a titrator. A file in the serial's
     // folder that is refused as no titrator database is removed, unless a
-    // row names it.
+    // row names it. The file is checked on the calling thread.
     Registration registerHistoryFile(const QString &serialNo, const QString &fileName);
+    // The same, with the file checked (the longest part: the whole file is
+    // read) on a worker thread of its own; registrationEnded() tells the
+    // outcome on this object's thread. One registration at a time.
+    void registerHistoryFileLater(const QString &serialNo, const QString &fileName);
     // The same; true only when a row was added.
     bool addHistoryFile(QString serialNo, QString fileName);
 
 signals:
     void valueChanged();
+    void registrationEnded(HistoryFileModel::Registration registration);
     void sendHistoryFiles(QString serialNo, QDateTime startTime, int tCount, int sCount,
                           int calCount, int meaCount, int mCount, QString fileName,
                           QString titratorName);
@@ -96,6 +104,25 @@ private:
     bool lookUpRegistration(bool *registered) const;
     // Removes a refused file when no row of any serial names it.
     void removeUnregistered(const QString &path) const;
+    // What the check of a file found, and what it read of it.
+    struct Inspection
+    {
+        Registration refusal = Registration::Refused; // when not accepted
+        bool accepted = false;
+        int titrationCount = 0;
+        int standCount = 0;
+        int calCount = 0;
+        int measureCount = 0;
+        int methodCount = 0;
+        QString titratorName;
+    };
+    // The lookups before the file is read; Added when the file is to be read.
+    Registration beginRegistration(const QString &serialNo, const QString &fileName);
+    // Safe on any thread: the file is read on a connection of the calling thread.
+    static Inspection inspect(const QString &path);
+    Registration endRegistration(const Inspection &inspection);
+    // Keeps the counts and the name the inspection read.
+    void take(const Inspection &inspection);
     bool readFile(const QString &path);
     bool insertRow();
 
@@ -114,4 +141,5 @@ private:
     QDateTime m_mupdatedAt;
 
     const Clock *m_clock = nullptr;
+    QThread *m_worker = nullptr;
 };

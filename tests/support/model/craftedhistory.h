@@ -17,14 +17,24 @@ extern const QString endless;
 // 2 measurements, the methods 99999, 1 and 2, one cycle per entry.
 HistoryDatabase::Contents someLogs();
 
-// Shapes the program must refuse: a view, a view over an endless recursive query, a generated
-// column of 100 MB a row, a trigger or a virtual table in place of a table that the import,
-// the loaders or the export read, and a view or trigger elsewhere in the file.
+// Shapes the program must refuse at the import and at the opening: a view, a view over an
+// endless recursive query, a generated column of 100 MB a row, a trigger or a virtual table in
+// place of a table that the import, the loaders or the export read, a view or trigger
+// elsewhere in the file, a virtual table or a trigger whose stored text hides what it is, a
+// schema of 32 MB (an IN list of 16 million items) or of 60 MB (a default value), an index of
+// an expression or of some rows, and a table read by position with a column in the middle.
 QStringList refusedShapes();
 
+// Damage only the import looks for (the whole file is read): "indexes lacking entries".
+QStringList damagedShapes();
+
+// Whether the program refuses the shape as a file of another version.
+bool isOtherVersion(const QString &shape);
+
 // Shapes a titrator's file can have, which the program reads: "as the titrator writes it",
-// "indexes of expressions and partial ones", "CHECK constraints that a read never evaluates",
-// "table without rowid and table names in capitals", "older file without methods and settings".
+// "indexes on columns", "CHECK constraints that a read never evaluates", "table without rowid
+// and table names in capitals", "older file without methods and settings", and two the
+// import makes plain: "statistics claiming one row per table", "write-ahead log header".
 QStringList acceptedShapes();
 
 // A new file at `path` holding someLogs() in the shape; false (with a warning) on failure.

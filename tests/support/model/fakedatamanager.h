@@ -168,6 +168,7 @@ signals:
     void newDatabaseNotAdded();
     void newDatabaseRefused();
     void newDatabaseNotStored();
+    void newDatabaseIncompatible();
     void historyFileNotUsable();
     void errorPopup();
     void called();

@@ -1,17 +1,23 @@
 // Figures of crafted history files: for every shape of CraftedHistory (those the program
 // refuses and those a titrator's file has), the import of such a file and the opening of a
 // registered set whose file has become one, each started from the event loop as the interface
-// starts them. For each it reports
+// starts them (the import checks the file on its worker thread). For each it reports
 //  - the longest time the event loop was held (the longest gap between two turns of a
-//    zero-interval timer, from the start until the import returned or the six loaders ended);
+//    zero-interval timer, from the start until the import ended or the six loaders ended);
 //  - how far the peak memory of the process rose above the memory held before.
+// Then the import of plain files of about 100 MB and 1 GB (a year of work, its cycles copied
+// until the size is reached): the longest gap of the event loop, the import's time, and as its
+// floor the time of the sqlite3 shell's integrity check of the same file; and the loading of
+// a set of about 100 MB with every row of the set (the six loaders to their end) with the
+// statistics of one row per table that a file may bring, next to the same set without them.
 //
-//   craftedbench
+//   craftedbench [--sizes MB,...]
 //
 // Runs in a temporary home folder on the offscreen platform; the data service probes the
 // network, so start it inside a private network namespace. A benchmark, not a test.
 #include "craftedhistory.h"
 #include "datamanager.h"
+#include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
@@ -23,6 +29,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -69,6 +78,71 @@ Figures measure(const std::function<void()> &start, const std::function<bool()> 
     return figures;
 }
 
+// Imports the file through the worker thread, as the data service does; the outcome.
+HistoryFileModel::Registration importLater(const QString &serial, const QString &path, Figures *figures)
+{
+    HistoryFileModel record;
+    bool ended = false;
+    HistoryFileModel::Registration registration = HistoryFileModel::Registration::NotStored;
+    QObject::connect(&record, &HistoryFileModel::registrationEnded, [&](HistoryFileModel::Registration outcome) {
+        registration = outcome;
+        ended = true;
+    });
+    *figures = measure([&] { record.registerHistoryFileLater(serial, path); }, [&] { return ended; });
+    return registration;
+}
+
+// A plain file of about `megabytes` MB: a year of work, its titration cycles copied until the
+// file has the size.
+void writePlainFile(const QString &path, qint64 megabytes)
+{
+    HistoryDatabase::Contents contents = HistoryDatabase::yearOfWork(2000);
+    if (!HistoryDatabase::write(path, contents))
+        qFatal("cannot write %s", qPrintable(path));
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    query.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    if (!query.exec(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('titrationCycleTable') WHERE name != 'id'"))
+        || !query.next())
+        qFatal("cannot read the cycle columns");
+    const QString columns = query.value(0).toString();
+    query.finish();
+    while (QFileInfo(path).size() < megabytes * 1000 * 1000) {
+        const qint64 left = megabytes * 1000 * 1000 - QFileInfo(path).size();
+        if (!query.exec(QStringLiteral("INSERT INTO titrationCycleTable(%1) SELECT %1 FROM titrationCycleTable LIMIT %2")
+                            .arg(columns)
+                            .arg(qMax<qint64>(1000, left / 20000))))
+            qFatal("cannot grow %s", qPrintable(path));
+    }
+}
+
+// Seconds of the sqlite3 shell's integrity check of the file; -1 without the shell.
+double shellCheckSeconds(const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), path, QStringLiteral("PRAGMA integrity_check(1)")});
+    if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
+        return -1;
+    return clock.elapsed() / 1000.0;
+}
+
+// Seconds until the six loaders of the set have ended.
+double loadSeconds(DataManager &dm, int &finished, const QString &path, const QString &serial)
+{
+    finished = 0;
+    QElapsedTimer clock;
+    clock.start();
+    if (!dm.getConnectionFromDb(path, 0, serial, 0, 0, 0, 0, 0))
+        return -1;
+    QEventLoop loop;
+    while (finished < 6 && clock.elapsed() < 600000)
+        loop.processEvents(QEventLoop::AllEvents);
+    return clock.elapsed() / 1000.0;
+}
+
 int historyRows()
 {
     QSqlQuery query(LocalDatabase::database());
@@ -100,22 +174,16 @@ int main(int argc, char *argv[])
 
     std::printf("%-50s %8s %8s %9s %8s %8s %10s\n", "shape", "import", "held ms", "mem MB", "opening", "held ms",
                 "mem MB");
-    const QStringList shapes = CraftedHistory::refusedShapes() + CraftedHistory::acceptedShapes();
+    const QStringList shapes =
+        CraftedHistory::refusedShapes() + CraftedHistory::damagedShapes() + CraftedHistory::acceptedShapes();
     for (const QString &shape : shapes) {
         // The import of a downloaded file of this shape.
         const QString imported = HistoryFileFixture::downloadPath(serial, ++seconds);
         if (!CraftedHistory::writeShape(imported, shape))
             qFatal("cannot write %s", qPrintable(shape));
         const int rowsBefore = historyRows();
-        HistoryFileModel::Registration registration = HistoryFileModel::Registration::NotStored;
-        bool imported_ = false;
-        const Figures import = measure(
-            [&] {
-                HistoryFileModel record;
-                registration = record.registerHistoryFile(serial, imported);
-                imported_ = true;
-            },
-            [&] { return imported_; });
+        Figures import;
+        const HistoryFileModel::Registration registration = importLater(serial, imported, &import);
         const bool added = registration == HistoryFileModel::Registration::Added && historyRows() == rowsBefore + 1;
 
         // The opening of a registered set whose file has become this shape.
@@ -130,6 +198,57 @@ int main(int argc, char *argv[])
             [&] { return finished >= 6; });
         std::printf("%-50s %8s %8.1f %9.1f %8s %8.1f %10.1f\n", qPrintable(shape), added ? "added" : "refused",
                     import.heldMs, import.memoryMb, accepted ? "loaded" : "refused", opening.heldMs, opening.memoryMb);
+        std::fflush(stdout);
+    }
+
+    QList<qint64> sizes {100, 1000};
+    const int sizesAt = app.arguments().indexOf(QStringLiteral("--sizes"));
+    if (sizesAt > 0 && sizesAt + 1 < app.arguments().size()) {
+        sizes.clear();
+        for (const QString &size : app.arguments().at(sizesAt + 1).split(QLatin1Char(',')))
+            sizes << size.toLongLong();
+    }
+    // The floor of the held times: the event loop with nothing to do, as long as a large import.
+    QElapsedTimer idle;
+    idle.start();
+    const Figures nothing = measure([] {}, [&] { return idle.elapsed() > 3000; });
+    std::printf("\nthe event loop with nothing to do for 3 s: held at most %.1f ms\n", nothing.heldMs);
+    std::printf("%-12s %10s %10s %12s %12s %8s\n", "plain file", "size MB", "import", "import s", "shell s",
+                "held ms");
+    for (const qint64 megabytes : qAsConst(sizes)) {
+        const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
+        writePlainFile(path, megabytes);
+        const double floorSeconds = shellCheckSeconds(path);
+        QElapsedTimer clock;
+        clock.start();
+        Figures import;
+        const bool added = importLater(serial, path, &import) == HistoryFileModel::Registration::Added;
+        std::printf("%-12s %10.0f %10s %12.2f %12.2f %8.1f\n", "", QFileInfo(path).size() / 1e6,
+                    added ? "added" : "refused", clock.elapsed() / 1000.0, floorSeconds, import.heldMs);
+        std::fflush(stdout);
+        if (!added)
+            continue;
+        if (megabytes != sizes.first())
+            continue;
+        // The same set with the statistics a file may bring: imported, then loaded whole.
+        const QString withStatistics = HistoryFileFixture::downloadPath(serial, ++seconds);
+        if (!QFile::copy(path, withStatistics))
+            qFatal("cannot copy %s", qPrintable(path));
+        {
+            HistoryDatabase db(withStatistics);
+            QSqlQuery query(db.database());
+            if (!query.exec(QStringLiteral("ANALYZE"))
+                || !query.exec(QStringLiteral("UPDATE sqlite_stat1 SET stat = CASE WHEN idx IS NULL THEN '1' ELSE '1 1' END")))
+                qFatal("cannot write statistics");
+        }
+        Figures statisticsImport;
+        if (importLater(serial, withStatistics, &statisticsImport) != HistoryFileModel::Registration::Added)
+            qFatal("the file with statistics was refused");
+        const double plainLoad = loadSeconds(dm, finished, path, serial);
+        const double statisticsLoad = loadSeconds(dm, finished, withStatistics, serial);
+        std::printf("loading %.0f MB whole: plain %.2f s, with statistics %.2f s (ratio %.2f)\n",
+                    QFileInfo(path).size() / 1e6, plainLoad, statisticsLoad,
+                    plainLoad > 0 ? statisticsLoad / plainLoad : -1);
         std::fflush(stdout);
     }
     return 0;
