@@ -1634,7 +1634,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Significant Digits</source>
-        <translation>Algarismos significativos</translation>
+        <translation>Algarismos signif.</translation>
     </message>
     <message>
         <source>Direct Measure Unit</source>

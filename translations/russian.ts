@@ -1638,7 +1638,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Direct Measure Unit</source>
-        <translation>Ед. прямого измерения</translation>
+        <translation>Ед. прям. измерения</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
@@ -1831,11 +1831,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Титрование создано</translation>
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Титрование изменено</translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
