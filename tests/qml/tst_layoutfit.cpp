@@ -7,6 +7,9 @@
 //  - a choice's label whose ink does not lie level with its own radio ring,
 //  - a wrapped text that breaks a word inside brackets ("(单" over "位)"; a break
 //    after a space, a slash or a hyphen, as in "(MAN/" over "ATC)", separates words),
+//  - two lines, one above the other, whose ink keeps less than a pixel apart,
+//  - a value whose ink comes closer to its label's ink (colon included) than a blank,
+//    judged on its own in every language, English too (`pairs`),
 // reporting the text, the language, the document and the overflow in pixels.
 //
 // Texts are measured by their ink: across, the advance of the lines; down, the
@@ -20,6 +23,9 @@
 // the English text paints: a translation may use as much room as the English
 // text does, never more. Where the layout lets a text run on beyond its box,
 // `places` below says how far, and why.
+//
+// A label and its value on one line are judged on their own: the English layout is no
+// excuse for a value that runs into its label.
 //
 // Adding a document, a screen state or a message: add a row to `scenes` (the
 // script runs in the main window's context, with `fit.child(item, objectName)`
@@ -584,6 +590,11 @@ const Place places[] = {
     // ends at x 982.
     { "IPAddressPopup.qml", "noIPLabel", PlaceKind::WithinWindowRect, QRectF(476, 420, 496, 45),
       "The notice of an empty list stays inside the dialog box, ten pixels from its right edge." },
+    // The standardisation table's result column runs from x 395 to 495 of the header; the
+    // end-point volume heading starts at x 515.
+    { "StandardizationLogList.qml", "standardconcResult", PlaceKind::WithinParentRect, QRectF(389, 0, 112, 68),
+      "The result column's two-line heading may take six pixels more on either side, clear of "
+      "the headings beside it (the overlap check still holds them apart)." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
