@@ -193,6 +193,17 @@ struct Scene
       "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
       "table.cycleClicked(log, 0, cycle, 0, '1'); var pane = fit.child(dataLog, 'titrationsetup');"
 
+// A standardisation log with the widest settings (changed by `adjust`), its row
+// expanded and its cycle clicked.
+#define STANDARDIZATION_WIDEST_PANES(adjust) \
+      "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1; var target = log;" \
+      WIDEST_SETUPS adjust \
+      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();" \
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
+      "table.cycleClicked(0, 0)"
+
 // A method with the widest settings, its row clicked in the Methods kind.
 #define METHOD_WIDEST_PANES \
       "var target = dm.addLog('Methods', 'Fluoride in drinking water, 3 additions');" \
@@ -406,21 +417,9 @@ const Scene scenes[] = {
       "target.titrationSetupModel.titrationType = 'Direct Titration'; target.titrationSetupModel.titrationTechnique = 'Preset End Pt.';"
       "dataLog.cycleClicked(0, 0)" },
     { "data log browser, Standardization kind: titrant parameters with the widest values",
-      "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1;"
-      "var target = log;" WIDEST_SETUPS
-      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();"
-      "table.cycleClicked(0, 0)" },
+      STANDARDIZATION_WIDEST_PANES("") },
     { "data log browser, Standardization kind: titrant parameters of a manual entry with the widest values",
-      "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1;"
-      "var target = log;" WIDEST_SETUPS "target.titrantSetupModel.concInputMode = 'Manual Entry';"
-      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';"
-      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();"
-      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();"
-      "table.cycleClicked(0, 0)" },
+      STANDARDIZATION_WIDEST_PANES("target.titrantSetupModel.concInputMode = 'Manual Entry';") },
     { "data log browser, MKA kind: titrant parameters with the widest values",
       MKA_WIDEST_PANES "pane.showTitrantPage()" },
     { "data log browser, MKA kind: titration parameters with the widest values",
