@@ -1424,6 +1424,7 @@ Rectangle {
         color: "#eff0f0"
 
         Text {
+            objectName: "paneHeading"
             x: 41
             height: parent.height
             text: heading
@@ -1435,6 +1436,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "paneValue"
             x: 175
             height: parent.height
             text: value

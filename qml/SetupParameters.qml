@@ -133,9 +133,9 @@ Rectangle {
     Rectangle {
         id: titrantparam
         objectName: "titrantParam"
-        x: 20
+        x: 8
         y: 50
-        width: 260
+        width: 272
         height: 148
         color: "#eff0f0"
         onVisibleChanged: titrantParametersBtn.color = visible ? "#8f8f8f" : "#aeb3b4"
@@ -143,7 +143,7 @@ Rectangle {
         Flickable {
             id: parameter
             objectName: "parameter"
-            width: 260
+            width: 272
             height: 148
             clip: true
             contentHeight: titrantList.contentHeight
@@ -163,9 +163,9 @@ Rectangle {
     Rectangle {
         id: titrationParam
         objectName: "titrationParam"
-        x: 20
+        x: 8
         y: 50
-        width: 260
+        width: 272
         height: 148
         color: "#eff0f0"
         visible: false
@@ -174,7 +174,7 @@ Rectangle {
         Flickable {
             id: parametertitration
             objectName: "parametertitration"
-            width: 260
+            width: 272
             height: 148
             clip: true
             contentHeight: titrationList.contentHeight
@@ -212,13 +212,16 @@ Rectangle {
         visible: false
     }
 
-    // One parameter row; heading and value come from the history file.
+    // One parameter row; heading and value come from the history file. The rows take
+    // the pane from eight pixels inside its left edge up to the scroll bar, so that a
+    // long English heading and the widest value (a date and time, a concentration with
+    // its unit) keep apart on one line.
     Component {
         id: paneRow
 
         Column {
             Rectangle {
-                width: 260
+                width: 272
                 height: 20
                 color: "#eff0f0"
 
@@ -240,7 +243,7 @@ Rectangle {
                     id: titrantNameValue
                     objectName: "titrantNameValue"
                     x: 103
-                    width: 150
+                    width: 169
                     height: 16
                     text: modelData.dataValue
                     textFormat: Text.PlainText

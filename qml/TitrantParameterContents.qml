@@ -35,19 +35,22 @@ Item {
             source: "assets/Images/slImage (2).png"
         }
 
+        // The rows take the pane from four pixels inside its left edge up to the
+        // scroll bar, so that a long English heading and the widest value (a date and
+        // time, a concentration with its unit) keep apart on one line.
         Rectangle {
             id: rec2
             objectName: "setuprect"
-            x: 20
+            x: 4
             y: 34
-            width: 249
+            width: 268
             height: 148
             color: "#eff0f0"
 
             Flickable {
                 id: flicktitrant
                 objectName: "flicktitrant"
-                width: 249
+                width: 268
                 height: 148
                 clip: true
                 contentHeight: listviewTitrantParameters.contentHeight
@@ -65,7 +68,7 @@ Item {
 
             CustomScrollbar {
                 objectName: "titrantParameterScroll"
-                x: 255
+                x: 271
                 width: 34
                 height: 170
                 flickable: flicktitrant
@@ -78,11 +81,11 @@ Item {
         id: categoryDelegate
 
         Column {
-            width: 249
+            width: 268
 
             Rectangle {
                 id: categoryItem
-                width: 249
+                width: 268
                 height: 20
                 color: "#eff0f0"
 
@@ -102,7 +105,7 @@ Item {
                 Text {
                     objectName: "titrantNameValue"
                     x: 94
-                    width: 138
+                    width: 174
                     height: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.dataValue

@@ -2362,7 +2362,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>标准浓度结果</translation>
+        <translation>滴定剂浓度结果</translation>
     </message>
     <message>
         <source>Unit</source>

@@ -149,12 +149,12 @@ antérieur ou égal au dernier</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Saisissez les numéros de deux logs
+        <translation>Saisissez les numéros de deux journaux
 affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>Aucun log à imprimer</translation>
+        <translation>Aucun journal à imprimer</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ affichés, le plus petit d&apos;abord</translation>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -297,7 +297,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2363,7 +2363,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Conc. étalon</translation>
+        <translation>Conc. titrant</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2502,7 +2502,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>Aucun log à exporter</translation>
+        <translation>Aucun journal à exporter</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2517,7 +2517,7 @@ antérieur ou égal au dernier</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Saisissez les numéros de deux logs
+        <translation>Saisissez les numéros de deux journaux
 affichés, le plus petit d'abord</translation>
     </message>
 </context>
@@ -2552,7 +2552,7 @@ affichés, le plus petit d'abord</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>Les logs seront enregistrés dans le dossier Downloads</translation>
+        <translation>Les journaux seront enregistrés dans le dossier Downloads</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ affichés, le plus petit d'abord</translation>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>Aucun log dans la plage choisie</translation>
+        <translation>Aucun journal dans la plage choisie</translation>
     </message>
     <message>
         <source>Print Failed</source>
@@ -2585,7 +2585,7 @@ affichés, le plus petit d'abord</translation>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>Ce fichier d'historique ne contient
-aucun rapport pour ces logs</translation>
+aucun rapport pour ces journaux</translation>
     </message>
 </context>
 <context>

@@ -149,12 +149,12 @@ der nicht nach dem letzten liegt</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Nummern zweier angezeigter Logs
+        <translation>Nummern zweier angezeigter Protokolle
 eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>Keine Logs zum Drucken</translation>
+        <translation>Keine Protokolle zum Drucken</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ eingeben, die kleinere zuerst</translation>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -297,7 +297,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1882,7 +1882,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Data Logs</source>
-        <translation>Datenlogs</translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Data Count</source>
@@ -2034,7 +2034,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Kalib.-Log</translation>
+        <translation>Kalib.-Prot.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
@@ -2069,7 +2069,7 @@ eingeben, die kleinere zuerst</translation>
     <name>NoLogsScreen</name>
     <message>
         <source>There are no logs to display</source>
-        <translation>Keine Logs vorhanden</translation>
+        <translation>Keine Protokolle vorhanden</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Standardkonz.</translation>
+        <translation>Titrantkonz.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2407,7 +2407,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Kalib.-Log</translation>
+        <translation>Kalib.-Prot.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
@@ -2502,7 +2502,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>Keine Logs zum Exportieren</translation>
+        <translation>Keine Protokolle zum Exportieren</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2517,7 +2517,7 @@ der nicht nach dem letzten liegt</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Nummern zweier angezeigter Logs
+        <translation>Nummern zweier angezeigter Protokolle
 eingeben, die kleinere zuerst</translation>
     </message>
 </context>
@@ -2552,7 +2552,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>Die Logs werden im Ordner Downloads gespeichert</translation>
+        <translation>Die Protokolle werden im Ordner Downloads gespeichert</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>Kein Log im gewählten Bereich</translation>
+        <translation>Kein Protokoll im gewählten Bereich</translation>
     </message>
     <message>
         <source>Print Failed</source>
@@ -2585,7 +2585,7 @@ eingeben, die kleinere zuerst</translation>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>Diese Verlaufsdatei enthält
-keine Berichte zu diesen Logs</translation>
+keine Berichte zu diesen Protokollen</translation>
     </message>
 </context>
 <context>

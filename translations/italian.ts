@@ -149,12 +149,12 @@ non successivo all&apos;ultimo</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Inserire i numeri di due log mostrati,
+        <translation>Inserire i numeri di due registri mostrati,
 prima il minore</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>Nessun log da stampare</translation>
+        <translation>Nessun registro da stampare</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ prima il minore</translation>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Log</translation>
+        <translation>Registri</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -297,7 +297,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Log</translation>
+        <translation>Registri</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1882,7 +1882,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Data Logs</source>
-        <translation>Log dati</translation>
+        <translation>Registri dati</translation>
     </message>
     <message>
         <source>Data Count</source>
@@ -2034,7 +2034,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Log calib.</translation>
+        <translation>Registro calib.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
@@ -2069,7 +2069,7 @@ prima il minore</translation>
     <name>NoLogsScreen</name>
     <message>
         <source>There are no logs to display</source>
-        <translation>Nessun log da mostrare</translation>
+        <translation>Nessun registro da mostrare</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Conc. standard</translation>
+        <translation>Conc. titolante</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2407,7 +2407,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Log calib.</translation>
+        <translation>Registro calib.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
@@ -2502,7 +2502,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>Nessun log da esportare</translation>
+        <translation>Nessun registro da esportare</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2517,7 +2517,7 @@ non successivo all&apos;ultimo</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Inserire i numeri di due log mostrati,
+        <translation>Inserire i numeri di due registri mostrati,
 prima il minore</translation>
     </message>
 </context>
@@ -2552,7 +2552,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>I log saranno salvati nella cartella Downloads</translation>
+        <translation>I registri saranno salvati nella cartella Downloads</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>Nessun log nell'intervallo scelto</translation>
+        <translation>Nessun registro nell'intervallo scelto</translation>
     </message>
     <message>
         <source>Print Failed</source>
@@ -2585,7 +2585,7 @@ prima il minore</translation>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>Questo file di cronologia non contiene
-rapporti per questi log</translation>
+rapporti per questi registri</translation>
     </message>
 </context>
 <context>

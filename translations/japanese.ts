@@ -39,14 +39,14 @@
     <name>PopupBackground</name>
     <message>
         <source>Export Data Log</source>
-        <translation>データログのエクスポート</translation>
+        <translation>データログの出力</translation>
     </message>
 </context>
 <context>
     <name>WarningPopupBackGround</name>
     <message>
         <source>Export Data Log</source>
-        <translation>データログのエクスポート</translation>
+        <translation>データログの出力</translation>
     </message>
 </context>
 <context>
@@ -60,11 +60,11 @@
     <name>ExportCompletePopUp</name>
     <message>
         <source>Export Complete</source>
-        <translation>エクスポート完了</translation>
+        <translation>出力完了</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation>エクスポートが完了しました</translation>
+        <translation>出力が完了しました</translation>
     </message>
     <message>
         <source>Print Complete</source>
@@ -2363,7 +2363,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>標準濃度結果</translation>
+        <translation>滴定液濃度結果</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2502,7 +2502,7 @@ the lower number first</source>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>エクスポートするログがありません</translation>
+        <translation>出力するログがありません</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2540,7 +2540,7 @@ the lower number first</source>
     <name>ExportinProgressPopUp</name>
     <message>
         <source>Export in Progress</source>
-        <translation>エクスポート中</translation>
+        <translation>出力中</translation>
     </message>
     <message>
         <source>Print in Progress</source>
@@ -2548,7 +2548,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation>エクスポート失敗</translation>
+        <translation>出力失敗</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
@@ -2592,7 +2592,7 @@ the lower number first</source>
     <name>ExportDateRange</name>
     <message>
         <source>Export Date Range</source>
-        <translation>エクスポート日付範囲</translation>
+        <translation>出力日付範囲</translation>
     </message>
 </context>
 <context>

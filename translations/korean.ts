@@ -2363,7 +2363,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>표준 농도 결과</translation>
+        <translation>적정액 농도 결과</translation>
     </message>
     <message>
         <source>Unit</source>

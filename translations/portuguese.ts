@@ -149,12 +149,12 @@ não posterior ao último</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Digite os números de dois logs
+        <translation>Digite os números de dois registros
 exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>Não há logs para imprimir</translation>
+        <translation>Não há registros para imprimir</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ exibidos, o menor primeiro</translation>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -297,7 +297,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1634,7 +1634,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Significant Digits</source>
-        <translation>Algarismos significativos</translation>
+        <translation>Algarismos signif.</translation>
     </message>
     <message>
         <source>Direct Measure Unit</source>
@@ -2363,7 +2363,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Conc. padrão</translation>
+        <translation>Conc. titulante</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2502,7 +2502,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>Não há logs para exportar</translation>
+        <translation>Não há registros para exportar</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2517,7 +2517,7 @@ não posterior ao último</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Digite os números de dois logs
+        <translation>Digite os números de dois registros
 exibidos, o menor primeiro</translation>
     </message>
 </context>
@@ -2552,7 +2552,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>Os logs serão salvos na pasta Downloads</translation>
+        <translation>Os registros serão salvos na pasta Downloads</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>Nenhum log no intervalo escolhido</translation>
+        <translation>Nenhum registro no intervalo escolhido</translation>
     </message>
     <message>
         <source>Print Failed</source>
@@ -2585,7 +2585,7 @@ exibidos, o menor primeiro</translation>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>Este arquivo de histórico não contém
-relatórios destes logs</translation>
+relatórios destes registros</translation>
     </message>
 </context>
 <context>

@@ -150,11 +150,11 @@ no later than its last day</source>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Введите номера двух показанных
-логов, сначала меньший</translation>
+журналов, сначала меньший</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>Нет логов для печати</translation>
+        <translation>Нет журналов для печати</translation>
     </message>
 </context>
 <context>
@@ -455,7 +455,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Стандарт. метод</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1366,7 +1366,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Stdz Technique</source>
-        <translation>Стандарт. метод</translation>
+        <translation>Способ станд.</translation>
     </message>
     <message>
         <source>Stdz Endpoints</source>
@@ -1638,7 +1638,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Direct Measure Unit</source>
-        <translation>Ед. прямого измерения</translation>
+        <translation>Ед. прям. измерения</translation>
     </message>
     <message>
         <source>Electrode Created At</source>
@@ -1831,11 +1831,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Titration Created At</source>
-        <translation>Титрование создано</translation>
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Titration Updated At</source>
-        <translation>Титрование изменено</translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>Blank Concentration</source>
@@ -2363,7 +2363,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Конц. стандарта</translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2502,7 +2502,7 @@ the lower number first</source>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>Нет логов для экспорта</translation>
+        <translation>Нет журналов для экспорта</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2518,7 +2518,7 @@ no later than its last day</source>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
         <translation>Введите номера двух показанных
-логов, сначала меньший</translation>
+журналов, сначала меньший</translation>
     </message>
 </context>
 <context>
@@ -2552,7 +2552,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>Логи будут сохранены в папке Downloads</translation>
+        <translation>Журналы будут сохранены в папке Downloads</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ the lower number first</source>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>В выбранном диапазоне нет логов</translation>
+        <translation>В выбранном диапазоне нет журналов</translation>
     </message>
     <message>
         <source>Print Failed</source>

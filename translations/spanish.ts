@@ -149,12 +149,12 @@ no posterior al último</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Introduzca los números de dos logs
+        <translation>Introduzca los números de dos registros
 mostrados, el menor primero</translation>
     </message>
     <message>
         <source>There are no logs to print</source>
-        <translation>No hay logs para imprimir</translation>
+        <translation>No hay registros para imprimir</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ mostrados, el menor primero</translation>
     <name>MainLogsScreen</name>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Historical File Sets</source>
@@ -297,7 +297,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation>Logs</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2363,7 +2363,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Standard Conc. Result</source>
-        <translation>Conc. patrón</translation>
+        <translation>Conc. valorante</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2502,7 +2502,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>There are no logs to export</source>
-        <translation>No hay logs para exportar</translation>
+        <translation>No hay registros para exportar</translation>
     </message>
     <message>
         <source>Choose the last day of the range</source>
@@ -2517,7 +2517,7 @@ no posterior al último</translation>
     <message>
         <source>Enter the numbers of two logs shown,
 the lower number first</source>
-        <translation>Introduzca los números de dos logs
+        <translation>Introduzca los números de dos registros
 mostrados, el menor primero</translation>
     </message>
 </context>
@@ -2552,7 +2552,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Logs will be saved in Downloads folder</source>
-        <translation>Los logs se guardarán en la carpeta Downloads</translation>
+        <translation>Los registros se guardarán en la carpeta Downloads</translation>
     </message>
     <message>
         <source>Print is in progress....</source>
@@ -2568,7 +2568,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>No log lies in the chosen range</source>
-        <translation>Ningún log en el rango elegido</translation>
+        <translation>Ningún registro en el rango elegido</translation>
     </message>
     <message>
         <source>Print Failed</source>
@@ -2585,7 +2585,7 @@ mostrados, el menor primero</translation>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>Este archivo de historial no contiene
-informes de estos logs</translation>
+informes de estos registros</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 //  - a choice's label whose ink does not lie level with its own radio ring,
 //  - a wrapped text that breaks a word inside brackets ("(单" over "位)"; a break
 //    after a space, a slash or a hyphen, as in "(MAN/" over "ATC)", separates words),
+//  - two lines, one above the other, whose ink keeps less than a pixel apart,
+//  - a value whose ink comes closer to its label's ink (colon included) than a blank,
+//    judged on its own in every language, English too (`pairs`),
 // reporting the text, the language, the document and the overflow in pixels.
 //
 // Texts are measured by their ink: across, the advance of the lines; down, the
@@ -21,6 +24,9 @@
 // text does, never more. Where the layout lets a text run on beyond its box,
 // `places` below says how far, and why.
 //
+// A label and its value on one line are judged on their own: the English layout is no
+// excuse for a value that runs into its label.
+//
 // Adding a document, a screen state or a message: add a row to `scenes` (the
 // script runs in the main window's context, with `fit.child(item, objectName)`
 // to reach named items, and brings the state up with the longest realistic
@@ -33,10 +39,12 @@
 // platform that grabs windows, such as xcb under Xvfb).
 #include "scenewindow.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLocale>
 #include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -61,7 +69,6 @@ struct Scene
 // the panes keep the rows that the data service shows for an MKA log, with the longest
 // titrant values and the setup's creation and update times.
 #define MKA_CYCLE_CHOSEN \
-      "dm.usePaneRules();" \
       "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;" \
       "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';" \
       "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';" \
@@ -138,6 +145,70 @@ struct Scene
       "}" \
       "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode();" \
       "fit.child(dataLog, 'measurementScrollView').contentX = 0"
+
+// The settings records of `target` (a log or a method) with the longest values that the
+// titrators send, every row of the panes shown, and the date-times that the program
+// writes widest in the panes' value font.
+#define WIDEST_SETUPS \
+      "var when = fit.widestDateTime(Qt.font({ family: 'Roboto', weight: Font.Medium, pixelSize: 13 }));" \
+      "var e = target.electrodeSetupModel; e.electrodeName = 'Combination pH 8102'; e.electrodeType = 'ISE-Titration';" \
+      "e.bufferGroup = 'NIST'; e.resolution = 0.01; e.iseType = 'Calcium (Ca2+)'; e.significantDigits = 4;" \
+      "e.directMeasureUnit = 'mg/L'; e.mcreatedAt = when; e.mupdatedAt = when;" \
+      "var t = target.titrantSetupModel; t.titrantName = 'Lanthanum nitrate'; t.titrantID = 'NaOH-0.1-2402A';" \
+      "t.concInputMode = 'Standardization'; t.concInputMode_manualEntry = 0.1; t.concInputMode_Unit = 'mol/L';" \
+      "t.nominalConc = 0.1; t.titerRatio = 0.9987; t.standTechnique = 'Equivalence Pt.'; t.noOfEndPoints = 2;" \
+      "t.endPointsValues = -255.5; t.endPointsValueSecond = -255.5; t.resultUnits = 'mol/L';" \
+      "t.standReactionRatio = 0.5; t.standardName = 'Na2CO3'; t.standardName_userDefined = 'KHP';" \
+      "t.standAmount = 'Variable Weight'; t.standAmount_Value = 0.2042; t.standMolecularWeight = 204.22;" \
+      "t.standardPurity = 99.95; t.standConcentration = 0.02; t.preDoseTitrantVolume = 1.5;" \
+      "t.maxTotalVolume = 25; t.standProcessControl = 'Default'; t.preStirDuration = 30; t.stirSpeed = '10';" \
+      "t.titrantConcentrationValue = 0.0998765; t.titrantMolecularWeight = 372.24; t.mcreatedAt = when; t.mupdatedAt = when;" \
+      "var s = target.titrationSetupModel || {}; s.titrantName = 'Lanthanum nitrate'; s.titrationTechnique = 'Equivalence Pt.';" \
+      "s.noOfEndPoints = 3; s.endPointValues = -255.5; s.endPointValues_Second = -255.5; s.endPointValues_Third = -255.5;" \
+      "s.displayUnits = 'mV'; s.titrationType = 'Back Titration'; s.blankRequired = 'Yes'; s.blankRequiredValue = 0.125;" \
+      "s.resultUnits = 'mg/L'; s.resultUnitsValue = 1; s.reactionRatio = 0.5; s.reagentAmount = 'Fixed Volume';" \
+      "s.reagentAmountValue = 1.5; s.reagentMolecularWeight = 372.24; s.reagentPurity = 99.95; s.reagentWeight = 0.2042;" \
+      "s.reagentVolume = 12.5; s.reagentConcentration = 0.05; s.sampleMolecularWeight = 372.24; s.sampleDensity = 0.918;" \
+      "s.preDoseTitrantVolume = 1.5; s.maxTotalTitrantVolume = 25; s.titrationProcessControl = 'User Defined';" \
+      "s.preStirDuration = 30; s.stirSpeed = '10'; s.sampleID = 'Manual'; s.sampleIDValue = 'Sunflower oil lot 12';" \
+      "s.sampleAmount = 'Variable Weight'; s.sampleAmountValue = 5.0123; s.reagentReactionRatio = 0.5;" \
+      "s.titrantReactionRatio = 0.5; s.iseType = 'Calcium (Ca2+)'; s.totalSolutionVolume = 100;" \
+      "s.mkaProcessControl = 'User Defined'; s.mkaProcessControlConstant = 0.5; s.mkaProcessControlMeasurement = 0.5;" \
+      "s.mkaProcessControlPrecision = 0.5; s.blankConcentration = 0.0125; s.deltaE = 5; s.deltaVmin = 0.02;" \
+      "s.deltaVmax = 0.5; s.stablityCriteria = 0.5; s.tMin = 2; s.tMax = 30; s.threshold = 100;" \
+      "s.mcreatedAt = when; s.mupdatedAt = when;"
+
+// A titration log with the widest settings, its row opened and its first cycle clicked.
+#define TITRATION_WIDEST_PANES \
+      "var log = dm.addLog('Titration', 'Chloride in tap water'); var target = log;" \
+      WIDEST_SETUPS "dm.addCycle(log); dataLog.visible = true; log.isitemSelected = true;" \
+      "dataLog.updateTableDesign(0); dataLog.cycleClicked(0, 0); var pane = fit.child(dataLog, 'titrationsetup');"
+
+// An MKA log with the widest settings, its row expanded and its cycle chosen.
+#define MKA_WIDEST_PANES \
+      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); var target = log;" \
+      WIDEST_SETUPS "log.electrodeSetupModel.electrodeType = 'ISE-MKA'; var cycle = dm.addCycle(log);" \
+      "dm.addAddition(log.titrationModel.id, 1); dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();" \
+      "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
+      "table.cycleClicked(log, 0, cycle, 0, '1'); var pane = fit.child(dataLog, 'titrationsetup');"
+
+// A standardisation log with the widest settings (changed by `adjust`), its row
+// expanded and its cycle clicked.
+#define STANDARDIZATION_WIDEST_PANES(adjust) \
+      "var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 1; var target = log;" \
+      WIDEST_SETUPS adjust \
+      "var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();" \
+      "var table = fit.child(dataLog, 'standLog'); var rows = fit.child(table, 'listview456').contentItem.children;" \
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
+      "table.cycleClicked(0, 0)"
+
+// A method with the widest settings, its row clicked in the Methods kind.
+#define METHOD_WIDEST_PANES \
+      "var target = dm.addLog('Methods', 'Fluoride in drinking water, 3 additions');" \
+      WIDEST_SETUPS "dataLog.visible = true; dataLog.mode = 'Methods'; dataLog.buttonOnClickCode();" \
+      "fit.child(dataLog, 'methodlog').rowClicked(0);"
 
 // Every screen and popup of the interface in the states that show texts.
 const Scene scenes[] = {
@@ -336,6 +407,29 @@ const Scene scenes[] = {
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode();"
       "var rows = fit.child(fit.child(dataLog, 'callog'), 'calibrationList').contentItem.children;"
       "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'calibrationLogRow') rows[i].toggle()" },
+    // Every row of every parameter pane, with the widest values.
+    { "data log browser, titration kind: titrant parameters with the widest values",
+      TITRATION_WIDEST_PANES "pane.showTitrantPage()" },
+    { "data log browser, titration kind: titration parameters with the widest values",
+      TITRATION_WIDEST_PANES "pane.titrantParam.visible = false; pane.titrationParam.visible = true" },
+    { "data log browser, direct titration: titration parameters with the widest values",
+      TITRATION_WIDEST_PANES "pane.titrantParam.visible = false; pane.titrationParam.visible = true;"
+      "target.titrationSetupModel.titrationType = 'Direct Titration'; target.titrationSetupModel.titrationTechnique = 'Preset End Pt.';"
+      "dataLog.cycleClicked(0, 0)" },
+    { "data log browser, Standardization kind: titrant parameters with the widest values",
+      STANDARDIZATION_WIDEST_PANES("") },
+    { "data log browser, Standardization kind: titrant parameters of a manual entry with the widest values",
+      STANDARDIZATION_WIDEST_PANES("target.titrantSetupModel.concInputMode = 'Manual Entry';") },
+    { "data log browser, MKA kind: titrant parameters with the widest values",
+      MKA_WIDEST_PANES "pane.showTitrantPage()" },
+    { "data log browser, MKA kind: titration parameters with the widest values",
+      MKA_WIDEST_PANES "pane.titrantParam.visible = false; pane.titrationParam.visible = true" },
+    { "data log browser, Methods kind: electrode parameters with the widest values",
+      METHOD_WIDEST_PANES "dataLog.showElectrodePane()" },
+    { "data log browser, Methods kind: titrant parameters with the widest values",
+      METHOD_WIDEST_PANES "dataLog.showTitrantPane()" },
+    { "data log browser, Methods kind: titration parameters with the widest values",
+      METHOD_WIDEST_PANES "dataLog.showTitrationPane()" },
 };
 
 struct Message
@@ -495,6 +589,11 @@ const Place places[] = {
     // ends at x 982.
     { "IPAddressPopup.qml", "noIPLabel", PlaceKind::WithinWindowRect, QRectF(476, 420, 496, 45),
       "The notice of an empty list stays inside the dialog box, ten pixels from its right edge." },
+    // The standardisation table's result column runs from x 395 to 495 of the header; the
+    // end-point volume heading starts at x 515.
+    { "StandardizationLogList.qml", "standardconcResult", PlaceKind::WithinParentRect, QRectF(389, 0, 112, 68),
+      "The result column's two-line heading may take six pixels more on either side, clear of "
+      "the headings beside it (the overlap check still holds them apart)." },
     // White on the grey tab: past the tab the text would be white on the light page.
     { "MainLogsScreen.qml", "tabLabel", PlaceKind::WithinWindowRect, QRectF(26, 166, 160, 32),
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
@@ -518,6 +617,28 @@ const Level levels[] = {
     { "customRadioButton", "customLabel" },
     { "shortRadioButton", "shortLabel" },
     { "longRadioButton", "longLabel" },
+};
+
+// Labels and their values, side by side on one line: the names (id or object name) of the
+// label's text and of the value's text, two children of one parent. The value's ink keeps
+// at least a blank of the label's font from the label's ink (its colon included), in
+// every language, English too, with the widest values the scenes give.
+struct Pair
+{
+    const char *document;
+    const char *label;
+    const char *value;
+};
+
+const Pair pairs[] = {
+    // The titrant and titration pages of the titration and MKA kinds.
+    { "SetupParameters.qml", "titrantname", "titrantNameValue" },
+    // The titrant pane of the standardisation kind.
+    { "TitrantParameterContents.qml", "titrantHeading", "titrantNameValue" },
+    // The electrode, titrant and titration panes of the Methods kind; the colon leads the value.
+    { "DataLog.qml", "paneHeading", "paneValue" },
+    // The serial number of a titrator on the home screen.
+    { "HomeScreen.qml", "serialNo", "serialText" },
 };
 
 // The language screens' names of the catalogues.
@@ -598,10 +719,35 @@ public:
         return widest;
     }
 
+    // The moment of a year whose date and time, as the panes write it (the locale's short
+    // date and time, what Qt.formatDateTime makes of it), are widest in the given font.
+    Q_INVOKABLE QDateTime widestDateTime(const QFont &font) const
+    {
+        const QString key = font.key();
+        if (m_widestMoments.contains(key))
+            return m_widestMoments.value(key);
+        const QFontMetricsF metrics(font);
+        QDateTime widest;
+        qreal width = -1;
+        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+            for (int hour = 0; hour < 24; ++hour) {
+                const QDateTime moment(day, QTime(hour, 59, 59));
+                const qreal w = metrics.horizontalAdvance(QLocale().toString(moment, QLocale::ShortFormat));
+                if (w > width) {
+                    width = w;
+                    widest = moment;
+                }
+            }
+        }
+        m_widestMoments.insert(key, widest);
+        return widest;
+    }
+
     // The native name of the catalogue in force, as the language screens offer it.
     Q_INVOKABLE QString nativeLanguage() const { return m_nativeLanguage; }
 
     QString m_nativeLanguage;
+    mutable QHash<QString, QDateTime> m_widestMoments;
 };
 
 class LayoutFitTest : public QObject
@@ -639,10 +785,11 @@ private:
                  QList<Shown> &out) const;
     QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
                       const Reference &english) const;
-    QStringList touching(const QString &where, const Shown &a, const Shown &b, const Reference &english) const;
+    QStringList touching(const QString &where, const Shown &a, const Shown &b) const;
     QStringList missingGlyphs(const QString &language, const QString &scene, const QList<Shown> &texts) const;
     QStringList unlevelLabels(const QString &language, const QString &scene) const;
     QStringList bracketBreaks(const QString &language, const QString &scene, const QList<Shown> &texts) const;
+    QStringList crowdedValues(const QString &language, const QString &scene) const;
     void setCatalogue(const QString &name);
     void shoot(const QString &language, const QString &scene);
 
@@ -689,7 +836,8 @@ void LayoutFitTest::bringUp(const QString &script, const QString &name)
         page->findChild<QObject *>(QStringLiteral("settingsMenu"))->setProperty("visible", false);
         page->setProperty("noDisplay", false);
     }
-    const QString failure = m_scenes.bringUp(script);
+    // The parameter panes' rows as the data service builds them.
+    const QString failure = m_scenes.bringUp(QStringLiteral("dm.usePaneRules();") + script);
     QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
 }
 
@@ -785,6 +933,28 @@ static QString quoted(const QString &text)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+static bool named(const QQuickItem *item, const char *document, const char *name)
+{
+    const QQmlContext *context = qmlContext(item);
+    if (!context || QFileInfo(context->baseUrl().path()).fileName() != QLatin1String(document))
+        return false;
+    return item->objectName() == QLatin1String(name) || context->nameForObject(const_cast<QQuickItem *>(item)) == QLatin1String(name);
+}
+
+// A label and its value, judged by their ink (crowdedValues) rather than by their boxes:
+// a value's leading blanks lie under a long label without harm.
+static bool isPair(const QQuickItem *a, const QQuickItem *b)
+{
+    if (a->parentItem() != b->parentItem())
+        return false;
+    for (const Pair &pair : pairs) {
+        if ((named(a, pair.document, pair.label) && named(b, pair.document, pair.value))
+            || (named(b, pair.document, pair.label) && named(a, pair.document, pair.value)))
+            return true;
+    }
+    return false;
+}
+
 QStringList LayoutFitTest::check(const QString &language, const QString &scene, const QList<Shown> &texts,
                                  const Reference &english) const
 {
@@ -841,11 +1011,11 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
         for (int j = i + 1; j < texts.size(); ++j) {
             const Shown &a = texts.at(i);
             const Shown &b = texts.at(j);
-            if (a.group != b.group)
+            if (a.group != b.group || isPair(a.item, b.item))
                 continue;
             const QRectF both = a.seen.intersected(b.seen);
             if (both.width() <= tolerance || both.height() <= tolerance) {
-                failures << touching(where, a, b, english);
+                failures << touching(where, a, b);
                 continue;
             }
             // Rows that the layout stacks closer than their line height overlap
@@ -867,11 +1037,9 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
     return failures;
 }
 
-// Two lines, one above the other, whose ink keeps less than a pixel apart where the
-// English texts keep at least that: the reader sees one line's descenders run into
-// the next line.
-QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const Shown &b,
-                                    const Reference &english) const
+// Two lines, one above the other, whose ink keeps less than a pixel apart, in any
+// language, English too: the reader sees one line's descenders run into the next line.
+QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const Shown &b) const
 {
     const qreal across = qMin(a.seen.right(), b.seen.right()) - qMax(a.seen.left(), b.seen.left());
     if (across <= tolerance)
@@ -879,16 +1047,11 @@ QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const 
     const Shown &upper = a.seen.top() <= b.seen.top() ? a : b;
     const Shown &lower = a.seen.top() <= b.seen.top() ? b : a;
     const qreal gap = lower.seen.top() - upper.seen.bottom();
-    qreal wanted = inkGap;
-    const auto ra = english.constFind(upper.key);
-    const auto rb = english.constFind(lower.key);
-    if (ra != english.constEnd() && rb != english.constEnd())
-        wanted = qMin(wanted, rb->seen.top() - ra->seen.bottom());
-    if (gap >= wanted)
+    if (gap >= inkGap)
         return {};
     return { where + QStringLiteral("%1 %2 and %3 %4 below it keep %5 px between their ink (%6 px wanted)")
                          .arg(upper.document, quoted(upper.text), lower.document, quoted(lower.text))
-                         .arg(gap, 0, 'f', 1).arg(wanted, 0, 'f', 1) };
+                         .arg(gap, 0, 'f', 1).arg(inkGap, 0, 'f', 1) };
 }
 
 // Characters of the shown texts that no font of the fallback chain draws.
@@ -951,6 +1114,61 @@ QStringList LayoutFitTest::bracketBreaks(const QString &language, const QString 
         if (broken)
             failures << QStringLiteral("[%1] %2: %3 %4 breaks a word inside brackets")
                             .arg(language, scene, t.document, quoted(t.text));
+    }
+    return failures;
+}
+
+// Where the glyphs of a text item paint across, in window coordinates: from the left
+// edge of the first glyph's outline to the right edge of the last one (blanks paint
+// nothing).
+static QRectF inkAcross(const QQuickItem *item)
+{
+    const QString text = item->property("text").toString();
+    const QRectF painted = paintedRect(item, text);
+    const QRectF ink = inkOf(item, text);
+    if (!ink.isValid())
+        return painted;
+    return QRectF(painted.left() + ink.left(), painted.top(), ink.width(), painted.height());
+}
+
+
+static void visibleTextItems(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+        out.append(item);
+    for (QQuickItem *child : item->childItems())
+        visibleTextItems(child, out);
+}
+
+// Values whose ink comes closer to their label's ink than a blank of the label's font.
+// Every row of a pane counts, scrolled into sight or not.
+QStringList LayoutFitTest::crowdedValues(const QString &language, const QString &scene) const
+{
+    QStringList failures;
+    QList<QQuickItem *> items;
+    visibleTextItems(screens(), items);
+    for (const Pair &pair : pairs) {
+        for (QQuickItem *label : qAsConst(items)) {
+            if (!named(label, pair.document, pair.label))
+                continue;
+            for (QQuickItem *value : label->parentItem()->childItems()) {
+                if (value == label || !value->isVisible() || !named(value, pair.document, pair.value)
+                    || value->property("text").toString().trimmed().isEmpty())
+                    continue;
+                const QRectF labelInk = inkAcross(label);
+                const QRectF valueInk = inkAcross(value);
+                const qreal blank = QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(QLatin1Char(' '));
+                const qreal gap = valueInk.left() - labelInk.right();
+                if (gap + tolerance >= blank)
+                    continue;
+                failures << QStringLiteral("[%1] %2: %3 %4 and its value %5 keep %6 px between their ink (%7 px wanted)")
+                                .arg(language, scene, QLatin1String(pair.document),
+                                     quoted(label->property("text").toString()), quoted(value->property("text").toString()))
+                                .arg(gap, 0, 'f', 1).arg(blank, 0, 'f', 1);
+            }
+        }
     }
     return failures;
 }
@@ -1058,6 +1276,7 @@ void LayoutFitTest::everyTextFitsItsPlace()
             failures << missingGlyphs(language, step.name, texts);
             failures << unlevelLabels(language, step.name);
             failures << bracketBreaks(language, step.name, texts);
+            failures << crowdedValues(language, step.name);
             shoot(language, step.name);
         }
     }

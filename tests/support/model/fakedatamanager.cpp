@@ -615,6 +615,10 @@ void FakeDataManager::buildPaneRows(QList<DynamicList *> &rows, const QString &r
 void FakeDataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime)
 {
     recordArguments(QStringLiteral("getelectrodeList"), {electObj, electJSONobj, createdTime});
+    if (m_paneRules) {
+        keepPaneRows(m_electrodeRows, ParameterPanes::electrodeRows(electObj, electJSONobj, createdTime));
+        return;
+    }
     buildPaneRows(m_electrodeRows, electObj, electJSONobj, QString());
 }
 
