@@ -31,9 +31,12 @@ SetReads::SetReads()
                          QStringLiteral("datetime(logCreatedAt)"), true, QStringLiteral("logCreatedAt"))
     , m_calibrationOffsets(QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),
                            QStringLiteral("datetime(mcreatedAt)"), false, QStringLiteral("offset"))
-    // calibrationTable's rows by "(mcreatedAt) DESC", the order of the newest calibration.
+    // calibrationTable's rows by "(mcreatedAt) DESC", the order of the newest calibration; the
+    // copied dates are bounded as the loaders' short texts are, since they stay in memory.
     , m_calibrationOrder(QStringLiteral("zz_newest_"), QStringLiteral("calibrationTable"),
-                         QStringLiteral("mcreatedAt AS o"), QStringLiteral("o DESC"))
+                         BoundedColumns::term(QStringLiteral("calibrationTable"), QStringLiteral("mcreatedAt"))
+                             + QStringLiteral(" AS o"),
+                         QStringLiteral("o DESC"))
 {
 }
 
@@ -44,9 +47,13 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
     const TablePass::State state = m_calibrationOrder.advance(deadline);
     if (state == TablePass::State::Copying)
         return false;
-    m_displayValues = DisplayRecords::SetValues::read(state != TablePass::State::Done);
+    // A pass cut by a damaged part of the table gives the newest of the rows before it, and
+    // the set is said.
+    const bool copied = state == TablePass::State::Done || state == TablePass::State::Cut;
+    m_failed = m_failed || state == TablePass::State::Cut;
+    m_displayValues = DisplayRecords::SetValues::read(!copied);
     m_textCut = m_textCut || m_displayValues.textCut;
-    if (state == TablePass::State::Done) {
+    if (copied) {
         // The newest row is the first of the pass's index; only that row is read.
         QSqlQuery newest;
         newest.setForwardOnly(true);
