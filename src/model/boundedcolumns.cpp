@@ -43,7 +43,7 @@ QString term(const QString &alias, const QString &name)
         .arg(shortTextLength + 1);
 }
 
-QString selectList(const QString &table, const QString &alias)
+QString selectList(const QString &table, const QString &alias, const QList<int> &positions)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QStringList terms;
@@ -52,7 +52,8 @@ QString selectList(const QString &table, const QString &alias)
     if (columns.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(table))) {
         while (columns.next()) {
             const QString name = columns.value(1).toString();
-            if (isUnkept(name) || !plainName.match(name).hasMatch()) {
+            if (isUnkept(name) || !plainName.match(name).hasMatch()
+                || (!positions.isEmpty() && !positions.contains(terms.size()))) {
                 terms << QStringLiteral("NULL");
                 continue;
             }

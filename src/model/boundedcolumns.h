@@ -7,6 +7,7 @@
 // that nothing shows or writes (method passwords) is not read at all.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -19,9 +20,10 @@ constexpr int shortTextLength = 256;
 // for column in the table's own order (so that the positions of SELECT * stay): a short text
 // or blob read up to shortTextLength + 1 characters, a long column whole, a column never kept
 // and a column whose name is no plain identifier as NULL. "<alias>.*" where the table has no
-// columns (it is missing): the statement then fails as SELECT * would. `table` and `alias` are
-// the program's own names.
-QString selectList(const QString &table, const QString &alias);
+// columns (it is missing): the statement then fails as SELECT * would. With `positions`, the
+// columns at other positions are NULL: a long value there is neither read nor walked past for
+// nothing. `table` and `alias` are the program's own names.
+QString selectList(const QString &table, const QString &alias, const QList<int> &positions = {});
 
 // The term of selectList() for one column, by its name (the program's own).
 QString term(const QString &alias, const QString &column);

@@ -59,7 +59,7 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
         newest.setForwardOnly(true);
         if (newest.exec(QStringLiteral("SELECT %1 FROM main.calibrationTable AS t WHERE t.rowid = "
                                        "(SELECT r FROM %2 ORDER BY o DESC, rowid LIMIT 1)")
-                            .arg(BoundedColumns::selectList(QStringLiteral("calibrationTable"), QStringLiteral("t")),
+                            .arg(BoundedColumns::selectList(QStringLiteral("calibrationTable"), QStringLiteral("t"), {0, 15}),
                                  m_calibrationOrder.table()))
             && newest.next()) {
             m_displayValues.hasCalibration = true;

@@ -11,7 +11,8 @@
 //
 //   valuebench
 //
-// Writes about 2.5 GB of files in a temporary home folder, one set at a time. Runs on the
+// Writes about 2.5 GB of files in a temporary home folder; a file is not removed while the set
+// may still be open (closing a removed large file frees its blocks and takes its own time). Runs on the
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
 #include "datamanager.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -48,6 +48,8 @@ struct Opening
     double heldMs = 0;
     double memoryMb = -1;
     double loadedMs = 0;
+    double longestTickMs = 0;
+    QString longestTickWhere;
 };
 
 HistoryDatabase::Contents contents(int titrations)
@@ -157,6 +159,7 @@ int main(int argc, char *argv[])
     };
 
     DataManager dm;
+    LoaderTicks loaderTicks(dm);
     const QString serial = QStringLiteral("BENCH");
     qint64 seconds = 1700000000;
     std::printf("%-36s %9s %9s %9s | %9s %9s %9s | %7s %7s\n", "shape", "held ms", "mem MB", "loaded ms", "floor",
@@ -167,14 +170,18 @@ int main(int argc, char *argv[])
             const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
             if (!write(path, shape, longValues) || !HistoryFileModel().addHistoryFile(serial, path))
                 qFatal("cannot write %s", shape.name);
+            loaderTicks.reset();
             figures[longValues] = open(dm, path);
-            // The next set is opened on the same connection; this file is not needed again.
-            QFile::remove(path);
+            figures[longValues].longestTickMs = loaderTicks.longestNs / 1e6;
+            figures[longValues].longestTickWhere = loaderTicks.longestWhere;
         }
         std::printf("%-36s %9.1f %9.1f %9.0f | %9.1f %9.1f %9.0f | %7.2f %7.1f\n", shape.name, figures[1].heldMs,
                     figures[1].memoryMb, figures[1].loadedMs, figures[0].heldMs, figures[0].memoryMb,
                     figures[0].loadedMs, figures[1].heldMs / qMax(0.1, figures[0].heldMs),
                     figures[1].memoryMb - figures[0].memoryMb);
+        std::printf("%-36s longest loader tick %.1f ms (%s), floor %.1f ms (%s)\n", "", figures[1].longestTickMs,
+                    qPrintable(figures[1].longestTickWhere), figures[0].longestTickMs,
+                    qPrintable(figures[0].longestTickWhere));
         std::fflush(stdout);
     }
     return 0;
