@@ -30,24 +30,11 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <functional>
 
 namespace {
 
 const QString serial = QStringLiteral("SN1001");
 constexpr qint64 memoryMarginKb = 100 * 1024;
-
-// How far the resident memory of the process rose above its size before, at its peak while
-// `work` ran; -1 where the peak cannot be measured.
-qint64 peakGrowthKb(const std::function<void()> &work)
-{
-    if (!LoadFigures::restartPeakMemory())
-        return -1;
-    const qint64 before = LoadFigures::statusKb("VmRSS:");
-    work();
-    const qint64 peak = LoadFigures::statusKb("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : qMax<qint64>(0, peak - before);
-}
 
 // A few logs of every kind: 3 titrations, 1 MKA, 2 standardisations, 2 calibrations,
 // 2 measurements and two methods; `titrations` more titrations where asked.
@@ -194,12 +181,12 @@ void BoundedReadsTest::longValuesKeepMemoryBounded()
     qint64 shortGrowth = 0;
     {
         DataManager dm;
-        shortGrowth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, shortPath)); });
+        shortGrowth = LoadFigures::peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, shortPath)); });
         QCOMPARE(items(dm.titrationLogList()).size(), titrations);
     }
     DataManager dm;
     SignalRecorder recorder(&dm);
-    const qint64 longGrowth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, longPath)); });
+    const qint64 longGrowth = LoadFigures::peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, longPath)); });
 
     QCOMPARE(items(dm.titrationLogList()).size(), titrations);
     QCOMPARE(items(dm.mkaLogList()).size(), 1);
