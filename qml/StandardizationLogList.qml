@@ -503,6 +503,8 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
+        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        elide: Text.ElideRight
 
         FontLoader {
             id: regularFont

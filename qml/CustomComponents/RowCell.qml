@@ -1,6 +1,7 @@
 // A cell of a log table's row: a value as the history file holds it, never markup, in
 // the regular Roboto of the table's document (its `robotoRegular`), centred in its
-// width and in the row.
+// width and in the row. A value longer than its width is cut with an ellipsis, never drawn
+// over the cells beside it.
 import QtQuick 2.7
 
 Text {
@@ -12,4 +13,5 @@ Text {
     font.pixelSize: 13
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
 }

@@ -50,14 +50,18 @@ DataManager::DataManager(QObject *parent)
     getIpAddressList();
 
     // What each kind's records read of the set besides their rows is made ready over the
-    // kind's first ticks.
-    m_titrations.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareRunReads(deadline); });
-    m_standardisations.setPreparation(
-        [this](const QDeadlineTimer &deadline) { return setReads().prepareRunReads(deadline); });
-    m_mkas.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareMkaReads(deadline); });
-    m_calibrations.setPreparation(
-        [this](const QDeadlineTimer &deadline) { return setReads().prepareCalibrationReads(deadline); });
-    m_methods.setPreparation([this](const QDeadlineTimer &deadline) { return setReads().prepareMethodReads(deadline); });
+    // kind's first ticks: the start values of the records, then the kind's keyed reads.
+    const auto preparation = [this](bool (SetReads::*kindReads)(const QDeadlineTimer &)) {
+        return [this, kindReads](const QDeadlineTimer &deadline) {
+            return setReads().prepareDisplayValues(deadline) && (!kindReads || (setReads().*kindReads)(deadline));
+        };
+    };
+    m_titrations.setPreparation(preparation(&SetReads::prepareRunReads));
+    m_standardisations.setPreparation(preparation(&SetReads::prepareRunReads));
+    m_mkas.setPreparation(preparation(&SetReads::prepareMkaReads));
+    m_calibrations.setPreparation(preparation(&SetReads::prepareCalibrationReads));
+    m_measurements.setPreparation(preparation(nullptr));
+    m_methods.setPreparation(preparation(&SetReads::prepareMethodReads));
 
     connect(&m_titrations.timer(), &QTimer::timeout, this, &DataManager::executeTitrationFetchProcess);
     connect(&m_standardisations.timer(), &QTimer::timeout, this, &DataManager::executeStandardizationFetchProcess);
@@ -443,39 +447,48 @@ void DataManager::getMethodLogListFromDb(int methodCount)
 
 // ---- Loaders: one tick each ----------------------------------------------------------------
 
+bool DataManager::tickKind(LogKindBase &kind)
+{
+    const bool more = kind.tick();
+    // A text cut or a failed read of what the entries read besides their rows.
+    if (m_setReads && m_setReads->takeNotice())
+        sayNotUsable();
+    return more;
+}
+
 void DataManager::executeTitrationFetchProcess()
 {
-    if (!m_titrations.tick())
+    if (!tickKind(m_titrations))
         emit finished();
 }
 
 void DataManager::executeMkaFetchProcess()
 {
-    if (!m_mkas.tick())
+    if (!tickKind(m_mkas))
         emit finished();
 }
 
 void DataManager::executeStandardizationFetchProcess()
 {
-    if (!m_standardisations.tick())
+    if (!tickKind(m_standardisations))
         emit finished();
 }
 
 void DataManager::executeMethodFetchProcess()
 {
-    if (!m_methods.tick())
+    if (!tickKind(m_methods))
         emit finished();
 }
 
 void DataManager::executeCalibrationFetchProcess()
 {
-    if (!m_calibrations.tick())
+    if (!tickKind(m_calibrations))
         emit finished();
 }
 
 void DataManager::executeMeasureFetchProcess()
 {
-    if (!m_measurements.tick()) {
+    if (!tickKind(m_measurements)) {
         emit listChanged();
         emit valueChanged();
         emit finished();

@@ -197,7 +197,9 @@ signals:
     // other columns there); nothing was registered.
     void newDatabaseIncompatible();
     // The opened set is no usable history file: its file was refused at opening (nothing of
-    // it is shown), or a read of its rows failed while it loaded (a value past the size bound).
+    // it is shown), a read of its rows failed while it loaded (a value past the size bound, a
+    // damaged file, a statement its tables cannot run; the rows before it stay listed), or a
+    // text longer than a titrator writes was cut to what the records keep.
     void historyFileNotUsable();
     void nonewIPFound();
     void fetchCompleted();
@@ -345,6 +347,8 @@ private:
     void releaseDroppedRecords();
     // Emits historyFileNotUsable() once per opened set.
     void sayNotUsable();
+    // One tick of a kind; says the set when its reads noted a cut text or a failure.
+    bool tickKind(LogKindBase &kind);
 
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();

@@ -72,7 +72,7 @@ CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &query, in
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *log = new CalibrationLogModel;
     readCalibrationLogRow(row, log);
     log->setTempInputAtc(tempInput);
@@ -82,7 +82,7 @@ CalibrationLogModel *DataManager::buildCalibrationLog(const QSqlQuery &query, in
     const QString electrodeType = toText(row.value(20));
     QList<CalibrationCycleModel *> pointList;
     QSqlQuery &points = set.calibrationPoints(log->calibrationModel()->id());
-    const LogRow pointRow(points, &set.dateTexts());
+    const LogRow pointRow(points, &set.dateTexts(), set.textCut());
     while (points.next()) {
         auto *point = new CalibrationCycleModel;
         readCalibrationPoint(pointRow, point);
@@ -107,7 +107,7 @@ MeasurementLogModel *DataManager::buildMeasurementLog(const QSqlQuery &query, in
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *log = new MeasurementLogModel;
     readMeasurementLogRow(row, log);
     log->setTempFormatIndex(tempFormatIndex);

@@ -17,7 +17,7 @@ void readMethodRow(const LogRow &row, MethodModel *method)
 {
     method->setId(toInt(row.value(0)));
     method->setMethodName(toText(row.value(1)));
-    method->setMethodPassword(toText(row.value(2)));
+    // Position 2, the password, is shown nowhere and not kept.
     method->setLastTitration(toText(row.value(3)));
     method->setLastCalibration(toText(row.value(4)));
     method->setLastStandardization(toText(row.value(5)));
@@ -57,9 +57,9 @@ void readTitrationSetupRow(const LogRow &row, TitrationSetupModel *setup)
 // Applies every row of a method's setup rows in turn, so with several rows the last one
 // (the oldest) remains; without a row the defaults stay.
 template<typename Setup>
-void applySetupRows(QSqlQuery &rows, DateTexts &dates, Setup *setup, void (*read)(const LogRow &, Setup *))
+void applySetupRows(QSqlQuery &rows, SetReads &set, Setup *setup, void (*read)(const LogRow &, Setup *))
 {
-    const LogRow row(rows, &dates);
+    const LogRow row(rows, &set.dateTexts(), set.textCut());
     while (rows.next())
         read(row, setup);
 }
@@ -76,12 +76,12 @@ MethodModel *DataManager::buildMethodLog(const QSqlQuery &query, int logIndex)
     Q_UNUSED(logIndex)
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *method = new MethodModel;
     readMethodRow(row, method);
 
-    applySetupRows(set.electrodeSetups(method->id()), set.dateTexts(), method->electrodeSetupModel(), &readElectrodeSetupRow);
-    applySetupRows(set.titrationSetups(method->id()), set.dateTexts(), method->titrationSetupModel(), &readTitrationSetupRow);
-    applySetupRows(set.titrantSetups(method->id()), set.dateTexts(), method->titrantSetupModel(), &readTitrantSetupRow);
+    applySetupRows(set.electrodeSetups(method->id()), set, method->electrodeSetupModel(), &readElectrodeSetupRow);
+    applySetupRows(set.titrationSetups(method->id()), set, method->titrationSetupModel(), &readTitrationSetupRow);
+    applySetupRows(set.titrantSetups(method->id()), set, method->titrantSetupModel(), &readTitrantSetupRow);
     return method;
 }

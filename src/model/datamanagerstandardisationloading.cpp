@@ -36,13 +36,13 @@ StandardisationLogModel *DataManager::buildStandardisationLog(const QSqlQuery &q
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *log = new StandardisationLogModel;
     readStandardisationLogRow(row, log);
     log->setTemperature(tempInput);
     log->setTemp_unit(tempFormatIndex);
     LogRowMapper::applyCalibrationFigures(log, set.calibrationFigures(log->calibrationModel()->id()));
     log->setTitrationcycles(
-        LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), logIndex));
+        LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), set.textCut(), logIndex));
     return log;
 }

@@ -37,7 +37,7 @@ TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &query, int lo
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *log = new TitrationLogModel;
     readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
@@ -47,7 +47,7 @@ TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &query, int lo
     // Titration cycles also carry the run's electrode type and their duration as a time of day.
     const QString electrodeType = toText(row.value(8));
     log->setTitrationcycles(LogRowMapper::readTitrationCycles(
-        set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), logIndex,
+        set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), set.textCut(), logIndex,
         [&electrodeType](const LogRow &cycleRow, TitrationCycleModel *cycle) {
             cycle->setRunningDuration(toTime(cycleRow.value(20)));
             cycle->setElectrodeType(electrodeType);
@@ -59,7 +59,7 @@ TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &query, int logIndex
 {
     SetReads &set = setReads();
     const DisplayRecords::Scope display(set.displayValues());
-    const LogRow row(query, &set.dateTexts());
+    const LogRow row(query, &set.dateTexts(), set.textCut());
     auto *log = new TitrationLogModel;
     readTitrationLogRow(row, log);
     log->setTemperature(tempInput);
@@ -67,7 +67,7 @@ TitrationLogModel *DataManager::buildMkaLog(const QSqlQuery &query, int logIndex
 
     QList<MKATitrationCycleModel *> cycleList;
     QSqlQuery &cycleRows = set.mkaCycles(log->titrationModel()->id());
-    const LogRow cycles(cycleRows, &set.dateTexts());
+    const LogRow cycles(cycleRows, &set.dateTexts(), set.textCut());
     while (cycleRows.next()) {
         auto *cycle = new MKATitrationCycleModel;
         cycle->setCycleno(toInt(cycles.value(1)));

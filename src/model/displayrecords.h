@@ -21,9 +21,13 @@ struct SetValues
     // The first titrationTable row (TitrationModel's stored values), its date texts already
     // read as date-times; empty when none.
     QSqlRecord firstTitration;
+    // Whether a text of firstTitration was cut to what a record keeps (BoundedColumns).
+    bool textCut = false;
 
-    // Reads them on the default connection, with the constructors' own statements.
-    static SetValues read();
+    // Reads them on the default connection: the newest calibration (when `withCalibration`)
+    // with the constructor's own statement, the titration row's values as the loaders keep
+    // them.
+    static SetValues read(bool withCalibration);
 };
 
 // Makes the records constructed while it lives records for display of `values`' set.

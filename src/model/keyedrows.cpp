@@ -1,12 +1,15 @@
 // Keyed reads of a table of the open history file through a temporary index.
 #include "keyedrows.h"
 
+#include "boundedcolumns.h"
+
+#include <QSqlError>
 #include <QVariant>
 
-KeyedRows::KeyedRows(QString statement, QString table, QString keyColumn, QString orderExpression, bool descending,
-                     QString column)
-    : m_statement(std::move(statement))
-    , m_table(table)
+KeyedRows::KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QString column)
+    : m_table(table)
+    , m_keyColumn(keyColumn)
+    , m_orderExpression(orderExpression)
     , m_descending(descending)
     , m_column(std::move(column))
     , m_pass(QStringLiteral("zz_keyed_") + table, table,
@@ -15,22 +18,34 @@ KeyedRows::KeyedRows(QString statement, QString table, QString keyColumn, QStrin
 {
 }
 
+QString KeyedRows::columns() const
+{
+    return m_column.isEmpty() ? BoundedColumns::selectList(m_table, QStringLiteral("t"))
+                              : BoundedColumns::term(QStringLiteral("t"), m_column);
+}
+
 void KeyedRows::usePlainStatement()
 {
     m_state = State::Plain;
     m_query = QSqlQuery();
     m_query.setForwardOnly(true);
-    m_query.prepare(m_statement);
+    m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t WHERE t.%3 = :id ORDER BY %4%5")
+                        .arg(columns(), m_table, m_keyColumn, m_orderExpression,
+                             m_descending ? QStringLiteral(" DESC") : QString()));
 }
 
 bool KeyedRows::prepare(const QDeadlineTimer &deadline)
 {
     if (m_state != State::Unbuilt)
         return true;
+    m_tableExists = BoundedColumns::hasTable(m_table);
     switch (m_pass.advance(deadline)) {
     case TablePass::State::Copying:
         return false;
     case TablePass::State::Failed:
+    case TablePass::State::Cut:
+        // The rows of a table that cannot be copied whole are read by the plain statement, which
+        // meets the same fault (and says it) at the key whose rows lie there, not before.
         m_pass.drop();
         usePlainStatement();
         return true;
@@ -40,9 +55,9 @@ bool KeyedRows::prepare(const QDeadlineTimer &deadline)
     m_state = State::Indexed;
     m_query = QSqlQuery();
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(QStringLiteral("SELECT t.%1 FROM %2 AS c JOIN main.%3 AS t ON t.rowid = c.r "
+    if (!m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS c JOIN main.%3 AS t ON t.rowid = c.r "
                                         "WHERE c.k = :id ORDER BY c.o%4, c.rowid")
-                             .arg(m_column.isEmpty() ? QStringLiteral("*") : m_column, m_pass.table(), m_table,
+                             .arg(columns(), m_pass.table(), m_table,
                                   m_descending ? QStringLiteral(" DESC") : QString()))) {
         m_pass.drop();
         usePlainStatement();
@@ -62,4 +77,9 @@ QSqlQuery &KeyedRows::select(int key)
         m_query.exec();
     }
     return m_query;
+}
+
+bool KeyedRows::failed() const
+{
+    return m_tableExists && m_query.lastError().type() != QSqlError::NoError;
 }

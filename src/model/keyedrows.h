@@ -21,11 +21,11 @@
 class KeyedRows
 {
 public:
-    // `statement` is the plain form, with the placeholder :id; `table`, `keyColumn`,
-    // `orderExpression` and `column` are the program's own names, never outside text. An
-    // empty `column` selects every column.
-    KeyedRows(QString statement, QString table, QString keyColumn, QString orderExpression, bool descending,
-              QString column = QString());
+    // The rows of "SELECT * FROM <table> where <keyColumn> = :id ORDER BY <orderExpression>
+    // [DESC]", or "SELECT <column> ..." for a non-empty `column`; the values as the loaders keep
+    // them (BoundedColumns::selectList). `table`, `keyColumn`, `orderExpression` and `column`
+    // are the program's own names, never outside text.
+    KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QString column = QString());
 
     // Goes on with the pass until the deadline; true once the keyed reads are ready.
     bool prepare(const QDeadlineTimer &deadline);
@@ -35,11 +35,18 @@ public:
     // prepare() has not. A failed statement yields no rows.
     QSqlQuery &select(int key);
 
+    // Whether the last select() (its statement or one of its rows) failed on a table the file
+    // has; a missing table (an older titrator's file) has no rows and is no failure.
+    bool failed() const;
+
 private:
     void usePlainStatement();
+    QString columns() const;
 
-    QString m_statement;
     QString m_table;
+    QString m_keyColumn;
+    QString m_orderExpression;
+    bool m_tableExists = false;
     bool m_descending = false;
     QString m_column;
     TablePass m_pass;

@@ -1,6 +1,8 @@
 // The state and steps shared by the six log kinds of the data service.
 #include "logkind.h"
 
+#include "boundedcolumns.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QVariant>
@@ -35,6 +37,8 @@ void LogKindBase::start(const QString &countStatement, const QString &table, con
     m_descending = order.descending;
     m_passPending = true;
     m_prepared = !m_preparation;
+    m_failed = false;
+    m_tableExists = false;
     m_timer.start();
 }
 
@@ -47,19 +51,31 @@ void LogKindBase::startRows(bool passMade)
 {
     QSqlQuery count;
     m_rows.setForwardOnly(true);
+    // A missing table (an older titrator's file) has no rows; any other failure is said.
+    m_tableExists = BoundedColumns::hasTable(m_table);
     if (passMade) {
         // The rows of the count statement are those the pass wrote: counted without another
         // pass over the table.
         if (count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(m_pass->table())) && count.next())
             m_remainingCount = count.value(0).toInt();
-        m_rows.exec(QStringLiteral("SELECT t.* FROM %1 AS o JOIN main.%2 AS t ON t.rowid = o.r ORDER BY o.o%3, o.rowid")
-                        .arg(m_pass->table(), m_table, m_descending ? QStringLiteral(" DESC") : QString()));
+        m_rows.exec(QStringLiteral("SELECT %1 FROM %2 AS o JOIN main.%3 AS t ON t.rowid = o.r ORDER BY o.o%4, o.rowid")
+                        .arg(BoundedColumns::selectList(m_table, QStringLiteral("t")), m_pass->table(), m_table,
+                             m_descending ? QStringLiteral(" DESC") : QString()));
     } else {
         m_pass->drop();
         if (count.exec(m_countStatement) && count.next())
             m_remainingCount = count.value(0).toInt();
-        m_rows.exec(QStringLiteral("SELECT * FROM %1 %2").arg(m_table, m_selection));
+        else
+            noteFailure(count);
+        m_rows.exec(QStringLiteral("SELECT %1 FROM %2 AS t %3")
+                        .arg(BoundedColumns::selectList(m_table, QStringLiteral("t")), m_table, m_selection));
     }
+}
+
+void LogKindBase::noteFailure(const QSqlQuery &query)
+{
+    if (m_tableExists && query.lastError().type() != QSqlError::NoError)
+        m_failed = true;
 }
 
 void LogKindBase::stop()
@@ -91,7 +107,9 @@ bool LogKindBase::readyForRow()
         if (state == TablePass::State::Copying)
             return false;
         m_passPending = false;
-        startRows(state == TablePass::State::Done);
+        // A pass cut by a damaged part of the table lists the rows before it, and says so.
+        m_failed = state == TablePass::State::Cut;
+        startRows(state == TablePass::State::Done || state == TablePass::State::Cut);
     }
     if (!m_prepared) {
         if (deadline.hasExpired() || !m_preparation(deadline))
@@ -105,8 +123,10 @@ bool LogKindBase::nextRow()
 {
     if (m_rows.next())
         return true;
-    // SQLITE_TOOBIG; a missing table (an older titrator's file) is no failure.
-    const bool failed = m_rows.lastError().nativeErrorCode() == QLatin1String("18");
+    // The end of rows, or a failed statement or row: a value past the size bound, a damaged
+    // file, a column the statement cannot read.
+    noteFailure(m_rows);
+    const bool failed = m_failed;
     // Release the statement now; the connection may be re-pointed before the next load.
     stop();
     if (failed)

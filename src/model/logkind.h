@@ -38,7 +38,8 @@ public:
 
     // Starter, after the temperature settings: makes the kind count its rows (a count that
     // yields no row leaves the remaining count as it was) and read them with
-    // "SELECT * FROM <table> <selection>", and (re)starts the timer. `selection` is the
+    // "SELECT * FROM <table> <selection>", each value as the loaders keep it
+    // (BoundedColumns::selectList), and (re)starts the timer. `selection` is the
     // statement's WHERE and ORDER BY text, `order` the same order in parts.
     //
     // A plain SELECT * with ORDER BY sorts the whole table, every column, before its first
@@ -66,6 +67,9 @@ public:
     // given the new lists.
     virtual bool releaseDropped(int count) = 0;
 
+    // One tick of the kind's loading; false at the end of rows.
+    virtual bool tick() = 0;
+
     // Rows loaded since the lists were last emptied.
     int iterationCount() const { return m_iterationCount; }
     int remainingCount() const { return m_remainingCount; }
@@ -75,7 +79,9 @@ signals:
     void updated();
     void listChanged();
     // The rows ended with a failed read, not at their end: a value past the size bound of
-    // history files (HistoryFileCheck), or a damaged file. The rows before it stay listed.
+    // history files (HistoryFileCheck), a damaged file, a statement that the file's table
+    // cannot run (an unknown collation of a column). The rows before it stay listed. A
+    // missing table (an older titrator's file) is no failure.
     void readFailed();
 
 protected:
@@ -95,6 +101,8 @@ protected:
 private:
     // Starts the row query once the pass is made, or the plain statements where it failed.
     void startRows(bool passMade);
+    // Notes the query's error, if any, as a failed read of the kind's table.
+    void noteFailure(const QSqlQuery &query);
 
     QString m_countStatement;
     QString m_table;
@@ -104,6 +112,8 @@ private:
     bool m_descending = false;
     bool m_passPending = false;
     bool m_prepared = true;
+    bool m_tableExists = false;
+    bool m_failed = false;
     std::function<bool(const QDeadlineTimer &deadline)> m_preparation;
 
 protected:
@@ -139,7 +149,7 @@ public:
     // One tick: builds one record from the next row and lists it (shown when the search in
     // force keeps it), or returns false at the end of rows. A first tick whose light pass
     // took long builds no record: the first row comes with the next tick.
-    bool tick()
+    bool tick() override
     {
         if (!readyForRow())
             return true;

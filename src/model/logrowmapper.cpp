@@ -1,6 +1,7 @@
 // Reading of log rows by column position, shared by the log loaders.
 #include "logrowmapper.h"
 
+#include "boundedcolumns.h"
 #include "calibrationcyclemodel.h"
 #include "calibrationmodel.h"
 #include "columnvalues.h"
@@ -15,16 +16,22 @@ using namespace ColumnValues;
 
 namespace LogRowMapper {
 
+QVariant LogRow::value(int position) const
+{
+    return BoundedColumns::shortValue(m_query.value(position), m_cut);
+}
+
 QDateTime LogRow::dateTime(int position) const
 {
-    return m_dates ? m_dates->read(m_query.value(position)) : toDateTime(m_query.value(position));
+    const QVariant stored = value(position);
+    return m_dates ? m_dates->read(stored) : toDateTime(stored);
 }
 
 void readMethod(const LogRow &row, MethodModel *method)
 {
     method->setId(toInt(row.value(1)));
     method->setMethodName(toText(row.value(2)));
-    method->setMethodPassword(toText(row.value(3)));
+    // Position 3, the method's password, is shown nowhere and not kept.
     method->setMcreatedAt(row.dateTime(4));
     method->setMupdatedAt(row.dateTime(5));
 }
@@ -205,7 +212,7 @@ void readTitrationCycleHead(const LogRow &row, TitrationCycleModel *cycle)
     cycle->setInitialpH(toText(row.value(9)));
     cycle->setInclInAvg(toInt(row.value(10)));
     cycle->setTitrationId(toInt(row.value(11)));
-    cycle->setGraphPoints(toText(row.value(12)));
+    cycle->setGraphPoints(toText(row.wholeValue(12)));
     cycle->setMcreatedAt(row.dateTime(13));
     cycle->setMupdatedAt(row.dateTime(14));
     cycle->setLastRunTime(toText(row.value(15)));
@@ -219,17 +226,17 @@ void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle)
     cycle->setStandAmountValue(toFloat(row.value(18)));
     cycle->setTemperature(toFloat(row.value(19)));
     cycle->setRunningDurationinString(durationText(row.value(20)));
-    cycle->setCycleImage(toBytes(row.value(21)));
+    cycle->setCycleImage(toBytes(row.wholeValue(21)));
     cycle->setEpValue1(toFloat(row.value(22)));
     cycle->setEpValue2(toFloat(row.value(23)));
 }
 
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, DateTexts &dates, int logIndex,
+    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex,
     const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete)
 {
     QList<TitrationCycleModel *> cycles;
-    const LogRow row(rows, &dates);
+    const LogRow row(rows, &dates, cut);
     while (rows.next()) {
         auto *cycle = new TitrationCycleModel;
         readTitrationCycle(row, cycle);

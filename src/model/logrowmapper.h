@@ -24,24 +24,31 @@ class TitrationSetupModel;
 
 namespace LogRowMapper {
 
-// A row the mappers read: the query standing on it, and where it reads its date texts. The
-// loaders read them through their set's DateTexts; a plain query row reads each one itself.
+// A row the mappers read: the query standing on it, where it reads its date texts and where it
+// notes a text it cut. The loaders read dates through their set's DateTexts; a plain query row
+// reads each one itself.
 class LogRow
 {
 public:
-    LogRow(const QSqlQuery &query, DateTexts *dates = nullptr)
+    LogRow(const QSqlQuery &query, DateTexts *dates = nullptr, bool *cut = nullptr)
         : m_query(query)
         , m_dates(dates)
+        , m_cut(cut)
     {
     }
 
-    QVariant value(int position) const { return m_query.value(position); }
+    // A short value: a text or blob longer than a record keeps is cut
+    // (BoundedColumns::shortValue), and the cut noted.
+    QVariant value(int position) const;
+    // A long value (a curve, an image), whole.
+    QVariant wholeValue(int position) const { return m_query.value(position); }
     // ColumnValues::toDateTime of the value at `position`.
     QDateTime dateTime(int position) const;
 
 private:
     const QSqlQuery &m_query;
     DateTexts *m_dates;
+    bool *m_cut;
 };
 
 // Positions 1-5: the method in force for the run.
@@ -82,11 +89,11 @@ void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle);
 
 // The titrationCycleTable rows of one run ("SELECT * FROM titrationCycleTable where
 // titrationId = :id ORDER BY cycleNo", executed), each read with readTitrationCycle (date
-// texts through `dates`), given `logIndex` (the place of its entry in the kind's list) and
+// texts through `dates`, cuts noted in `cut`), given `logIndex` (the place of its entry in the kind's list) and
 // passed with its row to `complete`, when given, for what the entry's kind adds. A failed
 // query gives no cycles.
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, DateTexts &dates, int logIndex,
+    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex,
     const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete = nullptr);
 
 // What the history file knows of the calibration a titration or standardisation ran with.

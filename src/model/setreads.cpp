@@ -1,6 +1,10 @@
 // Reads of an opened history set that the loaders make once per set.
 #include "setreads.h"
 
+#include "boundedcolumns.h"
+#include "columnvalues.h"
+
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -8,42 +12,70 @@ namespace {
 
 KeyedRows setupRows(const QString &table)
 {
-    return KeyedRows(QStringLiteral("SELECT * FROM %1 where methodId = :id order by datetime(mcreatedAt) DESC").arg(table),
-                     table, QStringLiteral("methodId"), QStringLiteral("datetime(mcreatedAt)"), true);
+    return KeyedRows(table, QStringLiteral("methodId"), QStringLiteral("datetime(mcreatedAt)"), true);
 }
 
 } // namespace
 
 SetReads::SetReads()
-    : m_titrationCycles(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"),
-                        QStringLiteral("titrationCycleTable"), QStringLiteral("titrationId"),
-                        QStringLiteral("cycleNo"), false)
-    , m_mkaCycles(QStringLiteral("SELECT * FROM mkaTitrationCycleTable where titrationId = :id ORDER BY cycleNo"),
-                  QStringLiteral("mkaTitrationCycleTable"), QStringLiteral("titrationId"), QStringLiteral("cycleNo"),
+    : m_titrationCycles(QStringLiteral("titrationCycleTable"), QStringLiteral("titrationId"), QStringLiteral("cycleNo"),
+                        false)
+    , m_mkaCycles(QStringLiteral("mkaTitrationCycleTable"), QStringLiteral("titrationId"), QStringLiteral("cycleNo"),
                   false)
-    , m_calibrationPoints(QStringLiteral("SELECT * FROM calibrationCycleTable where calibrationID = :id ORDER BY cycleNo"),
-                          QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),
+    , m_calibrationPoints(QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),
                           QStringLiteral("cycleNo"), false)
     , m_electrodeSetups(setupRows(QStringLiteral("electrodeSetupTable")))
     , m_titrationSetups(setupRows(QStringLiteral("titrationSetupTable")))
     , m_titrantSetups(setupRows(QStringLiteral("titrantSetupTable")))
-    , m_calibrationDates(QStringLiteral("SELECT logCreatedAt FROM calibrationLogTable WHERE calibration_Id =:id "
-                                        "order by datetime(logCreatedAt) DESC"),
-                         QStringLiteral("calibrationLogTable"), QStringLiteral("calibration_Id"),
+    , m_calibrationDates(QStringLiteral("calibrationLogTable"), QStringLiteral("calibration_Id"),
                          QStringLiteral("datetime(logCreatedAt)"), true, QStringLiteral("logCreatedAt"))
-    , m_calibrationOffsets(QStringLiteral("SELECT offset FROM calibrationCycleTable where calibrationID = :id "
-                                          "order by datetime(mcreatedAt)"),
-                           QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),
+    , m_calibrationOffsets(QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),
                            QStringLiteral("datetime(mcreatedAt)"), false, QStringLiteral("offset"))
+    // calibrationTable's rows by "(mcreatedAt) DESC", the order of the newest calibration; the
+    // copied dates are bounded as the loaders' short texts are, since they stay in memory.
+    , m_calibrationOrder(QStringLiteral("zz_newest_"), QStringLiteral("calibrationTable"),
+                         BoundedColumns::term(QStringLiteral("calibrationTable"), QStringLiteral("mcreatedAt"))
+                             + QStringLiteral(" AS o"),
+                         QStringLiteral("o DESC"))
 {
+}
+
+bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
+{
+    if (m_displayValuesRead)
+        return true;
+    const TablePass::State state = m_calibrationOrder.advance(deadline);
+    if (state == TablePass::State::Copying)
+        return false;
+    // A pass cut by a damaged part of the table gives the newest of the rows before it, and
+    // the set is said.
+    const bool copied = state == TablePass::State::Done || state == TablePass::State::Cut;
+    m_failed = m_failed || state == TablePass::State::Cut;
+    m_displayValues = DisplayRecords::SetValues::read(!copied);
+    m_textCut = m_textCut || m_displayValues.textCut;
+    if (copied) {
+        // The newest row is the first of the pass's index; only that row is read.
+        QSqlQuery newest;
+        newest.setForwardOnly(true);
+        if (newest.exec(QStringLiteral("SELECT %1 FROM main.calibrationTable AS t WHERE t.rowid = "
+                                       "(SELECT r FROM %2 ORDER BY o DESC, rowid LIMIT 1)")
+                            .arg(BoundedColumns::selectList(QStringLiteral("calibrationTable"), QStringLiteral("t"), {0, 15}),
+                                 m_calibrationOrder.table()))
+            && newest.next()) {
+            m_displayValues.hasCalibration = true;
+            m_displayValues.calibrationAvgSlope = ColumnValues::toDouble(newest.value(15));
+            m_displayValues.calibrationId = ColumnValues::toInt(newest.value(0));
+        }
+        m_failed = m_failed || newest.lastError().type() != QSqlError::NoError;
+    }
+    m_calibrationOrder.drop();
+    m_displayValuesRead = true;
+    return true;
 }
 
 const DisplayRecords::SetValues &SetReads::displayValues()
 {
-    if (!m_displayValuesRead) {
-        m_displayValues = DisplayRecords::SetValues::read();
-        m_displayValuesRead = true;
-    }
+    prepareDisplayValues(QDeadlineTimer(QDeadlineTimer::Forever));
     return m_displayValues;
 }
 
@@ -88,11 +120,23 @@ QSqlQuery &SetReads::calibrationSlopes(int calibrationId)
     if (!m_calibrationSlopesPrepared) {
         m_calibrationSlopesPrepared = true;
         m_calibrationSlopes.setForwardOnly(true);
-        m_calibrationSlopes.prepare(QStringLiteral("SELECT avgSlope FROM calibrationTable WHERE id =:ID"));
+        m_calibrationSlopes.prepare(QStringLiteral("SELECT %1 FROM calibrationTable AS t WHERE id =:ID")
+                                        .arg(BoundedColumns::term(QStringLiteral("t"), QStringLiteral("avgSlope"))));
     }
     m_calibrationSlopes.bindValue(QStringLiteral(":ID"), calibrationId);
     m_calibrationSlopes.exec();
     return m_calibrationSlopes;
+}
+
+bool SetReads::takeNotice()
+{
+    for (const KeyedRows *read : {&m_titrationCycles, &m_mkaCycles, &m_calibrationPoints, &m_electrodeSetups,
+                                  &m_titrationSetups, &m_titrantSetups, &m_calibrationDates, &m_calibrationOffsets})
+        m_failed = m_failed || read->failed();
+    m_failed = m_failed
+               || (m_calibrationSlopesPrepared && m_calibrationSlopes.lastError().type() != QSqlError::NoError
+                   && BoundedColumns::hasTable(QStringLiteral("calibrationTable")));
+    return m_failed || m_textCut;
 }
 
 const LogRowMapper::CalibrationFigures &SetReads::calibrationFigures(int calibrationId)
@@ -113,11 +157,22 @@ const QList<QSqlRecord> &SetReads::measurementSettings(int methodId)
     if (found == m_measurementSettings.end()) {
         QList<QSqlRecord> rows;
         QSqlQuery settings;
-        settings.prepare(QStringLiteral("SELECT iseType,bufferGroup,resolution FROM measurementtable where methodId = :methodId"));
+        settings.setForwardOnly(true);
+        const QString t = QStringLiteral("t");
+        settings.prepare(QStringLiteral("SELECT %1, %2, %3 FROM measurementtable AS t where methodId = :methodId")
+                             .arg(BoundedColumns::term(t, QStringLiteral("iseType")),
+                                  BoundedColumns::term(t, QStringLiteral("bufferGroup")),
+                                  BoundedColumns::term(t, QStringLiteral("resolution"))));
         settings.bindValue(QStringLiteral(":methodId"), methodId);
         settings.exec();
-        while (settings.next())
-            rows.append(settings.record());
+        while (settings.next()) {
+            QSqlRecord row = settings.record();
+            for (int position = 0; position < row.count(); ++position)
+                row.setValue(position, BoundedColumns::shortValue(row.value(position), &m_textCut));
+            rows.append(row);
+        }
+        m_failed = m_failed || (settings.lastError().type() != QSqlError::NoError
+                                && BoundedColumns::hasTable(QStringLiteral("measurementtable")));
         found = m_measurementSettings.insert(methodId, rows);
     }
     return *found;

@@ -27,8 +27,18 @@ public:
     SetReads(const SetReads &) = delete;
     SetReads &operator=(const SetReads &) = delete;
 
-    // Read on first use.
+    // Read on first use, or over the first ticks of a kind by prepareDisplayValues().
     const DisplayRecords::SetValues &displayValues();
+    // Goes on with the reads of displayValues() until the deadline; true once they are made.
+    // The newest calibration is found through a light pass over calibrationTable (TablePass)
+    // and read alone, instead of sorting the table's whole rows in one statement.
+    bool prepareDisplayValues(const QDeadlineTimer &deadline);
+
+    // Where the loaders' rows note a text cut to what a record keeps (LogRowMapper::LogRow).
+    bool *textCut() { return &m_textCut; }
+    // Whether the set has not been read as it is: a text was cut, or a read of a table the
+    // file has failed (its statement or one of its rows). Called after each loaded row.
+    bool takeNotice();
 
     // Go on with the keyed passes that the entries of a kind read, until the deadline; true
     // once they are all made (the reads below make what is left at their first use).
@@ -39,7 +49,7 @@ public:
     bool prepareMethodReads(const QDeadlineTimer &deadline);
 
     // Rows of the keyed statements the loaders run per entry, each executed and standing
-    // before its first row.
+    // before its first row, their values as the loaders keep them (BoundedColumns).
     // "SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"
     QSqlQuery &titrationCycles(int titrationId);
     // "SELECT * FROM mkaTitrationCycleTable where titrationId = :id ORDER BY cycleNo"
@@ -69,6 +79,8 @@ private:
     static bool prepare(std::initializer_list<KeyedRows *> reads, const QDeadlineTimer &deadline);
 
     bool m_displayValuesRead = false;
+    bool m_textCut = false;
+    bool m_failed = false;
     DisplayRecords::SetValues m_displayValues;
     KeyedRows m_titrationCycles;
     KeyedRows m_mkaCycles;
@@ -78,6 +90,7 @@ private:
     KeyedRows m_titrantSetups;
     KeyedRows m_calibrationDates;
     KeyedRows m_calibrationOffsets;
+    TablePass m_calibrationOrder;
     QSqlQuery m_calibrationSlopes;
     bool m_calibrationSlopesPrepared = false;
     QHash<int, LogRowMapper::CalibrationFigures> m_calibrationFigures;

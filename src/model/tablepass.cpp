@@ -3,17 +3,49 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// A slice aims at about this time (2 ms); the number of rowids in it follows.
+// A slice aims at about this time (2 ms) and at most this many bytes of pages read; the
+// number of rowids in it follows.
 constexpr qint64 sliceNs = 2000000;
-constexpr qint64 smallestSlice = 64;
+constexpr qint64 sliceBytes = 4 * 1024 * 1024;
 constexpr qint64 largestSlice = qint64(1) << 20;
+
+sqlite3 *defaultHandle()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The pages the connection has fetched so far, from its cache or from the file; 0 where
+// unknown.
+qint64 pagesFetched()
+{
+    sqlite3 *handle = defaultHandle();
+    if (!handle)
+        return 0;
+    qint64 pages = 0;
+    for (int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+        int current = 0;
+        int highest = 0;
+        if (sqlite3_db_status(handle, counter, &current, &highest, 0) == SQLITE_OK)
+            pages += current;
+    }
+    return pages;
+}
 
 int nextPassNumber()
 {
@@ -44,16 +76,20 @@ bool TablePass::begin()
         || (!m_index.isEmpty() && !query.exec(QStringLiteral("CREATE INDEX temp.%1_i ON %1(%2)").arg(m_name, m_index)))
         // Each in a statement of its own: SQLite finds a lone min() or max() of the rowid
         // at once, both together only by reading the whole table.
-        || !query.exec(QStringLiteral("SELECT (SELECT min(rowid) FROM main.%1), (SELECT max(rowid) FROM main.%1)")
-                           .arg(m_table))
-        || !query.next()) {
+        || !query.exec(QStringLiteral("SELECT min(rowid) FROM main.%1").arg(m_table)) || !query.next()) {
         qDebug() << "No pass over" << m_table << query.lastError().text();
         return false;
     }
-    // An empty table has nothing to copy.
     m_copied = query.value(0).isNull();
     m_next = query.value(0).toLongLong();
-    m_last = query.value(1).toLongLong();
+    // The last rowid lies in the last page of the table: where that page cannot be read, the
+    // pass goes on up to the first rowid it cannot read.
+    m_last = query.exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(m_table)) && query.next()
+                 ? query.value(0).toLongLong()
+                 : std::numeric_limits<qint64>::max();
+    QSqlQuery pageSize;
+    if (pageSize.exec(QStringLiteral("PRAGMA main.page_size")) && pageSize.next() && pageSize.value(0).toLongLong() > 0)
+        m_pageSize = pageSize.value(0).toLongLong();
     // Rowids need not follow one another: each slice starts at the next rowid there is.
     m_nextRowid.setForwardOnly(true);
     m_insert.setForwardOnly(true);
@@ -79,6 +115,7 @@ TablePass::State TablePass::advance(const QDeadlineTimer &deadline)
         const qint64 last = span < quint64(m_slice) ? m_last : m_next + (m_slice - 1);
         QElapsedTimer clock;
         clock.start();
+        const qint64 pagesBefore = pagesFetched();
         m_insert.bindValue(QStringLiteral(":first"), m_next);
         m_insert.bindValue(QStringLiteral(":last"), last);
         m_nextRowid.bindValue(QStringLiteral(":after"), last);
@@ -87,18 +124,23 @@ TablePass::State TablePass::advance(const QDeadlineTimer &deadline)
                      << m_nextRowid.lastError().text();
             m_insert = QSqlQuery();
             m_nextRowid = QSqlQuery();
-            m_state = State::Failed;
+            m_state = m_slices > 0 ? State::Cut : State::Failed;
             return m_state;
         }
+        ++m_slices;
+        const qint64 sliceRows = last - m_next + 1;
+        m_largestSliceRows = std::max(m_largestSliceRows, sliceRows);
         // Rows added after the pass began are not copied.
         m_copied = m_nextRowid.value(0).isNull() || m_nextRowid.value(0).toLongLong() > m_last;
         m_next = m_nextRowid.value(0).toLongLong();
         m_nextRowid.finish();
-        const qint64 ns = clock.nsecsElapsed();
-        if (ns < sliceNs / 2)
-            m_slice = std::min(largestSlice, m_slice * 2);
-        else if (ns > sliceNs * 2)
-            m_slice = std::max(smallestSlice, m_slice / 2);
+        // The next slice is at most twice this one, and no more rows than this one's rows took
+        // the time and the bytes of a slice.
+        const qint64 ns = std::max<qint64>(1, clock.nsecsElapsed());
+        const qint64 bytes = std::max<qint64>(1, (pagesFetched() - pagesBefore) * m_pageSize);
+        const double rows = double(sliceRows);
+        const double next = std::min({rows * 2, rows * double(sliceNs) / double(ns), rows * double(sliceBytes) / double(bytes)});
+        m_slice = std::max<qint64>(1, std::min<qint64>(largestSlice, qint64(next)));
         if (deadline.hasExpired())
             break;
     }

@@ -2,7 +2,10 @@
 // values of it into a temporary table of the connection (outside the file, which is never
 // written), in rowid order. It goes a slice of rowids at a time, each call as many slices as
 // its deadline allows, so that a large table is read over several turns of the event loop
-// instead of holding the interface up in one. The temporary columns take the affinities of
+// instead of holding the interface up in one. The first slice is one row; a slice grows only
+// while its rows are read fast and in few pages of the file (the pages SQLite fetched for it,
+// overflow pages of long values included), so a slice of large rows stays a row or a few
+// whatever the size of the values. The temporary columns take the affinities of
 // the values copied, as CREATE TABLE ... AS SELECT gives them; its own rowids follow the
 // table's rowid order.
 #pragma once
@@ -21,11 +24,18 @@ public:
     // temporary table's name. All are the program's own text, never outside text.
     TablePass(QString prefix, QString table, QString values, QString index, QString condition = QString());
 
-    enum class State { Copying, Done, Failed };
+    // Cut: a slice failed after the first (a damaged part of the file): the rows before it are
+    // copied, those from it on are not.
+    enum class State { Copying, Done, Failed, Cut };
 
     // Copies slices until the deadline has passed (at least one slice) or the table is copied.
-    // A statement that fails (a missing table, a table without rowids) ends it as Failed.
+    // A statement that fails (a missing table, a table without rowids) ends it as Failed, or
+    // as Cut where rows were copied before.
     State advance(const QDeadlineTimer &deadline);
+
+    // The rowids of the largest slice copied, and how many slices copied rows; for tests.
+    qint64 largestSliceRows() const { return m_largestSliceRows; }
+    int slices() const { return m_slices; }
 
     // The temporary table, for statements: "temp.<name>".
     QString table() const { return QStringLiteral("temp.") + m_name; }
@@ -48,5 +58,8 @@ private:
     QSqlQuery m_nextRowid;
     qint64 m_next = 0;
     qint64 m_last = 0;
-    qint64 m_slice = 512;
+    qint64 m_slice = 1;
+    qint64 m_largestSliceRows = 0;
+    int m_slices = 0;
+    qint64 m_pageSize = 4096;
 };

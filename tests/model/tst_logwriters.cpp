@@ -306,7 +306,8 @@ void TestLogWriters::sharedColumnsRoundTrip_data()
     QTest::addColumn<QString>("subRecord");
     QTest::addColumn<QStringList>("properties");
 
-    const QStringList method { "id", "methodName", "methodPassword", "mcreatedAt", "mupdatedAt" };
+    // The method's password is written, but a loaded record keeps none.
+    const QStringList method { "id", "methodName", "mcreatedAt", "mupdatedAt" };
     const QStringList electrode { "id", "electrodeName", "electrodeType", "bufferGroup", "resolution", "iseType",
                                   "significantDigits", "directMeasureUnit", "methodId", "mcreatedAt", "mupdatedAt" };
     const QStringList point { "timestamp", "voltage", "volume", "slope", "calValue", "mcreatedAt", "mupdatedAt" };

@@ -85,7 +85,7 @@ QList<Column> methodRowColumns()
 {
     return {{0, "log", "id", 'I', goldenMethodId},
             {1, "log", "methodName", 'T'},
-            {2, "log", "methodPassword", 'T'},
+            {2, "log", "methodPassword", 'S'},
             {3, "log", "lastTitration", 'T'},
             {4, "log", "lastCalibration", 'T'},
             {5, "log", "lastStandardization", 'T'},

@@ -51,6 +51,16 @@ bool restartPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+qint64 peakGrowthKb(const std::function<void()> &work)
+{
+    if (!restartPeakMemory())
+        return -1;
+    const qint64 before = statusKb("VmRSS:");
+    work();
+    const qint64 peak = statusKb("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : std::max<qint64>(0, peak - before);
+}
+
 SetCounts setCounts(const QString &path)
 {
     SetCounts counts;

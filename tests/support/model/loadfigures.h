@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DataManager;
 class QTimer;
 
@@ -22,6 +24,9 @@ qint64 statusKb(const QByteArray &key);
 // Makes the peak memory (VmHWM) start again from the memory now held; false where the
 // system does not allow it.
 bool restartPeakMemory();
+// How far the peak memory of the process rose above the memory it held before, while `work`
+// ran; -1 where the peak cannot be measured.
+qint64 peakGrowthKb(const std::function<void()> &work);
 
 // The entries of each kind of a history file, as the loaders list them (read on a read-only
 // connection of its own).

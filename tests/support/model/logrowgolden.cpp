@@ -16,7 +16,7 @@ QList<Column> sharedLogColumns()
         {0, "log", "id", 'I'},
         {1, "methodModel", "id", 'I'},
         {2, "methodModel", "methodName", 'T'},
-        {3, "methodModel", "methodPassword", 'T'},
+        {3, "methodModel", "methodPassword", 'S'},
         {4, "methodModel", "mcreatedAt", 'D'},
         {5, "methodModel", "mupdatedAt", 'D'},
         {6, "electrodeSetupModel", "id", 'I'},
@@ -218,6 +218,7 @@ QVariant expectedValue(const Column &column)
     switch (column.kind) {
     case 'D': return QDateTime::fromString(storedValue(column).toString(), Qt::ISODateWithMs);
     case 'B': return true;
+    case 'S': return QString();
     default: return storedValue(column);
     }
 }

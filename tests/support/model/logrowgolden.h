@@ -20,7 +20,7 @@ struct Column
     // "log" for the record itself, otherwise the property that holds the sub-record.
     QByteArray target;
     QByteArray property;
-    // I int, F float, T text, D date-time, B flag.
+    // I int, F float, T text, D date-time, B flag, S a text stored but never kept (empty).
     char kind;
     // When valid, the value stored and expected instead of the generated one.
     QVariant fixed = QVariant();

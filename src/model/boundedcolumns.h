@@ -1,0 +1,40 @@
+// What the loaders keep of each value of a history file row. A titrator writes short texts
+// (names, ids, units, dates) of a few dozen characters; a file may hold far longer ones, up to
+// the size bound of history files (HistoryFileCheck::valueLimit). The loaders' statements read
+// a short text only up to one character past what is kept, so that a long one costs neither
+// memory nor the time of making it a QString, and the mappers cut it to what is kept and note
+// the cut. Long values (curves, cycle images) are read whole, within the size bound; a value
+// that nothing shows or writes (method passwords) is not read at all.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace BoundedColumns {
+
+// The characters (or bytes of a blob) of a short text that a record keeps.
+constexpr int shortTextLength = 256;
+
+// The select list of "SELECT <list> FROM <table> AS <alias>" on the default connection, column
+// for column in the table's own order (so that the positions of SELECT * stay): a short text
+// or blob read up to shortTextLength + 1 characters, a long column whole, a column never kept
+// and a column whose name is no plain identifier as NULL. "<alias>.*" where the table has no
+// columns (it is missing): the statement then fails as SELECT * would. With `positions`, the
+// columns at other positions are NULL: a long value there is neither read nor walked past for
+// nothing. `table` and `alias` are the program's own names.
+QString selectList(const QString &table, const QString &alias, const QList<int> &positions = {});
+
+// The term of selectList() for one column, by its name (the program's own).
+QString term(const QString &alias, const QString &column);
+
+// Whether the open file has a table of that name (the program's own), in any letter case.
+bool hasTable(const QString &table);
+
+// Whether a column of that name holds a long value that is read whole (a curve or an image).
+bool isLong(const QString &column);
+
+// `value` cut to shortTextLength when it is a longer text or blob; `cut` is set then.
+QVariant shortValue(const QVariant &value, bool *cut);
+
+} // namespace BoundedColumns

@@ -1,0 +1,188 @@
+// Figures of history sets with long values: for each shape, a set written with 50 MB values
+// (16 titrations whose method password, never shown, is 50 MB; 16 whose method name is 50 MB;
+// 16 calibrationTable rows of 50 MB; 12 titrations with 2 MB method names) and the same set
+// with short values, the floor. Each is opened from the event loop as the interface opens it,
+// and the loop turned until the six loaders ended. For each it reports
+//  - the longest time the event loop was held (the longest gap between two turns of a timer
+//    ticking every 5 ms);
+//  - how far the peak memory of the process rose above the memory held before;
+//  - the time until every kind was loaded;
+// and the ratios of the long set to its floor.
+//
+//   valuebench
+//
+// Writes about 2.5 GB of files in a temporary home folder; a file is not removed while the set
+// may still be open (closing a removed large file frees its blocks and takes its own time). Runs on the
+// offscreen platform; the data service probes the network, so start it inside a private
+// network namespace. A benchmark, not a test.
+#include "datamanager.h"
+#include "historydatabase.h"
+#include "historyfilefixture.h"
+#include "historyfilemodel.h"
+#include "loadfigures.h"
+#include "localdatabase.h"
+#include "temporaryhome.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+struct Shape
+{
+    const char *name;
+    int titrations;
+    QStringList statements;
+};
+
+struct Opening
+{
+    double heldMs = 0;
+    double memoryMb = -1;
+    double loadedMs = 0;
+    double longestTickMs = 0;
+    QString longestTickWhere;
+};
+
+HistoryDatabase::Contents contents(int titrations)
+{
+    HistoryDatabase::Contents set;
+    set.titrationLogs = titrations;
+    set.mkaLogs = 2;
+    set.standardisationLogs = 2;
+    set.calibrationLogs = 4;
+    set.measurementLogs = 4;
+    set.methods = 3;
+    set.cyclesPerLog = 3;
+    set.curvePoints = 100;
+    return set;
+}
+
+QString repeated(int length, char character)
+{
+    return QStringLiteral("printf('%.*c', %1, '%2')").arg(length).arg(QLatin1Char(character));
+}
+
+bool write(const QString &path, const Shape &shape, bool longValues)
+{
+    if (!HistoryDatabase::write(path, contents(shape.titrations)))
+        return false;
+    if (!longValues)
+        return true;
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    for (const QString &statement : shape.statements) {
+        if (!query.exec(statement)) {
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens the set from the event loop and turns the loop until the six loaders ended.
+Opening open(DataManager &dm, const QString &path)
+{
+    int finished = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&dm, &DataManager::finished, [&finished] { ++finished; });
+    Opening figures;
+    const bool peak = LoadFigures::restartPeakMemory();
+    const qint64 before = LoadFigures::statusKb("VmRSS:");
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    qint64 longestNs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestNs = qMax(longestNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    QTimer::singleShot(0, [&] { dm.getConnectionFromDb(path, 0, QStringLiteral("BENCH"), 0, 0, 0, 0, 0); });
+    clock.start();
+    sinceTick.start();
+    ticks.start();
+    QEventLoop loop;
+    while (finished < 6 && clock.elapsed() < 120000)
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    figures.loadedMs = clock.nsecsElapsed() / 1e6;
+    longestNs = qMax(longestNs, sinceTick.nsecsElapsed());
+    ticks.stop();
+    QObject::disconnect(counting);
+    figures.heldMs = longestNs / 1e6;
+    if (peak && before >= 0)
+        figures.memoryMb = qMax<qint64>(0, LoadFigures::statusKb("VmHWM:") - before) / 1024.0;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid() || !enterTemporaryHome(home))
+        qFatal("cannot make a temporary home folder");
+    preferOffscreen();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (!LocalDatabase::open())
+        qFatal("cannot open the local database");
+    { HistoryFileModel creatingTheTable; }
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    const int big = 50 * 1000 * 1000;
+    const QList<Shape> shapes = {
+        {"16 titrations, 50 MB passwords", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET methodPassword = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'P'))}},
+        {"16 titrations, 50 MB method names", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET methodName = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'M'))}},
+        {"16 calibration rows of 50 MB", 16,
+         {QStringLiteral("INSERT INTO calibrationTable(electrodeName, mcreatedAt, avgSlope) "
+                         "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
+          QStringLiteral("INSERT INTO calibrationTable(electrodeName, mcreatedAt, avgSlope) "
+                         "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
+          QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E'))}},
+        {"12 titrations, 2 MB method names", 12,
+         {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}},
+    };
+
+    DataManager dm;
+    LoaderTicks loaderTicks(dm);
+    const QString serial = QStringLiteral("BENCH");
+    qint64 seconds = 1700000000;
+    std::printf("%-36s %9s %9s %9s | %9s %9s %9s | %7s %7s\n", "shape", "held ms", "mem MB", "loaded ms", "floor",
+                "floor MB", "floor ms", "held x", "mem +MB");
+    for (const Shape &shape : shapes) {
+        Opening figures[2];
+        for (const bool longValues : {false, true}) {
+            const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
+            if (!write(path, shape, longValues) || !HistoryFileModel().addHistoryFile(serial, path))
+                qFatal("cannot write %s", shape.name);
+            loaderTicks.reset();
+            figures[longValues] = open(dm, path);
+            figures[longValues].longestTickMs = loaderTicks.longestNs / 1e6;
+            figures[longValues].longestTickWhere = loaderTicks.longestWhere;
+        }
+        std::printf("%-36s %9.1f %9.1f %9.0f | %9.1f %9.1f %9.0f | %7.2f %7.1f\n", shape.name, figures[1].heldMs,
+                    figures[1].memoryMb, figures[1].loadedMs, figures[0].heldMs, figures[0].memoryMb,
+                    figures[0].loadedMs, figures[1].heldMs / qMax(0.1, figures[0].heldMs),
+                    figures[1].memoryMb - figures[0].memoryMb);
+        std::printf("%-36s longest loader tick %.1f ms (%s), floor %.1f ms (%s)\n", "", figures[1].longestTickMs,
+                    qPrintable(figures[1].longestTickWhere), figures[0].longestTickMs,
+                    qPrintable(figures[0].longestTickWhere));
+        std::fflush(stdout);
+    }
+    return 0;
+}
