@@ -1,6 +1,8 @@
 // Bounded reading of the long values of stored report records.
 #include "storedreportreader.h"
 
+#include "historyfilecheck.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -170,6 +172,11 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
         QTextCodec *codec = type == QLatin1String("blob") ? QTextCodec::codecForName("UTF-8") : textCodec(db);
         const std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder(QTextCodec::IgnoreHeader));
         const int size = sqlite3_blob_bytes(blob.get());
+        // A value past the bound of every connection on a history file is read by none.
+        if (size > HistoryFileCheck::valueLimit) {
+            result.failed = true;
+            return result;
+        }
         QByteArray piece(pieceBytes, Qt::Uninitialized);
         for (int offset = 0; offset < size; offset += pieceBytes) {
             const int bytes = qMin(pieceBytes, size - offset);

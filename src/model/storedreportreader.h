@@ -59,7 +59,8 @@ struct Text
 
 // Column `column` (one of the fixed column names of reportSetupTable) of row `rowId`: a
 // text in the file's text encoding, a BLOB's bytes as UTF-8 (a NUL inside does not end
-// either), a number as its text; cut and bounded by TextBound(maxLength).
+// either), a number as its text; cut and bounded by TextBound(maxLength). A value past the
+// value bound of history files (HistoryFileCheck::valueLimit) is not read: `failed`.
 Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength);
 
 // The bytes of column `column` of row `rowId` when there are at most `maxBytes` of them;

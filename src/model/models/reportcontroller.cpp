@@ -1,8 +1,10 @@
 // Export and print requests of the interface.
 #include "reportcontroller.h"
 
+#include "cycleimage.h"
 #include "exportrequestkeys.h"
 #include "gitbuildnum.h"
+#include "historyfilecheck.h"
 #include "instrumentaccess.h"
 #include "localdatabase.h"
 #include "reportfiles.h"
@@ -10,8 +12,6 @@
 #include "reportstring.h"
 #include "reportwriter.h"
 #include "storedreportreader.h"
-#include "cycleimage.h"
-#include "historyfilecheck.h"
 #include "systemclock.h"
 
 #include <QFileInfo>
