@@ -152,9 +152,20 @@ bool TextBound::add(const QChar *chars, int count)
 
 Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength)
 {
+    bool failed = false;
+    const QString type = typeOf(db, column, rowId, &failed);
+    if (failed) {
+        Text result;
+        result.failed = true;
+        return result;
+    }
+    return readText(db, column, rowId, maxLength, type);
+}
+
+Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength, const QString &type)
+{
     Text result;
-    const QString type = typeOf(db, column, rowId, &result.failed);
-    if (result.failed || type.isEmpty() || type == QLatin1String("null"))
+    if (type.isEmpty() || type == QLatin1String("null"))
         return result;
     result.null = false;
     TextBound bound(maxLength);
@@ -195,37 +206,16 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
     return result;
 }
 
-QByteArray readBytes(const QSqlDatabase &db, const char *column, qint64 rowId, int maxBytes, bool *failed)
-{
-    bool readFailed = false;
-    const QString type = typeOf(db, column, rowId, &readFailed);
-    QByteArray bytes;
-    if (!readFailed && (type == QLatin1String("text") || type == QLatin1String("blob"))) {
-        sqlite3 *handle = handleOf(db);
-        const Blob blob = handle ? openBlob(handle, column, rowId) : Blob();
-        const int size = blob ? sqlite3_blob_bytes(blob.get()) : 0;
-        if (!blob) {
-            readFailed = true;
-        } else if (size <= maxBytes) {
-            bytes.resize(size);
-            if (sqlite3_blob_read(blob.get(), bytes.data(), size, 0) != SQLITE_OK) {
-                readFailed = true;
-                bytes.clear();
-            }
-        }
-    } else if (!readFailed && !type.isEmpty() && type != QLatin1String("null")) {
-        bytes = plainValue(db, column, rowId, &readFailed).toByteArray();
-    }
-    if (failed)
-        *failed = readFailed;
-    return bytes;
-}
-
 QString shortColumn(const char *column)
 {
     return QStringLiteral("CASE WHEN typeof(%1) IN ('text','blob') THEN substr(%1,1,%2) ELSE %1 END")
         .arg(QLatin1String(column))
         .arg(shortTextLength + 1);
+}
+
+QString boundedBytes(const char *column, int maxBytes)
+{
+    return QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END").arg(QLatin1String(column)).arg(maxBytes);
 }
 
 QString shortText(const QVariant &value, bool *cut)

@@ -63,9 +63,13 @@ struct Text
 // value bound of history files (HistoryFileCheck::valueLimit) is not read: `failed`.
 Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength);
 
-// The bytes of column `column` of row `rowId` when there are at most `maxBytes` of them;
-// empty for NULL and for a longer value, which is not read.
-QByteArray readBytes(const QSqlDatabase &db, const char *column, qint64 rowId, int maxBytes, bool *failed);
+// The same for a value whose storage type (typeof: "null", "integer", "real", "text",
+// "blob") is known; an empty type is read as NULL.
+Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength, const QString &type);
+
+// The SQL expression that reads a BLOB column (one of the fixed column names) when it holds at
+// most `maxBytes` bytes, and NULL for a longer value, which is not read.
+QString boundedBytes(const char *column, int maxBytes);
 
 // The SQL expression that reads a short column (one of the fixed column names) of a record:
 // a number as it is, a text or a BLOB up to shortTextLength + 1 characters (bytes), so

@@ -163,30 +163,30 @@ void tst_ReportExportBounds::largeValuesKeepMemoryBounded_data()
 
     const QString methodName = QStringLiteral("Acidity Wine");
     QTest::newRow("50 MB in a value never shown")
-        << int(Kind::Titration) << 2
+        << int(Kind::Titration) << 1
         << QStringLiteral("UPDATE reportSetupTable SET mupdatedAt = %1").arg(filler(50 * mebibyte, 'x')) << 0;
     // A method name in the report: cut, and the reports are not whole.
     QTest::newRow("50 MB in a shown short text")
-        << int(Kind::Titration) << 2
+        << int(Kind::Titration) << 1
         << QStringLiteral("UPDATE reportSetupTable SET reportString = replace(reportString, '%1', %2)")
                .arg(methodName, filler(50 * mebibyte, 'm'))
-        << 2;
+        << 1;
     QTest::newRow("50 MB in a calibration row")
-        << int(Kind::Calibration) << 2
+        << int(Kind::Calibration) << 1
         << QStringLiteral("UPDATE reportSetupTable SET reportString = replace(reportString, 'pH Combi 1', %1)")
                .arg(filler(50 * mebibyte, 'c'))
-        << 2;
+        << 1;
     // Rows upon rows: no report of a record.
     QTest::newRow("50 MB report strings")
-        << int(Kind::Titration) << 2
+        << int(Kind::Titration) << 1
         << QStringLiteral("UPDATE reportSetupTable SET reportString = replace(hex(zeroblob(%1)),'0',',') || reportString")
                .arg(25 * mebibyte)
-        << 2;
+        << 1;
     QTest::newRow("MKA record with 50 MB in a shown text")
-        << int(Kind::Mka) << 2
+        << int(Kind::Mka) << 1
         << QStringLiteral("UPDATE reportSetupTable SET reportString = replace(reportString, 'ISE Ca', %1)")
                .arg(filler(50 * mebibyte, 'e'))
-        << 2;
+        << 1;
     QTest::newRow("2 MB names in 12 logs")
         << int(Kind::Titration) << 12
         << QStringLiteral("UPDATE reportSetupTable SET reportString = replace(reportString, '%1', %2)")

@@ -732,11 +732,18 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
     StoredRecord record;
     if (!db.isOpen())
         return record;
+    // One statement reads the short columns, the images within the decoder's cap and the
+    // storage types of the long texts, so that the file's pages behind a long value are
+    // walked once; the long texts are read piece by piece afterwards.
     const bool sectioned = reportFor == titrationKind || reportFor == standardisationKind;
-    QStringList columns{shortColumn("reportType"), shortColumn("logTimeStamp")};
+    QStringList columns{shortColumn("reportType"), shortColumn("logTimeStamp"), QStringLiteral("typeof(reportString)")};
     if (sectioned) {
         for (const char *column : {"titrationId", "dateFormat", "timeFormat", "standardizationId"})
             columns << shortColumn(column);
+        columns << QStringLiteral("typeof(graphString)");
+        // An image past the decoder's cap is no image the report can show.
+        for (const char *column : {"cycleImage1", "cycleImage2", "cycleImage3", "cycleImage4", "cycleImage5"})
+            columns << boundedBytes(column, CycleImage::maxBytes);
     } else {
         columns << shortColumn(reportFor == measurementKind ? "measurementId" : "calibrationId");
     }
@@ -757,40 +764,35 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
     };
     record.reportType = shortText(row.value(0), &cut);
     record.stamp = QVariant(shortText(row.value(1), &cut)).toDateTime();
+    const QString reportType = row.value(2).toString();
+    QString graphType;
     if (sectioned) {
-        record.titrationId = number(2);
-        record.dateFormat = number(3);
-        record.timeFormat = number(4);
-        record.standardizationId = number(5);
+        record.titrationId = number(3);
+        record.dateFormat = number(4);
+        record.timeFormat = number(5);
+        record.standardizationId = number(6);
+        graphType = row.value(7).toString();
+        for (int i = 8; i < 13; ++i)
+            record.images.append(row.value(i).toByteArray());
     } else {
-        record.id = number(2);
+        record.id = number(3);
     }
     row.finish();
 
-    // The long values, read within their bounds: a text that stays longer than its bound is
-    // not this record's report.
-    const Text report = readText(db, "reportString", rowId, reportStringLength);
+    // A long text that stays longer than its bound once cut is not this record's report.
+    const Text report = readText(db, "reportString", rowId, reportStringLength, reportType);
     if (report.failed || report.tooLong)
         return record;
     record.reportString = report.text;
     cut = cut || report.cut;
-    if (sectioned) {
-        for (const char *column : {"cycleImage1", "cycleImage2", "cycleImage3", "cycleImage4", "cycleImage5"}) {
-            bool failed = false;
-            // An image past the decoder's cap is no image the report can show.
-            record.images.append(readBytes(db, column, rowId, CycleImage::maxBytes, &failed));
-            if (failed)
-                return record;
-        }
-        if (withGraph) {
-            const Text graph = readText(db, "graphString", rowId, graphStringLength);
-            if (graph.failed)
-                return record;
-            record.graphUnread = graph.tooLong;
-            if (!graph.tooLong)
-                record.graphString = graph.text;
-            cut = cut || graph.cut;
-        }
+    if (sectioned && withGraph) {
+        const Text graph = readText(db, "graphString", rowId, graphStringLength, graphType);
+        if (graph.failed)
+            return record;
+        record.graphUnread = graph.tooLong;
+        if (!graph.tooLong)
+            record.graphString = graph.text;
+        cut = cut || graph.cut;
     }
     record.cut = cut;
     *found = true;
