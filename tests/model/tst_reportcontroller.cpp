@@ -546,8 +546,8 @@ void tst_ReportController::unreadRecordsAreCounted()
              QStringList({"reportRecordsUnread(3)", "completedReportGeneration", "dismissPopup(exportCompleted)"}));
     QVERIFY(!m_log.join(QLatin1Char('|')).contains(QLatin1String("reportWriteFailed")));
 
-    // Records that are there but cannot be selected one by one (a view, no row ids) are said
-    // as unread too.
+    // Records that are there but cannot be read (a view, which no connection on a history
+    // file reads) are said as unread too, never as no reports stored.
     m_log.clear();
     QVERIFY(m_default->exec(QStringLiteral("ALTER TABLE reportSetupTable RENAME TO storedReports")));
     QVERIFY(m_default->exec(QStringLiteral("CREATE VIEW reportSetupTable AS SELECT reportString,reportType,"
@@ -555,8 +555,9 @@ void tst_ReportController::unreadRecordsAreCounted()
     connectLog(controller);
     QVERIFY(runExport(controller, json(R"({"exportOf":"Calibration Log","exportBy":"All","recordOffsetMin":0,
                                            "recordOffsetMax":9,"fileType":"CSV"})")));
-    QCOMPARE(controller.maxProgress(), 3);
-    QVERIFY2(m_log.contains(QStringLiteral("reportRecordsUnread(3)")), qPrintable(m_log.join('|')));
+    QCOMPARE(controller.maxProgress(), 1);
+    QVERIFY2(m_log.contains(QStringLiteral("reportRecordsUnread(1)")), qPrintable(m_log.join('|')));
+    QVERIFY(!m_log.contains(QStringLiteral("noReportsStored")));
     QVERIFY(writerCalls().isEmpty());
 }
 
@@ -664,13 +665,14 @@ void tst_ReportController::eventLoopRunsDuringAnExport()
     const QJsonObject request = json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
                                          "recordOffsetMax":100,"fileType":"Report"})");
     controller.exportInput(request);
-    // The request is taken at once; the reports are written afterwards, from the event loop.
-    QCOMPARE(m_log, QStringList({"showPopupMultiInput(recordFound,-1,)", "maxProgressValue(12)"}));
-    QVERIFY(writerCalls().isEmpty());
+    // The request is taken at once; its records are selected and written afterwards, while
+    // the event loop runs.
+    QVERIFY(m_log.isEmpty());
     // A second request made meanwhile follows the first.
     controller.exportInput(request);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
     QCOMPARE(writerCalls().size(), 2 * records);
+    QCOMPARE(m_log.mid(0, 2), QStringList({"showPopupMultiInput(recordFound,-1,)", "maxProgressValue(12)"}));
     QCOMPARE(m_log.count(QStringLiteral("completedReportGeneration")), 2);
     QCOMPARE(m_log.indexOf(QStringLiteral("dismissPopup(exportCompleted)")),
              m_log.indexOf(QStringLiteral("completedReportGeneration")) + 1);

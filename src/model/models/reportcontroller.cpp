@@ -1,20 +1,24 @@
 // Export and print requests of the interface.
 #include "reportcontroller.h"
 
+#include "cycleimage.h"
 #include "exportrequestkeys.h"
 #include "gitbuildnum.h"
+#include "historyfilecheck.h"
 #include "instrumentaccess.h"
 #include "localdatabase.h"
 #include "reportfiles.h"
 #include "reportgenerator.h"
 #include "reportstring.h"
 #include "reportwriter.h"
+#include "storedreportreader.h"
 #include "systemclock.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -44,8 +48,51 @@ QString storedText(const QVariant &value)
     return value.toString();
 }
 
-// How long one step of an export writes before the event loop runs again.
-constexpr int stepMilliseconds = 20;
+// The export's own connection on the history file: it lives on the worker thread.
+QString readerName(const ReportController *controller)
+{
+    return QStringLiteral("reportExport-%1").arg(quintptr(controller), 0, 16);
+}
+
+// The export's own connection on the history file at `path`, made read-only on the worker
+// thread that uses it and set like every connection on a history file; an invalid one when
+// the file is not there or cannot be opened so.
+QSqlDatabase readerConnection(const QString &name, const QString &path)
+{
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && db.databaseName() == path)
+            return db;
+        db.close();
+    } else {
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    }
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    // Opening a file that is not there would make an empty one.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QSqlDatabase();
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        return QSqlDatabase();
+    if (!HistoryFileCheck::guard(db)) {
+        db.close();
+        return QSqlDatabase();
+    }
+    return db;
+}
+
+// The serial number of the file's newest systemInfo row, a short text.
+QString serialOf(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT ") + StoredReportReader::shortColumn("mfgSerialNum")
+                   + QStringLiteral(" FROM systemInfo order by DATETIME(timestamp) DESC LIMIT 1"))
+        && query.next())
+        return StoredReportReader::shortText(query.value(0), nullptr);
+    return QString();
+}
 
 } // namespace
 
@@ -84,6 +131,10 @@ struct ReportController::StoredRecord
     int timeFormat = 0;
     // Between the record number and the suffix of its file names (ReportWriter).
     QString nameTail;
+    // A text of the record was cut (StoredReportReader): its report is not whole.
+    bool cut = false;
+    // The graph string is longer than its bound: no raw cycle data is made of it.
+    bool graphUnread = false;
 };
 
 // One kind block of a request: its kind text, date window and record range.
@@ -108,27 +159,51 @@ struct ExportRequest
     bool isMka = false;
 };
 
+// What the worker thread selects for a block: fixed texts of beginBlock and the bound values.
+struct ReportController::SelectionQuery
+{
+    ExportBlock block;
+    QString kindOnly; // " FROM reportSetupTable WHERE reportType LIKE '…'"
+    QString where;    // kindOnly with the window, the range and the order
+    bool titration = false;
+    bool isMka = false;
+    QString path; // the history file
+};
+
+struct ReportController::Selection
+{
+    QList<qint64> rows;
+    // Records of the block that are there but could not be selected.
+    int unread = 0;
+    // The file holds no report record of the kind at all.
+    bool noneStored = false;
+    QString serial;
+};
+
 struct ReportController::ExportRun
 {
     QList<ExportRequest> requests; // the first is being written
     int nextBlock = 0;             // of the first request
     bool blockOpen = false;
+    bool selected = false; // the open block's selection has come back
 
     // The block being written: the rows it selected, by row id, in order.
+    quint64 block = 0;
     QString kind;
     QList<qint64> rows;
     int next = 0;
     int unread = 0;
-    QString columns;
     QString database;
     QString serial;
     std::unique_ptr<ReportWriter> writer;
     int dispatched = 0; // records handed to the worker thread in this block
     int taken = 0;      // of those, the ones whose outcome came back
 
+    // Set when the run is dropped: the worker thread begins nothing more of it.
+    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
     // The records of the run by the file names they would get: the first keeps the name, a
-    // later one gets a tail of its own.
-    QHash<QString, QList<QPair<QString, qint64>>> names;
+    // later one gets a tail of its own. Used on the worker thread only.
+    std::shared_ptr<FileNames> names = std::make_shared<FileNames>();
 };
 
 void ReportController::finishWriting()
@@ -136,6 +211,7 @@ void ReportController::finishWriting()
     m_exportTimer.stop();
     if (m_run) {
         // Nothing more is handed to the worker thread; what it holds is written whole.
+        *m_run->cancelled = true;
         while (m_run->requests.size() > 1)
             m_run->requests.removeLast();
         if (!m_run->requests.isEmpty())
@@ -144,6 +220,17 @@ void ReportController::finishWriting()
     }
     m_fileWriting.waitForDone();
     m_run.reset();
+    closeReader();
+    m_fileWriting.waitForDone();
+}
+
+void ReportController::closeReader()
+{
+    const QString name = readerName(this);
+    m_fileWriting.start([name] {
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+    });
 }
 
 QQmlListProperty<TitrationCycleModel> ReportController::titrationcycles()
@@ -285,8 +372,10 @@ void ReportController::beginBlock()
         const ExportRequest ended = run.requests.takeFirst();
         run.nextBlock = 0;
         const bool more = !run.requests.isEmpty();
-        if (!more)
+        if (!more) {
             m_run.reset();
+            closeReader();
+        }
         finishRequest(ended.fileType, ended.isCSV);
         if (more && m_run)
             beginBlock();
@@ -296,7 +385,6 @@ void ReportController::beginBlock()
 
     QString reportType;
     QString idColumn;
-    QString columns = recordColumns;
     const bool titration = block.kind == titrationKind;
     if (titration) {
         reportType = QStringLiteral("Titration");
@@ -307,99 +395,177 @@ void ReportController::beginBlock()
     } else if (block.kind == measurementKind) {
         reportType = QStringLiteral("Measurement");
         idColumn = QStringLiteral("measurementId");
-        columns = QStringLiteral("reportString,reportType,logTimeStamp,measurementId,dateFormat,timeFormat");
     } else {
         reportType = QStringLiteral("Calibration");
         idColumn = QStringLiteral("calibrationId");
-        columns = QStringLiteral("reportString,reportType,logTimeStamp,calibrationId,dateFormat,timeFormat");
     }
     // Only fixed texts of this function go into the statement; the request's values are bound.
-    const QString kindOnly = QStringLiteral(" FROM reportSetupTable WHERE reportType LIKE '") + reportType
-                             + QLatin1Char('\'');
-    const QString where = kindOnly
-                          + (block.dateWindow
-                                 ? QStringLiteral(" AND strftime('%Y-%m-%d',logTimeStamp) BETWEEN :from AND :to")
-                                 : QString())
-                          + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
-                          + QStringLiteral(" >=:firstLimit ORDER BY datetime(logTimeStamp)");
-    auto bind = [&block](QSqlQuery &query) {
-        if (block.dateWindow) {
-            query.bindValue(QStringLiteral(":from"), block.from);
-            query.bindValue(QStringLiteral(":to"), block.to);
-        }
-        query.bindValue(QStringLiteral(":limit"), block.limit);
-        query.bindValue(QStringLiteral(":firstLimit"), block.firstLimit);
-    };
-    // A titration record is an MKA one when it has no first image and its report string's
-    // trailer names "ISE-MKA", however the text is stored; a titration stored without images
-    // is still a titration. The text decides, so the test is made here and not in SQL; the same
-    // statement reads the texts of records without a first image for it, and only those.
-    const QString selected =
-        QStringLiteral("SELECT rowid")
-        + (titration ? QStringLiteral(",CASE WHEN cycleImage1 IS NULL THEN reportString END") : QString());
-    auto belongs = [&](const QSqlQuery &query) {
-        if (!titration)
-            return true;
-        const QVariant text = query.value(1);
-        const bool mka = !text.isNull() && ReportString::isMkaReport(storedText(text));
-        return mka == request.isMka;
-    };
+    SelectionQuery query;
+    query.block = block;
+    query.titration = titration;
+    query.isMka = request.isMka;
+    query.kindOnly = QStringLiteral(" FROM reportSetupTable WHERE reportType LIKE '") + reportType + QLatin1Char('\'');
+    query.where = query.kindOnly
+                  + (block.dateWindow ? QStringLiteral(" AND strftime('%Y-%m-%d',logTimeStamp) BETWEEN :from AND :to")
+                                      : QString())
+                  + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
+                  + QStringLiteral(" >=:firstLimit ORDER BY datetime(logTimeStamp)");
 
+    run.block = ++m_blocks;
     run.kind = block.kind;
-    run.columns = columns;
     run.rows.clear();
     run.next = 0;
     run.unread = 0;
     run.dispatched = 0;
     run.taken = 0;
     run.blockOpen = true;
-    run.database = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    run.selected = false;
+    const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    run.database = opened.isOpen() ? opened.databaseName() : QString();
+    query.path = run.database;
 
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    bool selectedRows = false;
-    if (query.prepare(selected + where)) {
-        bind(query);
-        if (query.exec()) {
-            selectedRows = true;
-            while (query.next()) {
-                if (belongs(query))
-                    run.rows.append(query.value(0).toLongLong());
-            }
+    // The selection reads the file (the order by time stamps, the MKA records' texts) on the
+    // worker thread; its answer comes back through the event loop.
+    const QString name = readerName(this);
+    const QString path = run.database;
+    const quint64 number = run.block;
+    const std::shared_ptr<std::atomic_bool> cancelled = run.cancelled;
+    m_fileWriting.start([this, name, path, query, number, cancelled] {
+        if (*cancelled)
+            return;
+        Selection selection;
+        {
+            const QSqlDatabase db = readerConnection(name, path);
+            selection = selectRecords(db, query, *cancelled);
         }
-    }
-    m_maxProgress = run.rows.size();
-    if (!selectedRows) {
-        // Rows that are there but cannot be selected one by one are counted, and said.
-        QSqlQuery count;
-        if (count.prepare(QStringLiteral("SELECT COUNT(*)") + where)) {
-            bind(count);
-            if (count.exec() && count.next())
-                m_maxProgress = qMax(0, count.value(0).toInt());
-        }
-        run.unread = m_maxProgress;
-    }
-    const bool noneStored = [&] {
-        if (m_maxProgress > 0)
-            return false;
-        QSqlQuery all;
-        all.setForwardOnly(true);
-        if (!all.exec(selected + kindOnly))
-            return true;
-        while (all.next()) {
-            if (belongs(all))
-                return false;
-        }
-        return true;
-    }();
+        QMetaObject::invokeMethod(
+            this, [this, number, selection] { blockSelected(number, selection); }, Qt::QueuedConnection);
+    });
+}
+
+void ReportController::blockSelected(quint64 block, const Selection &selection)
+{
+    if (!m_run || m_run->block != block || m_run->selected)
+        return;
+    ExportRun &run = *m_run;
+    run.selected = true;
+    run.rows = selection.rows;
+    run.unread = selection.unread;
+    run.serial = selection.serial;
+    m_maxProgress = run.rows.size() + run.unread;
 
     emit showPopupMultiInput(QStringLiteral("recordFound"), -1, QString());
     run.writer = m_writerFactory(m_titratorModelString, InstrumentAccess::instance());
-    run.serial = serialNumber();
     emit maxProgressValue(m_maxProgress);
-    if (noneStored)
+    if (selection.noneStored)
         emit noReportsStored();
     m_exportTimer.start();
+}
+
+ReportController::Selection ReportController::selectRecords(const QSqlDatabase &db, const SelectionQuery &query,
+                                                            const std::atomic_bool &cancelled)
+{
+    using namespace StoredReportReader;
+    Selection selection;
+    // No file to read: nothing is stored. A file that is there but cannot be opened as a
+    // history file holds records that cannot be read.
+    if (!db.isOpen()) {
+        if (query.path.isEmpty() || !QFileInfo(query.path).isFile())
+            selection.noneStored = true;
+        else
+            selection.unread = 1;
+        return selection;
+    }
+    selection.serial = serialOf(db);
+
+    // A file without the table holds no reports; one whose schema cannot be read holds
+    // records that cannot be read.
+    {
+        QSqlQuery master(db);
+        master.setForwardOnly(true);
+        const bool read = master.exec(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'reportSetupTable' COLLATE NOCASE"));
+        const bool listed = read && master.next();
+        if (!read || (!listed && master.lastError().isValid())) {
+            selection.unread = 1;
+            return selection;
+        }
+        if (!listed) {
+            selection.noneStored = true;
+            return selection;
+        }
+    }
+
+    auto bind = [&query](QSqlQuery &statement) {
+        if (query.block.dateWindow) {
+            statement.bindValue(QStringLiteral(":from"), query.block.from);
+            statement.bindValue(QStringLiteral(":to"), query.block.to);
+        }
+        statement.bindValue(QStringLiteral(":limit"), query.block.limit);
+        statement.bindValue(QStringLiteral(":firstLimit"), query.block.firstLimit);
+    };
+    // A titration record is an MKA one when it has no first image and its report string's
+    // trailer names "ISE-MKA", however the text is stored; a titration stored without images
+    // is still a titration. The text decides, so the test is made here and not in SQL, with
+    // the text read within its bound, and only for records without a first image.
+    const QString selected =
+        QStringLiteral("SELECT rowid") + (query.titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
+    auto belongs = [&](const QSqlQuery &row, qint64 rowId) {
+        if (!query.titration)
+            return true;
+        bool mka = false;
+        if (row.value(1).toInt() != 0) {
+            const Text text = readText(db, "reportString", rowId, reportStringLength);
+            mka = !text.null && !text.failed && ReportString::isMkaReport(text.text);
+        }
+        return mka == query.isMka;
+    };
+
+    // Every failure of the selection other than its end is said: the records it could not
+    // reach count as unread, as many as a count finds beyond those selected and at least one.
+    bool broken = true;
+    {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (rows.prepare(selected + query.where)) {
+            bind(rows);
+            if (rows.exec()) {
+                while (rows.next()) {
+                    if (cancelled)
+                        return selection;
+                    const qint64 rowId = rows.value(0).toLongLong();
+                    if (belongs(rows, rowId))
+                        selection.rows.append(rowId);
+                }
+                broken = rows.lastError().isValid();
+            }
+        }
+    }
+    if (broken) {
+        int count = -1;
+        QSqlQuery counting(db);
+        counting.setForwardOnly(true);
+        if (counting.prepare(QStringLiteral("SELECT COUNT(*)") + query.where)) {
+            bind(counting);
+            if (counting.exec() && counting.next())
+                count = counting.value(0).toInt();
+        }
+        if (count < 0 && counting.exec(QStringLiteral("SELECT COUNT(*)") + query.kindOnly) && counting.next())
+            count = counting.value(0).toInt();
+        selection.unread = qMax(1, count - selection.rows.size());
+        return selection;
+    }
+    if (selection.rows.isEmpty()) {
+        QSqlQuery all(db);
+        all.setForwardOnly(true);
+        bool any = false;
+        if (all.exec(selected + query.kindOnly)) {
+            while (!any && !cancelled && all.next())
+                any = belongs(all, all.value(0).toLongLong());
+        }
+        selection.noneStored = !any;
+    }
+    return selection;
 }
 
 void ReportController::exportStep()
@@ -411,15 +577,16 @@ void ReportController::exportStep()
         beginBlock();
         return;
     }
+    if (!run.selected)
+        return;
     const ExportRequest &request = run.requests.first();
     // Files are written on the worker thread where the writers allow it; a print or a receipt
-    // goes out from here.
+    // goes out from here, one record per turn of the event loop.
     const bool toFiles = run.writer->writesFilesOnAnyThread() && !request.isPrint
                          && (request.fileType != QLatin1String("CSV") || request.isCSV);
-    QElapsedTimer slice;
-    slice.start();
+    const bool withGraph = request.fileType == QLatin1String("CSV") && request.isCSV;
     // On the worker thread two records are under way, so it never waits for the window.
-    while (run.next < run.rows.size() && (!toFiles || run.dispatched - run.taken < 2)) {
+    while (run.next < run.rows.size() && run.dispatched - run.taken < (toFiles ? 2 : 1)) {
         // A history file that is no longer the opened one holds none of these records.
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
         if (!db.isOpen() || db.databaseName() != run.database) {
@@ -428,65 +595,79 @@ void ReportController::exportStep()
             break;
         }
         const qint64 rowId = run.rows.at(run.next++);
-        QSqlQuery row;
-        row.setForwardOnly(true);
-        row.prepare(QStringLiteral("SELECT ") + run.columns + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row"));
-        row.bindValue(QStringLiteral(":row"), rowId);
-        const bool found = row.exec() && row.next();
-        StoredRecord record = found ? readRecord(row, run.kind) : StoredRecord();
-        if (found)
-            record.nameTail = nameTail(record, run.kind, run.serial, run.database, rowId);
-        if (toFiles) {
+        ++run.dispatched;
+        const int number = run.next;
+        const quint64 block = run.block;
+        ReportWriter *writer = toFiles ? run.writer.get() : nullptr;
+        const QString kind = run.kind;
+        const QString serial = run.serial;
+        const QString name = readerName(this);
+        const QString path = run.database;
+        const ExportRequest taken = request;
+        const std::shared_ptr<std::atomic_bool> cancelled = run.cancelled;
+        const std::shared_ptr<FileNames> names = run.names;
+        m_fileWriting.start([=] {
+            if (*cancelled)
+                return;
+            bool found = false;
+            StoredRecord record;
+            {
+                const QSqlDatabase reader = readerConnection(name, path);
+                record = readRecord(reader, rowId, kind, withGraph, &found);
+            }
+            if (found)
+                record.nameTail = nameTail(*names, record, kind, serial, path, rowId);
+            if (!writer) {
+                QMetaObject::invokeMethod(
+                    this, [this, block, number, found, record] { recordRead(block, number, found, record); },
+                    Qt::QueuedConnection);
+                return;
+            }
             // The record's signals follow when its files are written, in the order of the records.
-            ++run.dispatched;
-            const int number = run.next;
-            ReportWriter *writer = run.writer.get();
-            const QString kind = run.kind;
-            const QString serial = run.serial;
-            const ExportRequest taken = request;
-            m_fileWriting.start([this, writer, found, record, number, kind, serial, taken] {
-                RecordResult result;
-                if (found)
-                    result = writeRecord(*writer, record, kind, taken.fileType, taken.format, serial, taken.isCSV,
-                                         taken.isPrint);
-                else
-                    result.outcome = RecordOutcome::Unread;
-                QMetaObject::invokeMethod(this, [this, number, result] { recordWritten(number, result); },
-                                          Qt::QueuedConnection);
-            });
-            continue;
-        }
-        emit completeSingleReportGenerate(run.next);
-        emit reportstartGenerate();
-        if (!found)
-            ++run.unread;
-        else
-            takeResult(writeRecord(*run.writer, record, run.kind, request.fileType, request.format, run.serial,
-                                   request.isCSV, request.isPrint),
-                       run.unread);
-        if (slice.elapsed() >= stepMilliseconds)
-            break;
+            RecordResult result;
+            if (found)
+                result = writeRecord(*writer, record, kind, taken.fileType, taken.format, serial, taken.isCSV,
+                                     taken.isPrint);
+            else
+                result.outcome = RecordOutcome::Unread;
+            QMetaObject::invokeMethod(
+                this, [this, block, number, result] { recordWritten(block, number, result); }, Qt::QueuedConnection);
+        });
     }
-    if (run.next < run.rows.size()) {
-        if (!toFiles)
-            m_exportTimer.start();
-        return;
-    }
-    if (run.taken == run.dispatched) {
+    if (run.next >= run.rows.size() && run.taken == run.dispatched) {
         endBlock();
         m_exportTimer.start();
     }
 }
 
-void ReportController::recordWritten(int number, const RecordResult &result)
+void ReportController::recordWritten(quint64 block, int number, const RecordResult &result)
 {
-    if (!m_run)
+    if (!m_run || m_run->block != block)
         return;
     emit completeSingleReportGenerate(number);
     emit reportstartGenerate();
     takeResult(result, m_run->unread);
     ++m_run->taken;
     exportStep();
+}
+
+void ReportController::recordRead(quint64 block, int number, bool found, const StoredRecord &record)
+{
+    if (!m_run || m_run->block != block)
+        return;
+    ExportRun &run = *m_run;
+    const ExportRequest &request = run.requests.first();
+    emit completeSingleReportGenerate(number);
+    emit reportstartGenerate();
+    if (!found)
+        ++run.unread;
+    else
+        takeResult(writeRecord(*run.writer, record, run.kind, request.fileType, request.format, run.serial,
+                               request.isCSV, request.isPrint),
+                   run.unread);
+    ++run.taken;
+    // The next record is read while the event loop runs.
+    m_exportTimer.start();
 }
 
 void ReportController::takeResult(const RecordResult &result, int &unread)
@@ -501,6 +682,7 @@ void ReportController::endBlock()
 {
     ExportRun &run = *m_run;
     run.blockOpen = false;
+    run.selected = false;
     run.writer.reset();
     run.rows.clear();
     if (run.unread > 0)
@@ -517,8 +699,8 @@ void ReportController::finishRequest(const QString &fileType, bool csv)
     emit exportRequestEnded();
 }
 
-QString ReportController::nameTail(const StoredRecord &record, const QString &reportFor, const QString &serial,
-                                   const QString &database, qint64 rowId)
+QString ReportController::nameTail(FileNames &names, const StoredRecord &record, const QString &reportFor,
+                                   const QString &serial, const QString &database, qint64 rowId)
 {
     // The parts the writers build the record's file names of.
     QString folder;
@@ -532,7 +714,7 @@ QString ReportController::nameTail(const StoredRecord &record, const QString &re
         number = record.id;
     }
     const QString key = folder + QLatin1Char('|') + ReportFiles::fileName(serial, record.stamp, number, QString());
-    QList<QPair<QString, qint64>> &holders = m_run->names[key];
+    QList<QPair<QString, qint64>> &holders = names[key];
     const QPair<QString, qint64> holder(database, rowId);
     int index = holders.indexOf(holder);
     if (index < 0) {
@@ -540,6 +722,81 @@ QString ReportController::nameTail(const StoredRecord &record, const QString &re
         index = holders.size() - 1;
     }
     return index == 0 ? QString() : QLatin1Char('_') + QString::number(index + 1);
+}
+
+ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &db, qint64 rowId,
+                                                            const QString &reportFor, bool withGraph, bool *found)
+{
+    using namespace StoredReportReader;
+    *found = false;
+    StoredRecord record;
+    if (!db.isOpen())
+        return record;
+    // One statement reads the short columns, the images within the decoder's cap and the
+    // storage types of the long texts, so that the file's pages behind a long value are
+    // walked once; the long texts are read piece by piece afterwards.
+    const bool sectioned = reportFor == titrationKind || reportFor == standardisationKind;
+    QStringList columns{shortColumn("reportType"), shortColumn("logTimeStamp"), QStringLiteral("typeof(reportString)")};
+    if (sectioned) {
+        for (const char *column : {"titrationId", "dateFormat", "timeFormat", "standardizationId"})
+            columns << shortColumn(column);
+        columns << QStringLiteral("typeof(graphString)");
+        // An image past the decoder's cap is no image the report can show.
+        for (const char *column : {"cycleImage1", "cycleImage2", "cycleImage3", "cycleImage4", "cycleImage5"})
+            columns << boundedBytes(column, CycleImage::maxBytes);
+    } else {
+        columns << shortColumn(reportFor == measurementKind ? "measurementId" : "calibrationId");
+    }
+    QSqlQuery row(db);
+    row.setForwardOnly(true);
+    if (!row.prepare(QStringLiteral("SELECT ") + columns.join(QLatin1Char(','))
+                     + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row")))
+        return record;
+    row.bindValue(QStringLiteral(":row"), rowId);
+    if (!row.exec() || !row.next())
+        return record;
+    bool cut = false;
+    auto number = [&row, &cut](int column) {
+        const QVariant value = row.value(column);
+        if (value.type() == QVariant::String || value.type() == QVariant::ByteArray)
+            return QVariant(shortText(value, &cut)).toInt();
+        return value.toInt();
+    };
+    record.reportType = shortText(row.value(0), &cut);
+    record.stamp = QVariant(shortText(row.value(1), &cut)).toDateTime();
+    const QString reportType = row.value(2).toString();
+    QString graphType;
+    if (sectioned) {
+        record.titrationId = number(3);
+        record.dateFormat = number(4);
+        record.timeFormat = number(5);
+        record.standardizationId = number(6);
+        graphType = row.value(7).toString();
+        for (int i = 8; i < 13; ++i)
+            record.images.append(row.value(i).toByteArray());
+    } else {
+        record.id = number(3);
+    }
+    row.finish();
+
+    // A long text that stays longer than its bound once cut is not this record's report.
+    const Text report = readText(db, "reportString", rowId, reportStringLength, reportType);
+    if (report.failed || report.tooLong)
+        return record;
+    record.reportString = report.text;
+    cut = cut || report.cut;
+    if (sectioned && withGraph) {
+        const Text graph = readText(db, "graphString", rowId, graphStringLength, graphType);
+        if (graph.failed)
+            return record;
+        record.graphUnread = graph.tooLong;
+        if (!graph.tooLong)
+            record.graphString = graph.text;
+        cut = cut || graph.cut;
+    }
+    record.cut = cut;
+    *found = true;
+    return record;
 }
 
 QString ReportController::serialNumber() const
@@ -598,8 +855,11 @@ ReportController::RecordResult ReportController::writeRecord(ReportWriter &write
         } else {
             check(writer.CSVReportGeneration(record.reportString, record.titrationId, record.images, record.stamp,
                                              record.reportType, isCSV, format, record.standardizationId, serial));
-            // The raw data files are bounded by the cycles of the record's own report.
-            if (isCSV) {
+            // The raw data files are bounded by the cycles of the record's own report; a graph
+            // string past its bound gives none.
+            if (isCSV && record.graphUnread) {
+                refused = true;
+            } else if (isCSV) {
                 const ReportString::Sectioned report = ReportString::readSectioned(record.reportString);
                 const int cycles = report.hasAllSections() ? report.cycleBlocks.size() : 0;
                 check(writer.rawCycleDataFileGeneration(record.titrationId, record.graphString, record.reportType,
@@ -613,7 +873,8 @@ ReportController::RecordResult ReportController::writeRecord(ReportWriter &write
         check(writer.calMeasureCSVGeneration(record.reportString, record.reportType, record.stamp, record.id, isCSV,
                                              serial));
     }
-    if (refused && outcome.outcome != RecordOutcome::Failed)
+    // A report made of cut texts is not the whole report of its record.
+    if ((refused || record.cut) && outcome.outcome != RecordOutcome::Failed)
         outcome.outcome = RecordOutcome::Unread;
     return outcome;
 }

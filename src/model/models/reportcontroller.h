@@ -1,18 +1,21 @@
 // Export and print requests of the interface: selects the stored report records of the
 // opened history file by kind, record range and dates, and hands each one to a report
-// writer, signalling the progress as it goes. An export request selects its records at once;
-// then the event loop reads them one by one and a worker thread writes each record's files
-// (prints, receipts and writers that must stay on this thread write here, a few records per
-// turn of the event loop), so the window answers meanwhile. The signals come in the same order as if it all ran inside the call.
+// writer, signalling the progress as it goes. A worker thread selects the records of a
+// request on a connection of its own, reads each of them within bounds and writes its files
+// (prints, receipts and writers that must stay on this thread write here, one record per
+// turn of the event loop), so the window answers meanwhile whatever the records hold. The
+// signals come in the same order as if it all ran inside the call.
 #pragma once
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QJsonObject>
 #include <QLine>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPainter>
 #include <QPen>
 #include <QQmlListProperty>
@@ -22,6 +25,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -160,6 +164,9 @@ public slots:
 private:
     struct ExportRun;
     struct StoredRecord;
+    struct SelectionQuery;
+    struct Selection;
+    using FileNames = QHash<QString, QList<QPair<QString, qint64>>>;
     enum class RecordOutcome { Written, Unread, Failed };
     struct RecordResult
     {
@@ -167,20 +174,34 @@ private:
         QStringList failedPaths; // files or print jobs (empty paths) not completed
     };
 
-    // Selects the records of the run's next kind block and starts writing them.
+    // Sets the selection of the run's next kind block going on the worker thread.
     void beginBlock();
-    // Reads the run's next records and writes them: files on the worker thread, two records
-    // under way at a time; prints and receipts here, for about one slice of time. Then gives
-    // the event loop back.
+    // The selection of block `block` has come back: its signals, then its records.
+    void blockSelected(quint64 block, const Selection &selection);
+    // Hands the block's next records to the worker thread, two under way at a time; it reads
+    // each from the export's own connection and writes its files, or hands a print or a
+    // receipt back to be written here.
     void exportStep();
     // The end of record `number` (from 1) written on the worker thread: its signals.
-    void recordWritten(int number, const RecordResult &result);
+    void recordWritten(quint64 block, int number, const RecordResult &result);
+    // Record `number` read on the worker thread, to be printed here.
+    void recordRead(quint64 block, int number, bool found, const StoredRecord &record);
     void endBlock();
     void finishRequest(const QString &fileType, bool csv);
+    // Removes the export's own connection on the worker thread, after what it still holds.
+    void closeReader();
     // Signals the files a record's writers did not complete; counts a record they could not read.
     void takeResult(const RecordResult &result, int &unread);
     // The row at the query's current position as one record.
     static StoredRecord readRecord(const QSqlQuery &row, const QString &reportFor);
+    // Record `rowId` read from `db` within the bounds of StoredReportReader; `found` is false
+    // when it is gone or could not be read as its record's (a text past its bound, a failed
+    // read). The graph string is read only when `withGraph`.
+    static StoredRecord readRecord(const QSqlDatabase &db, qint64 rowId, const QString &reportFor, bool withGraph,
+                                   bool *found);
+    // The block's records by row id, in order, read on the worker thread.
+    static Selection selectRecords(const QSqlDatabase &db, const SelectionQuery &query,
+                                   const std::atomic_bool &cancelled);
     // Hands one record to the writers. Touches no database and emits nothing, so that it can run
     // on the worker thread.
     static RecordResult writeRecord(ReportWriter &writer, const StoredRecord &record, const QString &reportFor,
@@ -189,8 +210,8 @@ private:
     QString serialNumber() const;
     // The tail that tells the record's file names from those of an earlier record of the run
     // that would get the same names; empty for the first record of a name.
-    QString nameTail(const StoredRecord &record, const QString &reportFor, const QString &serial,
-                     const QString &database, qint64 rowId);
+    static QString nameTail(FileNames &names, const StoredRecord &record, const QString &reportFor,
+                            const QString &serial, const QString &database, qint64 rowId);
     void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
                            const QString &methodName, int id);
 
@@ -216,6 +237,7 @@ private:
 
     // The export being written and the requests waiting behind it.
     std::unique_ptr<ExportRun> m_run;
+    quint64 m_blocks = 0; // kind blocks begun, to tell their answers from the worker apart
     QTimer m_exportTimer;
     // The worker thread that writes report files; waited for before the run goes.
     QThreadPool m_fileWriting;

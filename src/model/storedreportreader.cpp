@@ -1,0 +1,238 @@
+// Bounded reading of the long values of stored report records.
+#include "storedreportreader.h"
+
+#include "historyfilecheck.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextCodec>
+
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace StoredReportReader {
+
+namespace {
+
+const char *const table = "reportSetupTable";
+// Bytes read from the file per piece.
+constexpr int pieceBytes = 64 * 1024;
+
+inline bool isSeparator(ushort c)
+{
+    switch (c) {
+    case '*':
+    case '+':
+    case '=':
+    case '[':
+    case ']':
+    case ',':
+        return true;
+    default:
+        return false;
+    }
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The storage type of the value ("null", "integer", "real", "text", "blob"); empty when the
+// row is gone or the file cannot be read.
+QString typeOf(const QSqlDatabase &db, const char *column, qint64 rowId, bool *failed)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = :row")
+                           .arg(QLatin1String(column), QLatin1String(table)))) {
+        *failed = true;
+        return QString();
+    }
+    query.bindValue(QStringLiteral(":row"), rowId);
+    if (!query.exec()) {
+        *failed = true;
+        return QString();
+    }
+    if (!query.next()) {
+        *failed = query.lastError().isValid();
+        return QString();
+    }
+    return query.value(0).toString();
+}
+
+// A number as the driver reads it.
+QVariant plainValue(const QSqlDatabase &db, const char *column, qint64 rowId, bool *failed)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :row").arg(QLatin1String(column), QLatin1String(table))))
+        *failed = true;
+    query.bindValue(QStringLiteral(":row"), rowId);
+    if (*failed || !query.exec() || !query.next()) {
+        *failed = true;
+        return QVariant();
+    }
+    return query.value(0);
+}
+
+// The codec of a text stored in the file: SQLite keeps texts in the file's one encoding.
+QTextCodec *textCodec(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA encoding")) && query.next()) {
+        const QString encoding = query.value(0).toString();
+        if (encoding.compare(QLatin1String("UTF-16le"), Qt::CaseInsensitive) == 0)
+            return QTextCodec::codecForName("UTF-16LE");
+        if (encoding.compare(QLatin1String("UTF-16be"), Qt::CaseInsensitive) == 0)
+            return QTextCodec::codecForName("UTF-16BE");
+    }
+    return QTextCodec::codecForName("UTF-8");
+}
+
+struct BlobCloser
+{
+    void operator()(sqlite3_blob *blob) const { sqlite3_blob_close(blob); }
+};
+using Blob = std::unique_ptr<sqlite3_blob, BlobCloser>;
+
+Blob openBlob(sqlite3 *handle, const char *column, qint64 rowId)
+{
+    sqlite3_blob *blob = nullptr;
+    if (sqlite3_blob_open(handle, "main", table, column, rowId, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return Blob();
+    }
+    return Blob(blob);
+}
+
+} // namespace
+
+TextBound::TextBound(int maxLength)
+    : m_maxLength(maxLength)
+{
+}
+
+bool TextBound::add(const QChar *chars, int count)
+{
+    const QChar *const end = chars + count;
+    const QChar *from = chars;
+    while (from < end && !m_tooLong) {
+        // The run up to the next separator: kept up to its length, the rest cut.
+        const QChar *to = from;
+        while (to < end && !isSeparator(to->unicode()))
+            ++to;
+        const int length = int(to - from);
+        const int kept = qMin(length, shortTextLength - m_run);
+        m_cut = m_cut || kept < length;
+        m_run += kept;
+        const bool separator = to < end;
+        if (m_text.size() + kept + (separator ? 1 : 0) > m_maxLength) {
+            m_tooLong = true;
+            m_text.append(from, qMin(kept, m_maxLength - m_text.size()));
+            return false;
+        }
+        m_text.append(from, kept);
+        if (separator) {
+            m_text.append(*to);
+            m_run = 0;
+            ++to;
+        }
+        from = to;
+    }
+    return !m_tooLong;
+}
+
+Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength)
+{
+    bool failed = false;
+    const QString type = typeOf(db, column, rowId, &failed);
+    if (failed) {
+        Text result;
+        result.failed = true;
+        return result;
+    }
+    return readText(db, column, rowId, maxLength, type);
+}
+
+Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength, const QString &type)
+{
+    Text result;
+    if (type.isEmpty() || type == QLatin1String("null"))
+        return result;
+    result.null = false;
+    TextBound bound(maxLength);
+    if (type != QLatin1String("text") && type != QLatin1String("blob")) {
+        const QString number = plainValue(db, column, rowId, &result.failed).toString();
+        bound.add(number.constData(), number.size());
+    } else {
+        sqlite3 *handle = handleOf(db);
+        const Blob blob = handle ? openBlob(handle, column, rowId) : Blob();
+        if (!blob) {
+            result.failed = true;
+            return result;
+        }
+        // A BLOB's bytes are read as UTF-8, a text in the file's encoding.
+        QTextCodec *codec = type == QLatin1String("blob") ? QTextCodec::codecForName("UTF-8") : textCodec(db);
+        const std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder(QTextCodec::IgnoreHeader));
+        const int size = sqlite3_blob_bytes(blob.get());
+        // A value past the bound of every connection on a history file is read by none.
+        if (size > HistoryFileCheck::valueLimit) {
+            result.failed = true;
+            return result;
+        }
+        QByteArray piece(pieceBytes, Qt::Uninitialized);
+        for (int offset = 0; offset < size; offset += pieceBytes) {
+            const int bytes = qMin(pieceBytes, size - offset);
+            if (sqlite3_blob_read(blob.get(), piece.data(), bytes, offset) != SQLITE_OK) {
+                result.failed = true;
+                return result;
+            }
+            const QString chars = decoder->toUnicode(piece.constData(), bytes);
+            if (!bound.add(chars.constData(), chars.size()))
+                break;
+        }
+    }
+    result.text = bound.text();
+    result.cut = bound.cut();
+    result.tooLong = bound.tooLong();
+    return result;
+}
+
+QString shortColumn(const char *column)
+{
+    return QStringLiteral("CASE WHEN typeof(%1) IN ('text','blob') THEN substr(%1,1,%2) ELSE %1 END")
+        .arg(QLatin1String(column))
+        .arg(shortTextLength + 1);
+}
+
+QString boundedBytes(const char *column, int maxBytes)
+{
+    return QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END").arg(QLatin1String(column)).arg(maxBytes);
+}
+
+QString shortText(const QVariant &value, bool *cut)
+{
+    QString text;
+    if (value.type() == QVariant::ByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        text = QString::fromUtf8(bytes.constData(), bytes.size());
+    } else {
+        text = value.toString();
+    }
+    if (text.size() > shortTextLength) {
+        text.truncate(shortTextLength);
+        if (cut)
+            *cut = true;
+    }
+    return text;
+}
+
+} // namespace StoredReportReader
