@@ -21,16 +21,6 @@
 
 namespace {
 
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // Sets a switch of the connection and reads it back; `since` is the first SQLite version that
 // has it, where an older one runs without it.
 bool setSwitch(sqlite3 *handle, int option, int value, int since)
@@ -314,6 +304,16 @@ const QVector<QPair<QString, QStringList>> &expectedColumns()
 } // namespace
 
 namespace HistoryFileCheck {
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 bool guard(const QSqlDatabase &db)
 {

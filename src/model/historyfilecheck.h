@@ -14,12 +14,17 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 namespace HistoryFileCheck {
 
 // The longest text or blob (in bytes) that a statement on a history file may read or make; a
 // longer one fails the statement ("string or blob too big") instead of filling memory. Well
 // above any value the program reads whole (a curve of a million points is about 24 MB, a
 // cycle image is used only up to 4 MiB).
+// The SQLite handle of an open connection of this process's SQLite driver; null otherwise.
+sqlite3 *handleOf(const QSqlDatabase &db);
+
 constexpr int valueLimit = 64 * 1024 * 1024;
 
 // A titrator's schema is a few dozen statements of about 22 KB in all. A file whose schema

@@ -35,16 +35,6 @@ inline bool isSeparator(ushort c)
     }
 }
 
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // The storage type of the value ("null", "integer", "real", "text", "blob"); empty when the
 // row is gone or the file cannot be read.
 QString typeOf(const QSqlDatabase &db, const char *column, qint64 rowId, bool *failed)
@@ -173,7 +163,7 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
         const QString number = plainValue(db, column, rowId, &result.failed).toString();
         bound.add(number.constData(), number.size());
     } else {
-        sqlite3 *handle = handleOf(db);
+        sqlite3 *handle = HistoryFileCheck::handleOf(db);
         const Blob blob = handle ? openBlob(handle, column, rowId) : Blob();
         if (!blob) {
             result.failed = true;

@@ -1,6 +1,8 @@
 // A pass over a table of the open history file into a temporary table, in slices of rowids.
 #include "tablepass.h"
 
+#include "historyfilecheck.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -23,11 +25,7 @@ constexpr qint64 largestSlice = qint64(1) << 20;
 
 sqlite3 *defaultHandle()
 {
-    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
 }
 
 // The pages the connection has fetched so far, from its cache or from the file; 0 where
