@@ -283,23 +283,32 @@ bool WholeFile::write(const char *data, qint64 size)
     return true;
 }
 
-bool WholeFile::syncSoFar()
+bool WholeFile::syncSoFar(bool draining)
 {
     const int fd = d->file.get();
     if (fd < 0)
         return false;
+    // What was written lately is only started on its way to the disk; the call waits for what
+    // lies more than `lag` bytes behind the end, which has had several turns' time to get there,
+    // so a busy disk rarely holds the caller and the dirty pages never pass the lag.
+    constexpr qint64 lag = 8 * 1024 * 1024;
     const unsigned int wait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-    bool synced = d->started == d->waited
-                  || ::sync_file_range(fd, d->waited, d->started - d->waited, wait) == 0;
-    synced = synced
-             && (d->written == d->started
-                 || ::sync_file_range(fd, d->started, d->written - d->started, SYNC_FILE_RANGE_WRITE) == 0);
+    // Draining, it waits for one more MiB a call, until all is on the disk.
+    const qint64 upTo = draining ? qMin(d->written, d->waited + 1024 * 1024) : qMax(d->waited, d->written - lag);
+    bool synced = d->written == d->started
+                  || ::sync_file_range(fd, d->started, d->written - d->started, SYNC_FILE_RANGE_WRITE) == 0;
+    synced = synced && (upTo == d->waited || ::sync_file_range(fd, d->waited, upTo - d->waited, wait) == 0);
     // A file system without ranged write-back syncs the whole of it instead.
     if (!synced && ::fdatasync(fd) != 0)
         return false;
-    d->waited = d->started;
     d->started = d->written;
+    d->waited = synced ? upTo : d->written;
     return true;
+}
+
+bool WholeFile::settled() const
+{
+    return d->waited >= d->written;
 }
 
 bool WholeFile::commit()

@@ -40,9 +40,13 @@ public:
     int descriptor() const;
     // Writes every byte and remembers the count; false at the first failing write.
     bool write(const char *data, qint64 size);
-    // Starts writing back what has been written since the last call and waits for what the call
-    // before started, so that dirty pages never pile up and the final sync stays short.
-    bool syncSoFar();
+    // Starts writing back what has been written since the last call and waits for what lies a
+    // few MiB behind, so that dirty pages never pile up and the final sync stays short.
+    // `draining` waits for the next MiB not yet on the disk instead, for a writer that has
+    // written everything and lets the disk catch up in short steps before commit().
+    bool syncSoFar(bool draining = false);
+    // Whether everything written is on the disk (as far as syncSoFar() knows).
+    bool settled() const;
     // Syncs the file, checks that it holds exactly the bytes written, renames it over the name
     // (unless something other than a regular file stands there by now) and syncs the folder.
     // False, with the temporary file removed, when any of it failed.

@@ -242,6 +242,12 @@ private:
                 finish(false);
             return;
         }
+        // The disk catches up a MiB a turn, so that the commit's sync has little left to wait for.
+        if (!m_target->settled()) {
+            if (!m_target->syncSoFar(true))
+                finish(false);
+            return;
+        }
         // Every byte the file held is copied: one more is a file that grew meanwhile.
         char more;
         ssize_t extra;
