@@ -281,6 +281,21 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         return true;
     }
 
+    // A set imported before the import removed the planner's statistics from its copy may
+    // still hold them: they go once, on a connection of their own, before the set is read.
+    {
+        const QString connection = QStringLiteral("zzsetstatistics");
+        {
+            QSqlDatabase fix = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            fix.setDatabaseName(dBName);
+            if (HistoryFileCheck::useRollbackJournal(dBName) && fix.open()
+                && HistoryFileCheck::examine(fix, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted)
+                HistoryFileCheck::dropStatistics(fix);
+            fix.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
     QSqlDatabase db = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
                           ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

@@ -106,6 +106,7 @@ private slots:
     void craftedFilesRefusedAtOpening();
     void titratorShapesAccepted_data();
     void titratorShapesAccepted();
+    void statisticsOfAnEarlierImportGoAtOpening();
     void valuePastTheBoundIsSaid();
     void guardedConnectionRunsNoCodeOfTheFile();
 
@@ -249,6 +250,29 @@ void CraftedHistoryFilesTest::titratorShapesAccepted()
     QCOMPARE(items(dm.calibrationLogList()).size(), 2);
     QCOMPARE(items(dm.measurementLogList()).size(), 2);
     QCOMPARE(items(dm.methodLogList()).size(), methods);
+}
+
+// A set imported before the import removed the planner's statistics still opens, at the pace
+// of a set without them: they are removed from its file once, and nothing stays beside it.
+void CraftedHistoryFilesTest::statisticsOfAnEarlierImportGoAtOpening()
+{
+    const QString shape = QStringLiteral("statistics claiming one row per table");
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000006);
+    QVERIFY(writeShape(path, shape));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    // The file as an earlier import left it.
+    QVERIFY(writeShape(path, shape));
+    QVERIFY(hasTable(path, QStringLiteral("sqlite_stat1")));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    QCOMPARE(items(dm.methodLogList()).size(), 2);
+    QVERIFY(!hasTable(path, QStringLiteral("sqlite_stat1")));
+    QVERIFY(nothingBeside(path));
 }
 
 // A plain table may still hold a value larger than any a titrator writes: the read of it
