@@ -13,6 +13,11 @@ WarningPopupBackGround {
 
     title: qsTr("About") + ls.translatedText
     popupheight: 200
+    // A Chinese, Japanese or Korean line stands taller than a Latin one of the same size
+    // (its ideographs reach above the capitals): in those scripts the link stands two
+    // pixels lower, clear of the line above it.
+    readonly property bool tallScript:
+        /[\u3040-\u30ff\u3400-\u9fff\uac00-\ud7af]/.test(qsTr("Please click below link for software updates.") + ls.translatedText)
 
     FontLoader {
         id: robotoMedium
@@ -70,7 +75,7 @@ WarningPopupBackGround {
         id: link
         objectName: "link"
         x: 402
-        y: 268
+        y: aboutpage.tallScript ? 270 : 268
         width: 490
         height: 26
         text: "<a href='" + aboutpage.linkValue + "'>" + aboutpage.linkValue + "</a>"

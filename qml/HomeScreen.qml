@@ -17,6 +17,12 @@ Rectangle {
     property alias noDisplay: nodisplay.visible
     property alias mainListscroll: mainListScroll.visible
     property int count: 0
+    // A Chinese, Japanese or Korean line stands taller than a Latin one of the same size
+    // (its ideographs reach above the capitals): in those scripts a titrator's serial
+    // number stands two pixels higher and its name a pixel higher, so that the three
+    // lines under the serial number keep clear space between their ink.
+    readonly property bool tallScript:
+        /[\u3040-\u30ff\u3400-\u9fff\uac00-\ud7af]/.test(qsTr("Serial No: ") + ls.translatedText)
     property bool collapsed: true
     // What the clicked row showed, kept for the opening a second later: the row
     // itself is rebuilt whenever the list changes meanwhile.
@@ -278,7 +284,7 @@ Rectangle {
             Text {
                 id: serialNo
                 x: 29
-                y: 15
+                y: homePage.tallScript ? 13 : 15
                 width: 166
                 height: 22
                 text: qsTr("Serial No: ") + ls.translatedText
@@ -292,7 +298,7 @@ Rectangle {
                 id: dbName
                 objectName: "serialText"
                 x: 130
-                y: 15
+                y: homePage.tallScript ? 13 : 15
                 width: 166
                 height: 22
                 text: modelData.serial
@@ -306,7 +312,7 @@ Rectangle {
                 id: titratorName
                 objectName: "nameText"
                 x: 29
-                y: 39
+                y: homePage.tallScript ? 38 : 39
                 width: 166
                 height: 22
                 text: qsTr("Titrator Name: ") + ls.translatedText + modelData.name

@@ -30,8 +30,9 @@ Rectangle {
     // The detail lines of a set stand 13 or 14 pixels apart. A Chinese, Japanese or
     // Korean line stands taller than a Latin one of the same size (its ideographs
     // reach above the capitals), so at 13 pixels its ink would touch the next line's;
-    // lines in those scripts are drawn a pixel smaller and a pixel lower, clear of the
-    // heading above.
+    // lines in those scripts are drawn a pixel smaller and a pixel lower. The heading
+    // stands three pixels higher and the first line a pixel higher still, so that the
+    // heading, the first line and the second keep clear space between their ink.
     readonly property bool tallScript:
         /[\u3040-\u30ff\u3400-\u9fff\uac00-\ud7af]/.test(qsTr("Titrator Name: ") + ls.translatedText)
     readonly property int detailPixelSize: tallScript ? 12 : 13
@@ -520,7 +521,7 @@ Rectangle {
                 id: dbName
                 objectName: "importedText"
                 x: 50
-                y: 20
+                y: mainlog.tallScript ? 17 : 20
                 width: 166
                 height: 22
                 text: mainlog.importedOn(modelData.importedDateTime1)
@@ -540,7 +541,6 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.family: robotoRegular.name
                 font.pixelSize: mainlog.detailPixelSize
-                topPadding: mainlog.tallScript ? 1 : 0
             }
 
             Text {

@@ -7,7 +7,8 @@
 //  - a choice's label whose ink does not lie level with its own radio ring,
 //  - a wrapped text that breaks a word inside brackets ("(单" over "位)"; a break
 //    after a space, a slash or a hyphen, as in "(MAN/" over "ATC)", separates words),
-//  - two lines, one above the other, whose ink keeps less than a pixel apart,
+//  - two lines, one above the other, whose ink keeps less than a pixel apart (two where
+//    either holds Chinese, Japanese or Korean characters),
 //  - a value whose ink comes closer to its label's ink (colon included) than a blank,
 //    judged on its own in every language, English too (`pairs`),
 // reporting the text, the language, the document and the overflow in pixels.
@@ -662,8 +663,13 @@ const char *const catalogues[] = {
 
 // Half a pixel for rounding of positions and advances.
 constexpr qreal tolerance = 0.5;
-// The ink of two lines one above the other keeps at least a pixel apart.
+// The ink of two lines one above the other keeps at least a pixel apart, two where
+// either line holds Chinese, Japanese or Korean characters: their ideographs fill the
+// whole square of the line, and a pixel or so between such lines reads as touching.
 constexpr qreal inkGap = 1;
+constexpr qreal tallInkGap = 2;
+// Kana, ideographs and Hangul syllables.
+static const QRegularExpression tallScript(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ac00}-\\x{d7af}]"));
 // How far the middle of a choice label's ink may lie from the middle of its ring: a
 // label with a descender ("Days") has its ink middle lower than one without.
 constexpr qreal levelTolerance = 2;
@@ -1039,6 +1045,8 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
 
 // Two lines, one above the other, whose ink keeps less than a pixel apart, in any
 // language, English too: the reader sees one line's descenders run into the next line.
+// Where either line holds Chinese, Japanese or Korean characters they keep two
+// pixels apart.
 QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const Shown &b) const
 {
     const qreal across = qMin(a.seen.right(), b.seen.right()) - qMax(a.seen.left(), b.seen.left());
@@ -1047,11 +1055,13 @@ QStringList LayoutFitTest::touching(const QString &where, const Shown &a, const 
     const Shown &upper = a.seen.top() <= b.seen.top() ? a : b;
     const Shown &lower = a.seen.top() <= b.seen.top() ? b : a;
     const qreal gap = lower.seen.top() - upper.seen.bottom();
-    if (gap >= inkGap)
+    const qreal wanted = tallScript.match(upper.text).hasMatch() || tallScript.match(lower.text).hasMatch()
+        ? tallInkGap : inkGap;
+    if (gap >= wanted)
         return {};
     return { where + QStringLiteral("%1 %2 and %3 %4 below it keep %5 px between their ink (%6 px wanted)")
                          .arg(upper.document, quoted(upper.text), lower.document, quoted(lower.text))
-                         .arg(gap, 0, 'f', 1).arg(inkGap, 0, 'f', 1) };
+                         .arg(gap, 0, 'f', 1).arg(wanted, 0, 'f', 1) };
 }
 
 // Characters of the shown texts that no font of the fallback chain draws.
