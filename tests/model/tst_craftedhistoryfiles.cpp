@@ -39,17 +39,7 @@ constexpr qint64 memoryMarginKb = 50 * 1024;
 using CraftedHistory::someLogs;
 using CraftedHistory::writeShape;
 
-// How far the resident memory of the process rose above its size before, at its peak while
-// `work` ran; -1 where the peak cannot be measured.
-qint64 peakGrowthKb(const std::function<void()> &work)
-{
-    if (!LoadFigures::restartPeakMemory())
-        return -1;
-    const qint64 before = LoadFigures::statusKb("VmRSS:");
-    work();
-    const qint64 peak = LoadFigures::statusKb("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : qMax<qint64>(0, peak - before);
-}
+using LoadFigures::peakGrowthKb;
 
 // Whether the file's schema table names the table, read on a connection of its own.
 bool hasTable(const QString &path, const QString &table)

@@ -13,6 +13,7 @@
 
 #include "exportrun.h"
 #include "historydatabase.h"
+#include "loadfigures.h"
 #include "reportcontroller.h"
 #include "reportrecords.h"
 #include "reportwriter.h"
@@ -37,27 +38,6 @@ QJsonObject request(const QString &kind, const QString &fileType)
                     .arg(kind, fileType));
 }
 
-// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
-qint64 statusBytes(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(QByteArray(key) + ':'))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Sets the peak resident memory back to the present one; false where the system does not.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 // What an export said, and how far its peak resident memory rose above the start.
 struct Outcome
 {
@@ -79,11 +59,10 @@ Outcome exportOnce(const QString &kind, const QString &fileType, bool mka = fals
                      [&outcome](int count) { outcome.unread += count; });
     QObject::connect(&controller, &ReportController::reportWriteFailed, [&outcome] { ++outcome.failed; });
     QObject::connect(&controller, &ReportController::noReportsStored, [&outcome] { outcome.noneStored = true; });
-    const qint64 before = statusBytes("VmRSS");
-    resetPeak();
-    if (!runExport(controller, request(kind, fileType), 120000))
-        outcome.started = -1;
-    outcome.growth = statusBytes("VmHWM") - before;
+    outcome.growth = 1024 * LoadFigures::peakGrowthKb([&] {
+        if (!runExport(controller, request(kind, fileType), 120000))
+            outcome.started = -1;
+    });
     return outcome;
 }
 
@@ -200,7 +179,7 @@ void tst_ReportExportBounds::largeValuesKeepMemoryBounded()
     QFETCH(int, records);
     QFETCH(QString, inflation);
     QFETCH(int, unreadPerExport);
-    if (!resetPeak() || statusBytes("VmHWM") < 0)
+    if (!LoadFigures::restartPeakMemory() || LoadFigures::statusKb("VmHWM:") < 0)
         QSKIP("The peak resident memory cannot be measured here");
 
     const Kind recordKind = Kind(kind);
