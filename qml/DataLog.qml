@@ -302,8 +302,8 @@ Rectangle {
         log.isitemSelected = true
         dm.currentIndex = cycleIndex
         downArrow.visible = true
-        dm.cycleTabularData(cycle.graphPoints)
-        graphForStandardardization.imageFromCycle.source = imageSource(dm.cycleImageByteArray(cycle.cycleImage))
+        dm.cycleTabularData(dm.cycleCurve(cycle))
+        graphForStandardardization.imageFromCycle.source = imageSource(dm.cycleImageByteArray(dm.cycleImageBytes(cycle)))
         if (graphForStandardardization.visible === false && tabdatainfo.visible === false) {
             graphForStandardardization.visible = true
             downArrow.x = 1075

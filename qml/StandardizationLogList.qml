@@ -89,8 +89,8 @@ Item {
         titrantValues = log.titrantSetupModel
         refreshTitrantPane(log)
         tabdatainfo.text2 = readingUnit(log.electrodeSetupModel.electrodeType)
-        dm.cycleTabularData(cycle.graphPoints)
-        graphForStandardardization.imageFromCycle.source = dataLog.imageSource(dm.cycleImageByteArray(cycle.cycleImage))
+        dm.cycleTabularData(dm.cycleCurve(cycle))
+        graphForStandardardization.imageFromCycle.source = dataLog.imageSource(dm.cycleImageByteArray(dm.cycleImageBytes(cycle)))
         if (!graphForStandardardization.visible && !tabdatainfo.visible) {
             dataLog.downarrow.x = 1075
             dataLog.downarrow.visible = true

@@ -266,6 +266,9 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         kind->stop();
     m_setReads.reset();
     m_notUsableSaid = false;
+    // The cycles of the set open before read nothing more, whatever is opened now.
+    static quint64 openings = 0;
+    m_opening = ++openings;
 
     // The previous set is closed in the interface and every kind ends empty.
     const auto showNothing = [this] {

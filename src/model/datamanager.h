@@ -266,9 +266,17 @@ public slots:
     // released with deleteLater after the change signal.
     void cycleTabularData(QString points);
     void getGraphPoints(QString pointvalues);
+    // The cycles of run ID read into a list that nothing shows (no caller).
     void getTitrationCycleFromDb(int ID);
     void additionTabularData(int cycleNo, int titrationID);
     QString cycleImageByteArray(QByteArray byteArray);
+    // The curve points text and the image bytes of a cycle, when the cycle is opened. A cycle
+    // a run made gives its own. A loaded cycle's are read from its row now, and only while
+    // the set it was loaded from is open (nothing otherwise): the curve whole within the
+    // value bound of history files, the image only up to what the interface shows
+    // (CycleImage::maxBytes). A read that fails is said as a failed read of the set.
+    QString cycleCurve(TitrationCycleModel *cycle);
+    QByteArray cycleImageBytes(TitrationCycleModel *cycle);
 
     // Settings snapshot and removable-volume commands.
     void getSetupModelFilled();
@@ -349,6 +357,9 @@ private:
     void sayNotUsable();
     // One tick of a kind; says the set when its reads noted a cut text or a failure.
     bool tickKind(LogKindBase &kind);
+    // Column term `term` (of alias t) of the titrationCycleTable row of a loaded cycle, while
+    // the set it was loaded from is open; a failed read is said.
+    QVariant storedCycleValue(const TitrationCycleModel *cycle, const QString &term);
 
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
@@ -371,6 +382,8 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
+    // The number of the set's opening, unique in the process; the loaded cycles keep it.
+    quint64 m_opening = 0;
 
     // The curve table of the cycle opened last.
     CurvePointRows m_points {this};

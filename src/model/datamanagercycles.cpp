@@ -1,11 +1,17 @@
 // Curve point tables, MKA addition tables, the cycles of one run and cycle images, served on
-// demand for the cycle the user opens.
+// demand for the cycle the user opens: a loaded cycle's curve and image are read from its row
+// then, not kept with it.
 #include "datamanager.h"
 
+#include "boundedcolumns.h"
 #include "columnvalues.h"
 #include "curvepointstext.h"
 #include "cycleimage.h"
+#include "datetexts.h"
 #include "logrowmapper.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
 
 using namespace ColumnValues;
 
@@ -47,22 +53,30 @@ QString DataManager::cycleImageByteArray(QByteArray byteArray)
 
 void DataManager::additionTabularData(int cycleNo, int titrationID)
 {
+    // additionNo, volume, mVvalue, calConc and precision, bounded as the loaders read them.
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM mkaAdditionTable WHERE cycleNo = :cycleNo AND titrationID = :titrationID"));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM mkaAdditionTable AS t WHERE t.cycleNo = :cycleNo AND t.titrationID = :titrationID")
+                      .arg(BoundedColumns::selectList(QStringLiteral("mkaAdditionTable"), QStringLiteral("t"), {1, 4, 5, 6, 7})));
     query.bindValue(QStringLiteral(":cycleNo"), cycleNo);
     query.bindValue(QStringLiteral(":titrationID"), titrationID);
     query.exec();
 
+    bool cut = false;
+    const LogRowMapper::LogRow row(query, nullptr, &cut);
     QList<MKAadditionModel *> additions;
     while (query.next()) {
         auto *addition = new MKAadditionModel(this);
-        addition->setAdditionNo(toInt(query.value(QStringLiteral("additionNo"))));
-        addition->setVolume(toFloat(query.value(QStringLiteral("volume"))));
-        addition->setMVvalue(toFloat(query.value(QStringLiteral("mVvalue"))));
-        addition->setCalConc(toFloat(query.value(QStringLiteral("calConc"))));
-        addition->setPrecision(toFloat(query.value(QStringLiteral("precision"))));
+        addition->setAdditionNo(toInt(row.value(1)));
+        addition->setVolume(toFloat(row.value(4)));
+        addition->setMVvalue(toFloat(row.value(5)));
+        addition->setCalConc(toFloat(row.value(6)));
+        addition->setPrecision(toFloat(row.value(7)));
         additions.append(addition);
     }
+    // The rows before a failed read are shown, and the set is said.
+    if (cut || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("mkaAdditionTable"))))
+        sayNotUsable();
     const QList<MKAadditionModel *> replaced = m_mkaAdditionLists;
     m_mkaAdditionLists = additions;
     emit listChanged();
@@ -71,19 +85,54 @@ void DataManager::additionTabularData(int cycleNo, int titrationID)
 
 void DataManager::getTitrationCycleFromDb(int ID)
 {
+    // One run's cycles, sorted among themselves, their values bounded as the loaders keep them.
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1, t.rowid AS %2 FROM titrationCycleTable AS t where t.titrationId = :id "
+                                 "ORDER BY t.cycleNo")
+                      .arg(BoundedColumns::selectList(QStringLiteral("titrationCycleTable"), QStringLiteral("t"),
+                                                      LogRowMapper::titrationCyclePositions()),
+                           LogRowMapper::storedRowColumn));
     query.bindValue(QStringLiteral(":id"), ID);
     query.exec();
 
-    QList<TitrationCycleModel *> cycles;
-    while (query.next()) {
-        auto *cycle = new TitrationCycleModel;
-        LogRowMapper::readTitrationCycleHead(query, cycle);
-        cycle->setCycleImage(toBytes(query.value(21)));
-        cycle->setRunningDurationinString(durationText(query.value(20)));
-        cycle->setSampleAmountValue(toFloat(query.value(16)));
-        cycles.append(cycle);
+    bool cut = false;
+    DateTexts dates;
+    m_titrationCycle = LogRowMapper::readTitrationCycles(query, dates, &cut, 0, m_opening);
+    if (cut || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("titrationCycleTable"))))
+        sayNotUsable();
+}
+
+QVariant DataManager::storedCycleValue(const TitrationCycleModel *cycle, const QString &term)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor)
+        return QVariant();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM main.titrationCycleTable AS t WHERE t.rowid = :row").arg(term));
+    query.bindValue(QStringLiteral(":row"), cycle->storedRowId());
+    if (!query.exec() || !query.next()) {
+        // The row read at loading cannot be read now: a value past the size bound, or a
+        // file damaged since.
+        sayNotUsable();
+        return QVariant();
     }
-    m_titrationCycle = cycles;
+    return query.value(0);
+}
+
+QString DataManager::cycleCurve(TitrationCycleModel *cycle)
+{
+    if (cycle && cycle->storedSet() == 0)
+        return cycle->graphPoints();
+    return toText(storedCycleValue(cycle, QStringLiteral("t.\"graphPoints\"")));
+}
+
+QByteArray DataManager::cycleImageBytes(TitrationCycleModel *cycle)
+{
+    if (cycle && cycle->storedSet() == 0)
+        return cycle->cycleImage();
+    // An image longer than the interface shows is not read.
+    return toBytes(storedCycleValue(
+        cycle, QStringLiteral("CASE WHEN length(t.\"cycleImage\") <= %1 THEN t.\"cycleImage\" END").arg(CycleImage::maxBytes)));
 }

@@ -43,6 +43,7 @@ StandardisationLogModel *DataManager::buildStandardisationLog(const QSqlQuery &q
     log->setTemp_unit(tempFormatIndex);
     LogRowMapper::applyCalibrationFigures(log, set.calibrationFigures(log->calibrationModel()->id()));
     log->setTitrationcycles(
-        LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), set.textCut(), logIndex));
+        LogRowMapper::readTitrationCycles(set.titrationCycles(log->titrationModel()->id()), set.dateTexts(),
+                                          set.textCut(), logIndex, m_opening));
     return log;
 }

@@ -47,7 +47,7 @@ TitrationLogModel *DataManager::buildTitrationLog(const QSqlQuery &query, int lo
     // Titration cycles also carry the run's electrode type and their duration as a time of day.
     const QString electrodeType = toText(row.value(8));
     log->setTitrationcycles(LogRowMapper::readTitrationCycles(
-        set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), set.textCut(), logIndex,
+        set.titrationCycles(log->titrationModel()->id()), set.dateTexts(), set.textCut(), logIndex, m_opening,
         [&electrodeType](const LogRow &cycleRow, TitrationCycleModel *cycle) {
             cycle->setRunningDuration(toTime(cycleRow.value(20)));
             cycle->setElectrodeType(electrodeType);

@@ -18,10 +18,20 @@ KeyedRows::KeyedRows(QString table, QString keyColumn, QString orderExpression, 
 {
 }
 
+KeyedRows::KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QList<int> positions,
+                     QString rowIdName)
+    : KeyedRows(std::move(table), std::move(keyColumn), std::move(orderExpression), descending)
+{
+    m_positions = std::move(positions);
+    m_rowIdName = std::move(rowIdName);
+}
+
 QString KeyedRows::columns() const
 {
-    return m_column.isEmpty() ? BoundedColumns::selectList(m_table, QStringLiteral("t"))
-                              : BoundedColumns::term(QStringLiteral("t"), m_column);
+    if (!m_column.isEmpty())
+        return BoundedColumns::term(QStringLiteral("t"), m_column);
+    const QString list = BoundedColumns::selectList(m_table, QStringLiteral("t"), m_positions);
+    return m_rowIdName.isEmpty() ? list : list + QStringLiteral(", t.rowid AS ") + m_rowIdName;
 }
 
 void KeyedRows::usePlainStatement()

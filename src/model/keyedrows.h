@@ -15,6 +15,7 @@
 #include "tablepass.h"
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
 
@@ -26,6 +27,11 @@ public:
     // them (BoundedColumns::selectList). `table`, `keyColumn`, `orderExpression` and `column`
     // are the program's own names, never outside text.
     KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QString column = QString());
+    // The rows of that statement with only the columns at `positions` read (the others NULL,
+    // as BoundedColumns::selectList gives them), and the row's rowid added after them as the
+    // column `rowIdName` (the program's own name).
+    KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QList<int> positions,
+              QString rowIdName);
 
     // Goes on with the pass until the deadline; true once the keyed reads are ready.
     bool prepare(const QDeadlineTimer &deadline);
@@ -49,6 +55,8 @@ private:
     bool m_tableExists = false;
     bool m_descending = false;
     QString m_column;
+    QList<int> m_positions;
+    QString m_rowIdName;
     TablePass m_pass;
     enum class State { Unbuilt, Indexed, Plain } m_state = State::Unbuilt;
     QSqlQuery m_query;

@@ -12,6 +12,8 @@
 #include "titrationmodel.h"
 #include "titrationsetupmodel.h"
 
+#include <QSqlRecord>
+
 using namespace ColumnValues;
 
 namespace LogRowMapper {
@@ -212,7 +214,6 @@ void readTitrationCycleHead(const LogRow &row, TitrationCycleModel *cycle)
     cycle->setInitialpH(toText(row.value(9)));
     cycle->setInclInAvg(toInt(row.value(10)));
     cycle->setTitrationId(toInt(row.value(11)));
-    cycle->setGraphPoints(toText(row.wholeValue(12)));
     cycle->setMcreatedAt(row.dateTime(13));
     cycle->setMupdatedAt(row.dateTime(14));
     cycle->setLastRunTime(toText(row.value(15)));
@@ -226,20 +227,30 @@ void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle)
     cycle->setStandAmountValue(toFloat(row.value(18)));
     cycle->setTemperature(toFloat(row.value(19)));
     cycle->setRunningDurationinString(durationText(row.value(20)));
-    cycle->setCycleImage(toBytes(row.wholeValue(21)));
     cycle->setEpValue1(toFloat(row.value(22)));
     cycle->setEpValue2(toFloat(row.value(23)));
 }
 
+const QList<int> &titrationCyclePositions()
+{
+    static const QList<int> positions = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23};
+    return positions;
+}
+
+const QLatin1String storedRowColumn("zz_row");
+
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex,
+    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex, quint64 set,
     const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete)
 {
     QList<TitrationCycleModel *> cycles;
     const LogRow row(rows, &dates, cut);
+    const int rowId = rows.record().indexOf(storedRowColumn);
     while (rows.next()) {
         auto *cycle = new TitrationCycleModel;
         readTitrationCycle(row, cycle);
+        if (rowId >= 0)
+            cycle->setStoredRow(set, rows.value(rowId).toLongLong());
         cycle->setLogIndex(logIndex);
         if (complete)
             complete(row, cycle);

@@ -40,8 +40,6 @@ public:
     // A short value: a text or blob longer than a record keeps is cut
     // (BoundedColumns::shortValue), and the cut noted.
     QVariant value(int position) const;
-    // A long value (a curve, an image), whole.
-    QVariant wholeValue(int position) const { return m_query.value(position); }
     // ColumnValues::toDateTime of the value at `position`.
     QDateTime dateTime(int position) const;
 
@@ -79,21 +77,31 @@ void readTitrationSetupColumns(const LogRow &row, TitrationSetupModel *setup, in
 // Positions 94-137 of titrationLogTable: the titration setup, setters in column order.
 void readTitrationSetup(const LogRow &row, TitrationSetupModel *setup);
 
-// Columns 1-15 of a titrationCycleTable row (cycleNo to lastRunTime).
+// Columns 1-15 of a titrationCycleTable row (cycleNo to lastRunTime) but the curve (12).
 void readTitrationCycleHead(const LogRow &row, TitrationCycleModel *cycle);
 
 // Columns 1-23 of a titrationCycleTable row: the head, the amounts, temperature, the
-// running duration as text without its fraction, the image and the end point values.
-// The duration as a time of day is left to the caller.
+// running duration as text without its fraction and the end point values. The curve (12)
+// and the image (21) are not kept: they are read from the row when used. The duration as a
+// time of day is left to the caller.
 void readTitrationCycle(const LogRow &row, TitrationCycleModel *cycle);
 
+// The positions of a titrationCycleTable row that the cycle readers use (those of
+// readTitrationCycle() and the running duration), for BoundedColumns::selectList(): the
+// curve and the image are neither read nor walked past beyond them.
+const QList<int> &titrationCyclePositions();
+// The name of the column that the cycle statements add after the table's own, holding the
+// row's rowid.
+extern const QLatin1String storedRowColumn;
+
 // The titrationCycleTable rows of one run ("SELECT * FROM titrationCycleTable where
-// titrationId = :id ORDER BY cycleNo", executed), each read with readTitrationCycle (date
-// texts through `dates`, cuts noted in `cut`), given `logIndex` (the place of its entry in the kind's list) and
-// passed with its row to `complete`, when given, for what the entry's kind adds. A failed
-// query gives no cycles.
+// titrationId = :id ORDER BY cycleNo" with the rowid added as storedRowColumn, executed),
+// each read with readTitrationCycle (date texts through `dates`, cuts noted in `cut`), given
+// `logIndex` (the place of its entry in the kind's list) and its row in opening `set` of the
+// history set, and passed with its row to `complete`, when given, for what the entry's kind
+// adds. A failed query gives no cycles.
 QList<TitrationCycleModel *> readTitrationCycles(
-    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex,
+    QSqlQuery &rows, DateTexts &dates, bool *cut, int logIndex, quint64 set,
     const std::function<void(const LogRow &row, TitrationCycleModel *cycle)> &complete = nullptr);
 
 // What the history file knows of the calibration a titration or standardisation ran with.

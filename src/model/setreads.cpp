@@ -19,7 +19,7 @@ KeyedRows setupRows(const QString &table)
 
 SetReads::SetReads()
     : m_titrationCycles(QStringLiteral("titrationCycleTable"), QStringLiteral("titrationId"), QStringLiteral("cycleNo"),
-                        false)
+                        false, LogRowMapper::titrationCyclePositions(), LogRowMapper::storedRowColumn)
     , m_mkaCycles(QStringLiteral("mkaTitrationCycleTable"), QStringLiteral("titrationId"), QStringLiteral("cycleNo"),
                   false)
     , m_calibrationPoints(QStringLiteral("calibrationCycleTable"), QStringLiteral("calibrationID"),

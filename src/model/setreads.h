@@ -50,7 +50,9 @@ public:
 
     // Rows of the keyed statements the loaders run per entry, each executed and standing
     // before its first row, their values as the loaders keep them (BoundedColumns).
-    // "SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo"
+    // "SELECT * FROM titrationCycleTable where titrationId = :id ORDER BY cycleNo", only the
+    // positions the cycle readers use (LogRowMapper::titrationCyclePositions) and the rowid
+    // added (LogRowMapper::storedRowColumn)
     QSqlQuery &titrationCycles(int titrationId);
     // "SELECT * FROM mkaTitrationCycleTable where titrationId = :id ORDER BY cycleNo"
     QSqlQuery &mkaCycles(int titrationId);

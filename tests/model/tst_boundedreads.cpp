@@ -1,11 +1,16 @@
 // What the loaders keep of a set whatever its values, and how a set that cannot be read whole
-// is said. Values of 50 MB in a column nothing shows, in a shown short text and in the
-// calibration table, and 2 MB names in twelve logs, cost the opening of a set less than
-// 100 MB beyond the same set with short values; a cut text is said once. A read that fails
-// while a kind loads (an unknown collation of a read column, a damaged page of a registered
-// file, a column type SQLite cannot read, a curve past the size bound) is said once, with the
-// rows before it listed. The light pass over a table goes a row at a time through large rows.
+// is said. Values of 50 MB in a column nothing shows, in a shown short text, in the
+// calibration table and in the curves and images of cycles, and 2 MB names in twelve logs,
+// cost the opening and browsing of a set less than 100 MB beyond the same set with short
+// values; a cut text is said once. A read that fails while a kind loads (an unknown collation
+// of a read column, a damaged page of a registered file, a column type SQLite cannot read) is
+// said once, with the rows before it listed. A cycle's curve and image are read from its row
+// when it is opened, as stored, only while its set is open, and a failed read is said then;
+// so are the additions of an MKA cycle. The light pass over a table goes a row at a time
+// through large rows.
 #include "boundedcolumns.h"
+#include "curvepointstext.h"
+#include "cycleimage.h"
 #include "datamanager.h"
 #include "historydatabase.h"
 #include "historyfilecheck.h"
@@ -14,15 +19,23 @@
 #include "historyfolder.h"
 #include "historyload.h"
 #include "listitems.h"
+#include "loadeddigest.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
 #include "methodmodel.h"
 #include "signalrecorder.h"
 #include "tablepass.h"
+#include "mkaadditionmodel.h"
+#include "standardisationlogmodel.h"
 #include "titrationlogmodel.h"
+#include "titrationmodel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -105,6 +118,83 @@ bool registered(const QString &path)
     return record.registerHistoryFile(serial, path) == HistoryFileModel::Registration::Added;
 }
 
+// A curve of `points` points: two of their own, the same point over and over, one of its own.
+QString longCurve(int points)
+{
+    return QStringLiteral("'(0.000|1.0),(0.100|2.5),' || replace(printf('%.*c', %1, 'x'), 'x', '(1.250|7.5),') "
+                          "|| '(9.900|3.3)'")
+        .arg(points - 3);
+}
+
+// A PNG image of noise that the interface shows, of nearly as many bytes as it shows.
+QByteArray largestShownImage()
+{
+    QImage image(1100, 900, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = noise.generate() | 0xff000000u;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return bytes;
+}
+
+// The first cycle row of the file, as stored.
+struct StoredCycle
+{
+    int titrationId = 0;
+    int cycleNo = 0;
+    // The curve's text in UTF-8, read as bytes: no conversion of a long text.
+    QByteArray curve;
+    QByteArray image;
+};
+
+StoredCycle firstStoredCycle(const QString &path)
+{
+    StoredCycle stored;
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    if (query.exec(QStringLiteral("SELECT titrationId, cycleNo, CAST(graphPoints AS BLOB), cycleImage "
+                                  "FROM titrationCycleTable ORDER BY rowid LIMIT 1"))
+        && query.next()) {
+        stored.titrationId = query.value(0).toInt();
+        stored.cycleNo = query.value(1).toInt();
+        stored.curve = query.value(2).toByteArray();
+        stored.image = query.value(3).toByteArray();
+    }
+    return stored;
+}
+
+// The loaded cycle of the titration or standardisation entry of run `titrationId`.
+TitrationCycleModel *loadedCycle(DataManager &dm, int titrationId, int cycleNo)
+{
+    QList<TitrationCycleModel *> cycles;
+    for (TitrationLogModel *log : items(dm.titrationLogList())) {
+        if (log->titrationModel()->id() == titrationId)
+            cycles += items(log->titrationcycles());
+    }
+    for (StandardisationLogModel *log : items(dm.standLogList())) {
+        if (log->titrationModel()->id() == titrationId)
+            cycles += items(log->titrationcycles());
+    }
+    for (TitrationCycleModel *cycle : cycles) {
+        if (cycle->cycleNo() == cycleNo)
+            return cycle;
+    }
+    return nullptr;
+}
+
+QPointF pointAt(DataManager &dm, int index)
+{
+    QQmlListProperty<Points> points = dm.points();
+    Points *point = points.at(&points, index);
+    return point ? QPointF(point->pointx(), point->pointy()) : QPointF(-1, -1);
+}
+
 } // namespace
 
 class BoundedReadsTest : public QObject
@@ -119,6 +209,11 @@ private slots:
     void longValuesKeepMemoryBounded();
     void readFailuresAreSaid_data();
     void readFailuresAreSaid();
+    void openedCycleReadsItsRow_data();
+    void openedCycleReadsItsRow();
+    void cycleOfASetNoLongerOpenIsNotRead_data();
+    void cycleOfASetNoLongerOpenIsNotRead();
+    void additionsReadBounded();
     void passGoesRowByRowThroughLargeRows();
 };
 
@@ -161,6 +256,16 @@ void BoundedReadsTest::longValuesKeepMemoryBounded_data()
         << 12
         << QStringList {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}
         << BoundedColumns::shortTextLength << 1;
+    // Read when a cycle is opened, not kept in the records.
+    QTest::newRow("50 MB curves and images of cycles")
+        << 3
+        << QStringList {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = %1 WHERE rowid = "
+                                       "(SELECT min(rowid) FROM titrationCycleTable)")
+                            .arg(longCurve(big / 12)),
+                        QStringLiteral("UPDATE titrationCycleTable SET cycleImage = zeroblob(%1) WHERE rowid = "
+                                       "(SELECT max(rowid) FROM titrationCycleTable)")
+                            .arg(big)}
+        << -1 << 0;
 }
 
 void BoundedReadsTest::longValuesKeepMemoryBounded()
@@ -178,15 +283,20 @@ void BoundedReadsTest::longValuesKeepMemoryBounded()
     QVERIFY(registered(shortPath));
     QVERIFY(registered(longPath));
 
+    // Opening, then every field of every record read, as the lists' bindings read them.
+    const auto openAndBrowse = [](DataManager &dm, const QString &path) {
+        QVERIFY(loadHistoryFile(dm, path));
+        QVERIFY(!LoadedDigest::text(dm, LoadedDigest::Cycles::AsKept).isEmpty());
+    };
     qint64 shortGrowth = 0;
     {
         DataManager dm;
-        shortGrowth = LoadFigures::peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, shortPath)); });
+        shortGrowth = LoadFigures::peakGrowthKb([&] { openAndBrowse(dm, shortPath); });
         QCOMPARE(items(dm.titrationLogList()).size(), titrations);
     }
     DataManager dm;
     SignalRecorder recorder(&dm);
-    const qint64 longGrowth = LoadFigures::peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, longPath)); });
+    const qint64 longGrowth = LoadFigures::peakGrowthKb([&] { openAndBrowse(dm, longPath); });
 
     QCOMPARE(items(dm.titrationLogList()).size(), titrations);
     QCOMPARE(items(dm.mkaLogList()).size(), 1);
@@ -229,12 +339,6 @@ void BoundedReadsTest::readFailuresAreSaid_data()
         << QStringList {QStringLiteral("PRAGMA writable_schema = ON"),
                         QStringLiteral("UPDATE sqlite_master SET sql = sql || ' STRICT' WHERE name = 'measurementLogTable'")}
         << false << 0 << 0;
-    QTest::newRow("curve past the size bound")
-        << 3 << QStringList()
-        << QStringList {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = %1 WHERE rowid = "
-                                       "(SELECT min(rowid) FROM titrationCycleTable)")
-                            .arg(repeated(HistoryFileCheck::valueLimit + 1, '1'))}
-        << false << 3 << 3;
 }
 
 void BoundedReadsTest::readFailuresAreSaid()
@@ -261,6 +365,174 @@ void BoundedReadsTest::readFailuresAreSaid()
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
     const int listed = items(dm.titrationLogList()).size();
     QVERIFY2(listed >= fewest && listed <= most, qPrintable(QString::number(listed)));
+}
+
+void BoundedReadsTest::openedCycleReadsItsRow_data()
+{
+    // SQL values of the first cycle row's curve and image; empty keeps the generated one,
+    // ":png" is largestShownImage().
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("image");
+    // Whether the opened cycle shows the stored curve and image; otherwise none.
+    QTest::addColumn<bool>("curveShown");
+    QTest::addColumn<bool>("imageShown");
+    QTest::addColumn<int>("said");
+
+    const int big = 50 * 1000 * 1000;
+    QTest::newRow("50 MB curve") << longCurve(big / 12) << QString() << true << false << 0;
+    QTest::newRow("image as large as is shown") << QString() << QStringLiteral(":png") << true << true << 0;
+    QTest::newRow("50 MB image, larger than is shown")
+        << QString() << QStringLiteral("zeroblob(%1)").arg(big) << true << false << 0;
+    QTest::newRow("curve past the size bound")
+        << repeated(HistoryFileCheck::valueLimit + 1, '1') << QString() << false << false << 1;
+}
+
+void BoundedReadsTest::openedCycleReadsItsRow()
+{
+    QFETCH(QString, curve);
+    QFETCH(QString, image);
+    QFETCH(bool, curveShown);
+    QFETCH(bool, imageShown);
+    QFETCH(int, said);
+
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000005);
+    HistoryDatabase::Contents contents = smallSet();
+    contents.cycleImages = false;
+    QVERIFY(HistoryDatabase::write(path, contents));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.prepare(QStringLiteral("UPDATE titrationCycleTable SET graphPoints = %1, cycleImage = %2 "
+                                             "WHERE rowid = (SELECT min(rowid) FROM titrationCycleTable)")
+                                  .arg(curve.isEmpty() ? QStringLiteral("graphPoints") : curve,
+                                       image.isEmpty() ? QStringLiteral("cycleImage") : image)));
+        if (image == QLatin1String(":png"))
+            query.bindValue(QStringLiteral(":png"), largestShownImage());
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QVERIFY(registered(path));
+    const StoredCycle stored = firstStoredCycle(path);
+    QVERIFY(stored.cycleNo > 0);
+    QVERIFY(image != QLatin1String(":png") || CycleImage::isAcceptedPng(stored.image));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    // Nothing of the curve or image is read while the set loads.
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    TitrationCycleModel *cycle = loadedCycle(dm, stored.titrationId, stored.cycleNo);
+    QVERIFY(cycle);
+    QVERIFY(cycle->graphPoints().isEmpty() && cycle->cycleImage().isEmpty());
+
+    // Opened as the data log opens it.
+    const QString shownCurve = dm.cycleCurve(cycle);
+    dm.cycleTabularData(shownCurve);
+    const QByteArray shownImage = dm.cycleImageBytes(cycle);
+    const QString imageUrl = dm.cycleImageByteArray(shownImage);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), said);
+    QQmlListProperty<Points> points = dm.points();
+    if (curveShown) {
+        QVERIFY(shownCurve.toUtf8() == stored.curve);
+        QCOMPARE(points.count(&points), stored.curve.count(',') + 1);
+        const QList<QPointF> head = CurvePointsText::parse(QString::fromUtf8(stored.curve.left(stored.curve.indexOf("),") + 1)));
+        const QList<QPointF> tail = CurvePointsText::parse(QString::fromUtf8(stored.curve.mid(stored.curve.lastIndexOf(',') + 1)));
+        QCOMPARE(pointAt(dm, 0), QPointF(float(head.first().x()), float(head.first().y())));
+        QCOMPARE(pointAt(dm, points.count(&points) - 1), QPointF(float(tail.first().x()), float(tail.first().y())));
+    } else {
+        QVERIFY(shownCurve.isEmpty());
+    }
+    if (imageShown) {
+        QVERIFY(!stored.image.isEmpty());
+        QVERIFY(shownImage == stored.image);
+        QCOMPARE(imageUrl, QStringLiteral("data:image/jpg;base64,") + QString::fromLatin1(stored.image.toBase64()));
+    } else {
+        QVERIFY(shownImage.isEmpty());
+    }
+
+    // Opened again: a failed read is said once per set.
+    if (said > 0) {
+        dm.cycleCurve(cycle);
+        QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), said);
+    }
+}
+
+void BoundedReadsTest::cycleOfASetNoLongerOpenIsNotRead_data()
+{
+    // Whether another set is opened; otherwise the connection goes back to the local file.
+    QTest::addColumn<bool>("otherSet");
+    QTest::newRow("another set opened") << true;
+    QTest::newRow("connection pointed at the local file") << false;
+}
+
+void BoundedReadsTest::cycleOfASetNoLongerOpenIsNotRead()
+{
+    QFETCH(bool, otherSet);
+
+    // Two sets alike but for the curve of their first cycle row.
+    const QString first = HistoryFileFixture::downloadPath(serial, 1700000006);
+    const QString second = HistoryFileFixture::downloadPath(serial, 1700000007);
+    for (const QString &path : {first, second}) {
+        QVERIFY(HistoryDatabase::write(path, smallSet()));
+        QVERIFY(change(path, {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = '(%1|1.0)' WHERE rowid = "
+                                             "(SELECT min(rowid) FROM titrationCycleTable)")
+                                  .arg(path == first ? 1 : 2)}));
+        QVERIFY(registered(path));
+    }
+    const StoredCycle stored = firstStoredCycle(first);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, first));
+    QPointer<TitrationCycleModel> cycle = loadedCycle(dm, stored.titrationId, stored.cycleNo);
+    QVERIFY(cycle);
+    QCOMPARE(dm.cycleCurve(cycle), QStringLiteral("(1|1.0)"));
+
+    // The records of the set before are released only from the event loop: the interface may
+    // still ask for one.
+    if (otherSet)
+        QVERIFY(dm.getConnectionFromDb(second, 2, serial, 0, 0, 0, 0, 0));
+    else
+        QVERIFY(LocalDatabase::pointDefaultAtLocal());
+    QVERIFY(cycle);
+    QVERIFY(dm.cycleCurve(cycle).isEmpty());
+    QVERIFY(dm.cycleImageBytes(cycle).isEmpty());
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+}
+
+// The additions of an MKA cycle are read bounded as the loaders read: the rows before a
+// failed read are shown, and the set is said.
+void BoundedReadsTest::additionsReadBounded()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000008);
+    QVERIFY(HistoryDatabase::write(path, smallSet()));
+    int run = 0;
+    int cycleNo = 0;
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT titrationID, cycleNo FROM mkaAdditionTable ORDER BY rowid LIMIT 1")) && query.next());
+        run = query.value(0).toInt();
+        cycleNo = query.value(1).toInt();
+    }
+    QVERIFY(registered(path));
+    // The cycle's last addition holds a value past the size bound (the import refuses it).
+    QVERIFY(change(path, {QStringLiteral("UPDATE mkaAdditionTable SET volume = %1 WHERE rowid = "
+                                         "(SELECT max(rowid) FROM mkaAdditionTable WHERE titrationID = %2 AND cycleNo = %3)")
+                              .arg(repeated(HistoryFileCheck::valueLimit + 1, 'V'))
+                              .arg(run)
+                              .arg(cycleNo)}));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    dm.additionTabularData(cycleNo, run);
+    const QList<MKAadditionModel *> additions = items(dm.mkaAdditionLists());
+    QCOMPARE(additions.size(), 2);
+    QCOMPARE(additions.at(0)->additionNo(), 1);
+    QCOMPARE(additions.at(1)->additionNo(), 2);
+    QCOMPARE(additions.at(1)->volume(), 0.5f);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
 }
 
 // A pass over rows of 5 MB copies one row a slice; over small rows, many.

@@ -247,13 +247,15 @@ void TestDataManagerLoading::loadsEveryKindOfAGeneratedFile()
     QCOMPARE(counts(items(dm.methodLogList())), QList<int>({3, 2, 1}));
     QVERIFY(!ids(items(dm.methodLogList())).contains(99999));
 
-    // Every titration entry carries its cycles with curve and image; every entry found
-    // the calibration of its electrode type.
+    // Every titration entry carries its cycles, whose curve and image are read when opened;
+    // every entry found the calibration of its electrode type.
     for (TitrationLogModel *log : items(dm.titrationLogList())) {
         const QList<TitrationCycleModel *> cycles = items(log->titrationcycles());
         QCOMPARE(cycles.size(), 3);
-        QVERIFY(!cycles.first()->graphPoints().isEmpty());
-        QVERIFY(!cycles.first()->cycleImage().isEmpty());
+        QVERIFY(cycles.first()->graphPoints().isEmpty());
+        QVERIFY(cycles.first()->cycleImage().isEmpty());
+        QVERIFY(!dm.cycleCurve(cycles.first()).isEmpty());
+        QVERIFY(!dm.cycleImageBytes(cycles.first()).isEmpty());
         QVERIFY(log->calibrationModel()->id() > 0);
         QVERIFY(log->calibrationModel()->mcreatedAt().isValid());
         QCOMPARE(log->avgSlope(), 98.5);
@@ -638,8 +640,8 @@ void TestDataManagerLoading::titrationCycles()
     QCOMPARE(cycles.at(1)->runningDurationinString(), QStringLiteral("00:01:05"));
     QCOMPARE(cycles.at(1)->sampleAmountValue(), 0.0f);
     QCOMPARE(cycles.at(2)->sampleAmountValue(), 0.25f);
-    QVERIFY(!cycles.at(0)->cycleImage().isEmpty());
-    QVERIFY(cycles.at(0)->graphPoints().startsWith(QLatin1String("(0.000|")));
+    QVERIFY(!dm.cycleImageBytes(cycles.at(0)).isEmpty());
+    QVERIFY(dm.cycleCurve(cycles.at(0)).startsWith(QLatin1String("(0.000|")));
     for (TitrationCycleModel *cycle : cycles) {
         QCOMPARE(cycle->electrodeType(), QStringLiteral("pH"));
         // The third entry loaded.

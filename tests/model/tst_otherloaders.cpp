@@ -382,7 +382,7 @@ void TestOtherLoaders::standardisationLog()
     QCOMPARE(cycles.at(1)->standAmountValue(), 0.0015f);
     QCOMPARE(cycles.at(0)->runningDurationinString(), QStringLiteral("0:02:10"));
     QCOMPARE(cycles.at(1)->runningDurationinString(), QStringLiteral("0:02:10"));
-    QVERIFY(!cycles.at(0)->cycleImage().isEmpty());
+    QVERIFY(!dm.cycleImageBytes(cycles.at(0)).isEmpty());
     for (TitrationCycleModel *cycle : cycles) {
         // The third entry loaded.
         QCOMPARE(cycle->logIndex(), 2);

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -222,16 +223,32 @@ void DataLogRealTest::cycleShowsItsImageAndPoints()
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(cycleArea);
 
-    TitrationCycleModel *cycle = items(items(m_real.dataManager()->titrationLogList()).first()->titrationcycles()).first();
-    QVERIFY(!cycle->cycleImage().isEmpty());
+    // The loaded cycle keeps neither: both are read from its row as it is opened.
+    TitrationLogModel *log = items(m_real.dataManager()->titrationLogList()).first();
+    TitrationCycleModel *cycle = items(log->titrationcycles()).first();
+    QVERIFY(cycle->cycleImage().isEmpty() && cycle->graphPoints().isEmpty());
+    QByteArray storedImage;
+    QString storedCurve;
+    {
+        HistoryDatabase db(m_firstSet);
+        QSqlQuery stored(db.database());
+        QVERIFY(stored.prepare(QStringLiteral("SELECT cycleImage, graphPoints FROM titrationCycleTable "
+                                              "WHERE titrationId = :run AND cycleNo = :cycle")));
+        stored.bindValue(QStringLiteral(":run"), log->titrationModel()->id());
+        stored.bindValue(QStringLiteral(":cycle"), cycle->cycleNo());
+        QVERIFY(stored.exec() && stored.next());
+        storedImage = stored.value(0).toByteArray();
+        storedCurve = stored.value(1).toString();
+    }
+    QVERIFY(!storedImage.isEmpty());
     QQuickItem *image = item(QStringLiteral("imageFromCycle"));
     QCOMPARE(image->property("source").toUrl().toString(),
-             QStringLiteral("data:image/jpg;base64,") + QString::fromLatin1(cycle->cycleImage().toBase64()));
+             QStringLiteral("data:image/jpg;base64,") + QString::fromLatin1(storedImage.toBase64()));
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     QVERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
 
     click(item(QStringLiteral("tabbutton")));
-    const int points = CurvePointsText::parse(cycle->graphPoints()).size();
+    const int points = CurvePointsText::parse(storedCurve).size();
     QVERIFY(points > 1);
     QTRY_COMPARE(item(QStringLiteral("pointlist"))->property("count").toInt(), points);
     QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());

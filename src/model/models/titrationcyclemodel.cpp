@@ -223,6 +223,12 @@ int TitrationCycleModel::logIndex() const { return m_logIndex; }
 bool TitrationCycleModel::isSelected() const { return m_isSelected; }
 QString TitrationCycleModel::displayUnit() const { return m_displayUnit; }
 
+void TitrationCycleModel::setStoredRow(quint64 set, qint64 rowId)
+{
+    m_storedSet = set;
+    m_storedRowId = rowId;
+}
+
 void TitrationCycleModel::setLogIndex(int logIndex)
 {
     m_logIndex = logIndex;

@@ -33,6 +33,7 @@ class TitrationCycleModel : public QObject
     Q_PROPERTY(QDateTime mupdatedAt READ mupdatedAt WRITE setMupdatedAt NOTIFY valueChanged)
     Q_PROPERTY(int titrationId READ titrationId WRITE setTitrationId NOTIFY valueChanged)
     Q_PROPERTY(QString lastRunTime READ lastRunTime WRITE setLastRunTime NOTIFY valueChanged)
+    // The curve and image of a cycle a run made; a loaded cycle keeps them in its row only.
     Q_PROPERTY(QString graphPoints READ graphPoints WRITE setGraphPoints NOTIFY valueChanged)
     Q_PROPERTY(float sampleAmountValue READ sampleAmountValue WRITE setSampleAmountValue NOTIFY valueChanged)
     Q_PROPERTY(float reagentAmountValue READ reagentAmountValue WRITE setReagentAmountValue NOTIFY valueChanged)
@@ -134,6 +135,14 @@ public:
     QString displayUnit() const;
     void setDisplayUnit(const QString &displayUnit);
 
+    // Where a cycle loaded from a history set lies: the opening of the set it was read from
+    // (numbered by DataManager, 0 for a cycle a run made) and the rowid of its
+    // titrationCycleTable row. A loaded cycle keeps neither its curve nor its image; both are
+    // read from that row when they are used (DataManager::cycleCurve, cycleImageBytes).
+    quint64 storedSet() const { return m_storedSet; }
+    qint64 storedRowId() const { return m_storedRowId; }
+    void setStoredRow(quint64 set, qint64 rowId);
+
 public slots:
     // Appends "(x|y)" to graphPoints: x with 3 decimals, y with 1 to 3
     // decimals chosen from the pH resolution.
@@ -191,4 +200,6 @@ private:
     int m_logIndex = 0;
     bool m_isSelected = false;
     QString m_displayUnit;
+    quint64 m_storedSet = 0;
+    qint64 m_storedRowId = 0;
 };

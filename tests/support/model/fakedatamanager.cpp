@@ -677,3 +677,13 @@ QString FakeDataManager::cycleImageByteArray(QByteArray byteArray)
     record(QStringLiteral("cycleImageByteArray"));
     return CycleImage::dataUrl(byteArray);
 }
+
+QString FakeDataManager::cycleCurve(TitrationCycleModel *cycle)
+{
+    return cycle ? cycle->graphPoints() : QString();
+}
+
+QByteArray FakeDataManager::cycleImageBytes(TitrationCycleModel *cycle)
+{
+    return cycle ? cycle->cycleImage() : QByteArray();
+}

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include "parameterpanes.h"
+#include "titrationcyclemodel.h"
 
 class CalibrationLogModel;
 class DynamicList;
@@ -212,6 +213,9 @@ public slots:
     void additionTabularData(int cycleNo, int titrationID);
     // As the real service: the data URL of an accepted PNG image.
     QString cycleImageByteArray(QByteArray byteArray);
+    // The curve and the image the cycle holds: the records here are made in memory.
+    QString cycleCurve(TitrationCycleModel *cycle);
+    QByteArray cycleImageBytes(TitrationCycleModel *cycle);
 
 private:
     void recordArguments(const QString &call, const QStringList &arguments);

@@ -41,17 +41,34 @@ QString valueText(const QVariant &value)
     }
 }
 
-void writeRecord(QTextStream &out, const QString &path, const QObject *record, QSet<const QObject *> &seen);
+void writeRecord(DataManager *dm, QTextStream &out, const QString &path, const QObject *record,
+                 QSet<const QObject *> &seen);
 
 template<typename T>
-void writeList(QTextStream &out, const QString &path, const QList<T *> &records, QSet<const QObject *> &seen)
+void writeList(DataManager *dm, QTextStream &out, const QString &path, const QList<T *> &records,
+               QSet<const QObject *> &seen)
 {
     out << path << ".size=" << records.size() << '\n';
     for (int i = 0; i < records.size(); ++i)
-        writeRecord(out, path + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'), records.at(i), seen);
+        writeRecord(dm, out, path + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'), records.at(i), seen);
 }
 
-void writeRecord(QTextStream &out, const QString &path, const QObject *record, QSet<const QObject *> &seen)
+// A loaded cycle's curve and image as the data service reads them when the cycle is opened;
+// without `dm`, as kept.
+QVariant readOnUse(DataManager *dm, QObject *record, const QMetaProperty &property, const QVariant &kept)
+{
+    auto *cycle = qobject_cast<TitrationCycleModel *>(record);
+    if (!dm || !cycle)
+        return kept;
+    if (qstrcmp(property.name(), "graphPoints") == 0)
+        return dm->cycleCurve(cycle);
+    if (qstrcmp(property.name(), "cycleImage") == 0)
+        return dm->cycleImageBytes(cycle);
+    return kept;
+}
+
+void writeRecord(DataManager *dm, QTextStream &out, const QString &path, const QObject *record,
+                 QSet<const QObject *> &seen)
 {
     if (!record) {
         out << path << "=null\n";
@@ -70,9 +87,9 @@ void writeRecord(QTextStream &out, const QString &path, const QObject *record, Q
         if (property.userType() == QMetaType::UnknownType)
             continue; // list properties; the loaded ones are written below
         const QString name = path + QLatin1Char('.') + QLatin1String(property.name());
-        const QVariant value = property.read(record);
+        const QVariant value = readOnUse(dm, const_cast<QObject *>(record), property, property.read(record));
         if (QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject) {
-            writeRecord(out, name, *static_cast<QObject *const *>(value.constData()), seen);
+            writeRecord(dm, out, name, *static_cast<QObject *const *>(value.constData()), seen);
             continue;
         }
         out << name << '=' << valueText(value) << '\n';
@@ -81,12 +98,12 @@ void writeRecord(QTextStream &out, const QString &path, const QObject *record, Q
     // The lists the loaders fill.
     auto *mutableRecord = const_cast<QObject *>(record);
     if (auto *log = qobject_cast<TitrationLogModel *>(mutableRecord)) {
-        writeList(out, path + QStringLiteral(".titrationcycles"), items(log->titrationcycles()), seen);
-        writeList(out, path + QStringLiteral(".mkacycles"), items(log->mkacycles()), seen);
+        writeList(dm, out, path + QStringLiteral(".titrationcycles"), items(log->titrationcycles()), seen);
+        writeList(dm, out, path + QStringLiteral(".mkacycles"), items(log->mkacycles()), seen);
     } else if (auto *stand = qobject_cast<StandardisationLogModel *>(mutableRecord)) {
-        writeList(out, path + QStringLiteral(".titrationcycles"), items(stand->titrationcycles()), seen);
+        writeList(dm, out, path + QStringLiteral(".titrationcycles"), items(stand->titrationcycles()), seen);
     } else if (auto *cal = qobject_cast<CalibrationLogModel *>(mutableRecord)) {
-        writeList(out, path + QStringLiteral(".calibrationcycles"), items(cal->calibrationcycles()), seen);
+        writeList(dm, out, path + QStringLiteral(".calibrationcycles"), items(cal->calibrationcycles()), seen);
     }
 }
 
@@ -110,17 +127,18 @@ int loadAllKinds(DataManager &dm, const QString &path)
            + items(dm.methodLogList()).size();
 }
 
-QString text(DataManager &dm)
+QString text(DataManager &dm, Cycles cycles)
 {
     QString result;
     QTextStream out(&result);
     QSet<const QObject *> seen;
-    writeList(out, QStringLiteral("titration"), items(dm.titrationLogList()), seen);
-    writeList(out, QStringLiteral("mka"), items(dm.mkaLogList()), seen);
-    writeList(out, QStringLiteral("standardisation"), items(dm.standLogList()), seen);
-    writeList(out, QStringLiteral("calibration"), items(dm.calibrationLogList()), seen);
-    writeList(out, QStringLiteral("measurement"), items(dm.measurementLogList()), seen);
-    writeList(out, QStringLiteral("method"), items(dm.methodLogList()), seen);
+    DataManager *opening = cycles == Cycles::AsOpened ? &dm : nullptr;
+    writeList(opening, out, QStringLiteral("titration"), items(dm.titrationLogList()), seen);
+    writeList(opening, out, QStringLiteral("mka"), items(dm.mkaLogList()), seen);
+    writeList(opening, out, QStringLiteral("standardisation"), items(dm.standLogList()), seen);
+    writeList(opening, out, QStringLiteral("calibration"), items(dm.calibrationLogList()), seen);
+    writeList(opening, out, QStringLiteral("measurement"), items(dm.measurementLogList()), seen);
+    writeList(opening, out, QStringLiteral("method"), items(dm.methodLogList()), seen);
     out.flush();
     return result;
 }
