@@ -2,6 +2,7 @@
 // one-row-per-tick load scheduling shared by the six log kinds.
 #include "datamanager.h"
 
+#include "boundedcolumns.h"
 #include "gitbuildnum.h"
 #include "historyfilecheck.h"
 #include "historyfolder.h"
@@ -9,6 +10,7 @@
 #include "titratormanager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -306,7 +308,8 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     // Read only, and never through a write-ahead log: nothing is written in or beside the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(dBName);
-    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)) {
+    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
+        || !BoundedColumns::prepareConnection(db)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read. The connection is left on an empty
         // database in memory, so that a later query that reopens the connection never
@@ -467,7 +470,18 @@ void DataManager::getMethodLogListFromDb(int methodCount)
 
 bool DataManager::tickKind(LogKindBase &kind)
 {
+    // A tick that took this long gives the rest of the turn to the interface.
+    constexpr qint64 heldTickMs = 20;
+    if (m_loopHeld)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
     const bool more = kind.tick();
+    if (clock.elapsed() >= heldTickMs) {
+        m_loopHeld = true;
+        // Posted events come after the timers due in this turn.
+        QTimer::singleShot(0, this, [this] { m_loopHeld = false; });
+    }
     // A text cut or a failed read of what the entries read besides their rows.
     if (m_setReads && m_setReads->takeNotice())
         sayNotUsable();

@@ -88,10 +88,12 @@ void DataManager::getTitrationCycleFromDb(int ID)
     // One run's cycles, sorted among themselves, their values bounded as the loaders keep them.
     QSqlQuery query;
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, t.rowid AS %2 FROM titrationCycleTable AS t where t.titrationId = :id "
+    const QString table = QStringLiteral("titrationCycleTable");
+    const QString rowid = BoundedColumns::rowidName(table);
+    query.prepare(QStringLiteral("SELECT %1, %2 AS %3 FROM titrationCycleTable AS t where t.titrationId = :id "
                                  "ORDER BY t.cycleNo")
-                      .arg(BoundedColumns::selectList(QStringLiteral("titrationCycleTable"), QStringLiteral("t"),
-                                                      LogRowMapper::titrationCyclePositions()),
+                      .arg(BoundedColumns::selectList(table, QStringLiteral("t"), LogRowMapper::titrationCyclePositions()),
+                           rowid.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("t.") + rowid,
                            LogRowMapper::storedRowColumn));
     query.bindValue(QStringLiteral(":id"), ID);
     query.exec();
@@ -108,11 +110,14 @@ QVariant DataManager::storedCycleValue(const TitrationCycleModel *cycle, const Q
     const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor)
         return QVariant();
+    const QString rowid = BoundedColumns::rowidName(QStringLiteral("titrationCycleTable"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM main.titrationCycleTable AS t WHERE t.rowid = :row").arg(term));
+    const bool prepared =
+        !rowid.isEmpty()
+        && query.prepare(QStringLiteral("SELECT %1 FROM main.titrationCycleTable AS t WHERE t.%2 = :row").arg(term, rowid));
     query.bindValue(QStringLiteral(":row"), cycle->storedRowId());
-    if (!query.exec() || !query.next()) {
+    if (!prepared || !query.exec() || !query.next()) {
         // The row read at loading cannot be read now: a value past the size bound, or a
         // file damaged since.
         sayNotUsable();

@@ -29,9 +29,14 @@ KeyedRows::KeyedRows(QString table, QString keyColumn, QString orderExpression, 
 QString KeyedRows::columns() const
 {
     if (!m_column.isEmpty())
-        return BoundedColumns::term(QStringLiteral("t"), m_column);
+        return BoundedColumns::term(m_table, QStringLiteral("t"), m_column);
     const QString list = BoundedColumns::selectList(m_table, QStringLiteral("t"), m_positions);
-    return m_rowIdName.isEmpty() ? list : list + QStringLiteral(", t.rowid AS ") + m_rowIdName;
+    if (m_rowIdName.isEmpty())
+        return list;
+    // NULL where the table has no row ids to read.
+    const QString rowid = BoundedColumns::rowidName(m_table);
+    return list + QStringLiteral(", %1 AS %2").arg(rowid.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("t.") + rowid,
+                                                  m_rowIdName);
 }
 
 void KeyedRows::usePlainStatement()
@@ -65,10 +70,10 @@ bool KeyedRows::prepare(const QDeadlineTimer &deadline)
     m_state = State::Indexed;
     m_query = QSqlQuery();
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS c JOIN main.%3 AS t ON t.rowid = c.r "
+    if (!m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS c JOIN main.%3 AS t ON t.%5 = c.r "
                                         "WHERE c.k = :id ORDER BY c.o%4, c.rowid")
                              .arg(columns(), m_pass.table(), m_table,
-                                  m_descending ? QStringLiteral(" DESC") : QString()))) {
+                                  m_descending ? QStringLiteral(" DESC") : QString(), m_pass.rowidColumn()))) {
         m_pass.drop();
         usePlainStatement();
     }
