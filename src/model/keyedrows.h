@@ -28,8 +28,8 @@ public:
     // are the program's own names, never outside text.
     KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QString column = QString());
     // The rows of that statement with only the columns at `positions` read (the others NULL,
-    // as BoundedColumns::selectList gives them), and the row's rowid added after them as the
-    // column `rowIdName` (the program's own name).
+    // as BoundedColumns::selectList gives them), and the row's own id added after them as the
+    // column `rowIdName` (the program's own name; NULL for a table without row ids).
     KeyedRows(QString table, QString keyColumn, QString orderExpression, bool descending, QList<int> positions,
               QString rowIdName);
 
