@@ -154,6 +154,12 @@ int main(int argc, char *argv[])
           QStringLiteral("INSERT INTO calibrationTable(electrodeName, mcreatedAt, avgSlope) "
                          "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
           QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E'))}},
+        {"16 titrations, 50 MB log dates", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET logCreatedAt = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'D'))}},
+        {"16 titrations, 50 MB electrode types", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET electrodeSetup_Type = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'E'))}},
         {"12 titrations, 2 MB method names", 12,
          {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}},
     };
