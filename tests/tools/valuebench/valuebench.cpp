@@ -1,7 +1,8 @@
 // Figures of history sets with long values: for each shape, a set written with 50 MB values
 // (16 titrations whose method password, never shown, is 50 MB; 16 whose method name is 50 MB;
-// 16 calibrationTable rows of 50 MB; 12 titrations with 2 MB method names) and the same set
-// with short values, the floor. Each is opened from the event loop as the interface opens it,
+// 16 calibrationTable rows of 50 MB; 16 titrations whose log date, the loaders' order, is 50 MB;
+// 16 whose electrode type, which parts titrations from MKA, is 50 MB; 12 titrations with 2 MB
+// method names) and the same set with short values, the floor. Each is opened from the event loop as the interface opens it,
 // and the loop turned until the six loaders ended. For each it reports
 //  - the longest time the event loop was held (the longest gap between two turns of a timer
 //    ticking every 5 ms);
