@@ -12,7 +12,7 @@
 //
 //   valuebench
 //
-// Writes about 2.5 GB of files in a temporary home folder; a file is not removed while the set
+// Writes about 4 GB of files in a temporary home folder; a file is not removed while the set
 // may still be open (closing a removed large file frees its blocks and takes its own time). Runs on the
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
