@@ -2,7 +2,8 @@
 // (16 titrations whose method password, never shown, is 50 MB; 16 whose method name is 50 MB;
 // 16 calibrationTable rows of 50 MB; 16 titrations whose log date, the loaders' order, is 50 MB;
 // 16 whose electrode type, which parts titrations from MKA, is 50 MB; 12 titrations with 2 MB
-// method names) and the same set with short values, the floor. Each is opened from the event loop as the interface opens it,
+// method names; 16 titrations whose first cycles' curves and second cycles' images are 50 MB,
+// read only when a cycle is opened) and the same set with short values, the floor. Each is opened from the event loop as the interface opens it,
 // and the loop turned until the six loaders ended. For each it reports
 //  - the longest time the event loop was held (the longest gap between two turns of a timer
 //    ticking every 5 ms);
@@ -163,6 +164,10 @@ int main(int argc, char *argv[])
               .arg(repeated(big, 'E'))}},
         {"12 titrations, 2 MB method names", 12,
          {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}},
+        {"16 titrations, 50 MB curves, images", 16,
+         {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = replace(%1, 'x', '(1.250|7.5),') WHERE cycleNo = 1")
+              .arg(repeated(big / 12, 'x')),
+          QStringLiteral("UPDATE titrationCycleTable SET cycleImage = zeroblob(%1) WHERE cycleNo = 2").arg(big)}},
     };
 
     DataManager dm;
