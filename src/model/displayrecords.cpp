@@ -2,10 +2,10 @@
 #include "displayrecords.h"
 
 #include "boundedcolumns.h"
-#include "calibrationmodel.h"
 #include "columnvalues.h"
 #include "titrationmodel.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace DisplayRecords {
@@ -15,19 +15,45 @@ namespace {
 // The interface thread builds every record; nothing else reads this.
 const SetValues *active = nullptr;
 
+// Whether `query` failed on a table the file has; a missing table (an older titrator's file)
+// has no rows and is no failure.
+bool failedOn(const QSqlQuery &query, const QString &table)
+{
+    return query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(table);
+}
+
 } // namespace
 
 SetValues SetValues::read(bool withCalibration)
 {
     SetValues values;
-    if (withCalibration)
-        CalibrationModel::readNewest(values.hasCalibration, values.calibrationId, values.calibrationAvgSlope);
+    if (withCalibration) {
+        // CalibrationModel::readNewest() with only its id and slope read, bounded, and the
+        // newest row kept alone instead of the table's rows sorted whole.
+        const QString table = QStringLiteral("calibrationTable");
+        const QString t = QStringLiteral("t");
+        QSqlQuery newest;
+        newest.setForwardOnly(true);
+        if (newest.exec(QStringLiteral("SELECT %1, %2 FROM calibrationTable AS t ORDER BY %3 DESC LIMIT 1")
+                            .arg(BoundedColumns::term(t, QStringLiteral("id")),
+                                 BoundedColumns::term(t, QStringLiteral("avgSlope")),
+                                 BoundedColumns::term(t, QStringLiteral("mcreatedAt"))))
+            && newest.next()) {
+            values.hasCalibration = true;
+            values.calibrationId = ColumnValues::toInt(newest.value(0));
+            values.calibrationAvgSlope = ColumnValues::toDouble(newest.value(1));
+        }
+        values.readFailed = failedOn(newest, table);
+    }
     // TitrationModel::readFirstStored() with the values bounded.
     QSqlQuery first;
     first.setForwardOnly(true);
-    if (first.exec(QStringLiteral("SELECT %1 FROM titrationTable AS t LIMIT 1")
-                       .arg(BoundedColumns::selectList(QStringLiteral("titrationTable"), QStringLiteral("t"))))
-        && first.next()) {
+    const bool firstRead = first.exec(QStringLiteral("SELECT %1 FROM titrationTable AS t LIMIT 1")
+                                          .arg(BoundedColumns::selectList(QStringLiteral("titrationTable"),
+                                                                          QStringLiteral("t"))))
+                           && first.next();
+    values.readFailed = values.readFailed || failedOn(first, QStringLiteral("titrationTable"));
+    if (firstRead) {
         values.firstTitration = first.record();
         for (int position = 0; position < values.firstTitration.count(); ++position)
             values.firstTitration.setValue(

@@ -51,8 +51,11 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
     // the set is said.
     const bool copied = state == TablePass::State::Done || state == TablePass::State::Cut;
     m_failed = m_failed || state == TablePass::State::Cut;
+    // A table the pass cannot copy (stored without rowids, or unreadable from its first rows on)
+    // is read by the bounded query of SetValues::read(), which says its failure.
     m_displayValues = DisplayRecords::SetValues::read(!copied);
     m_textCut = m_textCut || m_displayValues.textCut;
+    m_failed = m_failed || m_displayValues.readFailed;
     if (copied) {
         // The newest row is the first of the pass's index; only that row is read.
         QSqlQuery newest;
