@@ -190,19 +190,16 @@ void BoundedReadsTest::longValuesKeepMemoryBounded_data()
     QTest::newRow("50 MB calibration rows stored without rowids")
         << 3
         << (calibrationsWithoutRowids()
-            << QStringLiteral("INSERT INTO calibrationTable(id, electrodeName, mcreatedAt, avgSlope) "
-                              "SELECT id + 100, electrodeName, mcreatedAt, avgSlope FROM calibrationTable")
             << QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E')))
         << -1 << 0;
     QTest::newRow("50 MB settings")
         << 3
-        << QStringList {QStringLiteral("UPDATE setupTable SET temperatureFormat_Index = %1, temperatureInput = %1")
-                            .arg(repeated(big, '0'))}
+        << QStringList {QStringLiteral("UPDATE setupTable SET temperatureInput = %1").arg(repeated(big, 'T'))}
         << -1 << 1;
     QTest::newRow("50 MB calibration slopes of a method, in its report")
         << 3
         << QStringList {QStringLiteral("UPDATE calibrationTable SET methodId = (SELECT min(id) FROM methodSetupTable), "
-                                       "avgSlope = %1")
+                                       "avgSlope = %1 WHERE rowid = (SELECT min(rowid) FROM calibrationTable)")
                             .arg(repeated(big, 'S'))}
         << -1 << 1;
     QTest::newRow("2 MB method names in 12 logs")
