@@ -7,6 +7,7 @@
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "loadedrecords.h"
+#include "setreadfailure.h"
 #include "titratormanager.h"
 
 #include <QDebug>
@@ -371,8 +372,7 @@ void DataManager::readTemperatureSettings(const QString &inputColumn, bool lastR
     tempFormatIndex = formatIndex;
     if (!inputColumn.isEmpty())
         tempInput = input;
-    if (cut
-        || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("setupTable"))))
+    if (cut || failedOnTable(query, QStringLiteral("setupTable")))
         sayNotUsable();
 }
 

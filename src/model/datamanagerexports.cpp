@@ -8,11 +8,11 @@
 #include "desktopprocessrunner.h"
 #include "exportselection.h"
 #include "logcsvexporter.h"
+#include "setreadfailure.h"
 #include "titrationsetupmodel.h"
 #include "usbmountstorage.h"
 #include "usbvolumecommands.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -98,8 +98,7 @@ void DataManager::getSetupModelFilled()
         m_setupModel->setMcreatedAt(toDateTime(value(18)));
         m_setupModel->setMupdatedAt(toDateTime(value(19)));
     }
-    if (cut
-        || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("setupTable"))))
+    if (cut || failedOnTable(query, QStringLiteral("setupTable")))
         sayNotUsable();
 }
 

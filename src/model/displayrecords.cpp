@@ -3,9 +3,9 @@
 
 #include "boundedcolumns.h"
 #include "columnvalues.h"
+#include "setreadfailure.h"
 #include "titrationmodel.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace DisplayRecords {
@@ -14,13 +14,6 @@ namespace {
 
 // The interface thread builds every record; nothing else reads this.
 const SetValues *active = nullptr;
-
-// Whether `query` failed on a table the file has; a missing table (an older titrator's file)
-// has no rows and is no failure.
-bool failedOn(const QSqlQuery &query, const QString &table)
-{
-    return query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(table);
-}
 
 } // namespace
 
@@ -43,7 +36,7 @@ SetValues SetValues::read(bool withCalibration)
             values.calibrationId = ColumnValues::toInt(newest.value(0));
             values.calibrationAvgSlope = ColumnValues::toDouble(newest.value(1));
         }
-        values.readFailed = failedOn(newest, table);
+        values.readFailed = failedOnTable(newest, table);
     }
     // TitrationModel::readFirstStored() with the values bounded.
     QSqlQuery first;
@@ -52,7 +45,7 @@ SetValues SetValues::read(bool withCalibration)
                                           .arg(BoundedColumns::selectList(QStringLiteral("titrationTable"),
                                                                           QStringLiteral("t"))))
                            && first.next();
-    values.readFailed = values.readFailed || failedOn(first, QStringLiteral("titrationTable"));
+    values.readFailed = values.readFailed || failedOnTable(first, QStringLiteral("titrationTable"));
     if (firstRead) {
         values.firstTitration = first.record();
         for (int position = 0; position < values.firstTitration.count(); ++position)

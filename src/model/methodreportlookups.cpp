@@ -3,6 +3,7 @@
 
 #include "boundedcolumns.h"
 #include "localdatabase.h"
+#include "setreadfailure.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -96,8 +97,7 @@ public:
 
     void noteFailure(const QSqlQuery &query, const QString &table)
     {
-        m_context.notReadWhole = m_context.notReadWhole
-                                 || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(table));
+        m_context.notReadWhole = m_context.notReadWhole || failedOnTable(query, table);
     }
 
 private:

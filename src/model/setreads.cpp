@@ -3,6 +3,7 @@
 
 #include "boundedcolumns.h"
 #include "columnvalues.h"
+#include "setreadfailure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,8 +138,7 @@ bool SetReads::takeNotice()
                                   &m_titrationSetups, &m_titrantSetups, &m_calibrationDates, &m_calibrationOffsets})
         m_failed = m_failed || read->failed();
     m_failed = m_failed
-               || (m_calibrationSlopesPrepared && m_calibrationSlopes.lastError().type() != QSqlError::NoError
-                   && BoundedColumns::hasTable(QStringLiteral("calibrationTable")));
+               || (m_calibrationSlopesPrepared && failedOnTable(m_calibrationSlopes, QStringLiteral("calibrationTable")));
     return m_failed || m_textCut;
 }
 
@@ -174,8 +174,7 @@ const QList<QSqlRecord> &SetReads::measurementSettings(int methodId)
                 row.setValue(position, BoundedColumns::shortValue(row.value(position), &m_textCut));
             rows.append(row);
         }
-        m_failed = m_failed || (settings.lastError().type() != QSqlError::NoError
-                                && BoundedColumns::hasTable(QStringLiteral("measurementtable")));
+        m_failed = m_failed || failedOnTable(settings, QStringLiteral("measurementtable"));
         found = m_measurementSettings.insert(methodId, rows);
     }
     return *found;
