@@ -276,6 +276,8 @@ void BoundedReadsTest::readFailuresAreSaid_data()
         << QStringList() << QString() << 0 << 0;
     QTest::newRow("table page damaged after registration")
         << 80 << QStringList() << QStringList() << QStringLiteral("titrationLogTable") << 1 << 79;
+    QTest::newRow("first titration's page damaged after registration")
+        << 3 << QStringList() << QStringList() << QStringLiteral("titrationTable") << 3 << 3;
     QTest::newRow("settings page damaged after registration")
         << 3 << QStringList() << QStringList() << QStringLiteral("setupTable") << 3 << 3;
     QTest::newRow("unknown collation on a column a method report reads")
