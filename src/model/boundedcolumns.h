@@ -1,13 +1,17 @@
 // What the loaders keep of each value of a history file row. A titrator writes short texts
 // (names, ids, units, dates) of a few dozen characters; a file may hold far longer ones, up to
 // the size bound of history files (HistoryFileCheck::valueLimit). The loaders' statements read
-// a short text only up to one character past what is kept, so that a long one costs neither
-// memory nor the time of making it a QString, and the mappers cut it to what is kept and note
-// the cut. Long values (curves, cycle images) are read whole, within the size bound; a value
-// that nothing shows or writes (method passwords) is not read at all.
+// a short text only up to one character past what is kept, and the mappers cut it to what is
+// kept and note the cut. SQLite loads a whole text to take any function of it (substr, length),
+// so the leading characters are read through an incremental blob read of the cell instead (a
+// function of the connection, installed by prepareConnection()): a 50 MB name costs the pages
+// of its first characters, not 50 MB read and copied while the interface waits. Long values
+// (curves, cycle images) are read whole, within the size bound; a value that nothing shows or
+// writes (method passwords) is not read at all.
 #pragma once
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -25,8 +29,20 @@ constexpr int shortTextLength = 256;
 // nothing. `table` and `alias` are the program's own names.
 QString selectList(const QString &table, const QString &alias, const QList<int> &positions = {});
 
-// The term of selectList() for one column, by its name (the program's own).
-QString term(const QString &alias, const QString &column);
+// The term of selectList() for one column of `table` read as `alias`, by its name (all the
+// program's own).
+QString term(const QString &table, const QString &alias, const QString &column);
+
+// Makes the default connection, just opened read-only on an admitted history file, ready for
+// the terms above: installs the leading-characters read. False where the connection has no
+// SQLite handle or the function cannot be installed.
+bool prepareConnection(const QSqlDatabase &db);
+
+// The name under which the rows' own ids of a table of the open file are read ("rowid",
+// "_rowid_" or "oid", the first the file's columns leave free); empty for a table stored
+// without row ids or whose columns take all three names, and for a missing table. `table` is
+// the program's own name.
+QString rowidName(const QString &table);
 
 // Whether the open file has a table of that name (the program's own), in any letter case.
 bool hasTable(const QString &table);

@@ -11,6 +11,7 @@
 #include "titratormanager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -307,7 +308,8 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     // Read only, and never through a write-ahead log: nothing is written in or beside the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(dBName);
-    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)) {
+    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
+        || !BoundedColumns::prepareConnection(db)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read. The connection is left on an empty
         // database in memory, so that a later query that reopens the connection never
@@ -352,10 +354,11 @@ void DataManager::readTemperatureSettings(const QString &inputColumn, bool lastR
 {
     // A file without a settings row shows Celsius and a temperature of 0. The values are read
     // as the loaders read a short text; a cut one, or a failed read of the table, is said.
+    const QString table = QStringLiteral("setupTable");
     const QString t = QStringLiteral("t");
-    QString columns = BoundedColumns::term(t, QStringLiteral("temperatureFormat_Index"));
+    QString columns = BoundedColumns::term(table, t, QStringLiteral("temperatureFormat_Index"));
     if (!inputColumn.isEmpty())
-        columns += QStringLiteral(", ") + BoundedColumns::term(t, inputColumn);
+        columns += QStringLiteral(", ") + BoundedColumns::term(table, t, inputColumn);
     int formatIndex = 0;
     float input = 0.0f;
     bool cut = false;
@@ -372,7 +375,7 @@ void DataManager::readTemperatureSettings(const QString &inputColumn, bool lastR
     tempFormatIndex = formatIndex;
     if (!inputColumn.isEmpty())
         tempInput = input;
-    if (cut || failedOnTable(query, QStringLiteral("setupTable")))
+    if (cut || failedOnTable(query, table))
         sayNotUsable();
 }
 
@@ -476,7 +479,18 @@ void DataManager::getMethodLogListFromDb(int methodCount)
 
 bool DataManager::tickKind(LogKindBase &kind)
 {
+    // A tick that took this long gives the rest of the turn to the interface.
+    constexpr qint64 heldTickMs = 20;
+    if (m_loopHeld)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
     const bool more = kind.tick();
+    if (clock.elapsed() >= heldTickMs) {
+        m_loopHeld = true;
+        // Posted events come after the timers due in this turn.
+        QTimer::singleShot(0, this, [this] { m_loopHeld = false; });
+    }
     // A text cut or a failed read of what the entries read besides their rows.
     if (m_setReads && m_setReads->takeNotice())
         sayNotUsable();

@@ -348,7 +348,11 @@ private:
     void releaseDroppedRecords();
     // Emits historyFileNotUsable() once per opened set.
     void sayNotUsable();
-    // One tick of a kind; says the set when its reads noted a cut text or a failure.
+    // One tick of a kind; says the set when its reads noted a cut text or a failure. After a
+    // tick that held the event loop long (a row with a long value: SQLite walks the value's
+    // pages to reach the columns after it), the ticks of the other kinds due in the same turn
+    // of the event loop wait for a later turn, so that the interface gets its turn between
+    // them instead of after all of them.
     bool tickKind(LogKindBase &kind);
 
     // The reads of the open set that the builders make once per set.
@@ -372,6 +376,7 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
+    bool m_loopHeld = false;
 
     // The curve table of the cycle opened last.
     CurvePointRows m_points {this};

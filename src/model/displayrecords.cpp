@@ -28,9 +28,9 @@ SetValues SetValues::read(bool withCalibration)
         QSqlQuery newest;
         newest.setForwardOnly(true);
         if (newest.exec(QStringLiteral("SELECT %1, %2 FROM calibrationTable AS t ORDER BY %3 DESC LIMIT 1")
-                            .arg(BoundedColumns::term(t, QStringLiteral("id")),
-                                 BoundedColumns::term(t, QStringLiteral("avgSlope")),
-                                 BoundedColumns::term(t, QStringLiteral("mcreatedAt"))))
+                            .arg(BoundedColumns::term(table, t, QStringLiteral("id")),
+                                 BoundedColumns::term(table, t, QStringLiteral("avgSlope")),
+                                 BoundedColumns::term(table, t, QStringLiteral("mcreatedAt"))))
             && newest.next()) {
             values.hasCalibration = true;
             values.calibrationId = ColumnValues::toInt(newest.value(0));

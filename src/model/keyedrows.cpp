@@ -21,7 +21,7 @@ KeyedRows::KeyedRows(QString table, QString keyColumn, QString orderExpression, 
 QString KeyedRows::columns() const
 {
     return m_column.isEmpty() ? BoundedColumns::selectList(m_table, QStringLiteral("t"))
-                              : BoundedColumns::term(QStringLiteral("t"), m_column);
+                              : BoundedColumns::term(m_table, QStringLiteral("t"), m_column);
 }
 
 void KeyedRows::usePlainStatement()
@@ -55,10 +55,10 @@ bool KeyedRows::prepare(const QDeadlineTimer &deadline)
     m_state = State::Indexed;
     m_query = QSqlQuery();
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS c JOIN main.%3 AS t ON t.rowid = c.r "
+    if (!m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS c JOIN main.%3 AS t ON t.%5 = c.r "
                                         "WHERE c.k = :id ORDER BY c.o%4, c.rowid")
                              .arg(columns(), m_pass.table(), m_table,
-                                  m_descending ? QStringLiteral(" DESC") : QString()))) {
+                                  m_descending ? QStringLiteral(" DESC") : QString(), m_pass.rowidColumn()))) {
         m_pass.drop();
         usePlainStatement();
     }

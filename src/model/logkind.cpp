@@ -58,9 +58,9 @@ void LogKindBase::startRows(bool passMade)
         // pass over the table.
         if (count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(m_pass->table())) && count.next())
             m_remainingCount = count.value(0).toInt();
-        m_rows.exec(QStringLiteral("SELECT %1 FROM %2 AS o JOIN main.%3 AS t ON t.rowid = o.r ORDER BY o.o%4, o.rowid")
+        m_rows.exec(QStringLiteral("SELECT %1 FROM %2 AS o JOIN main.%3 AS t ON t.%5 = o.r ORDER BY o.o%4, o.rowid")
                         .arg(BoundedColumns::selectList(m_table, QStringLiteral("t")), m_pass->table(), m_table,
-                             m_descending ? QStringLiteral(" DESC") : QString()));
+                             m_descending ? QStringLiteral(" DESC") : QString(), m_pass->rowidColumn()));
     } else {
         m_pass->drop();
         if (count.exec(m_countStatement) && count.next())

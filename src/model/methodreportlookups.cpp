@@ -81,7 +81,7 @@ public:
     {
         QStringList terms;
         for (const QString &column : columns)
-            terms << BoundedColumns::term(QStringLiteral("t"), column);
+            terms << BoundedColumns::term(table, QStringLiteral("t"), column);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t %3").arg(terms.join(QStringLiteral(", ")), table, rest));
         query.bindValue(QStringLiteral(":id"), id);

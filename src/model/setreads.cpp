@@ -35,7 +35,7 @@ SetReads::SetReads()
     // calibrationTable's rows by "(mcreatedAt) DESC", the order of the newest calibration; the
     // copied dates are bounded as the loaders' short texts are, since they stay in memory.
     , m_calibrationOrder(QStringLiteral("zz_newest_"), QStringLiteral("calibrationTable"),
-                         BoundedColumns::term(QStringLiteral("calibrationTable"), QStringLiteral("mcreatedAt"))
+                         BoundedColumns::term(QStringLiteral("calibrationTable"), QStringLiteral("calibrationTable"), QStringLiteral("mcreatedAt"))
                              + QStringLiteral(" AS o"),
                          QStringLiteral("o DESC"))
 {
@@ -46,7 +46,9 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
     if (m_displayValuesRead)
         return true;
     const TablePass::State state = m_calibrationOrder.advance(deadline);
-    if (state == TablePass::State::Copying)
+    // The newest row is read in a call with time left: after the pass's last slice, a row
+    // of long values could take as long again.
+    if (state == TablePass::State::Copying || deadline.hasExpired())
         return false;
     // A pass cut by a damaged part of the table gives the newest of the rows before it, and
     // the set is said.
@@ -61,10 +63,10 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
         // The newest row is the first of the pass's index; only that row is read.
         QSqlQuery newest;
         newest.setForwardOnly(true);
-        if (newest.exec(QStringLiteral("SELECT %1 FROM main.calibrationTable AS t WHERE t.rowid = "
+        if (newest.exec(QStringLiteral("SELECT %1 FROM main.calibrationTable AS t WHERE t.%3 = "
                                        "(SELECT r FROM %2 ORDER BY o DESC, rowid LIMIT 1)")
                             .arg(BoundedColumns::selectList(QStringLiteral("calibrationTable"), QStringLiteral("t"), {0, 15}),
-                                 m_calibrationOrder.table()))
+                                 m_calibrationOrder.table(), m_calibrationOrder.rowidColumn()))
             && newest.next()) {
             m_displayValues.hasCalibration = true;
             m_displayValues.calibrationAvgSlope = ColumnValues::toDouble(newest.value(15));
@@ -125,7 +127,7 @@ QSqlQuery &SetReads::calibrationSlopes(int calibrationId)
         m_calibrationSlopesPrepared = true;
         m_calibrationSlopes.setForwardOnly(true);
         m_calibrationSlopes.prepare(QStringLiteral("SELECT %1 FROM calibrationTable AS t WHERE id =:ID")
-                                        .arg(BoundedColumns::term(QStringLiteral("t"), QStringLiteral("avgSlope"))));
+                                        .arg(BoundedColumns::term(QStringLiteral("calibrationTable"), QStringLiteral("t"), QStringLiteral("avgSlope"))));
     }
     m_calibrationSlopes.bindValue(QStringLiteral(":ID"), calibrationId);
     m_calibrationSlopes.exec();
@@ -162,10 +164,11 @@ const QList<QSqlRecord> &SetReads::measurementSettings(int methodId)
         QSqlQuery settings;
         settings.setForwardOnly(true);
         const QString t = QStringLiteral("t");
+        const QString table = QStringLiteral("measurementtable");
         settings.prepare(QStringLiteral("SELECT %1, %2, %3 FROM measurementtable AS t where methodId = :methodId")
-                             .arg(BoundedColumns::term(t, QStringLiteral("iseType")),
-                                  BoundedColumns::term(t, QStringLiteral("bufferGroup")),
-                                  BoundedColumns::term(t, QStringLiteral("resolution"))));
+                             .arg(BoundedColumns::term(table, t, QStringLiteral("iseType")),
+                                  BoundedColumns::term(table, t, QStringLiteral("bufferGroup")),
+                                  BoundedColumns::term(table, t, QStringLiteral("resolution"))));
         settings.bindValue(QStringLiteral(":methodId"), methodId);
         settings.exec();
         while (settings.next()) {

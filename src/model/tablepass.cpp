@@ -1,6 +1,7 @@
 // A pass over a table of the open history file into a temporary table, in slices of rowids.
 #include "tablepass.h"
 
+#include "boundedcolumns.h"
 #include "historyfilecheck.h"
 
 #include <QDebug>
@@ -67,14 +68,20 @@ TablePass::TablePass(QString prefix, QString table, QString values, QString inde
 bool TablePass::begin()
 {
     m_begun = true;
+    // A table without row ids, or whose columns take every name of them, has no pass.
+    m_rowid = BoundedColumns::rowidName(m_table);
+    if (m_rowid.isEmpty()) {
+        qDebug() << "No pass over" << m_table << "without row ids";
+        return false;
+    }
     QSqlQuery query;
     // The temporary table without rows, its columns typed as the values copied into it.
-    if (!query.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS r, %2 FROM main.%3 WHERE 0")
-                        .arg(m_name, m_values, m_table))
+    if (!query.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %4 AS r, %2 FROM main.%3 WHERE 0")
+                        .arg(m_name, m_values, m_table, m_rowid))
         || (!m_index.isEmpty() && !query.exec(QStringLiteral("CREATE INDEX temp.%1_i ON %1(%2)").arg(m_name, m_index)))
         // Each in a statement of its own: SQLite finds a lone min() or max() of the rowid
         // at once, both together only by reading the whole table.
-        || !query.exec(QStringLiteral("SELECT min(rowid) FROM main.%1").arg(m_table)) || !query.next()) {
+        || !query.exec(QStringLiteral("SELECT min(%2) FROM main.%1").arg(m_table, m_rowid)) || !query.next()) {
         qDebug() << "No pass over" << m_table << query.lastError().text();
         return false;
     }
@@ -82,7 +89,7 @@ bool TablePass::begin()
     m_next = query.value(0).toLongLong();
     // The last rowid lies in the last page of the table: where that page cannot be read, the
     // pass goes on up to the first rowid it cannot read.
-    m_last = query.exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(m_table)) && query.next()
+    m_last = query.exec(QStringLiteral("SELECT max(%2) FROM main.%1").arg(m_table, m_rowid)) && query.next()
                  ? query.value(0).toLongLong()
                  : std::numeric_limits<qint64>::max();
     QSqlQuery pageSize;
@@ -91,11 +98,12 @@ bool TablePass::begin()
     // Rowids need not follow one another: each slice starts at the next rowid there is.
     m_nextRowid.setForwardOnly(true);
     m_insert.setForwardOnly(true);
-    return m_nextRowid.prepare(QStringLiteral("SELECT min(rowid) FROM main.%1 WHERE rowid > :after").arg(m_table))
-           && m_insert.prepare(QStringLiteral("INSERT INTO temp.%1 SELECT rowid, %2 FROM main.%3 "
-                                           "WHERE rowid >= :first AND rowid <= :last%4 ORDER BY rowid")
+    return m_nextRowid.prepare(QStringLiteral("SELECT min(%2) FROM main.%1 WHERE %2 > :after").arg(m_table, m_rowid))
+           && m_insert.prepare(QStringLiteral("INSERT INTO temp.%1 SELECT %5, %2 FROM main.%3 "
+                                           "WHERE %5 >= :first AND %5 <= :last%4 ORDER BY %5")
                                 .arg(m_name, m_values, m_table,
-                                     m_condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(m_condition)));
+                                     m_condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(m_condition),
+                                     m_rowid));
 }
 
 TablePass::State TablePass::advance(const QDeadlineTimer &deadline)

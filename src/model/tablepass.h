@@ -37,6 +37,10 @@ public:
     qint64 largestSliceRows() const { return m_largestSliceRows; }
     int slices() const { return m_slices; }
 
+    // The name the table's row ids are read by in statements joining the temporary table's
+    // "r" (a column of the file may take "rowid"); made by the first advance().
+    QString rowidColumn() const { return m_rowid; }
+
     // The temporary table, for statements: "temp.<name>".
     QString table() const { return QStringLiteral("temp.") + m_name; }
 
@@ -51,6 +55,7 @@ private:
     QString m_values;
     QString m_index;
     QString m_condition;
+    QString m_rowid;
     State m_state = State::Copying;
     bool m_begun = false;
     bool m_copied = false;

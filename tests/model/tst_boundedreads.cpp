@@ -129,6 +129,26 @@ QStringList calibrationsWithoutRowids()
             QStringLiteral("ALTER TABLE c2 RENAME TO calibrationTable")};
 }
 
+// A new file at `path` in the given text encoding holding smallSet().
+bool writeInEncoding(const QString &path, const QString &encoding)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    const QString connection = QStringLiteral("encoding");
+    bool made = false;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        raw.setDatabaseName(path);
+        QSqlQuery query(raw);
+        // The encoding holds from the first table on.
+        made = raw.open() && query.exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding))
+               && query.exec(QStringLiteral("CREATE TABLE zz(a)")) && query.exec(QStringLiteral("DROP TABLE zz"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return made && HistoryDatabase(path).generate(smallSet());
+}
+
 bool registered(const QString &path)
 {
     HistoryFileModel record;
@@ -150,6 +170,8 @@ private slots:
     void readFailuresAreSaid_data();
     void readFailuresAreSaid();
     void passGoesRowByRowThroughLargeRows();
+    void leadingCharactersOfLongValues_data();
+    void leadingCharactersOfLongValues();
 };
 
 void BoundedReadsTest::initTestCase()
@@ -363,6 +385,85 @@ void BoundedReadsTest::passGoesRowByRowThroughLargeRows()
         }
         db.close();
     }
+}
+
+// The start of a long text or blob in a shown column is read without loading the value, and
+// is what SQLite's own substr() gives, cut as the loaders cut: in every text encoding a file
+// may have, for characters of every length, and where a column of the file takes the name
+// the row ids are read by.
+void BoundedReadsTest::leadingCharactersOfLongValues_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("columns");
+
+    const QString many = QStringLiteral("replace(printf('%.*c', 3000, 'x'), 'x', '%1')");
+    QTest::newRow("one-byte characters") << QStringLiteral("UTF-8") << repeated(5000, 'M') << QStringList();
+    QTest::newRow("two-byte characters, UTF-16le")
+        << QStringLiteral("UTF-16le") << many.arg(QChar(0x00E9)) << QStringList();
+    QTest::newRow("three-byte characters") << QStringLiteral("UTF-8") << many.arg(QChar(0x6C34)) << QStringList();
+    QTest::newRow("three-byte characters, UTF-16be")
+        << QStringLiteral("UTF-16be") << many.arg(QChar(0x6C34)) << QStringList();
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    QTest::newRow("outside the basic plane") << QStringLiteral("UTF-8") << many.arg(clef) << QStringList();
+    QTest::newRow("outside the basic plane, UTF-16le")
+        << QStringLiteral("UTF-16le") << many.arg(clef) << QStringList();
+    QTest::newRow("mixed lengths") << QStringLiteral("UTF-8")
+                                   << QStringLiteral("replace(printf('%.*c', 600, 'x'), 'x', 'a%1b%2')")
+                                          .arg(QChar(0x6C34), clef)
+                                   << QStringList();
+    QTest::newRow("a blob") << QStringLiteral("UTF-8") << QStringLiteral("CAST(%1 AS BLOB)").arg(many.arg(QChar(0x6C34)))
+                            << QStringList();
+    // Short enough for the statement's own read, long enough to be cut.
+    QTest::newRow("300 characters") << QStringLiteral("UTF-8") << repeated(300, 'M') << QStringList();
+    // A column named rowid gives the same number for every row, not the rows' ids; with all
+    // three names taken, the rows are read by plain statements and the values by substr().
+    QTest::newRow("a column named rowid")
+        << QStringLiteral("UTF-8") << many.arg(QChar(0x00E9)) << QStringList {QStringLiteral("rowid")};
+    QTest::newRow("every row id name taken")
+        << QStringLiteral("UTF-8") << many.arg(QChar(0x00E9))
+        << QStringList {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")};
+}
+
+void BoundedReadsTest::leadingCharactersOfLongValues()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, value);
+    QFETCH(QStringList, columns);
+
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000005);
+    QVERIFY(writeInEncoding(path, encoding));
+    QStringList statements {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(value)};
+    for (const QString &column : qAsConst(columns)) {
+        statements << QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN %1 INTEGER").arg(column)
+                   << QStringLiteral("UPDATE titrationLogTable SET %1 = 1000").arg(column);
+    }
+    QVERIFY(change(path, statements));
+
+    // What SQLite's substr() gives, cut as the loaders cut.
+    QString expected;
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT substr(methodName, 1, %1) FROM titrationLogTable LIMIT 1")
+                               .arg(BoundedColumns::shortTextLength + 1))
+                && query.next());
+        bool cut = false;
+        const QVariant kept = BoundedColumns::shortValue(query.value(0), &cut);
+        QVERIFY(cut);
+        expected = kept.toString();
+    }
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(registered(path));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList());
+    QCOMPARE(logs.size(), 3);
+    for (TitrationLogModel *log : logs)
+        QCOMPARE(log->methodModel()->methodName(), expected);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
 }
 
 QTEST_MAIN(BoundedReadsTest)

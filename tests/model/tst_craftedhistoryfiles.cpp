@@ -7,6 +7,7 @@
 // process not grown; indexes lacking entries are found at the import. The shapes a
 // titrator's file can have are still accepted, with nothing written beside the file when it
 // is read, and a value past the size bound in a plain table is said, not loaded.
+#include "boundedcolumns.h"
 #include "datamanager.h"
 #include "craftedhistory.h"
 #include "historydatabase.h"
@@ -18,7 +19,9 @@
 #include "listitems.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
+#include "methodmodel.h"
 #include "signalrecorder.h"
+#include "titrationlogmodel.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,8 +268,8 @@ void CraftedHistoryFilesTest::statisticsOfAnEarlierImportGoAtOpening()
     QVERIFY(nothingBeside(path));
 }
 
-// A plain table may still hold a value larger than any a titrator writes: the read of it
-// fails instead of filling memory, the rows before it stay listed, and the set is said.
+// A plain table may still hold a value larger than any a titrator writes: a shown text of
+// it is read only as far as it is kept, never whole, and the set is said.
 void CraftedHistoryFilesTest::valuePastTheBoundIsSaid()
 {
     const QString path = HistoryFileFixture::downloadPath(serial, 1700000004);
@@ -284,8 +287,10 @@ void CraftedHistoryFilesTest::valuePastTheBoundIsSaid()
     SignalRecorder recorder(&dm);
     const qint64 growth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, path)); });
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
-    // The oversized entry is the oldest: the three before it are listed.
-    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    // The oversized entry is the oldest, listed last with its name cut.
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList());
+    QCOMPARE(logs.size(), 4);
+    QCOMPARE(logs.last()->methodModel()->methodName(), QString(BoundedColumns::shortTextLength, QLatin1Char('M')));
     QCOMPARE(items(dm.methodLogList()).size(), 2);
     verifyMemory(growth);
 }

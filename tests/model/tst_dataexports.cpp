@@ -159,6 +159,8 @@ void TestDataExports::settingsSnapshotKeepsTheLastRow()
 {
     DataManager dm;
     ScopedDefaultDatabase db;
+    // As the opening of a set makes its connection ready for the bounded reads.
+    QVERIFY(BoundedColumns::prepareConnection(db.database()));
     HistoryDatabase history(db.fileName());
     QVERIFY(history.createSchema());
     QVERIFY(history.addSetupRow({{QStringLiteral("id"), 1}, {QStringLiteral("instrumentName"), QStringLiteral("First")}}) > 0);
@@ -225,6 +227,8 @@ void TestDataExports::settingsSnapshotKeepsShortTexts()
 {
     DataManager dm;
     ScopedDefaultDatabase db;
+    // As the opening of a set makes its connection ready for the bounded reads.
+    QVERIFY(BoundedColumns::prepareConnection(db.database()));
     HistoryDatabase history(db.fileName());
     QVERIFY(history.createSchema());
     QVERIFY(history.addSetupRow({{QStringLiteral("instrumentName"), QStringLiteral("Short")}}) > 0);
