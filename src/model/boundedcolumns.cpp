@@ -232,6 +232,63 @@ QString selectList(const QString &table, const QString &alias, const QList<int> 
     return terms.isEmpty() ? alias + QStringLiteral(".*") : terms.join(QStringLiteral(", "));
 }
 
+QString boundedExpression(const QString &table, const QString &expression)
+{
+    const QStringList columns = columnNames(table);
+    if (columns.isEmpty())
+        return expression;
+    sqlite3 *handle = HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    const QString rowid = rowidName(table, columns);
+    const auto comparesAsStored = [&](const QString &column) {
+        const char *collation = nullptr;
+        return handle
+               && sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                                nullptr, &collation, nullptr, nullptr, nullptr)
+                      == SQLITE_OK
+               && collation && qstricmp(collation, "BINARY") == 0;
+    };
+    QString bounded;
+    QString previousWord;
+    int at = 0;
+    while (at < expression.size()) {
+        const QChar c = expression.at(at);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int end = expression.indexOf(c, at + 1);
+            const int next = end < 0 ? expression.size() : end + 1;
+            bounded += expression.mid(at, next - at);
+            at = next;
+            previousWord.clear();
+            continue;
+        }
+        if (!c.isLetter() && c != QLatin1Char('_')) {
+            bounded += c;
+            if (!c.isSpace())
+                previousWord.clear();
+            ++at;
+            continue;
+        }
+        int end = at;
+        while (end < expression.size()
+               && (expression.at(end).isLetterOrNumber() || expression.at(end) == QLatin1Char('_')))
+            ++end;
+        const QString word = expression.mid(at, end - at);
+        int after = end;
+        while (after < expression.size() && expression.at(after).isSpace())
+            ++after;
+        const bool call = after < expression.size() && expression.at(after) == QLatin1Char('(');
+        const bool qualified = (at > 0 && expression.at(at - 1) == QLatin1Char('.'))
+                               || (after < expression.size() && expression.at(after) == QLatin1Char('.'));
+        if (!call && !qualified && previousWord.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0
+            && columns.contains(word, Qt::CaseInsensitive) && !isLong(word) && comparesAsStored(word))
+            bounded += QLatin1Char('(') + termOf(table, table, word, rowid) + QLatin1Char(')');
+        else
+            bounded += word;
+        previousWord = word;
+        at = end;
+    }
+    return bounded;
+}
+
 QString rowidName(const QString &table)
 {
     const QStringList columns = columnNames(table);

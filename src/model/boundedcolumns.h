@@ -38,6 +38,13 @@ QString term(const QString &table, const QString &alias, const QString &column);
 // SQLite handle or the function cannot be installed.
 bool prepareConnection(const QSqlDatabase &db);
 
+// `expression` (the program's own SQL on `table`, which it names unaliased) with each bare
+// reference to a column of the table read as a short text is, where the column compares
+// texts as they are stored (a declared collation would not hold for the term): a key, an order
+// value or a condition then never loads a long value whole. Quoted text, qualified names,
+// names after AS and function names are left as they are.
+QString boundedExpression(const QString &table, const QString &expression);
+
 // The name under which the rows' own ids of a table of the open file are read ("rowid",
 // "_rowid_" or "oid", the first the file's columns leave free); empty for a table stored
 // without row ids or whose columns take all three names, and for a missing table. `table` is

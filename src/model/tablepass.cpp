@@ -99,10 +99,14 @@ bool TablePass::begin()
     m_nextRowid.setForwardOnly(true);
     m_insert.setForwardOnly(true);
     return m_nextRowid.prepare(QStringLiteral("SELECT min(%2) FROM main.%1 WHERE %2 > :after").arg(m_table, m_rowid))
+           // The copy takes the temporary columns' affinities from the plain values above; the
+           // values it copies, and those its condition compares, are read as short texts are.
            && m_insert.prepare(QStringLiteral("INSERT INTO temp.%1 SELECT %5, %2 FROM main.%3 "
                                            "WHERE %5 >= :first AND %5 <= :last%4 ORDER BY %5")
-                                .arg(m_name, m_values, m_table,
-                                     m_condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(m_condition),
+                                .arg(m_name, BoundedColumns::boundedExpression(m_table, m_values), m_table,
+                                     m_condition.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(" AND (%1)").arg(BoundedColumns::boundedExpression(m_table, m_condition)),
                                      m_rowid));
 }
 

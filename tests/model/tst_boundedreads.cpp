@@ -369,6 +369,7 @@ void BoundedReadsTest::passGoesRowByRowThroughLargeRows()
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QVERIFY(HistoryFileCheck::admit(db));
+        QVERIFY(BoundedColumns::prepareConnection(db));
         for (const QString &table : {QStringLiteral("big"), QStringLiteral("small")}) {
             TablePass pass(QStringLiteral("zz_test_"), table, QStringLiteral("createdAt AS o"), QStringLiteral("o"));
             int calls = 0;

@@ -1,7 +1,8 @@
 // Figures of history sets with long values: for each shape, a set written with 50 MB values
 // (16 titrations whose method password, never shown, is 50 MB; 16 whose method name is 50 MB;
-// 16 calibrationTable rows of 50 MB; 12 titrations with 2 MB method names) and the same set
-// with short values, the floor. Each is opened from the event loop as the interface opens it,
+// 16 calibrationTable rows of 50 MB; 16 titrations whose log date, the loaders' order, is 50 MB;
+// 16 whose electrode type, which parts titrations from MKA, is 50 MB; 12 titrations with 2 MB
+// method names) and the same set with short values, the floor. Each is opened from the event loop as the interface opens it,
 // and the loop turned until the six loaders ended. For each it reports
 //  - the longest time the event loop was held (the longest gap between two turns of a timer
 //    ticking every 5 ms);
@@ -11,7 +12,7 @@
 //
 //   valuebench
 //
-// Writes about 2.5 GB of files in a temporary home folder; a file is not removed while the set
+// Writes about 4 GB of files in a temporary home folder; a file is not removed while the set
 // may still be open (closing a removed large file frees its blocks and takes its own time). Runs on the
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
@@ -154,6 +155,12 @@ int main(int argc, char *argv[])
           QStringLiteral("INSERT INTO calibrationTable(electrodeName, mcreatedAt, avgSlope) "
                          "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
           QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E'))}},
+        {"16 titrations, 50 MB log dates", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET logCreatedAt = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'D'))}},
+        {"16 titrations, 50 MB electrode types", 16,
+         {QStringLiteral("UPDATE titrationLogTable SET electrodeSetup_Type = %1 WHERE electrodeSetup_Type != 'ISE-MKA'")
+              .arg(repeated(big, 'E'))}},
         {"12 titrations, 2 MB method names", 12,
          {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}},
     };
