@@ -7,6 +7,7 @@
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "loadedrecords.h"
+#include "setreadfailure.h"
 #include "titratormanager.h"
 
 #include <QDebug>
@@ -91,6 +92,8 @@ DataManager::DataManager(QObject *parent)
     // A kind whose rows stop with a failed read has not shown the whole set.
     for (LogKindBase *kind : logKinds())
         connect(kind, &LogKindBase::readFailed, this, &DataManager::sayNotUsable);
+    // So does a method report that could not read what it reports as it is.
+    connect(m_reportController, &ReportController::historyFileNotReadWhole, this, &DataManager::sayNotUsable);
 }
 
 DataManager::~DataManager() = default;
@@ -350,29 +353,38 @@ void DataManager::sayNotUsable()
 
 // ---- Starters ------------------------------------------------------------------------------
 
-void DataManager::readTemperatureSettings(const QString &statement, bool lastRow, bool withInput)
+void DataManager::readTemperatureSettings(const QString &inputColumn, bool lastRow)
 {
-    // A file without a settings row shows Celsius and a temperature of 0.
+    // A file without a settings row shows Celsius and a temperature of 0. The values are read
+    // as the loaders read a short text; a cut one, or a failed read of the table, is said.
+    const QString table = QStringLiteral("setupTable");
+    const QString t = QStringLiteral("t");
+    QString columns = BoundedColumns::term(table, t, QStringLiteral("temperatureFormat_Index"));
+    if (!inputColumn.isEmpty())
+        columns += QStringLiteral(", ") + BoundedColumns::term(table, t, inputColumn);
     int formatIndex = 0;
     float input = 0.0f;
+    bool cut = false;
     QSqlQuery query;
-    query.prepare(statement);
-    query.exec();
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM setupTable AS t").arg(columns));
     while (query.next()) {
-        formatIndex = query.value(0).toInt();
-        if (withInput)
-            input = query.value(1).toFloat();
+        formatIndex = BoundedColumns::shortValue(query.value(0), &cut).toInt();
+        if (!inputColumn.isEmpty())
+            input = BoundedColumns::shortValue(query.value(1), &cut).toFloat();
         if (!lastRow)
             break;
     }
     tempFormatIndex = formatIndex;
-    if (withInput)
+    if (!inputColumn.isEmpty())
         tempInput = input;
+    if (cut || failedOnTable(query, table))
+        sayNotUsable();
 }
 
 void DataManager::showTitrationSignal()
 {
-    readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
+    readTemperatureSettings(QStringLiteral("temperatureInput"), true);
     m_titrations.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
                        QStringLiteral("titrationlogtable"),
                        QStringLiteral("WHERE electrodeSetup_Type != 'ISE-MKA'  order by datetime(logCreatedAt) desc"),
@@ -381,7 +393,7 @@ void DataManager::showTitrationSignal()
 
 void DataManager::showStandardizationSignal()
 {
-    readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
+    readTemperatureSettings(QStringLiteral("temperatureInput"), true);
     m_standardisations.start(QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
                              QStringLiteral("standardisationLogTable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
                              {QString(), byLogTime, true});
@@ -389,7 +401,7 @@ void DataManager::showStandardizationSignal()
 
 void DataManager::showMKATitrationSignal()
 {
-    readTemperatureSettings(QStringLiteral("select temperatureFormat_Index , temperatureInput from setupTable"), true, true);
+    readTemperatureSettings(QStringLiteral("temperatureInput"), true);
     m_mkas.start(QStringLiteral("SELECT count(*) FROM titrationlogtable WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
                  QStringLiteral("titrationlogtable"),
                  QStringLiteral("WHERE electrodeSetup_Type = 'ISE-MKA' order by datetime(logCreatedAt) desc"),
@@ -398,7 +410,7 @@ void DataManager::showMKATitrationSignal()
 
 void DataManager::showCalibrationSignal()
 {
-    readTemperatureSettings(QStringLiteral("Select temperatureFormat_Index, temperatureInputAtc FROM setuptable"), false, false);
+    readTemperatureSettings(QString(), false);
     m_calibrations.start(QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
                          QStringLiteral("calibrationlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
                          {QString(), byLogTime, true});
@@ -406,7 +418,7 @@ void DataManager::showCalibrationSignal()
 
 void DataManager::showMeasureSignal()
 {
-    readTemperatureSettings(QStringLiteral("SELECT temperatureFormat_Index FROM setuptable"), false, false);
+    readTemperatureSettings(QString(), false);
     m_measurements.start(QStringLiteral("SELECT count(*) FROM measurementlogtable order by datetime(logCreatedAt) DESC"),
                          QStringLiteral("measurementlogtable"), QStringLiteral("order by datetime(logCreatedAt) DESC"),
                          {QString(), byLogTime, true});

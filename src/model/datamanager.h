@@ -345,8 +345,9 @@ private:
     CalibrationLogModel *buildCalibrationLog(const QSqlQuery &row, int logIndex);
     MeasurementLogModel *buildMeasurementLog(const QSqlQuery &row, int logIndex);
 
-    // Reads the history file's setupTable for the starters: the last or the first row.
-    void readTemperatureSettings(const QString &statement, bool lastRow, bool withInput);
+    // Reads the history file's setupTable for the starters: the last or the first row, the
+    // temperature format and, where `inputColumn` names one, that temperature column.
+    void readTemperatureSettings(const QString &inputColumn, bool lastRow);
 
     // Empties every kind's lists and announces each change; then releases the records that
     // were in them.

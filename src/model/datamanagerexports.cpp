@@ -3,10 +3,12 @@
 // by LogCsvExporter and UsbVolumeCommands; this file chooses what to run and what to report.
 #include "datamanager.h"
 
+#include "boundedcolumns.h"
 #include "columnvalues.h"
 #include "desktopprocessrunner.h"
 #include "exportselection.h"
 #include "logcsvexporter.h"
+#include "setreadfailure.h"
 #include "titrationsetupmodel.h"
 #include "usbmountstorage.h"
 #include "usbvolumecommands.h"
@@ -71,26 +73,33 @@ void DataManager::setProcessRunner(ProcessRunner *runner)
 void DataManager::getSetupModelFilled()
 {
     using namespace ColumnValues;
+    // The values as the loaders read them; a cut one, or a failed read of the table, is said.
+    bool cut = false;
     QSqlQuery query;
-    query.exec(QStringLiteral("SELECT * FROM setupTable"));
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM setupTable AS t")
+                   .arg(BoundedColumns::selectList(QStringLiteral("setupTable"), QStringLiteral("t"))));
     while (query.next()) {
-        m_setupModel->setDate(toDateTime(query.value(2)));
-        m_setupModel->setDateFormat_Index(toInt(query.value(3)));
-        m_setupModel->setTime(toText(query.value(4)));
-        m_setupModel->setTimeFormat_Index(toInt(query.value(5)));
-        m_setupModel->setTemperatureFormat_Index(toInt(query.value(6)));
-        m_setupModel->setInstrumentName(toText(query.value(7)));
-        m_setupModel->setDisplayBrightness(toInt(query.value(8)));
-        m_setupModel->setTemperatureInput(toFloat(query.value(9)));
-        m_setupModel->setTemperatureOffset(toFloat(query.value(11)));
-        m_setupModel->setScreenSensitivity(toText(query.value(12)));
-        m_setupModel->setScreenSaverTime(toText(query.value(13)));
-        m_setupModel->setBuretteSize(toInt(query.value(14)));
-        m_setupModel->setInstallationDate(toText(query.value(15)));
-        m_setupModel->setCurrentMethodId(toInt(query.value(16)));
-        m_setupModel->setMcreatedAt(toDateTime(query.value(18)));
-        m_setupModel->setMupdatedAt(toDateTime(query.value(19)));
+        const auto value = [&query, &cut](int position) { return BoundedColumns::shortValue(query.value(position), &cut); };
+        m_setupModel->setDate(toDateTime(value(2)));
+        m_setupModel->setDateFormat_Index(toInt(value(3)));
+        m_setupModel->setTime(toText(value(4)));
+        m_setupModel->setTimeFormat_Index(toInt(value(5)));
+        m_setupModel->setTemperatureFormat_Index(toInt(value(6)));
+        m_setupModel->setInstrumentName(toText(value(7)));
+        m_setupModel->setDisplayBrightness(toInt(value(8)));
+        m_setupModel->setTemperatureInput(toFloat(value(9)));
+        m_setupModel->setTemperatureOffset(toFloat(value(11)));
+        m_setupModel->setScreenSensitivity(toText(value(12)));
+        m_setupModel->setScreenSaverTime(toText(value(13)));
+        m_setupModel->setBuretteSize(toInt(value(14)));
+        m_setupModel->setInstallationDate(toText(value(15)));
+        m_setupModel->setCurrentMethodId(toInt(value(16)));
+        m_setupModel->setMcreatedAt(toDateTime(value(18)));
+        m_setupModel->setMupdatedAt(toDateTime(value(19)));
     }
+    if (cut || failedOnTable(query, QStringLiteral("setupTable")))
+        sayNotUsable();
 }
 
 // ---- Removable-volume commands --------------------------------------------------------------
@@ -209,7 +218,8 @@ void DataManager::exportMethodinDays(QString from, QString)
 // ---- Titration and standardisation report selection ----------------------------------------
 //
 // The selections hand their rows to the two consumers, which walk them and produce nothing;
-// what shows outside is the found-or-none report of the range and date selections.
+// what shows outside is the found-or-none report of the range and date selections. Only the
+// rows' ids are selected, so that no value of a row is read or sorted for nothing.
 
 namespace {
 
@@ -273,14 +283,14 @@ void DataManager::startStandardizationReportPrinting(QSqlQuery *query)
 void DataManager::exportTitrationCSV()
 {
     QSqlQuery query;
-    query.exec(QStringLiteral("SELECT * FROM titrationlogtable order by datetime(logCreatedAt) DESC"));
+    query.exec(QStringLiteral("SELECT id FROM titrationlogtable order by datetime(logCreatedAt) DESC"));
     startTitrationReportsPrinting(&query);
 }
 
 void DataManager::exportStandardCSV()
 {
     QSqlQuery query;
-    query.exec(QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
+    query.exec(QStringLiteral("SELECT id FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
     startStandardizationReportPrinting(&query);
 }
 
@@ -297,7 +307,7 @@ void DataManager::exportStandardinRange(QString first, QString last)
 {
     QSqlQuery query;
     runRange(query,
-             QStringLiteral("SELECT * FROM standardisationLogTable order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first ;"),
+             QStringLiteral("SELECT id FROM standardisationLogTable order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first ;"),
              first, last);
     handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
 }
@@ -306,7 +316,7 @@ void DataManager::exportTitrationinDateRange(QString from, QString to)
 {
     QSqlQuery query;
     runDates(query,
-             QStringLiteral("SELECT * FROM titrationlogtable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
+             QStringLiteral("SELECT id FROM titrationlogtable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
              from, to);
     handOverChecked(*this, query, &DataManager::startTitrationReportsPrinting);
 }
@@ -315,7 +325,7 @@ void DataManager::exportStandardinDateRange(QString from, QString to)
 {
     QSqlQuery query;
     runDates(query,
-             QStringLiteral(" SELECT * FROM standardisationLogTable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN  :from AND :to"),
+             QStringLiteral(" SELECT id FROM standardisationLogTable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN  :from AND :to"),
              from, to);
     handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
 }
@@ -325,7 +335,7 @@ void DataManager::exportTitrationinDays(QString from, QString)
 {
     QSqlQuery query;
     runDays(query,
-            QStringLiteral("SELECT * FROM titrationlogtable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
+            QStringLiteral("SELECT id FROM titrationlogtable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
             from);
     startTitrationReportsPrinting(&query);
 }
@@ -334,7 +344,7 @@ void DataManager::exportStandardinDays(QString from, QString)
 {
     QSqlQuery query;
     runDays(query,
-            QStringLiteral("SELECT * FROM standardisationLogTable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
+            QStringLiteral("SELECT id FROM standardisationLogTable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
             from);
     startStandardizationReportPrinting(&query);
 }

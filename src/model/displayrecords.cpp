@@ -2,8 +2,8 @@
 #include "displayrecords.h"
 
 #include "boundedcolumns.h"
-#include "calibrationmodel.h"
 #include "columnvalues.h"
+#include "setreadfailure.h"
 #include "titrationmodel.h"
 
 #include <QSqlQuery>
@@ -20,14 +20,33 @@ const SetValues *active = nullptr;
 SetValues SetValues::read(bool withCalibration)
 {
     SetValues values;
-    if (withCalibration)
-        CalibrationModel::readNewest(values.hasCalibration, values.calibrationId, values.calibrationAvgSlope);
+    if (withCalibration) {
+        // CalibrationModel::readNewest() with only its id and slope read, bounded, and the
+        // newest row kept alone instead of the table's rows sorted whole.
+        const QString table = QStringLiteral("calibrationTable");
+        const QString t = QStringLiteral("t");
+        QSqlQuery newest;
+        newest.setForwardOnly(true);
+        if (newest.exec(QStringLiteral("SELECT %1, %2 FROM calibrationTable AS t ORDER BY %3 DESC LIMIT 1")
+                            .arg(BoundedColumns::term(table, t, QStringLiteral("id")),
+                                 BoundedColumns::term(table, t, QStringLiteral("avgSlope")),
+                                 BoundedColumns::term(table, t, QStringLiteral("mcreatedAt"))))
+            && newest.next()) {
+            values.hasCalibration = true;
+            values.calibrationId = ColumnValues::toInt(newest.value(0));
+            values.calibrationAvgSlope = ColumnValues::toDouble(newest.value(1));
+        }
+        values.readFailed = failedOnTable(newest, table);
+    }
     // TitrationModel::readFirstStored() with the values bounded.
     QSqlQuery first;
     first.setForwardOnly(true);
-    if (first.exec(QStringLiteral("SELECT %1 FROM titrationTable AS t LIMIT 1")
-                       .arg(BoundedColumns::selectList(QStringLiteral("titrationTable"), QStringLiteral("t"))))
-        && first.next()) {
+    const bool firstRead = first.exec(QStringLiteral("SELECT %1 FROM titrationTable AS t LIMIT 1")
+                                          .arg(BoundedColumns::selectList(QStringLiteral("titrationTable"),
+                                                                          QStringLiteral("t"))))
+                           && first.next();
+    values.readFailed = values.readFailed || failedOnTable(first, QStringLiteral("titrationTable"));
+    if (firstRead) {
         values.firstTitration = first.record();
         for (int position = 0; position < values.firstTitration.count(); ++position)
             values.firstTitration.setValue(

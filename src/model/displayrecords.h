@@ -23,10 +23,12 @@ struct SetValues
     QSqlRecord firstTitration;
     // Whether a text of firstTitration was cut to what a record keeps (BoundedColumns).
     bool textCut = false;
+    // Whether a read of a table the file has failed.
+    bool readFailed = false;
 
     // Reads them on the default connection: the newest calibration (when `withCalibration`)
-    // with the constructor's own statement, the titration row's values as the loaders keep
-    // them.
+    // in the constructor's order, with a bounded query that keeps the newest row alone, and
+    // the titration row's values as the loaders keep them.
     static SetValues read(bool withCalibration);
 };
 

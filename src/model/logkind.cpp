@@ -104,7 +104,9 @@ bool LogKindBase::readyForRow()
             return true;
         }
         const TablePass::State state = m_pass->advance(deadline);
-        if (state == TablePass::State::Copying)
+        // The row query reads its first row as it starts: not in a tick whose time the pass's
+        // last slice took (a slice of one long row takes as long as that read).
+        if (state == TablePass::State::Copying || deadline.hasExpired())
             return false;
         m_passPending = false;
         // A pass cut by a damaged part of the table lists the rows before it, and says so.

@@ -1,13 +1,16 @@
 // Database lookups of the method report.
 #include "methodreportlookups.h"
 
+#include "boundedcolumns.h"
 #include "localdatabase.h"
+#include "setreadfailure.h"
 
 #include <QDebug>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <cmath>
@@ -50,58 +53,109 @@ void readTitrator(MethodReportContext &context, const QString &serial, const QSt
     }
 }
 
+namespace {
+
+// The lookups of one method on the open set. Each reads only the values it uses, as the
+// loaders read a short text (BoundedColumns), and where it takes the first row of an order,
+// that row alone: SQLite then keeps the best row so far instead of sorting every row. A cut
+// value or a failed read of a table the file has is noted in the context.
+class HistoryReads
+{
+public:
+    explicit HistoryReads(MethodReportContext &context)
+        : m_context(context)
+    {
+    }
+
+    // "SELECT <columns> FROM <table> AS t <rest>" executed with `id` bound to :id; true
+    // when it stands on a row.
+    bool first(QSqlQuery &query, const QString &table, const QStringList &columns, const QString &rest, int id)
+    {
+        prepare(query, table, columns, rest + QStringLiteral(" LIMIT 1"), id);
+        const bool found = query.exec() && query.next();
+        noteFailure(query, table);
+        return found;
+    }
+
+    void prepare(QSqlQuery &query, const QString &table, const QStringList &columns, const QString &rest, int id)
+    {
+        QStringList terms;
+        for (const QString &column : columns)
+            terms << BoundedColumns::term(table, QStringLiteral("t"), column);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t %3").arg(terms.join(QStringLiteral(", ")), table, rest));
+        query.bindValue(QStringLiteral(":id"), id);
+    }
+
+    QVariant value(const QSqlQuery &query, int position)
+    {
+        bool cut = false;
+        const QVariant kept = BoundedColumns::shortValue(query.value(position), &cut);
+        m_context.notReadWhole = m_context.notReadWhole || cut;
+        return kept;
+    }
+
+    void noteFailure(const QSqlQuery &query, const QString &table)
+    {
+        m_context.notReadWhole = m_context.notReadWhole || failedOnTable(query, table);
+    }
+
+private:
+    MethodReportContext &m_context;
+};
+
+} // namespace
+
 void readHistory(MethodReportContext &context, int id)
 {
+    HistoryReads reads(context);
     QSqlQuery query;
-    query.prepare(QStringLiteral("Select logCreatedAt,calibration_Id FROM calibrationLogTable WHERE methodId=:id "
-                                 "order by datetime(logCreatedAt) DESC "));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec() && query.next()) {
-        context.calLogCreatedAt = query.value(0).toDateTime();
-        context.calId = query.value(1).toInt();
+    if (reads.first(query, QStringLiteral("calibrationLogTable"),
+                    {QStringLiteral("logCreatedAt"), QStringLiteral("calibration_Id")},
+                    QStringLiteral("WHERE methodId=:id order by datetime(logCreatedAt) DESC"), id)) {
+        context.calLogCreatedAt = reads.value(query, 0).toDateTime();
+        context.calId = reads.value(query, 1).toInt();
     }
 
     int offsetCalId = 0;
-    query.prepare(QStringLiteral(
-        "Select id, avgSlope FROM calibrationTable WHERE methodId=:id order by datetime(mcreatedAt) DESC"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec() && query.next()) {
-        offsetCalId = query.value(0).toInt();
-        context.calSlope = query.value(1).toDouble();
+    if (reads.first(query, QStringLiteral("calibrationTable"), {QStringLiteral("id"), QStringLiteral("avgSlope")},
+                    QStringLiteral("WHERE methodId=:id order by datetime(mcreatedAt) DESC"), id)) {
+        offsetCalId = reads.value(query, 0).toInt();
+        context.calSlope = reads.value(query, 1).toDouble();
     }
 
     if (offsetCalId != 0) {
-        query.prepare(QStringLiteral(
-            "Select offset FROM calibrationCycleTable WHERE calibrationID = :id order by datetime(mcreatedAt)"));
-        query.bindValue(QStringLiteral(":id"), offsetCalId);
+        const QString table = QStringLiteral("calibrationCycleTable");
+        reads.prepare(query, table, {QStringLiteral("offset")},
+                      QStringLiteral("WHERE calibrationID = :id order by datetime(mcreatedAt)"), offsetCalId);
         QList<float> offsets;
         if (query.exec()) {
             while (query.next())
-                offsets << query.value(0).toFloat();
+                offsets << reads.value(query, 0).toFloat();
         }
+        reads.noteFailure(query, table);
         context.calOffset = averageOffset(offsets);
     }
 
     QString lastStandText;
-    query.prepare(QStringLiteral(
-        "SELECT lastStandardization FROM methodSetupTable WHERE id=:ID order by datetime(mupdatedAt) DESC"));
-    query.bindValue(QStringLiteral(":ID"), id);
-    if (query.exec() && query.next())
-        lastStandText = query.value(0).toString();
+    if (reads.first(query, QStringLiteral("methodSetupTable"), {QStringLiteral("lastStandardization")},
+                    QStringLiteral("WHERE id=:id order by datetime(mupdatedAt) DESC"), id))
+        lastStandText = reads.value(query, 0).toString();
     context.laststand = lastStandardization(lastStandText);
 
     // Every standardisation log of that minute, the method's own first: another method
     // standardised in the same minute must not lend this report its concentration.
-    query.prepare(QStringLiteral(
-        "Select logCreatedAt, AvgConc, titrantSetup_nominalConc from standardisationLogTable WHERE "
-        "strftime('%Y-%m-%d %H:%M', logCreatedAt)  = :lastStandLog "
-        "order by (methodId = :id) DESC, datetime(logCreatedAt) DESC"));
+    const QString table = QStringLiteral("standardisationLogTable");
+    reads.prepare(query, table, {QStringLiteral("AvgConc")},
+                  QStringLiteral("WHERE strftime('%Y-%m-%d %H:%M', logCreatedAt)  = :lastStandLog "
+                                 "order by (methodId = :id) DESC, datetime(logCreatedAt) DESC LIMIT 1"),
+                  id);
     query.bindValue(QStringLiteral(":lastStandLog"),
                     context.laststand.isNull() ? QString()
                                                : context.laststand.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    query.bindValue(QStringLiteral(":id"), id);
     if (query.exec() && query.next())
-        context.titrantActualConc = firstConcentration(query.value(1).toString());
+        context.titrantActualConc = firstConcentration(reads.value(query, 0).toString());
+    reads.noteFailure(query, table);
 }
 
 QDateTime lastStandardization(const QString &text)

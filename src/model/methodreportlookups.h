@@ -21,6 +21,9 @@ struct MethodReportContext
     float calOffset = 0.0f;
     QDateTime laststand;
     double titrantActualConc = 0.0;
+    // Whether a value of the set was cut to what the report keeps, or a read of a table the
+    // set has failed: the set was not read as it is.
+    bool notReadWhole = false;
 };
 
 namespace MethodReportLookups {
@@ -33,7 +36,8 @@ MethodReportContext lookUp(int id, const QString &serial, const QString &titrato
 // The titrator's model, serial and software version from the local database.
 void readTitrator(MethodReportContext &context, const QString &serial, const QString &titratorName);
 
-// The method's last calibration and standardisation from the default connection.
+// The method's last calibration and standardisation from the default connection, each value
+// read as the loaders read a short text and each first row found without sorting the rows.
 void readHistory(MethodReportContext &context, int id);
 
 // The titrator's "hh:mm AP | MM/dd/yyyy" text (12-hour clock, "AM" or "PM" whatever the

@@ -3,6 +3,7 @@
 
 #include "boundedcolumns.h"
 #include "columnvalues.h"
+#include "setreadfailure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,8 +54,11 @@ bool SetReads::prepareDisplayValues(const QDeadlineTimer &deadline)
     // the set is said.
     const bool copied = state == TablePass::State::Done || state == TablePass::State::Cut;
     m_failed = m_failed || state == TablePass::State::Cut;
+    // A table the pass cannot copy (stored without rowids, or unreadable from its first rows on)
+    // is read by the bounded query of SetValues::read(), which says its failure.
     m_displayValues = DisplayRecords::SetValues::read(!copied);
     m_textCut = m_textCut || m_displayValues.textCut;
+    m_failed = m_failed || m_displayValues.readFailed;
     if (copied) {
         // The newest row is the first of the pass's index; only that row is read.
         QSqlQuery newest;
@@ -136,8 +140,7 @@ bool SetReads::takeNotice()
                                   &m_titrationSetups, &m_titrantSetups, &m_calibrationDates, &m_calibrationOffsets})
         m_failed = m_failed || read->failed();
     m_failed = m_failed
-               || (m_calibrationSlopesPrepared && m_calibrationSlopes.lastError().type() != QSqlError::NoError
-                   && BoundedColumns::hasTable(QStringLiteral("calibrationTable")));
+               || (m_calibrationSlopesPrepared && failedOnTable(m_calibrationSlopes, QStringLiteral("calibrationTable")));
     return m_failed || m_textCut;
 }
 
@@ -174,8 +177,7 @@ const QList<QSqlRecord> &SetReads::measurementSettings(int methodId)
                 row.setValue(position, BoundedColumns::shortValue(row.value(position), &m_textCut));
             rows.append(row);
         }
-        m_failed = m_failed || (settings.lastError().type() != QSqlError::NoError
-                                && BoundedColumns::hasTable(QStringLiteral("measurementtable")));
+        m_failed = m_failed || failedOnTable(settings, QStringLiteral("measurementtable"));
         found = m_measurementSettings.insert(methodId, rows);
     }
     return *found;

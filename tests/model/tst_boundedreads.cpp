@@ -1,13 +1,14 @@
-// What the loaders keep of a set whatever its values, and how a set that cannot be read whole
-// is said. Values of 50 MB in a column nothing shows, in a shown short text, in the
-// calibration table and in the curves and images of cycles, and 2 MB names in twelve logs,
-// cost the opening and browsing of a set less than 100 MB beyond the same set with short
-// values; a cut text is said once. A read that fails while a kind loads (an unknown collation
-// of a read column, a damaged page of a registered file, a column type SQLite cannot read) is
-// said once, with the rows before it listed. A cycle's curve and image are read from its row
-// when it is opened, as stored, only while its set is open, and a failed read is said then;
-// so are the additions of an MKA cycle. The light pass over a table goes a row at a time
-// through large rows.
+// What the loaders and the method reports keep of a set whatever its values, and how a set
+// that cannot be read whole is said. Values of 50 MB in a column nothing shows, in a shown
+// short text, in the calibration table (also one stored without rowids), in the settings, in
+// what the method reports look up and in the curves and images of cycles, and 2 MB names in
+// twelve logs, cost the opening and browsing of a set and the reports of its methods less than
+// 100 MB beyond the same set with short values; a cut text is said once. A read that fails
+// while a kind loads or a method report looks up (an unknown collation of a read column, a
+// damaged page of a registered file, a column type SQLite cannot read) is said once, with the
+// rows before it listed. A cycle's curve and image are read from its row when it is opened, as
+// stored, only while its set is open, and a failed read is said then; so are the additions of
+// an MKA cycle. The light pass over a table goes a row at a time through large rows.
 #include "boundedcolumns.h"
 #include "curvepointstext.h"
 #include "cycleimage.h"
@@ -23,6 +24,7 @@
 #include "loadfigures.h"
 #include "localdatabase.h"
 #include "methodmodel.h"
+#include "reportcontroller.h"
 #include "signalrecorder.h"
 #include "tablepass.h"
 #include "mkaadditionmodel.h"
@@ -86,7 +88,8 @@ QString repeated(int length, char character)
     return QStringLiteral("printf('%.*c', %1, '%2')").arg(length).arg(QLatin1Char(character));
 }
 
-// Zeroes the right-most leaf below the root of a table: the rows of the highest rowids.
+// Zeroes the right-most leaf below the root of a table: the rows of the highest rowids; the
+// root itself where the table fits in it.
 bool zeroLastLeaf(const QString &path, const QString &table)
 {
     int rootPage = 0;
@@ -105,11 +108,37 @@ bool zeroLastLeaf(const QString &path, const QString &table)
     if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(rootPage - 1) * pageSize))
         return false;
     const QByteArray root = file.read(pageSize);
+    // A leaf table page is 0x0D.
+    if (root.size() == pageSize && quint8(root.at(0)) == 0x0D)
+        return file.seek(qint64(rootPage - 1) * pageSize) && file.write(QByteArray(pageSize, '\0')) == pageSize;
     // An interior table page (0x05) keeps its right-most child at bytes 8-11.
     if (root.size() != pageSize || quint8(root.at(0)) != 0x05)
         return false;
     const quint32 leaf = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(root.constData()) + 8);
     return file.seek(qint64(leaf - 1) * pageSize) && file.write(QByteArray(pageSize, '\0')) == pageSize;
+}
+
+// The method reports of every method listed, as the export hands them over one by one; no
+// file is written (the reports are not CSV).
+void reportMethods(DataManager &dm)
+{
+    for (MethodModel *method : items(dm.methodLogList()))
+        dm.reportController()->methodTextReport(method->id(), QStringLiteral("{}"), QStringLiteral("{}"),
+                                                QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                                QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
+                                                QDateTime::currentDateTime(), QStringLiteral("K450"));
+}
+
+// calibrationTable made again without rowids, its rows kept.
+QStringList calibrationsWithoutRowids()
+{
+    return {QStringLiteral("CREATE TABLE c2(id integer primary key,electrodeSetupId varchar(30),electrodeName varchar(30),"
+                           "electrodeType varchar(30),bufferGroup varchar(30),resolution varchar(30),iseType varchar(30),"
+                           "significantDigits varchar(30),directMeasureUnit varchar(30),methodId varchar(30),"
+                           "calNo varchar(30),sampleId varchar(30),stirSpeed varchar(30),mcreatedAt DATETIME,"
+                           "mupdatedAt DATETIME,avgSlope DOUBLE) WITHOUT ROWID"),
+            QStringLiteral("INSERT INTO c2 SELECT * FROM calibrationTable"), QStringLiteral("DROP TABLE calibrationTable"),
+            QStringLiteral("ALTER TABLE c2 RENAME TO calibrationTable")};
 }
 
 // A new file at `path` in the given text encoding holding smallSet().
@@ -274,6 +303,21 @@ void BoundedReadsTest::longValuesKeepMemoryBounded_data()
                                        "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
                         QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E'))}
         << -1 << 0;
+    QTest::newRow("50 MB calibration rows stored without rowids")
+        << 3
+        << (calibrationsWithoutRowids()
+            << QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E')))
+        << -1 << 0;
+    QTest::newRow("50 MB settings")
+        << 3
+        << QStringList {QStringLiteral("UPDATE setupTable SET temperatureInput = %1").arg(repeated(big, 'T'))}
+        << -1 << 1;
+    QTest::newRow("50 MB calibration slopes of a method, in its report")
+        << 3
+        << QStringList {QStringLiteral("UPDATE calibrationTable SET methodId = (SELECT min(id) FROM methodSetupTable), "
+                                       "avgSlope = %1 WHERE rowid = (SELECT min(rowid) FROM calibrationTable)")
+                            .arg(repeated(big, 'S'))}
+        << -1 << 1;
     QTest::newRow("2 MB method names in 12 logs")
         << 12
         << QStringList {QStringLiteral("UPDATE titrationLogTable SET methodName = %1").arg(repeated(2 * 1000 * 1000, 'M'))}
@@ -305,9 +349,11 @@ void BoundedReadsTest::longValuesKeepMemoryBounded()
     QVERIFY(registered(shortPath));
     QVERIFY(registered(longPath));
 
-    // Opening, then every field of every record read, as the lists' bindings read them.
+    // Opening, the reports of its methods, then every field of every record read, as the
+    // lists' bindings read them.
     const auto openAndBrowse = [](DataManager &dm, const QString &path) {
         QVERIFY(loadHistoryFile(dm, path));
+        reportMethods(dm);
         QVERIFY(!LoadedDigest::text(dm, LoadedDigest::Cycles::AsKept).isEmpty());
     };
     qint64 shortGrowth = 0;
@@ -343,8 +389,8 @@ void BoundedReadsTest::readFailuresAreSaid_data()
     // Statements on the file before it is registered, and after.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
-    // Whether the last leaf of titrationLogTable is zeroed after the registration.
-    QTest::addColumn<bool>("damage");
+    // The table whose last leaf is zeroed after the registration, or empty.
+    QTest::addColumn<QString>("damaged");
     // The titration entries listed: at least, at most.
     QTest::addColumn<int>("fewest");
     QTest::addColumn<int>("most");
@@ -354,13 +400,24 @@ void BoundedReadsTest::readFailuresAreSaid_data()
         << QStringList {QStringLiteral("PRAGMA writable_schema = ON"),
                         QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'electrodeSetup_Type varchar(30)', "
                                        "'electrodeSetup_Type varchar(30) COLLATE nosuch') WHERE name = 'titrationLogTable'")}
-        << QStringList() << false << 0 << 0;
-    QTest::newRow("table page damaged after registration") << 80 << QStringList() << QStringList() << true << 1 << 79;
+        << QStringList() << QString() << 0 << 0;
+    QTest::newRow("table page damaged after registration")
+        << 80 << QStringList() << QStringList() << QStringLiteral("titrationLogTable") << 1 << 79;
+    QTest::newRow("first titration's page damaged after registration")
+        << 3 << QStringList() << QStringList() << QStringLiteral("titrationTable") << 3 << 3;
+    QTest::newRow("settings page damaged after registration")
+        << 3 << QStringList() << QStringList() << QStringLiteral("setupTable") << 3 << 3;
+    QTest::newRow("unknown collation on a column a method report reads")
+        << 3
+        << QStringList {QStringLiteral("PRAGMA writable_schema = ON"),
+                        QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'methodId varchar(30)', "
+                                       "'methodId varchar(30) COLLATE nosuch') WHERE name = 'calibrationTable'")}
+        << QStringList() << QString() << 3 << 3;
     QTest::newRow("column type that cannot be read")
         << 3 << QStringList()
         << QStringList {QStringLiteral("PRAGMA writable_schema = ON"),
                         QStringLiteral("UPDATE sqlite_master SET sql = sql || ' STRICT' WHERE name = 'measurementLogTable'")}
-        << false << 0 << 0;
+        << QString() << 0 << 0;
 }
 
 void BoundedReadsTest::readFailuresAreSaid()
@@ -368,7 +425,7 @@ void BoundedReadsTest::readFailuresAreSaid()
     QFETCH(int, titrations);
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    QFETCH(bool, damage);
+    QFETCH(QString, damaged);
     QFETCH(int, fewest);
     QFETCH(int, most);
 
@@ -377,13 +434,14 @@ void BoundedReadsTest::readFailuresAreSaid()
     QVERIFY(before.isEmpty() || change(path, before));
     QVERIFY(registered(path));
     QVERIFY(after.isEmpty() || change(path, after));
-    QVERIFY(!damage || zeroLastLeaf(path, QStringLiteral("titrationLogTable")));
+    QVERIFY(damaged.isEmpty() || zeroLastLeaf(path, damaged));
 
     DataManager dm;
     SignalRecorder recorder(&dm);
     dm.getConnectionFromDb(path, 1, serial, 0, 0, 0, 0, 0);
     QVERIFY(QTest::qWaitFor([&recorder] { return recorder.count(QStringLiteral("finished")) >= 6; },
                             historyLoadTimeoutMs));
+    reportMethods(dm);
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
     const int listed = items(dm.titrationLogList()).size();
     QVERIFY2(listed >= fewest && listed <= most, qPrintable(QString::number(listed)));

@@ -3,8 +3,10 @@
 // and the removable-volume commands run through a recording process runner.
 #include "datamanager.h"
 
+#include "boundedcolumns.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
+#include "loadfigures.h"
 #include "localdatabase.h"
 #include "recordingprocessrunner.h"
 #include "schemafile.h"
@@ -49,6 +51,7 @@ private slots:
     void exportReports();
     void settingsSnapshotKeepsTheLastRow();
     void settingsSnapshotWithoutTable();
+    void settingsSnapshotKeepsShortTexts();
     void standardisationSelectionAddsSettingsTables();
     void mountUsb_data();
     void mountUsb();
@@ -156,6 +159,8 @@ void TestDataExports::settingsSnapshotKeepsTheLastRow()
 {
     DataManager dm;
     ScopedDefaultDatabase db;
+    // As the opening of a set makes its connection ready for the bounded reads.
+    QVERIFY(BoundedColumns::prepareConnection(db.database()));
     HistoryDatabase history(db.fileName());
     QVERIFY(history.createSchema());
     QVERIFY(history.addSetupRow({{QStringLiteral("id"), 1}, {QStringLiteral("instrumentName"), QStringLiteral("First")}}) > 0);
@@ -214,6 +219,31 @@ void TestDataExports::settingsSnapshotWithoutTable()
 
     QCOMPARE(dm.setupModel()->instrumentName(), QStringLiteral("Kept"));
     QCOMPARE(dm.setupModel()->currentMethodId(), 12);
+}
+
+// A 50 MB instrument name is kept as far as a record keeps a short text, costs the snapshot
+// far less than its size, and the set is said not read as it is, once.
+void TestDataExports::settingsSnapshotKeepsShortTexts()
+{
+    DataManager dm;
+    ScopedDefaultDatabase db;
+    // As the opening of a set makes its connection ready for the bounded reads.
+    QVERIFY(BoundedColumns::prepareConnection(db.database()));
+    HistoryDatabase history(db.fileName());
+    QVERIFY(history.createSchema());
+    QVERIFY(history.addSetupRow({{QStringLiteral("instrumentName"), QStringLiteral("Short")}}) > 0);
+    QSqlQuery inflate(history.database());
+    QVERIFY(inflate.exec(QStringLiteral("UPDATE setupTable SET instrumentName = printf('%.*c', 50000000, 'N')")));
+    SignalRecorder recorder(&dm);
+
+    const qint64 growth = LoadFigures::peakGrowthKb([&dm] { dm.getSetupModelFilled(); });
+
+    QCOMPARE(dm.setupModel()->instrumentName(), QString(BoundedColumns::shortTextLength, QLatin1Char('N')));
+    QCOMPARE(dm.setupModel()->temperatureInput(), 25.0f);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    if (growth < 0)
+        QSKIP("The peak memory of the process cannot be measured here.");
+    QVERIFY2(growth < 100 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth)));
 }
 
 void TestDataExports::standardisationSelectionAddsSettingsTables()

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "boundedcolumns.h"
 #include "childcase.h"
 #include "csvreadback.h"
 #include "historydatabase.h"
@@ -147,6 +148,8 @@ void tst_MethodReport::init()
 
     m_default = std::make_unique<ScopedDefaultDatabase>();
     QVERIFY(m_default->isOpen());
+    // As the opening of a set makes its connection ready for the bounded reads.
+    QVERIFY(BoundedColumns::prepareConnection(m_default->database()));
     m_history = std::make_unique<HistoryDatabase>(m_default->fileName());
     QVERIFY(m_history->createSchema());
 

@@ -801,11 +801,7 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
 
 QString ReportController::serialNumber() const
 {
-    QSqlQuery query;
-    if (query.exec(QStringLiteral("SELECT mfgSerialNum FROM systemInfo order by DATETIME(timestamp) DESC"))
-        && query.next())
-        return query.value(0).toString();
-    return QString();
+    return serialOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
 }
 
 ReportController::StoredRecord ReportController::readRecord(const QSqlQuery &row, const QString &reportFor)

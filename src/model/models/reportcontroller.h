@@ -126,6 +126,9 @@ signals:
     // A request handed to exportInput has ended, after all its kinds (emitted after
     // dismissPopup). Each request ends once, in the order they were made.
     void exportRequestEnded();
+    // A method report found a value of the open set cut to what it keeps, or could not read
+    // a table the set has: the set was not read as it is.
+    void historyFileNotReadWhole();
 
 public slots:
     void initResourceManagerPtr(InstrumentAccess *rmPtr);

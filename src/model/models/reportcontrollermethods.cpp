@@ -133,6 +133,8 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
 
     MethodReportInputs inputs;
     inputs.context = MethodReportLookups::lookUp(id, m_titratorSerial, titratorName);
+    if (inputs.context.notReadWhole)
+        emit historyFileNotReadWhole();
     MethodReportBuilder::parse(inputs, electrodeObj, titrantObj, titrationObj, setupObj, custumObject,
                                reportValueObject);
     inputs.id = id;

@@ -1,0 +1,15 @@
+// Whether a read of the open history set failed on a table the file has. A missing table (an
+// older titrator's file) has no rows and is no failure; any other failed statement or row is
+// a set that was not read as it is, said once per set.
+#pragma once
+
+#include "boundedcolumns.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+inline bool failedOnTable(const QSqlQuery &query, const QString &table)
+{
+    return query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(table);
+}
