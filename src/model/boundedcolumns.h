@@ -6,8 +6,8 @@
 // so the leading characters are read through an incremental blob read of the cell instead (a
 // function of the connection, installed by prepareConnection()): a 50 MB name costs the pages
 // of its first characters, not 50 MB read and copied while the interface waits. Long values
-// (curves, cycle images) are read whole, within the size bound; a value that nothing shows or
-// writes (method passwords) is not read at all.
+// (curves, cycle images) are not read by the loaders but when a cycle is opened, whole within
+// the size bound; a value that nothing shows or writes (method passwords) is not read at all.
 #pragma once
 
 #include <QList>
@@ -54,7 +54,8 @@ QString rowidName(const QString &table);
 // Whether the open file has a table of that name (the program's own), in any letter case.
 bool hasTable(const QString &table);
 
-// Whether a column of that name holds a long value that is read whole (a curve or an image).
+// Whether a column of that name holds a long value (a curve or an image), which term() reads
+// whole for the reads that want it.
 bool isLong(const QString &column);
 
 // `value` cut to shortTextLength when it is a longer text or blob; `cut` is set then.

@@ -9,6 +9,8 @@
 //    ticking every 5 ms);
 //  - how far the peak memory of the process rose above the memory held before;
 //  - the time until every kind was loaded;
+//  - the longest time opening a cycle of the newest titration takes (its curve and image read
+//    and shown as the data log shows them);
 // and the ratios of the long set to its floor.
 //
 //   valuebench
@@ -21,9 +23,12 @@
 #include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
+#include "listitems.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
 #include "temporaryhome.h"
+#include "titrationcyclemodel.h"
+#include "titrationlogmodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,6 +57,7 @@ struct Opening
     double loadedMs = 0;
     double longestTickMs = 0;
     QString longestTickWhere;
+    double cycleMs = 0;
 };
 
 HistoryDatabase::Contents contents(int titrations)
@@ -123,6 +129,18 @@ Opening open(DataManager &dm, const QString &path)
     figures.heldMs = longestNs / 1e6;
     if (peak && before >= 0)
         figures.memoryMb = qMax<qint64>(0, LoadFigures::statusKb("VmHWM:") - before) / 1024.0;
+    // Each cycle of the newest titration opened as the data log opens it: its curve read and
+    // listed, its image read and made a picture source.
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList());
+    if (!logs.isEmpty()) {
+        for (TitrationCycleModel *cycle : items(logs.first()->titrationcycles())) {
+            QElapsedTimer opening;
+            opening.start();
+            dm.cycleTabularData(dm.cycleCurve(cycle));
+            dm.cycleImageByteArray(dm.cycleImageBytes(cycle));
+            figures.cycleMs = qMax(figures.cycleMs, opening.nsecsElapsed() / 1e6);
+        }
+    }
     return figures;
 }
 
@@ -194,6 +212,8 @@ int main(int argc, char *argv[])
         std::printf("%-36s longest loader tick %.1f ms (%s), floor %.1f ms (%s)\n", "", figures[1].longestTickMs,
                     qPrintable(figures[1].longestTickWhere), figures[0].longestTickMs,
                     qPrintable(figures[0].longestTickWhere));
+        std::printf("%-36s longest opening of a cycle %.1f ms, floor %.1f ms\n", "", figures[1].cycleMs,
+                    figures[0].cycleMs);
         std::fflush(stdout);
     }
     return 0;
