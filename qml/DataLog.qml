@@ -94,6 +94,24 @@ Rectangle {
     ]
 
     // The entry of `kinds` for a `mode` string, or undefined for any other text.
+    // The Tabular Data view of a titration or standardisation cycle: its curve's table, or the
+    // no-data notice for a cycle without a curve. A curve still being read shows its table,
+    // filled once it is read.
+    function showCurveTable() {
+        var curve = dm.points.length > 1 || dm.curveReading
+        tabdatainfo.visible = curve
+        nodata.visible = !curve
+    }
+
+    Connections {
+        target: dm
+        function onPointsChanged() {
+            if (datalog.mode1 === "Tabular Data" && (datalog.exportIndex === 0 || datalog.exportIndex === 1)
+                    && (tabdatainfo.visible || nodata.visible))
+                datalog.showCurveTable()
+        }
+    }
+
     function kindOf(kindMode) {
         for (var i = 0; i < kinds.length; ++i) {
             if (kinds[i].mode === kindMode)
@@ -302,7 +320,7 @@ Rectangle {
         log.isitemSelected = true
         dm.currentIndex = cycleIndex
         downArrow.visible = true
-        dm.cycleTabularData(dm.cycleCurve(cycle))
+        dm.showCycleCurve(cycle)
         graphForStandardardization.imageFromCycle.source = imageSource(dm.cycleImageByteArray(dm.cycleImageBytes(cycle)))
         if (graphForStandardardization.visible === false && tabdatainfo.visible === false) {
             graphForStandardardization.visible = true
@@ -1122,9 +1140,7 @@ Rectangle {
                 graphButton.color = "#aeb3b4"
                 if (datalog.exportIndex === 0 || datalog.exportIndex === 1) {
                     mkaAdditionTabDataInfo.visible = false
-                    var curve = dm.points.length > 1
-                    tabdatainfo.visible = curve
-                    nodata.visible = !curve
+                    datalog.showCurveTable()
                 } else if (datalog.exportIndex === 5) {
                     tabdatainfo.visible = false
                     mkaAdditionTabDataInfo.visible = true

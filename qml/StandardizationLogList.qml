@@ -89,7 +89,7 @@ Item {
         titrantValues = log.titrantSetupModel
         refreshTitrantPane(log)
         tabdatainfo.text2 = readingUnit(log.electrodeSetupModel.electrodeType)
-        dm.cycleTabularData(dm.cycleCurve(cycle))
+        dm.showCycleCurve(cycle)
         graphForStandardardization.imageFromCycle.source = dataLog.imageSource(dm.cycleImageByteArray(dm.cycleImageBytes(cycle)))
         if (!graphForStandardardization.visible && !tabdatainfo.visible) {
             dataLog.downarrow.x = 1075

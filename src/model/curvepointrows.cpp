@@ -29,6 +29,13 @@ void CurvePointRows::setText(const QString &text)
     CurvePointsText::read(text, m_x, m_y);
 }
 
+void CurvePointRows::setPoints(QVector<float> x, QVector<float> y)
+{
+    dropPoints();
+    m_x = std::move(x);
+    m_y = std::move(y);
+}
+
 void CurvePointRows::setRows(const QList<Points *> &rows)
 {
     dropPoints();

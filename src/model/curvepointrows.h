@@ -28,6 +28,8 @@ public:
     // The points of a curve points text (CurvePointsText). The rows made for the points
     // before are released by releaseReplaced(), once the interface has been told.
     void setText(const QString &text);
+    // The points read already, as two arrays of the same length; released as setText's.
+    void setPoints(QVector<float> x, QVector<float> y);
     // Rows placed from elsewhere, shown as they are; they are never released here.
     void setRows(const QList<Points *> &rows);
     // No points. The rows made so far stay until the next releaseReplaced(): a view keeps

@@ -94,6 +94,8 @@ DataManager::DataManager(QObject *parent)
         connect(kind, &LogKindBase::readFailed, this, &DataManager::sayNotUsable);
     // So does a method report that could not read what it reports as it is.
     connect(m_reportController, &ReportController::historyFileNotReadWhole, this, &DataManager::sayNotUsable);
+    m_curveSteps.setInterval(0);
+    connect(&m_curveSteps, &QTimer::timeout, this, &DataManager::stepCycleCurve);
 }
 
 DataManager::~DataManager() = default;

@@ -15,6 +15,7 @@
 #include "calibrationcyclemodel.h"
 #include "calibrationlogmodel.h"
 #include "curvepointrows.h"
+#include "cyclecurveread.h"
 #include "dynamiclist.h"
 #include "ipaddressmodel.h"
 #include "logkind.h"
@@ -45,6 +46,9 @@ class DataManager : public QObject
     Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogList NOTIFY methodListChanged)
     Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibrationLogList READ calibrationLogList NOTIFY calListChanged)
     Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
+    // Whether the curve of the cycle opened last is still being read (showCycleCurve()): its
+    // table is empty until then.
+    Q_PROPERTY(bool curveReading READ curveReading NOTIFY pointsChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> electrodeList READ electrodeList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
     Q_PROPERTY(QString mfgSerialNumber READ mfgSerialNumber WRITE setMfgSerialNumber NOTIFY valueChanged)
@@ -99,6 +103,7 @@ public:
     QQmlListProperty<MeasurementLogModel> measurementLogList();
     QQmlListProperty<TitrationLogModel> mkaLogList();
     QQmlListProperty<Points> points();
+    bool curveReading() const { return bool(m_curveRead); }
     QQmlListProperty<DynamicList> electrodeList();
     QQmlListProperty<DynamicList> titrationList();
     QQmlListProperty<DynamicList> titrantList();
@@ -277,6 +282,11 @@ public slots:
     // (CycleImage::maxBytes). A read that fails is said as a failed read of the set.
     QString cycleCurve(TitrationCycleModel *cycle);
     QByteArray cycleImageBytes(TitrationCycleModel *cycle);
+    // cycleTabularData(cycleCurve(cycle)), the curve of a loaded cycle read from the event
+    // loop a piece at a time (CycleCurveRead): the table is empty until the whole curve is
+    // read, and pointsChanged() says it then. A read still going ends when another curve is
+    // opened or another set, and a failed read is said as cycleCurve() says it.
+    void showCycleCurve(TitrationCycleModel *cycle);
 
     // Settings snapshot and removable-volume commands.
     void getSetupModelFilled();
@@ -365,6 +375,8 @@ private:
     // Column term `term` (of alias t) of the titrationCycleTable row of a loaded cycle, while
     // the set it was loaded from is open; a failed read is said.
     QVariant storedCycleValue(const TitrationCycleModel *cycle, const QString &term);
+    // One step of the curve read showCycleCurve() started.
+    void stepCycleCurve();
 
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
@@ -391,8 +403,11 @@ private:
     // The number of the set's opening, unique in the process; the loaded cycles keep it.
     quint64 m_opening = 0;
 
-    // The curve table of the cycle opened last.
+    // The curve table of the cycle opened last, and the read of its curve while it goes on.
     CurvePointRows m_points {this};
+    std::unique_ptr<CycleCurveRead> m_curveRead;
+    quint64 m_curveOpening = 0;
+    QTimer m_curveSteps;
     QList<DynamicList *> m_electrodeList;
     QList<DynamicList *> m_titrationList;
     QList<DynamicList *> m_titrantList;

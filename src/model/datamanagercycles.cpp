@@ -133,6 +133,51 @@ QString DataManager::cycleCurve(TitrationCycleModel *cycle)
     return toText(storedCycleValue(cycle, QStringLiteral("t.\"graphPoints\"")));
 }
 
+void DataManager::showCycleCurve(TitrationCycleModel *cycle)
+{
+    m_curveSteps.stop();
+    m_curveRead.reset();
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor) {
+        // A cycle a run made, or one of a set no longer open, as cycleCurve() gives it.
+        cycleTabularData(cycleCurve(cycle));
+        return;
+    }
+    // The table of the cycle before goes at once; this one's comes when its curve is read.
+    m_curveRead = std::make_unique<CycleCurveRead>(cycle->storedRowId(),
+                                                   BoundedColumns::rowidName(QStringLiteral("titrationCycleTable")));
+    m_points.clear();
+    emit pointsChanged();
+    m_points.releaseReplaced();
+    m_curveOpening = m_opening;
+    m_curveSteps.start();
+}
+
+void DataManager::stepCycleCurve()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    // Another set opened, or the connection pointed elsewhere: the read ends unsaid.
+    if (!m_curveRead || m_curveOpening != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor) {
+        m_curveSteps.stop();
+        m_curveRead.reset();
+        return;
+    }
+    const CycleCurveRead::State state = m_curveRead->step();
+    if (state == CycleCurveRead::State::Reading)
+        return;
+    m_curveSteps.stop();
+    const std::unique_ptr<CycleCurveRead> read = std::move(m_curveRead);
+    if (state == CycleCurveRead::State::Done) {
+        m_points.setPoints(std::move(read->x()), std::move(read->y()));
+        emit pointsChanged();
+        m_points.releaseReplaced();
+    } else {
+        // As a curve that cannot be read is shown at once: none, and the set said.
+        sayNotUsable();
+        cycleTabularData(QString());
+    }
+}
+
 QByteArray DataManager::cycleImageBytes(TitrationCycleModel *cycle)
 {
     if (cycle && cycle->storedSet() == 0)

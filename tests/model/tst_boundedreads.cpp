@@ -262,6 +262,8 @@ private slots:
     void openedCycleReadsItsRow();
     void cycleOfASetNoLongerOpenIsNotRead_data();
     void cycleOfASetNoLongerOpenIsNotRead();
+    void openedCurveIsReadInSteps_data();
+    void openedCurveIsReadInSteps();
     void additionsReadBounded();
     void passGoesRowByRowThroughLargeRows();
     void leadingCharactersOfLongValues_data();
@@ -543,6 +545,74 @@ void BoundedReadsTest::openedCycleReadsItsRow()
         dm.cycleCurve(cycle);
         QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), said);
     }
+}
+
+// The curve of an opened cycle is read from the event loop a piece at a time, and its table
+// then holds the points that reading the curve whole gives: a 50 MB curve over many turns, a
+// short one, a curve ending in an empty point, a number, a UTF-16 file's text.
+void BoundedReadsTest::openedCurveIsReadInSteps_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("severalTurns");
+
+    QTest::newRow("50 MB curve") << longCurve(50 * 1000 * 1000 / 12) << QStringLiteral("UTF-8") << true;
+    QTest::newRow("short curve") << QString() << QStringLiteral("UTF-8") << false;
+    QTest::newRow("ending in an empty point")
+        << QStringLiteral("'(0.5|1.5),(0.6|1.6),'") << QStringLiteral("UTF-8") << false;
+    QTest::newRow("a number") << QStringLiteral("2.5") << QStringLiteral("UTF-8") << false;
+    QTest::newRow("UTF-16 file") << longCurve(100000) << QStringLiteral("UTF-16le") << false;
+}
+
+void BoundedReadsTest::openedCurveIsReadInSteps()
+{
+    QFETCH(QString, curve);
+    QFETCH(QString, encoding);
+    QFETCH(bool, severalTurns);
+
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000006);
+    QVERIFY(writeInEncoding(path, encoding));
+    if (!curve.isEmpty()) {
+        QVERIFY(change(path, {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = %1 WHERE _rowid_ = "
+                                             "(SELECT min(_rowid_) FROM titrationCycleTable)")
+                                  .arg(curve)}));
+    }
+    QVERIFY(registered(path));
+    const StoredCycle stored = firstStoredCycle(path);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    TitrationCycleModel *cycle = loadedCycle(dm, stored.titrationId, stored.cycleNo);
+    QVERIFY(cycle);
+
+    // The points of the curve read whole.
+    dm.cycleTabularData(dm.cycleCurve(cycle));
+    QQmlListProperty<Points> points = dm.points();
+    const int count = points.count(&points);
+    QVERIFY(count > 0);
+    QList<int> sampled {0, count / 3, count / 2, count - 1};
+    for (int index = 1; index < count; index += 9973)
+        sampled << index;
+    QList<QPointF> expected;
+    for (int index : qAsConst(sampled))
+        expected << pointAt(dm, index);
+
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+    turn.start();
+    dm.showCycleCurve(cycle);
+    QCOMPARE(points.count(&points), 0);
+    QVERIFY(QTest::qWaitFor([&] { return points.count(&points) > 0; }, historyLoadTimeoutMs));
+    turn.stop();
+    QCOMPARE(points.count(&points), count);
+    for (int at = 0; at < sampled.size(); ++at)
+        QCOMPARE(pointAt(dm, sampled.at(at)), expected.at(at));
+    if (severalTurns)
+        QVERIFY2(turns > 10, qPrintable(QString::number(turns)));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
 }
 
 void BoundedReadsTest::cycleOfASetNoLongerOpenIsNotRead_data()

@@ -688,7 +688,9 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
     {
         HistoryDatabase db(first);
         HistoryDatabase::Contents contents;
-        contents.titrationLogs = 6;
+        // Enough rows that the loading is still going when the test looks, however loaded the
+        // machine: a row a tick of 10 ms.
+        contents.titrationLogs = 200;
         contents.mkaLogs = 2;
         contents.calibrationLogs = 2;
         contents.cyclesPerLog = 1;

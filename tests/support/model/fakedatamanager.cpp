@@ -683,6 +683,11 @@ QString FakeDataManager::cycleCurve(TitrationCycleModel *cycle)
     return cycle ? cycle->graphPoints() : QString();
 }
 
+void FakeDataManager::showCycleCurve(TitrationCycleModel *cycle)
+{
+    cycleTabularData(cycleCurve(cycle));
+}
+
 QByteArray FakeDataManager::cycleImageBytes(TitrationCycleModel *cycle)
 {
     return cycle ? cycle->cycleImage() : QByteArray();

@@ -43,6 +43,7 @@ class FakeDataManager : public QObject
     Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<Points> points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(bool curveReading READ curveReading NOTIFY pointsChanged)
     Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionLists READ mkaAdditionLists NOTIFY listChanged)
     // What getConnectionFromDb answers, saying a refusal with historyFileNotUsable as the data
     // service does; reset() makes it true.
@@ -76,6 +77,8 @@ public:
     QQmlListProperty<DynamicList> titrantList();
     QQmlListProperty<DynamicList> titrationList();
     QQmlListProperty<Points> points();
+    // The curve is given at once here.
+    bool curveReading() const { return false; }
     QQmlListProperty<MKAadditionModel> mkaAdditionLists();
 
     // Plain stores, as the real service's: only the interface writes them.
@@ -216,6 +219,7 @@ public slots:
     // The curve and the image the cycle holds: the records here are made in memory.
     QString cycleCurve(TitrationCycleModel *cycle);
     QByteArray cycleImageBytes(TitrationCycleModel *cycle);
+    void showCycleCurve(TitrationCycleModel *cycle);
 
 private:
     void recordArguments(const QString &call, const QStringList &arguments);

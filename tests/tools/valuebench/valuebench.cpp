@@ -9,8 +9,9 @@
 //    ticking every 5 ms);
 //  - how far the peak memory of the process rose above the memory held before;
 //  - the time until every kind was loaded;
-//  - the longest time opening a cycle of the newest titration takes (its curve and image read
-//    and shown as the data log shows them);
+//  - for opening each cycle of the newest titration as the data log opens it (its curve read
+//    and listed, its image read), the longest time until its points are listed and the longest
+//    time the event loop was held meanwhile;
 // and the ratios of the long set to its floor.
 //
 //   valuebench
@@ -27,6 +28,7 @@
 #include "loadfigures.h"
 #include "localdatabase.h"
 #include "temporaryhome.h"
+#include "points.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
 
@@ -58,6 +60,7 @@ struct Opening
     double longestTickMs = 0;
     QString longestTickWhere;
     double cycleMs = 0;
+    double cycleHeldMs = 0;
 };
 
 HistoryDatabase::Contents contents(int titrations)
@@ -130,15 +133,27 @@ Opening open(DataManager &dm, const QString &path)
     if (peak && before >= 0)
         figures.memoryMb = qMax<qint64>(0, LoadFigures::statusKb("VmHWM:") - before) / 1024.0;
     // Each cycle of the newest titration opened as the data log opens it: its curve read and
-    // listed, its image read and made a picture source.
+    // listed from the event loop, its image read and made a picture source.
     const QList<TitrationLogModel *> logs = items(dm.titrationLogList());
     if (!logs.isEmpty()) {
+        QQmlListProperty<Points> points = dm.points();
         for (TitrationCycleModel *cycle : items(logs.first()->titrationcycles())) {
             QElapsedTimer opening;
             opening.start();
-            dm.cycleTabularData(dm.cycleCurve(cycle));
-            dm.cycleImageByteArray(dm.cycleImageBytes(cycle));
+            longestNs = 0;
+            sinceTick.restart();
+            ticks.start();
+            QTimer::singleShot(0, [&] {
+                dm.showCycleCurve(cycle);
+                dm.cycleImageByteArray(dm.cycleImageBytes(cycle));
+            });
+            loop.processEvents(QEventLoop::AllEvents);
+            while (points.count(&points) == 0 && opening.elapsed() < 60000)
+                loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            longestNs = qMax(longestNs, sinceTick.nsecsElapsed());
+            ticks.stop();
             figures.cycleMs = qMax(figures.cycleMs, opening.nsecsElapsed() / 1e6);
+            figures.cycleHeldMs = qMax(figures.cycleHeldMs, longestNs / 1e6);
         }
     }
     return figures;
@@ -212,8 +227,8 @@ int main(int argc, char *argv[])
         std::printf("%-36s longest loader tick %.1f ms (%s), floor %.1f ms (%s)\n", "", figures[1].longestTickMs,
                     qPrintable(figures[1].longestTickWhere), figures[0].longestTickMs,
                     qPrintable(figures[0].longestTickWhere));
-        std::printf("%-36s longest opening of a cycle %.1f ms, floor %.1f ms\n", "", figures[1].cycleMs,
-                    figures[0].cycleMs);
+        std::printf("%-36s opening a cycle: shown after %.1f ms, loop held %.1f ms; floor %.1f ms, %.1f ms\n", "",
+                    figures[1].cycleMs, figures[1].cycleHeldMs, figures[0].cycleMs, figures[0].cycleHeldMs);
         std::fflush(stdout);
     }
     return 0;

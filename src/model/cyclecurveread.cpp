@@ -1,0 +1,114 @@
+// The curve of a stored cycle read a piece at a time.
+#include "cyclecurveread.h"
+
+#include "curvepointstext.h"
+#include "historyfilecheck.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+// A step reads this much of the text: its points are read in a few milliseconds.
+constexpr int pieceBytes = 512 * 1024;
+
+} // namespace
+
+CycleCurveRead::CycleCurveRead(qint64 rowId, QString rowidName)
+    : m_rowId(rowId)
+    , m_rowidName(std::move(rowidName))
+{
+}
+
+void CycleCurveRead::addPoints(const QByteArray &text)
+{
+    QVector<float> x;
+    QVector<float> y;
+    CurvePointsText::read(QString::fromUtf8(text), x, y);
+    m_x += x;
+    m_y += y;
+}
+
+CycleCurveRead::State CycleCurveRead::step()
+{
+    if (m_state != State::Reading)
+        return m_state;
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    sqlite3 *handle = HistoryFileCheck::handleOf(db);
+    if (!handle || m_rowidName.isEmpty()) {
+        m_state = State::Failed;
+        return m_state;
+    }
+    if (m_size < 0) {
+        // Only a text of a UTF-8 file is read in pieces; any other value (none, a number, a
+        // blob, a text of a UTF-16 file) is short or read whole as it is, in this one step.
+        QSqlQuery kind(db);
+        kind.setForwardOnly(true);
+        const bool read = kind.exec(QStringLiteral("PRAGMA main.encoding")) && kind.next();
+        const bool utf8 = read && kind.value(0).toString().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+        kind.prepare(QStringLiteral("SELECT typeof(graphPoints) FROM main.titrationCycleTable WHERE %1 = :row")
+                         .arg(m_rowidName));
+        kind.bindValue(QStringLiteral(":row"), m_rowId);
+        if (!kind.exec() || !kind.next()) {
+            m_state = State::Failed;
+            return m_state;
+        }
+        if (!utf8 || kind.value(0).toString() != QLatin1String("text")) {
+            QSqlQuery whole(db);
+            whole.setForwardOnly(true);
+            whole.prepare(QStringLiteral("SELECT graphPoints FROM main.titrationCycleTable WHERE %1 = :row").arg(m_rowidName));
+            whole.bindValue(QStringLiteral(":row"), m_rowId);
+            if (!whole.exec() || !whole.next()) {
+                m_state = State::Failed;
+                return m_state;
+            }
+            addPoints(whole.value(0).toString().toUtf8());
+            m_state = State::Done;
+            return m_state;
+        }
+    }
+    sqlite3_blob *blob = nullptr;
+    if (sqlite3_blob_open(handle, "main", "titrationCycleTable", "graphPoints", m_rowId, 0, &blob) != SQLITE_OK) {
+        qDebug() << "Cannot read the curve of cycle row" << m_rowId << sqlite3_errmsg(handle);
+        sqlite3_blob_close(blob);
+        m_state = State::Failed;
+        return m_state;
+    }
+    const qint64 size = sqlite3_blob_bytes(blob);
+    // The curve changed under the read, or is longer than any value of a history file.
+    if ((m_size >= 0 && size != m_size) || size > HistoryFileCheck::valueLimit) {
+        sqlite3_blob_close(blob);
+        m_state = State::Failed;
+        return m_state;
+    }
+    m_size = size;
+    const int length = int(std::min<qint64>(pieceBytes, m_size - m_read));
+    QByteArray piece(length, Qt::Uninitialized);
+    const int status = length > 0 ? sqlite3_blob_read(blob, piece.data(), length, int(m_read)) : SQLITE_OK;
+    sqlite3_blob_close(blob);
+    if (status != SQLITE_OK) {
+        m_state = State::Failed;
+        return m_state;
+    }
+    m_read += length;
+    m_pending += piece;
+    if (m_read >= m_size) {
+        addPoints(m_pending);
+        m_pending.clear();
+        m_state = State::Done;
+        return m_state;
+    }
+    // The points whose text is complete; a "," is never part of a longer UTF-8 character.
+    const int end = m_pending.lastIndexOf(',');
+    if (end >= 0) {
+        addPoints(m_pending.left(end));
+        m_pending.remove(0, end + 1);
+    }
+    return m_state;
+}
