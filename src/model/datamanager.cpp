@@ -484,18 +484,21 @@ void DataManager::getMethodLogListFromDb(int methodCount)
 
 bool DataManager::tickKind(LogKindBase &kind)
 {
-    // A tick that took this long gives the rest of the turn to the interface.
+    // A tick that took this long gives the rest of the turn to the interface: the ticks due
+    // with it come within a moment of its end, and are left for a later turn. (Measured in
+    // time, not in turns of the event loop, so that ticks called one after another without
+    // an event loop go on.)
     constexpr qint64 heldTickMs = 20;
-    if (m_loopHeld)
+    constexpr qint64 sameTurnNs = 2000000;
+    if (m_heldTickEnded.isValid() && m_heldTickEnded.nsecsElapsed() < sameTurnNs)
         return true;
     QElapsedTimer clock;
     clock.start();
     const bool more = kind.tick();
-    if (clock.elapsed() >= heldTickMs) {
-        m_loopHeld = true;
-        // Posted events come after the timers due in this turn.
-        QTimer::singleShot(0, this, [this] { m_loopHeld = false; });
-    }
+    if (clock.elapsed() >= heldTickMs)
+        m_heldTickEnded.start();
+    else
+        m_heldTickEnded.invalidate();
     // A text cut or a failed read of what the entries read besides their rows.
     if (m_setReads && m_setReads->takeNotice())
         sayNotUsable();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
@@ -399,7 +400,8 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
-    bool m_loopHeld = false;
+    // When the last tick that held the event loop long ended; invalid after a short one.
+    QElapsedTimer m_heldTickEnded;
     // The number of the set's opening, unique in the process; the loaded cycles keep it.
     quint64 m_opening = 0;
 
