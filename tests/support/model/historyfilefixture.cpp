@@ -2,6 +2,8 @@
 // and snapshots of database files.
 #include "historyfilefixture.h"
 
+#include "historyfilemodel.h"
+#include "localdatabase.h"
 #include "titratorlinksettings.h"
 
 #include <QCryptographicHash>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace HistoryFileFixture {
@@ -81,6 +84,16 @@ QByteArray digestOf(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result().toHex();
+}
+
+void prepareBenchmarkRegistry()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (!LocalDatabase::open())
+        qFatal("cannot open the local database");
+    { HistoryFileModel creatingTheTable; }
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 } // namespace HistoryFileFixture

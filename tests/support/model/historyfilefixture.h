@@ -25,6 +25,11 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 // private read-only connection; empty when the file cannot be read.
 QStringList schemaOf(const QString &path);
 
+// For a benchmark, after its application is made: the test-mode folders, the local database
+// with the registry of history files, and no debug output. Ends the program where the local
+// database cannot be opened.
+void prepareBenchmarkRegistry();
+
 // SHA-256 of a file's bytes; empty when it cannot be read.
 QByteArray digestOf(const QString &path);
 

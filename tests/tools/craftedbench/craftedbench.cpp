@@ -159,12 +159,7 @@ int main(int argc, char *argv[])
         qFatal("cannot make a temporary home folder");
     preferOffscreen();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    if (!LocalDatabase::open())
-        qFatal("cannot open the local database");
-    { HistoryFileModel creatingTheTable; }
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    HistoryFileFixture::prepareBenchmarkRegistry();
 
     DataManager dm;
     int finished = 0;

@@ -168,12 +168,7 @@ int main(int argc, char *argv[])
         qFatal("cannot make a temporary home folder");
     preferOffscreen();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    if (!LocalDatabase::open())
-        qFatal("cannot open the local database");
-    { HistoryFileModel creatingTheTable; }
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    HistoryFileFixture::prepareBenchmarkRegistry();
 
     const int big = 50 * 1000 * 1000;
     const QList<Shape> shapes = {
