@@ -17,7 +17,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = createTemporaryObject(component, null)
         verify(window)
-        verify(waitForRendering(window.contentItem, Waits.outcomeMs))
+        // The screens and popups made right after the first frame are there.
+        tryVerify(function () { return findChild(window.contentItem, "dataLog") !== null }, Waits.outcomeMs)
     }
 
     function cleanup() {
