@@ -2,6 +2,7 @@
 // a set, the titrator image at an opening, and the menu bar.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -69,7 +70,7 @@ TestCase {
 
     function row(index) {
         var list = item("setList")
-        tryVerify(function() { return list.itemAtIndex(index) !== null }, 2000, "row " + index)
+        tryVerify(function() { return list.itemAtIndex(index) !== null }, Waits.outcomeMs, "row " + index)
         return list.itemAtIndex(index)
     }
 

@@ -2,6 +2,7 @@
 // print progress popups, the frames' close cross, and a language change at first start.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -16,7 +17,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = createTemporaryObject(component, null)
         verify(window)
-        waitForRendering(window.contentItem)
+        // The screens and popups made right after the first frame are there.
+        tryVerify(function () { return findChild(window.contentItem, "dataLog") !== null }, Waits.outcomeMs)
     }
 
     function cleanup() {
@@ -222,7 +224,7 @@ TestCase {
 
         popup.startTimer()
         compare(timer.running, true)
-        tryVerify(function() { return bar.value >= 1 })
+        tryVerify(function() { return bar.value >= 1 }, Waits.outcomeMs)
         timer.stop()
         // From here on the ticks are driven by hand.
         var ticks = bar.value
