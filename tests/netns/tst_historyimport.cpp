@@ -264,13 +264,13 @@ void HistoryImportTest::importOutcomes()
         // The refusal, or the end of the wait for the titrator's silence; then a moment in
         // which a download that should not come would have ended.
         if (outcome == QLatin1String("incompatible"))
-            QTRY_COMPARE_WITH_TIMEOUT(incompatible.count(), 1, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!TitratorManager::tmPtr()->isDownloading(serial), 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(incompatible.count(), 1, outcomeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!TitratorManager::tmPtr()->isDownloading(serial), outcomeWaitMs);
         QTest::qWait(500);
         QCOMPARE(ends(), 0);
         QCOMPARE(incompatible.count(), outcome == QLatin1String("incompatible") ? 1 : 0);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, outcomeWaitMs);
     }
     QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("PRAGMA query_only = 0"));
 

@@ -3,4 +3,4 @@
 // hang reaches it. The waits end as soon as the outcome is there.
 .pragma library
 
-var outcomeMs = 30000
+var outcomeMs = 60000

@@ -3,4 +3,5 @@
 // a passing test nothing.
 #pragma once
 
+// The Qt Quick tests use the same figure (tests/qml/Waits.js).
 constexpr int outcomeWaitMs = 60000;
