@@ -15,6 +15,10 @@ inline int count(const QString &text) { return count(text.constData(), text.size
 // The UTF-16 units that the first `characters` characters of the `size` units at `chars` take;
 // all `size` where there are no more characters than that.
 int unitsOf(const QChar *chars, int size, int characters);
-inline int unitsOf(const QString &text, int characters) { return unitsOf(text.constData(), text.size(), characters); }
+// Every character takes at least one unit: a text of no more units than that is whole.
+inline int unitsOf(const QString &text, int characters)
+{
+    return text.size() <= characters ? text.size() : unitsOf(text.constData(), text.size(), characters);
+}
 
 } // namespace TextCharacters

@@ -26,6 +26,9 @@
 
 namespace {
 
+// How often a check that is asked to stop is interrupted again until it has.
+constexpr unsigned long stopRepeatMs = 20;
+
 // The tables a titrator database must have before it is registered; SQLite
 // compares table names without regard to letter case.
 const char *const requiredTables[] = {"titrationlogtable", "standardisationlogtable",
@@ -140,7 +143,10 @@ HistoryFileModel::~HistoryFileModel()
     if (m_worker) {
         m_check->stop();
         m_worker->requestInterruption();
-        m_worker->wait();
+        // The engine forgets an interruption that comes between two statements: a statement
+        // begun just after it is interrupted again.
+        while (!m_worker->wait(stopRepeatMs))
+            m_check->stop();
         delete m_worker;
     }
 }
