@@ -17,7 +17,8 @@
 
 namespace BoundedColumns {
 
-// The characters (or bytes of a blob) of a short text that a record keeps.
+// The characters (or bytes of a blob) of a short text that a record keeps; characters as SQLite
+// counts them (TextCharacters), so that a text within the bound is never taken for a cut one.
 constexpr int shortTextLength = 256;
 
 // The select list of "SELECT <list> FROM <table> AS <alias>" on the default connection, column
