@@ -727,11 +727,20 @@ Rectangle {
         }
     }
 
+    // Set while a popup of the menu bar (the manual address or the language screen) stands in
+    // the browser's place: it shows the browser again as it was, in the kind, with the search,
+    // the rows and the view the user left. Any other showing opens a set afresh.
+    property bool returning: false
+
     onVisibleChanged: {
-        if (visible) {
-            textInput.text = qsTr("Search") + ls.translatedText
-            titrationClickedCode()
+        if (!visible)
+            return
+        if (returning) {
+            returning = false
+            return
         }
+        textInput.text = qsTr("Search") + ls.translatedText
+        titrationClickedCode()
     }
 
     Connections {
@@ -2470,6 +2479,7 @@ Rectangle {
             aboutScreen.visible = true
         }
         onSettingChosen: {
+            datalog.returning = true
             dataLog.visible = false
             if (entry === "Add IP") {
                 ipAddresspopup.fromscreen = "DataLogs"
