@@ -316,7 +316,7 @@ the lower number first</source>
     <message numerus="yes">
         <source>Are you sure you want to delete %n selected history file(s)?</source>
         <translation>
-            <numerusform>确定要删除所选的 %n 个历史文件吗？</numerusform>
+            <numerusform>删除所选的 %n 个历史文件吗？</numerusform>
         </translation>
     </message>
     <message>

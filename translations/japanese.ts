@@ -317,7 +317,7 @@ the lower number first</source>
     <message numerus="yes">
         <source>Are you sure you want to delete %n selected history file(s)?</source>
         <translation>
-            <numerusform>選択ファイル%n件を削除しますか？</numerusform>
+            <numerusform>選択した%n件を削除しますか？</numerusform>
         </translation>
     </message>
     <message>

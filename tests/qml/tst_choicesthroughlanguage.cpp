@@ -179,7 +179,7 @@ void ChoicesThroughLanguageTest::deleteActsOnTheShownTicks_data()
         << "1 ausgewählte Verlaufsdatei wirklich löschen?";
     QTest::newRow("ticked, then Russian and Japanese")
         << QStringList { "tick DB_A", "tick DB_C", "tick DB_D", "language русский", "language 日本語" }
-        << QStringList { "DB_D", "DB_C", "DB_A" } << "選択ファイル3件を削除しますか？";
+        << QStringList { "DB_D", "DB_C", "DB_A" } << "選択した3件を削除しますか？";
     QTest::newRow("ticked in Russian")
         << QStringList { "language русский", "tick DB_A", "tick DB_B", "tick DB_C", "tick DB_D", "tick DB_C" }
         << QStringList { "DB_D", "DB_B", "DB_A" } << "Удалить 3 выбранных файла истории?";
