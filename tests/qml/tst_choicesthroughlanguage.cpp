@@ -4,7 +4,8 @@
 // On the history file sets screen the sets that show a tick are exactly those that Delete
 // deletes, after a language change, after Home and back and during an import, and the
 // confirmation names how many; the data log browser comes back from a language change in the
-// kind, with the search, the expanded row, the open view and the scroll position it had.
+// kind, with the search, the expanded row, the open view and the scroll position it had, its
+// texts in the new language.
 #include "scenewindow.h"
 
 #include <QCoreApplication>
@@ -337,6 +338,15 @@ void ChoicesThroughLanguageTest::browserKeepsItsState()
     const qreal scrolled = flickable->property("contentY").toReal();
     QVERIFY(scrolled > 0);
 
+    // The titrant pane's headings, which the data service makes from the texts it is handed.
+    const auto paneHeadings = [&] {
+        return evaluate(QStringLiteral("var rows = []; for (var i = 0; i < dm.titrantList.length; ++i)"
+                                       "    rows.push(dm.titrantList[i].heading); rows"))
+            .toStringList();
+    };
+    const QStringList english = paneHeadings();
+    QVERIFY(!english.isEmpty());
+
     chooseLanguage(browser, QStringLiteral("Deutsch"));
     evaluate(QString());
 
@@ -352,6 +362,13 @@ void ChoicesThroughLanguageTest::browserKeepsItsState()
     QCOMPARE(flickable->property("contentY").toReal(), scrolled);
     QCOMPARE(item(QStringLiteral("datalogs"), browser)->property("text").toString(),
              QCoreApplication::translate("DataLog", "Data Logs"));
+    // The pane's rows are made again in the language chosen.
+    const QStringList german = paneHeadings();
+    QCOMPARE(german.size(), english.size());
+    for (int i = 0; i < german.size(); ++i) {
+        if (!english.at(i).trimmed().isEmpty())
+            QVERIFY2(german.at(i) != english.at(i), qPrintable(german.at(i)));
+    }
 
     // The search shown is the one in force: its reset gives the whole kind back.
     QVERIFY(click(item(QStringLiteral("resetbtn"), browser)));
