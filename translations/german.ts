@@ -317,8 +317,8 @@ eingeben, die kleinere zuerst</translation>
     <message numerus="yes">
         <source>Are you sure you want to delete %n selected history file(s)?</source>
         <translation>
-            <numerusform>%n ausgewählte Verlaufsdatei wirklich löschen?</numerusform>
-            <numerusform>%n ausgewählte Verlaufsdateien wirklich löschen?</numerusform>
+            <numerusform>%n ausgewählte Verlaufsdatei löschen?</numerusform>
+            <numerusform>%n ausgewählte Verlaufsdateien löschen?</numerusform>
         </translation>
     </message>
     <message>

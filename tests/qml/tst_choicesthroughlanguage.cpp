@@ -177,7 +177,7 @@ void ChoicesThroughLanguageTest::deleteActsOnTheShownTicks_data()
     // Sets A to D; the list shows the newest (D) first.
     QTest::newRow("ticked, then German")
         << QStringList { "tick DB_B", "language Deutsch" } << QStringList { "DB_B" }
-        << "1 ausgewählte Verlaufsdatei wirklich löschen?";
+        << "1 ausgewählte Verlaufsdatei löschen?";
     QTest::newRow("ticked, then Russian and Japanese")
         << QStringList { "tick DB_A", "tick DB_C", "tick DB_D", "language русский", "language 日本語" }
         << QStringList { "DB_D", "DB_C", "DB_A" } << "選択した3件を削除しますか？";
