@@ -223,14 +223,14 @@ Rectangle {
         titrationValues = log.titrationSetupModel
     }
 
-    // The data service rebuilds a pane's rows from the log's setup records, with the unit
-    // map given, and announces nothing: the pane shows them once its model is assigned again.
-    // The titration, standardisation and MKA tables all have their panes filled here.
     // The last requests of the panes' rows, so that a change of language can have them made
     // again in the new language.
     property var titrationRowsRequest: null
     property var titrantRowsRequest: null
 
+    // The data service rebuilds a pane's rows from the log's setup records, with the unit
+    // map given, and announces nothing: the pane shows them once its model is assigned again.
+    // The titration, standardisation and MKA tables all have their panes filled here.
     function requestTitrationRows(log, units) {
         titrationRowsRequest = { log: log, units: units }
         var titration = log.titrationSetupModel

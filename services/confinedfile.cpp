@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <dirent.h>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -250,7 +250,8 @@ bool writerGone(const ConfinedFile::Writer &writer)
 
 // Nobody else has the open file: no record lock of any process on it (flock and record locks do
 // not see each other), and no other open descriptor anywhere (a write lease is granted only then;
-// it is held until `release` is called, so that nobody opens the file meanwhile without waiting).
+// the caller holds it until the file is gone, so that nobody opens the file meanwhile without
+// waiting for it).
 bool heldByNobody(int fd)
 {
     struct flock probe = {};
