@@ -261,8 +261,7 @@ void TestConfinedFile::wholeWrite()
             QVERIFY(held >= 0);
             QCOMPARE(::flock(held, LOCK_EX), 0);
         } else if (hold == QLatin1String("fcntl")) {
-            // A record lock taken and the descriptor closed: the lock stays with its open file
-            // description, and no descriptor of this process holds the file open.
+            // A record lock, as another program takes one (it sees no flock).
             held = ::open(leftoverName.constData(), O_RDWR | O_CLOEXEC);
             QVERIFY(held >= 0);
             struct flock lock = {};
