@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Clock;
 class QThread;
 
@@ -65,7 +67,8 @@ public:
     // How a registration ended.
     enum class Registration {
         Added,             // a new row
-        AlreadyRegistered, // the serial has a row for this file: nothing new
+        AlreadyRegistered, // a row names this file, or its registration is under way:
+                           // nothing new
         Refused,           // the file is no usable titrator database, or lies
                            // outside the serial's folder
         NotStored,         // the local database could not be read or written,
@@ -84,6 +87,10 @@ public:
     void registerHistoryFileLater(const QString &serialNo, const QString &fileName);
     // The same; true only when a row was added.
     bool addHistoryFile(QString serialNo, QString fileName);
+
+    // For tests: called on the checking thread as each check of a file begins, with its path,
+    // so that a test can hold the check there. Empty: nothing is called.
+    static void setCheckStartHook(std::function<void(const QString &path)> hook);
 
 signals:
     void valueChanged();
@@ -121,10 +128,16 @@ private:
     // Safe on any thread: the file is read on a connection of the calling thread.
     static Inspection inspect(const QString &path);
     Registration endRegistration(const Inspection &inspection);
+    // Whether a registration of this path is under way in the program, on any object; the
+    // first one that asks takes the path until it calls release().
+    static bool claim(const QString &path);
+    static void release(const QString &path);
     // Keeps the counts and the name the inspection read.
     void take(const Inspection &inspection);
     bool readFile(const QString &path);
-    bool insertRow();
+    // Added, AlreadyRegistered when a row already names the file (whoever wrote it), or
+    // NotStored.
+    Registration insertRow();
 
     int m_id = 0;
     QString m_serialNo;
