@@ -20,10 +20,15 @@ Rectangle {
     property var insertArray: []
     property bool isChecked: false
     property bool isImportCompleted: false
-    // The titrator whose import runs, from the Import click to its outcome; null when none. The
-    // screen stays in use meanwhile, so the user may leave it or open another titrator: the
-    // outcome belongs to this titrator, whichever the screen shows by then.
-    property var importSerial: null
+    // The imports under way, by titrator serial: each from its Import click to the end of its
+    // set's registration, or to the failure that ends it. The screen stays in use meanwhile, so
+    // the user may leave it or open another titrator; each titrator's import is its own: another
+    // titrator's screen shows that titrator's own state and takes its Import, and an outcome
+    // belongs to its titrator, whichever the screen shows by then.
+    property var imports: ({})
+    readonly property bool importRunning: serialNo !== undefined && imports.hasOwnProperty(serialNo)
+    // Set through setSpinner by the row openings.
+    property bool openingSet: false
     property bool isDBVersionIncompatible: false
     property bool isDataLogLoad: false
     property int count: 0
@@ -93,7 +98,7 @@ Rectangle {
     }
 
     function setSpinner(on) {
-        spinnerscreen.visible = on
+        openingSet = on
     }
 
     function rereadList() {
@@ -104,21 +109,60 @@ Rectangle {
         noDisplay = loginfo.titratorInfo.length === 0
     }
 
+    function setImport(serial, running) {
+        var next = {}
+        for (var key in imports) {
+            if (key !== serial)
+                next[key] = true
+        }
+        if (running)
+            next[serial] = true
+        imports = next
+    }
+
+    function isImporting(serial) {
+        return imports.hasOwnProperty(serial)
+    }
+
     function startImport() {
-        if (importSerial !== null)
+        var serial = serialNo
+        if (isImporting(serial))
             return
         isDBVersionIncompatible = false
         isImportCompleted = false
-        importSerial = serialNo
-        setSpinner(true)
-        titratorManager.downloadDatabase(serialNo, databaseVersion)
-        importTimeout.start()
+        setImport(serial, true)
+        titratorManager.downloadDatabase(serial, databaseVersion)
+        // No download started: a version this program does not read, or a titrator the registry
+        // has not met in this run.
+        if (isDBVersionIncompatible) {
+            endImport(serial)
+            showOutcome(serial, qsTr("Warning"), qsTr("History File Version is Incompatible"))
+        } else if (isImporting(serial) && !titratorManager.isDownloading(serial)) {
+            importFailed(serial)
+        }
     }
 
-    function endImport() {
-        importSerial = null
-        importTimeout.stop()
-        setSpinner(false)
+    function endImport(serial) {
+        setImport(serial, false)
+    }
+
+    // The titrator's answer failed the import: the titrator is said not connected.
+    function importFailed(serial) {
+        endImport(serial)
+        if (serial === serialNo)
+            titratorImage.source = "./assets/Lanthor_Titrator_NotConnected.png"
+        titratormodel.setConnectionStatus(serial, "Not Connected")
+        showOutcome(serial, qsTr("Warning"), qsTr("Titrator is Not Connected"))
+        if (serial === serialNo)
+            showNoSetsPanel()
+    }
+
+    // An outcome shown over its own titrator's screen says what happened; shown anywhere else it
+    // names the titrator as well.
+    function showOutcome(serial, title, message) {
+        if (!(mainlog.visible && serial === serialNo))
+            message += "\n" + qsTr("Titrator: %1").arg(serial)
+        warningPopup.display(title, message)
     }
 
     // The file name of a set: the last part of its path.
@@ -188,58 +232,69 @@ Rectangle {
         }
 
         // The outcome of an import changes what the screen shows only while it shows that
-        // titrator, and never brings the screen back when the user has gone elsewhere.
+        // titrator, and never brings the screen back when the user has gone elsewhere. The
+        // download has arrived; the import goes on until its set is registered.
         function onTitratorDatabaseDownloaded(serialNumber) {
-            if (importSerial === null || serialNumber !== importSerial)
+            if (!isImporting(serialNumber))
                 return
             isImportCompleted = true
-            endImport()
             if (serialNumber === serialNo)
                 titratorImage.source = "./assets/Lanthor_Titrator_OK.png"
             titratormodel.setConnectionStatus(serialNumber, "Connected")
             titratormodel.serial = serialNumber
-            rereadList()
-            showNoSetsPanel()
         }
 
-        // The download stopped before it would fill the disk, or the disk ran out of room: the
-        // import failed, and the titrator is as it was.
+        // The titrator answered but the program could not store the body (no room, a folder, a
+        // write, a sync or a rename refused): the import failed, and the titrator is as it was.
         function onTitratorDatabaseNotStored(serialNumber) {
-            if (importSerial === null || serialNumber !== importSerial)
+            if (!isImporting(serialNumber))
                 return
-            endImport()
-            showNoSetsPanel()
-            warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
+            endImport(serialNumber)
+            if (serialNumber === serialNo)
+                showNoSetsPanel()
+            showOutcome(serialNumber, qsTr("Import"), qsTr("History file not saved"))
+        }
+
+        function onTitratorDatabaseFailed(serialNumber) {
+            if (isImporting(serialNumber))
+                importFailed(serialNumber)
         }
     }
 
     Connections {
         target: dm
 
-        function onNewDatabaseAdded() {
-            rereadList()
-            showNoSetsPanel()
-            setSpinner(false)
+        // The registration of a download ends its titrator's import.
+        function onNewDatabaseAdded(serialNumber) {
+            endImport(serialNumber)
+            if (serialNumber === serialNo) {
+                rereadList()
+                showNoSetsPanel()
+            }
         }
 
         // The set was registered before: nothing new.
-        function onNewDatabaseNotAdded() {
-            warningPopup.display(qsTr("Import"), qsTr("No new data available"))
+        function onNewDatabaseNotAdded(serialNumber) {
+            endImport(serialNumber)
+            showOutcome(serialNumber, qsTr("Import"), qsTr("No new data available"))
         }
 
         // The titrator sent something that is no usable history file.
-        function onNewDatabaseRefused() {
-            warningPopup.display(qsTr("Import"), qsTr("History file not usable"))
+        function onNewDatabaseRefused(serialNumber) {
+            endImport(serialNumber)
+            showOutcome(serialNumber, qsTr("Import"), qsTr("History file not usable"))
         }
 
         // The titrator sent a history file of another version.
-        function onNewDatabaseIncompatible() {
-            warningPopup.display(qsTr("Import"), qsTr("History File Version is Incompatible"))
+        function onNewDatabaseIncompatible(serialNumber) {
+            endImport(serialNumber)
+            showOutcome(serialNumber, qsTr("Import"), qsTr("History File Version is Incompatible"))
         }
 
         // The program could not store the set.
-        function onNewDatabaseNotStored() {
-            warningPopup.display(qsTr("Import"), qsTr("History file not saved"))
+        function onNewDatabaseNotStored(serialNumber) {
+            endImport(serialNumber)
+            showOutcome(serialNumber, qsTr("Import"), qsTr("History file not saved"))
         }
 
         // The opened set's file was refused, or its rows could not all be read: the browser
@@ -248,32 +303,6 @@ Rectangle {
             dataLog.visible = false
             mainlog.visible = true
             warningPopup.display(qsTr("Warning"), qsTr("History file not usable"))
-        }
-    }
-
-    Timer {
-        id: importTimeout
-        objectName: "importTimeout"
-        interval: 6000
-        repeat: false
-        onTriggered: {
-            // A large database may still be arriving: its end, or its failure (the download's
-            // own bounds end one that stalls or crawls), decides, not the clock.
-            if (!isDBVersionIncompatible && titratorManager.isDownloading(importSerial)) {
-                importTimeout.start()
-                return
-            }
-            var serial = importSerial
-            endImport()
-            if (isDBVersionIncompatible === true) {
-                warningPopup.display(qsTr("Warning"), qsTr("History File Version is Incompatible"))
-            } else {
-                if (serial === serialNo)
-                    titratorImage.source = "./assets/Lanthor_Titrator_NotConnected.png"
-                titratormodel.setConnectionStatus(serial, "Not Connected")
-                warningPopup.display(qsTr("Warning"), qsTr("Titrator is Not Connected"))
-            }
-            showNoSetsPanel()
         }
     }
 
@@ -702,7 +731,11 @@ Rectangle {
             y: 162
             width: 904
             height: 40
-            text: qsTr("There are no logs to display. Please click Import Button to get logs") + ls.translatedText
+            objectName: "noSetsText"
+            // While the titrator's import runs, what is under way rather than a call to Import.
+            text: (mainlog.importRunning ? qsTr("Importing the history file set...")
+                                         : qsTr("There are no logs to display. Please click Import Button to get logs"))
+                  + ls.translatedText
             color: colors.suvaGreyColor
             font.family: robotoMedium.name
             font.pixelSize: 30
@@ -719,10 +752,11 @@ Rectangle {
         width: 50
         height: 50
         source: "./assets/Images/Spin.gif"
-        visible: false
+        // Turns while the shown titrator's import runs, until its set is registered.
+        visible: mainlog.importRunning || mainlog.openingSet
     }
 
-    // While an import runs (the spinner turns) its button takes no second click; the rest of the
+    // While the shown titrator's import runs its button takes no second click; the rest of the
     // screen, the menu bar and Delete among them, stays in use.
     MouseArea {
         id: mouse1

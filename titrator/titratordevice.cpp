@@ -25,6 +25,7 @@ TitratorDevice::TitratorDevice(const QString &ip, const QByteArray &info,
     , m_ip(ip)
 {
     m_fetcher->setStorageLimits(settings.volumes, settings.databaseSizeLimit);
+    m_fetcher->setStorageCalls(settings.storage);
     m_fetcher->setProgressFloor(settings.downloadFloorBytesPerSecond, settings.downloadFloorWindowMs);
     const int nul = info.indexOf('\0');
     const QByteArray text = nul < 0 ? info : info.left(nul);
@@ -136,14 +137,16 @@ void TitratorDevice::handleDatabase(bool success)
 {
     if (m_downloadsPending > 0)
         --m_downloadsPending;
-    // The titrator answered; it was the disk that could not take the body.
-    if (!success && m_fetcher->lackedRoom()) {
+    // The titrator answered; it was the disk that could not take the body: the titrator stays
+    // as it was.
+    if (!success && m_fetcher->notStored()) {
         emit titratorDbNotStored();
         return;
     }
     if (!success) {
         emit titratorAccessError();
         setOnline(false);
+        emit titratorDbFailed();
         return;
     }
     m_answered = true;

@@ -87,9 +87,11 @@ signals:
     void titratorAccessError();
     void titratorDbUpdated();
     void titratorDbDownloaded();
-    // A download stopped before it filled the disk or passed the size no titrator's
-    // database reaches, or the disk ran out of room under it; its file is removed.
+    // A download whose body this program could not store (no room, or a folder, write, sync
+    // or rename refused); its file is removed.
     void titratorDbNotStored();
+    // A download failed by the titrator's answer; its file is removed.
+    void titratorDbFailed();
     void newInfoAvailable();
     void onReady();
     void serialAdded(QString serial);

@@ -3,10 +3,12 @@
 // a request can never be finished with another request's reply.
 #include "titratorfetcher.h"
 
+#include "downloadstorage.h"
 #include "systemvolumeprobe.h"
 #include "titratoraddress.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -14,11 +16,13 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,37 +53,46 @@ bool isPlainFile(const QString &path)
     return info.isFile() && !info.isSymLink();
 }
 
-// Gives the file `from` the name `to` unless `to` exists: the check and the
-// rename are one step, so a file that appears meanwhile is never replaced.
-bool renameWithoutReplacing(const QString &from, const QString &to)
+// What the worker that commits a body found.
+struct CommitResult
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without that rename: a hard link fails as well when the
-    // name is taken.
-    if (::link(source.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(source.constData());
-    return true;
-}
+    bool stored = false;
+    // The name was taken meanwhile by a plain file, which is kept as it is.
+    bool keptExisting = false;
+    int error = 0;
+};
 
-// Writes a folder's entries to the disk, so that a name just given in it is kept through a
-// crash or a power cut. False with errno set when it cannot be; a file system that has nothing
-// to sync for folders says so with EINVAL, which is no failure.
-bool syncFolder(const QString &path)
+// The last steps of a complete body on the disk: its bytes synced, its size checked, its final
+// name given without replacing anything, and that name (and the folder's own name when the
+// download made the folder) synced. On a failure after the rename the file is removed again.
+CommitResult commitBody(const DownloadStorage *storage, int descriptor, const QString &temporary,
+                        const QString &target, const QString &folder, bool madeFolder, qint64 written)
 {
-    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
-    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
-    const int error = errno;
-    ::close(folder);
-    errno = error;
-    return synced;
+    CommitResult result;
+    if (storage->syncFile(descriptor) != 0) {
+        result.error = errno;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || status.st_size != written) {
+        // Changed under the download by something else.
+        result.error = errno;
+        return result;
+    }
+    if (storage->renameWithoutReplacing(QFile::encodeName(temporary), QFile::encodeName(target)) != 0) {
+        result.error = errno;
+        // A file of that name appeared during the transfer: it stays as it is.
+        result.keptExisting = isPlainFile(target);
+        return result;
+    }
+    if (storage->syncFolder(QFile::encodeName(folder)) != 0
+        || (madeFolder && storage->syncFolder(QFile::encodeName(QFileInfo(folder).absolutePath())) != 0)) {
+        result.error = errno;
+        ::unlink(QFile::encodeName(target).constData());
+        return result;
+    }
+    result.stored = true;
+    return result;
 }
 
 } // namespace
@@ -108,8 +121,15 @@ TitratorFetcher::TitratorFetcher(const QString &ip, int timeout, quint16 port, Q
 TitratorFetcher::~TitratorFetcher()
 {
     m_queue.clear();
+    if (m_commit) {
+        // Its file is in use on the worker until it ends; a sync is bounded by the disk.
+        disconnect(m_commit, nullptr, this, nullptr);
+        m_commit->wait();
+        delete m_commit;
+        m_commit = nullptr;
+    }
     releaseReply(true);
-    m_file.reset();
+    discardTemporaryFile();
 }
 
 void TitratorFetcher::setIp(const QString &ip)
@@ -133,6 +153,11 @@ void TitratorFetcher::setStorageLimits(const VolumeProbe *volumes, qint64 sizeLi
 {
     m_volumes = volumes;
     m_sizeLimit = sizeLimit;
+}
+
+void TitratorFetcher::setStorageCalls(const DownloadStorage *storage)
+{
+    m_storage = storage;
 }
 
 void TitratorFetcher::setProgressFloor(qint64 bytesPerSecond, int windowMs)
@@ -168,15 +193,18 @@ void TitratorFetcher::startNext()
         return;
     m_current = m_queue.dequeue();
     m_active = true;
+    if (m_current.kind == Kind::Database)
+        removeLeftovers();
     m_body.clear();
     m_file.reset();
+    m_fileNamed = false;
     m_filePath.clear();
     m_madeFolder = false;
     m_written = 0;
     m_keepExisting = false;
     m_checkedUpTo = -1;
     m_room = 0;
-    m_lackedRoom = false;
+    m_notStored = false;
 
     if (!m_baseUrl.isValid()) {
         // Not a dotted-decimal IPv4 address: nothing is sent, and the request
@@ -215,7 +243,7 @@ void TitratorFetcher::startNext()
 // on its own, and this bounds a peer that sends just often enough to pass it.
 void TitratorFetcher::weighProgress()
 {
-    if (!m_active || m_current.kind != Kind::Database || m_progress.empty()) {
+    if (!m_active || m_commit || m_current.kind != Kind::Database || m_progress.empty()) {
         m_progressTimer.stop();
         return;
     }
@@ -299,7 +327,8 @@ bool TitratorFetcher::writeBody(const QByteArray &bytes)
         const qint64 piece = qMin<qint64>(bytes.size() - at, WritePieceBytes);
         if (!roomFor(piece))
             return false;
-        const ssize_t written = ::write(m_file->handle(), bytes.constData() + at, size_t(piece));
+        const DownloadStorage *storage = m_storage ? m_storage : DownloadStorage::system();
+        const ssize_t written = storage->write(m_file->handle(), bytes.constData() + at, size_t(piece));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -323,25 +352,22 @@ bool TitratorFetcher::readFreeSpace(qint64 *margin, qint64 *available) const
     return true;
 }
 
-// The disk, not the titrator, failed the download when it is full, or when another program has
-// taken the margin since the last check.
+// The titrator answered: whatever the folder, the write, the sync or the rename of its body met
+// (a read-only folder, a permission, an I/O error, a full disk, a quota), the disk failed the
+// download, not the titrator.
 void TitratorFetcher::noteStorageFailure(int error)
 {
-    if (error == ENOSPC || error == EDQUOT) {
-        m_lackedRoom = true;
-        return;
-    }
-    qint64 margin = 0;
-    qint64 available = 0;
-    if (readFreeSpace(&margin, &available) && available < margin)
-        m_lackedRoom = true;
+    m_notStored = true;
+    qDebug().noquote() << QStringLiteral("Download of %1 not stored: %2")
+                              .arg(m_filePath.isEmpty() ? m_current.dir.path() : m_filePath,
+                                   QString::fromLocal8Bit(std::strerror(error)));
 }
 
 bool TitratorFetcher::roomFor(qint64 bytes)
 {
     const qint64 size = m_written + bytes;
     if (m_sizeLimit >= 0 && size > m_sizeLimit) {
-        m_lackedRoom = true;
+        m_notStored = true;
         return false;
     }
     if (size > m_checkedUpTo) {
@@ -360,7 +386,7 @@ bool TitratorFetcher::roomFor(qint64 bytes)
         m_checkedUpTo = qMin(m_room, m_written + step);
     }
     if (size > m_room) {
-        m_lackedRoom = true;
+        m_notStored = true;
         return false;
     }
     return true;
@@ -398,35 +424,86 @@ bool TitratorFetcher::openDatabaseFile()
     return true;
 }
 
-bool TitratorFetcher::commitDatabaseFile()
+void TitratorFetcher::commitDatabaseFile(const QDateTime &modified)
 {
-    if (::fsync(m_file->handle()) != 0) {
-        noteStorageFailure(errno);
-        return false;
-    }
+    auto result = std::make_shared<CommitResult>();
+    const DownloadStorage *storage = m_storage ? m_storage : DownloadStorage::system();
+    const int descriptor = m_file->handle();
     const QString temporary = m_file->fileName();
-    m_file->close();
-    if (QFileInfo(temporary).size() != m_written)
-        return false;
-    if (!renameWithoutReplacing(temporary, m_filePath)) {
-        const int error = errno;
-        // A file of that name appeared during the transfer: it stays as it is.
-        if (isPlainFile(m_filePath)) {
-            m_keepExisting = true;
-            return true;
-        }
-        noteStorageFailure(error);
-        return false;
-    }
-    m_file->setAutoRemove(false);
-    // The set is registered only once its name is on the disk, and the folder's own name too
-    // when the download made it.
+    m_fileNamed = true;
+    const QString target = m_filePath;
     const QString folder = m_current.dir.absolutePath();
-    if (syncFolder(folder) && (!m_madeFolder || syncFolder(QFileInfo(folder).absolutePath())))
-        return true;
-    noteStorageFailure(errno);
-    ::unlink(QFile::encodeName(m_filePath).constData());
-    return false;
+    const bool madeFolder = m_madeFolder;
+    const qint64 written = m_written;
+    m_commit = QThread::create([=] {
+        *result = commitBody(storage, descriptor, temporary, target, folder, madeFolder, written);
+    });
+    // finished() comes from the worker's thread: the end runs queued on this object's.
+    connect(m_commit, &QThread::finished, this, [this, result, modified] {
+        m_commit->wait();
+        delete m_commit;
+        m_commit = nullptr;
+        finishCommit(result->stored, result->keptExisting, result->error, modified);
+    });
+    m_commit->start();
+}
+
+void TitratorFetcher::finishCommit(bool stored, bool keptExisting, int error, const QDateTime &modified)
+{
+    if (stored)
+        m_file->setAutoRemove(false);
+    if (keptExisting) {
+        m_keepExisting = true;
+        m_databaseFile = m_filePath;
+        m_lastModified = m_fileModified;
+        complete(true);
+        return;
+    }
+    if (!stored) {
+        noteStorageFailure(error);
+        complete(false);
+        return;
+    }
+    m_databaseFile = m_filePath;
+    m_lastModified = modified;
+    complete(true);
+}
+
+void TitratorFetcher::discardTemporaryFile()
+{
+    if (!m_file)
+        return;
+    // A temporary file is given a name in its folder only for its rename (until then it may have
+    // none, and goes with its descriptor).
+    if (m_fileNamed && m_file->autoRemove()) {
+        struct stat status {};
+        const bool known = m_file->isOpen() && ::fstat(m_file->handle(), &status) == 0;
+        const QString name = m_file->fileName();
+        m_file->setAutoRemove(false);
+        if (!m_file->remove() && known && QFileInfo(name).isFile()) {
+            // Its bytes at least are given back at once.
+            QFile::resize(name, 0);
+            m_leftovers.append({QFile::encodeName(name), quint64(status.st_dev), quint64(status.st_ino)});
+        }
+    }
+    m_file.reset();
+    m_fileNamed = false;
+}
+
+void TitratorFetcher::removeLeftovers()
+{
+    QList<Leftover> kept;
+    for (const Leftover &leftover : qAsConst(m_leftovers)) {
+        struct stat status {};
+        if (::lstat(leftover.path.constData(), &status) != 0)
+            continue; // gone
+        // Another file that took the name since is not this program's to remove.
+        if (quint64(status.st_dev) != leftover.device || quint64(status.st_ino) != leftover.inode)
+            continue;
+        if (::unlink(leftover.path.constData()) != 0)
+            kept.append(leftover);
+    }
+    m_leftovers = kept;
 }
 
 // The file of this modification time is already here: the body is not read
@@ -485,26 +562,19 @@ void TitratorFetcher::handleFetch()
     if (stored && length.isValid() && length.toLongLong() != m_written)
         stored = false;
     releaseReply(false);
-    if (stored)
-        stored = commitDatabaseFile();
     if (!stored) {
         complete(false);
         return;
     }
-    if (m_keepExisting) {
-        m_databaseFile = m_filePath;
-        m_lastModified = m_fileModified;
-        complete(true);
-        return;
-    }
-    m_databaseFile = m_filePath;
-    m_lastModified = modified;
-    complete(true);
+    // The request stays in flight until the worker has committed the body: no time-out or
+    // progress weighing ends it meanwhile.
+    m_progressTimer.stop();
+    commitDatabaseFile(modified);
 }
 
 void TitratorFetcher::handleTimeout()
 {
-    if (!m_active)
+    if (!m_active || m_commit)
         return;
     fail();
 }
@@ -539,7 +609,7 @@ void TitratorFetcher::complete(bool successful)
     m_progressTimer.stop();
     m_progress.clear();
     m_active = false;
-    m_file.reset(); // an uncommitted temporary file is removed; the target is never touched
+    discardTemporaryFile(); // the target is never touched
     m_body.clear();
     Completion done = std::move(m_current.done);
     m_current = Request();
@@ -547,6 +617,6 @@ void TitratorFetcher::complete(bool successful)
         done(successful);
     emit finished(successful);
     // Told only to the request's own completion function and finished() handlers.
-    m_lackedRoom = false;
+    m_notStored = false;
     startNext();
 }

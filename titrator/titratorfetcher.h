@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -17,9 +18,11 @@
 #include <memory>
 #include <utility>
 
+class DownloadStorage;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
+class QThread;
 class VolumeProbe;
 
 class TitratorFetcher : public QObject
@@ -56,11 +59,11 @@ public:
     // Bounds of a database download: where the free space of its file system is read (null:
     // the machine's own volumes) and the largest body taken. A download that would pass
     // `sizeLimit`, or leave its file system with less than FreeSpaceMarginPercent of its size
-    // free, stops before it writes that much and fails with its file removed; lackedRoom()
-    // then tells so, as it does when a write fails for want of room (the file system is full,
-    // or a write fails while another program has taken the margin). Without a call: the
-    // machine's volumes and no size limit.
+    // free, stops before it writes that much and fails with its file removed; notStored()
+    // then tells so. Without a call: the machine's volumes and no size limit.
     void setStorageLimits(const VolumeProbe *volumes, qint64 sizeLimit);
+    // The calls that store the body (null: the machine's own); see DownloadStorage.
+    void setStorageCalls(const DownloadStorage *storage);
     // Least progress of a database download: a download whose body brought less than
     // bytesPerSecond on average over the last windowMs fails, its file removed. Weighed every
     // windowMs / ProgressChecksPerWindow, so a peer is cut off at most that much later than
@@ -79,7 +82,9 @@ public:
     // stored as the titrator holds it, never inflated here (so a small coded
     // answer cannot take memory or disk out of proportion); a coded body is
     // no database and the import's check refuses it like any other. The new
-    // file's folder is synced before the request succeeds.
+    // file's folder is synced before the request succeeds. The body's last steps on the disk
+    // (its sync, its rename and the folder's sync) run on a worker thread: they may take long
+    // on a large body, and the request ends when they have.
     void fetchDatabase(const QDir &dir, Completion done = Completion());
 
     QByteArray data() const { return m_data; }
@@ -89,10 +94,11 @@ public:
     // No request in flight or waiting.
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
 
-    // Whether the request ending now is a download stopped for want of room (see
-    // setStorageLimits); read in its completion function or a finished() handler, false
-    // anywhere else.
-    bool lackedRoom() const { return m_lackedRoom; }
+    // Whether the request ending now is a download whose body this program could not store:
+    // no room for it (see setStorageLimits), or a folder, write, sync or rename of its file
+    // refused. The titrator answered; the failure is the disk's. Read in its completion
+    // function or a finished() handler, false anywhere else.
+    bool notStored() const { return m_notStored; }
 
     // The one network access manager of all fetchers of the GUI thread:
     // one network thread for the program, however many titrators it knows.
@@ -126,20 +132,26 @@ private:
     // Prepares the temporary file of the download; false when it cannot be.
     // Sets m_keepExisting instead when the target file already exists.
     bool openDatabaseFile();
-    // Moves the complete temporary file to its name, which must not exist yet.
-    bool commitDatabaseFile();
+    // Syncs the complete temporary file and moves it to its name, which must not exist yet,
+    // on a worker thread; the request ends in finishCommit().
+    void commitDatabaseFile(const QDateTime &modified);
+    void finishCommit(bool stored, bool keptExisting, int error, const QDateTime &modified);
     // Whether `bytes` more of the body may be written (see setStorageLimits); sets
-    // m_lackedRoom when not.
+    // m_notStored when not.
     bool roomFor(qint64 bytes);
     // Writes a piece of the body; false when it was not written or there is no room for it.
     bool writeBody(const QByteArray &bytes);
-    // After a failed write, rename or sync with this errno: sets m_lackedRoom when the file
-    // system is full or the margin is gone.
+    // After a folder, write, sync or rename of the body's file failed with this errno.
     void noteStorageFailure(int error);
     // The margin of the download's file system and the bytes free on it, or false when it
     // tells nothing of its space.
     bool readFreeSpace(qint64 *margin, qint64 *available) const;
     void keepExistingFile();
+    // Removes the temporary file of a download that did not get its name; one that cannot be
+    // removed now (its folder made read-only meanwhile) is emptied and removed at the next
+    // download, if it is still the same file.
+    void discardTemporaryFile();
+    void removeLeftovers();
 
     QTimer m_timer;
     int m_timeout;
@@ -160,17 +172,29 @@ private:
 
     QByteArray m_body;
     std::unique_ptr<QTemporaryFile> m_file;
+    // Whether the temporary file has been given its name in the folder.
+    bool m_fileNamed = false;
     QString m_filePath;
     // Whether the download made the titrator's folder, whose own entry is then synced too.
     bool m_madeFolder = false;
     qint64 m_written = 0;
     bool m_keepExisting = false;
     const VolumeProbe *m_volumes = nullptr;
+    const DownloadStorage *m_storage = nullptr;
+    // The worker that commits the body, while it runs.
+    QThread *m_commit = nullptr;
     qint64 m_sizeLimit = -1;
     // Up to this size of the body no free space is read again; beyond m_room nothing is written.
     qint64 m_checkedUpTo = -1;
     qint64 m_room = 0;
-    bool m_lackedRoom = false;
+    bool m_notStored = false;
+    struct Leftover
+    {
+        QByteArray path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    QList<Leftover> m_leftovers;
     QDateTime m_fileModified;
 
     QByteArray m_data;

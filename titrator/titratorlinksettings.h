@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class DownloadStorage;
 class VolumeProbe;
 
 struct TitratorLinkSettings
@@ -39,6 +40,8 @@ struct TitratorLinkSettings
     // Where a download reads the free space left beside its file; null: the machine's own
     // volumes.
     const VolumeProbe *volumes = nullptr;
+    // The calls that store a downloaded body; null: the machine's own.
+    const DownloadStorage *storage = nullptr;
 
     // AppLocalDataLocation + "/DBFolder".
     static QString defaultDbFolder();

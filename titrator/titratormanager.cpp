@@ -192,6 +192,10 @@ void TitratorManager::addTitrator(TitratorDevice *newTitrator)
         if (!newTitrator->serial().isEmpty() && m_titrators.value(newTitrator->serial()) == newTitrator)
             emit titratorDatabaseNotStored(newTitrator->serial());
     });
+    connect(newTitrator, &TitratorDevice::titratorDbFailed, this, [this, newTitrator] {
+        if (!newTitrator->serial().isEmpty() && m_titrators.value(newTitrator->serial()) == newTitrator)
+            emit titratorDatabaseFailed(newTitrator->serial());
+    });
     newTitrator->update();
 }
 

@@ -47,10 +47,13 @@ public:
 signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);
-    // The download of the serial's database stopped before it would fill the disk (or pass
-    // the size no titrator's database reaches), or the disk ran out of room under it: no
-    // file, nothing to register; the titrator stays online.
+    // The serial's database arrived but this program could not store it: no room (or past
+    // the size no titrator's database reaches), or a folder, write, sync or rename refused.
+    // No file, nothing to register; the titrator stays as it was.
     void titratorDatabaseNotStored(QString serialNumber);
+    // The download of the serial's database failed by the titrator's answer (the network, an
+    // HTTP status, a body cut short or too slow): no file; the titrator is said offline.
+    void titratorDatabaseFailed(QString serialNumber);
     void refreshComplete();
     void titratorNotFound();
     void incompatibleDBVersion();

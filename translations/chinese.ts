@@ -287,6 +287,14 @@ the lower number first</source>
         <source>History file not saved</source>
         <translation>历史文件保存失败</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>滴定仪：%1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>正在导入历史文件集...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

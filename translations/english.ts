@@ -288,6 +288,14 @@ the lower number first</translation>
         <source>History file not saved</source>
         <translation>History file not saved</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titrator: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Importing the history file set...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

@@ -288,6 +288,14 @@ affichés, le plus petit d&apos;abord</translation>
         <source>History file not saved</source>
         <translation>Historique non enregistré</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titrateur : %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Importation du jeu d&apos;historique...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

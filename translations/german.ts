@@ -288,6 +288,14 @@ eingeben, die kleinere zuerst</translation>
         <source>History file not saved</source>
         <translation>Verlaufsdatei nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titrator: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Verlaufsdateisatz wird importiert...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

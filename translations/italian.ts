@@ -288,6 +288,14 @@ prima il minore</translation>
         <source>History file not saved</source>
         <translation>File storico non salvato</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titolatore: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Importazione del set di file storici...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

@@ -288,6 +288,14 @@ the lower number first</source>
         <source>History file not saved</source>
         <translation>履歴ファイルの保存に失敗</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>滴定装置: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>履歴ファイルセットをインポート中...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

@@ -288,6 +288,14 @@ the lower number first</source>
         <source>History file not saved</source>
         <translation>기록 파일 저장 실패</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>적정기: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>기록 파일 세트를 가져오는 중...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

@@ -288,6 +288,14 @@ exibidos, o menor primeiro</translation>
         <source>History file not saved</source>
         <translation>Arquivo histórico não salvo</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titulador: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Importando o arquivo histórico...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

@@ -288,6 +288,14 @@ the lower number first</source>
         <source>History file not saved</source>
         <translation>Файл истории не сохранён</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Титратор: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Импорт файла истории...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

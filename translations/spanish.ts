@@ -288,6 +288,14 @@ mostrados, el menor primero</translation>
         <source>History file not saved</source>
         <translation>Archivo histórico no guardado</translation>
     </message>
+    <message>
+        <source>Titrator: %1</source>
+        <translation>Titulador: %1</translation>
+    </message>
+    <message>
+        <source>Importing the history file set...</source>
+        <translation>Importando el archivo histórico...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenMenuBar</name>

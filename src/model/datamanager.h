@@ -196,16 +196,17 @@ signals:
     void pointsChanged();
     void errorPopup();
     void titratorListUpdated();
-    void newDatabaseAdded();
-    // The downloaded file was already registered: nothing new.
-    void newDatabaseNotAdded();
+    // How the registration of a titrator's download ended; each names the titrator's serial.
+    void newDatabaseAdded(QString serialNumber);
+    // The downloaded file was already registered (or its registration is under way): nothing new.
+    void newDatabaseNotAdded(QString serialNumber);
     // The titrator sent no usable history file; nothing was registered.
-    void newDatabaseRefused();
+    void newDatabaseRefused(QString serialNumber);
     // The set could not be stored in the local database.
-    void newDatabaseNotStored();
+    void newDatabaseNotStored(QString serialNumber);
     // The titrator sent a history file of another version (a table read by position has
     // other columns there); nothing was registered.
-    void newDatabaseIncompatible();
+    void newDatabaseIncompatible(QString serialNumber);
     // The opened set is no usable history file: its file was refused at opening (nothing of
     // it is shown), a read of its rows failed while it loaded (a value past the size bound, a
     // damaged file, a statement its tables cannot run; the rows before it stay listed), or a

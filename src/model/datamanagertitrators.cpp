@@ -104,23 +104,24 @@ void DataManager::updateDatabaseLogFiles(QString serial)
         return;
     // The file is read whole on a worker thread; the window goes on meanwhile.
     auto *record = new HistoryFileModel(this);
-    connect(record, &HistoryFileModel::registrationEnded, this, [this, record](HistoryFileModel::Registration ended) {
+    connect(record, &HistoryFileModel::registrationEnded, this,
+            [this, record, serial](HistoryFileModel::Registration ended) {
         record->deleteLater();
         switch (ended) {
         case HistoryFileModel::Registration::Added:
-            emit newDatabaseAdded();
+            emit newDatabaseAdded(serial);
             break;
         case HistoryFileModel::Registration::AlreadyRegistered:
-            emit newDatabaseNotAdded();
+            emit newDatabaseNotAdded(serial);
             break;
         case HistoryFileModel::Registration::Refused:
-            emit newDatabaseRefused();
+            emit newDatabaseRefused(serial);
             break;
         case HistoryFileModel::Registration::Incompatible:
-            emit newDatabaseIncompatible();
+            emit newDatabaseIncompatible(serial);
             break;
         case HistoryFileModel::Registration::NotStored:
-            emit newDatabaseNotStored();
+            emit newDatabaseNotStored(serial);
             break;
         }
     });

@@ -11,6 +11,7 @@
 #include "scopeddefaultdatabase.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -54,6 +55,8 @@ private slots:
     void registrationCountsLogs();
     void registrationLeavesFileAndDefaultConnection();
     void sameFileRegisteredOnce();
+    void secondRegistrationWhileTheCheckRuns_data();
+    void secondRegistrationWhileTheCheckRuns();
     void registrationOutcomes_data();
     void registrationOutcomes();
     void quitDuringTheCheckOfAnImport_data();
@@ -201,6 +204,78 @@ void HistoryFilesTest::sameFileRegisteredOnce()
 // How a registration ends, what it records and whether the file stays. A file
 // refused as no titrator database is removed from its titrator's folder unless
 // a row names it; files elsewhere are never removed.
+// The registry holds one row per file, whoever asks and whenever: a second registration of a
+// file whose check is under way (held here on its thread) ends as nothing new and never reads
+// or removes the file, and a row that another caller wrote meanwhile is not doubled.
+void HistoryFilesTest::secondRegistrationWhileTheCheckRuns_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("firstEnds"); // HistoryFileModel::Registration
+
+    QTest::newRow("a second registration on a worker") << "later" << int(HistoryFileModel::Registration::Added);
+    QTest::newRow("a second registration on the calling thread") << "now" << int(HistoryFileModel::Registration::Added);
+    QTest::newRow("a row written meanwhile by another caller") << "row" << int(HistoryFileModel::Registration::AlreadyRegistered);
+}
+
+void HistoryFilesTest::secondRegistrationWhileTheCheckRuns()
+{
+    QFETCH(QString, second);
+    QFETCH(int, firstEnds);
+    using Registration = HistoryFileModel::Registration;
+
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
+    const QByteArray digest = HistoryFileFixture::digestOf(path);
+    QSemaphore entered;
+    QSemaphore gate;
+    HistoryFileModel::setCheckStartHook([&](const QString &) {
+        entered.release();
+        gate.acquire();
+    });
+    const auto unhook = qScopeGuard([&] {
+        gate.release(16);
+        HistoryFileModel::setCheckStartHook({});
+    });
+
+    HistoryFileModel first;
+    QList<Registration> firstEnded;
+    connect(&first, &HistoryFileModel::registrationEnded, this, [&](Registration ended) { firstEnded << ended; });
+    first.registerHistoryFileLater(serialA, path);
+    QVERIFY(entered.tryAcquire(1, 30000));
+
+    if (second == QLatin1String("later")) {
+        HistoryFileModel again;
+        QList<Registration> ended;
+        connect(&again, &HistoryFileModel::registrationEnded, this, [&](Registration outcome) { ended << outcome; });
+        again.registerHistoryFileLater(serialA, path);
+        QTRY_COMPARE_WITH_TIMEOUT(ended, QList<Registration>{Registration::AlreadyRegistered}, 30000);
+    } else if (second == QLatin1String("now")) {
+        HistoryFileModel again;
+        QCOMPARE(again.registerHistoryFile(serialA, path), Registration::AlreadyRegistered);
+    } else {
+        QSqlQuery query(LocalDatabase::database());
+        query.prepare(QStringLiteral("INSERT INTO historyFileTable(serialNo, historyFileName) VALUES(:serial, :path)"));
+        query.bindValue(QStringLiteral(":serial"), serialA);
+        query.bindValue(QStringLiteral(":path"), path);
+        QVERIFY(query.exec());
+    }
+    // Nothing checked it a second time: the first check alone is under way.
+    QVERIFY(!entered.tryAcquire(1, 0));
+    QCOMPARE(HistoryFileFixture::digestOf(path), digest);
+
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(firstEnded.size(), 1, 30000);
+    QCOMPARE(firstEnded.first(), Registration(firstEnds));
+    QCOMPARE(historyRowsOf(serialA).size(), 1);
+    QVERIFY(QFile::exists(path));
+
+    // The file's claim is released with its registration: asked again, the row decides.
+    HistoryFileModel::setCheckStartHook({});
+    HistoryFileModel later;
+    QCOMPARE(later.registerHistoryFile(serialA, path), Registration::AlreadyRegistered);
+    QCOMPARE(historyRowsOf(serialA).size(), 1);
+}
+
 void HistoryFilesTest::registrationOutcomes_data()
 {
     using Registration = HistoryFileModel::Registration;

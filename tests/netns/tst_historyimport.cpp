@@ -11,11 +11,13 @@
 #include "localdatabase.h"
 #include "loginfo.h"
 #include "outcomewait.h"
+#include "titratordevice.h"
 #include "titratormanager.h"
 #include "titratormodel.h"
 #include "titratornet.h"
 
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,6 +28,21 @@
 namespace {
 
 const QString serial = QStringLiteral("K450-E2E");
+// A second titrator, at the fixed address.
+const QString secondSerial = QStringLiteral("K450-E2F");
+
+QDateTime httpTime(const QString &text)
+{
+    QDateTime time = QLocale::c().toDateTime(text, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+QString downloadPathOf(const QString &serialNumber, const QString &lastModified)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/DBFolder/")
+        + serialNumber + QStringLiteral("/DB_") + QString::number(httpTime(lastModified).toSecsSinceEpoch());
+}
 
 } // namespace
 
@@ -40,6 +57,9 @@ private slots:
     void importRegistersServedDatabase();
     void importOutcomes_data();
     void importOutcomes();
+    void secondImportWhileTheCheckRuns();
+    void twoTitratorsImportAtOnce_data();
+    void twoTitratorsImportAtOnce();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
@@ -294,6 +314,181 @@ void HistoryImportTest::importOutcomes()
         QVERIFY2(!name.contains(QStringLiteral(".part")), qPrintable(name));
     if (outcome == QLatin1String("none"))
         m_fake.setTitrators({servedTitrator(m_served, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"))});
+}
+
+int rowsNaming(const QString &path)
+{
+    QSqlQuery query(LocalDatabase::database());
+    query.prepare(QStringLiteral("SELECT count(*) FROM historyFileTable WHERE historyFileName = :path"));
+    query.bindValue(QStringLiteral(":path"), path);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+// Import pressed again the moment the first download has its final name, while that set's check
+// still runs (held here on its thread): the unchanged database gives the same file, whose
+// registration is under way, so the second Import says nothing new and the set has one row.
+void HistoryImportTest::secondImportWhileTheCheckRuns()
+{
+    const QString lastModified = QStringLiteral("Tue, 09 Mar 2021 08:00:00 GMT");
+    const QString served = m_root.filePath(QStringLiteral("served-held"));
+    QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Held bench"))));
+    m_fake.setTitrators({servedTitrator(served, lastModified)});
+    const QString target = downloadPathOf(serial, lastModified);
+
+    QSemaphore entered;
+    QSemaphore gate;
+    HistoryFileModel::setCheckStartHook([&](const QString &) {
+        entered.release();
+        gate.acquire();
+    });
+    const auto unhook = qScopeGuard([&] {
+        gate.release(16);
+        HistoryFileModel::setCheckStartHook({});
+    });
+    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+    QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
+
+    TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
+    QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, 30000);
+    QVERIFY(entered.tryAcquire());
+    QVERIFY(QFile::exists(target));
+
+    TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
+    QTRY_COMPARE_WITH_TIMEOUT(nothingNew.count(), 1, 30000);
+    QCOMPARE(nothingNew.first().first().toString(), serial);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(entered.available(), 0);
+
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 30000);
+    QCOMPARE(added.first().first().toString(), serial);
+    QCOMPARE(rowsNaming(target), 1);
+    QCOMPARE(HistoryFileFixture::digestOf(target), HistoryFileFixture::digestOf(served));
+}
+
+// Two titrators behind the link: the import of the first (its body slow) ends in success, in a
+// failure of its answer or in a refused body, while the second is imported meanwhile. The second
+// titrator's request reaches it while the first import runs, each outcome names its own
+// titrator, and neither changes the other's state.
+void HistoryImportTest::twoTitratorsImportAtOnce_data()
+{
+    QTest::addColumn<QString>("firstEnds");
+    QTest::addColumn<QString>("lastModified");
+
+    QTest::newRow("success") << "added" << "Wed, 10 Mar 2021 08:00:01 GMT";
+    QTest::newRow("failure") << "failed" << "Wed, 10 Mar 2021 08:00:02 GMT";
+    QTest::newRow("refused body") << "refused" << "Wed, 10 Mar 2021 08:00:03 GMT";
+}
+
+void HistoryImportTest::twoTitratorsImportAtOnce()
+{
+    QFETCH(QString, firstEnds);
+    QFETCH(QString, lastModified);
+
+    const QString served = m_root.filePath(QStringLiteral("served-first-") + firstEnds);
+    HistoryDatabase::Contents contents = HistoryFileFixture::servedContents(QStringLiteral("First bench"));
+    if (firstEnds == QLatin1String("refused")) {
+        // A page of 64 KiB in place of the database.
+        QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>" + QByteArray(64 * 1024, 'x') + "</body></html>\n"));
+    } else {
+        QVERIFY(HistoryDatabase::write(served, contents));
+    }
+    QJsonObject first = servedTitrator(served, lastModified);
+    if (firstEnds == QLatin1String("failed")) {
+        // The body stops half-way and the connection closes: the titrator's answer failed.
+        first.insert(QStringLiteral("databaseCutAfterBytes"), int(QFileInfo(served).size() / 2));
+    }
+    // A slow body (above the least progress a download must make): the first import runs for
+    // seconds.
+    first.insert(QStringLiteral("databaseChunkBytes"), 2048);
+    first.insert(QStringLiteral("databaseChunkIntervalMs"), 100);
+
+    const QString secondLastModified = QStringLiteral("Thu, 11 Mar 2021 08:00:00 GMT");
+    const QString secondServed = m_root.filePath(QStringLiteral("served-second-") + firstEnds);
+    QVERIFY(HistoryDatabase::write(secondServed, HistoryFileFixture::servedContents(QStringLiteral("Second bench"))));
+    QJsonObject second = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), secondSerial, secondServed);
+    second.insert(QStringLiteral("lastModified"), secondLastModified);
+    m_fake.setTitrators({first, second});
+    m_fake.clearLog();
+
+    TitratorManager *manager = TitratorManager::tmPtr();
+    if (!manager->getTitrator(secondSerial) || !manager->getTitrator(secondSerial)->online()) {
+        manager->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator(secondSerial) && manager->getTitrator(secondSerial)->online(), 15000);
+    }
+    if (!manager->getTitrator(serial)->online()) {
+        manager->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator(serial)->online(), 15000);
+    }
+    // The first titrator's body is larger than the chunks that arrive in a second.
+    QVERIFY(QFileInfo(served).size() > 20 * 1024);
+    // The second titrator's sets from an earlier row start over.
+    const QString secondTarget = downloadPathOf(secondSerial, secondLastModified);
+    {
+        QSqlQuery query(LocalDatabase::database());
+        query.prepare(QStringLiteral("DELETE FROM historyFileTable WHERE serialNo = :serial"));
+        query.bindValue(QStringLiteral(":serial"), secondSerial);
+        QVERIFY(query.exec());
+        QFile::remove(secondTarget);
+    }
+
+    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+    QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+    QSignalSpy failed(manager, &TitratorManager::titratorDatabaseFailed);
+    QSignalSpy status(manager, &TitratorManager::titratorStatusUpdated);
+
+    manager->downloadDatabase(serial, QStringLiteral("1.7"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fake.requests(QStringLiteral("GET"), QStringLiteral("/LanthorDB"),
+                                              TitratorNet::discoveredAddress()).size(), 1, 15000);
+    manager->downloadDatabase(secondSerial, QStringLiteral("1.7"));
+
+    // The second titrator's set is registered, its request having reached it while the first
+    // titrator was still sending.
+    QTRY_VERIFY_WITH_TIMEOUT(added.contains(QVariantList{secondSerial}), 30000);
+    QCOMPARE(rowsNaming(secondTarget), 1);
+    const auto firstEnded = [&] {
+        return added.contains(QVariantList{serial}) || refused.contains(QVariantList{serial})
+            || failed.contains(QVariantList{serial});
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstEnded(), 60000);
+    int secondAsked = -1;
+    int firstAnswered = -1;
+    const QList<QJsonObject> log = m_fake.log();
+    for (int i = 0; i < log.size(); ++i) {
+        const QJsonObject &entry = log.at(i);
+        if (entry.value(QStringLiteral("path")).toString() != QLatin1String("/LanthorDB")
+            || entry.value(QStringLiteral("method")).toString() != QLatin1String("GET"))
+            continue;
+        const QString event = entry.value(QStringLiteral("event")).toString();
+        const QString local = entry.value(QStringLiteral("local")).toString();
+        if (event == QLatin1String("request") && local == TitratorNet::fixedAddress() && secondAsked < 0)
+            secondAsked = i;
+        if (event == QLatin1String("answered") && local == TitratorNet::discoveredAddress())
+            firstAnswered = i;
+    }
+    QVERIFY(secondAsked >= 0);
+    QVERIFY2(firstAnswered < 0 || secondAsked < firstAnswered,
+             qPrintable(QStringLiteral("asked at %1, first answered at %2").arg(secondAsked).arg(firstAnswered)));
+
+    QCOMPARE(added.contains(QVariantList{serial}), firstEnds == QLatin1String("added"));
+    QCOMPARE(refused.contains(QVariantList{serial}), firstEnds == QLatin1String("refused"));
+    QCOMPARE(failed.contains(QVariantList{serial}), firstEnds == QLatin1String("failed"));
+    QVERIFY(!failed.contains(QVariantList{secondSerial}));
+    QVERIFY(!refused.contains(QVariantList{secondSerial}));
+    QCOMPARE(rowsNaming(downloadPathOf(serial, lastModified)), firstEnds == QLatin1String("added") ? 1 : 0);
+    // Only the first titrator's failure turns it offline; the second stays online.
+    QCOMPARE(status.contains(QVariantList({serial, false})), firstEnds == QLatin1String("failed"));
+    QVERIFY(!status.contains(QVariantList({secondSerial, false})));
+    QVERIFY(manager->getTitrator(secondSerial)->online());
+    QVERIFY(listed(secondSerial));
+    QCOMPARE(listed(secondSerial)->connectionStatus(), QStringLiteral("Connected"));
+
+    if (firstEnds == QLatin1String("failed")) {
+        // Back for the next row.
+        m_fake.setTitrators({servedTitrator(m_served, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT")), second});
+        manager->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator(serial)->online(), 15000);
+    }
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)

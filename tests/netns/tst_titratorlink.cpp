@@ -2,6 +2,7 @@
 // titrator sits in a child namespace behind a veth link at 169.254.6.6 (and a
 // second titrator at 169.254.6.7), this test in a namespace of its own at
 // 169.254.6.1.
+#include "downloadstorage.h"
 #include "faketitratorprocess.h"
 #include "filefailures.h"
 #include "outcomewait.h"
@@ -41,6 +42,8 @@ private slots:
     void downloadThatWouldFillTheDiskIsNotStored();
     void diskFilledByAnotherProgram_data();
     void diskFilledByAnotherProgram();
+    void storageRefusalIsNotTheTitrators_data();
+    void storageRefusalIsNotTheTitrators();
     void downloadRefused_data();
     void downloadRefused();
     void failureModes_data();
@@ -306,7 +309,126 @@ bool mountSmallDisk(const QString &path, qint64 bytes, QString *error)
     return true;
 }
 
+// The machine's calls, but the one named fails with `error`.
+class FailingStorage : public DownloadStorage
+{
+public:
+    QString failing;
+    int error = EIO;
+
+    ssize_t write(int descriptor, const char *data, size_t size) const override
+    {
+        return fails(QStringLiteral("write")) ? -1 : DownloadStorage::write(descriptor, data, size);
+    }
+    int syncFile(int descriptor) const override
+    {
+        return fails(QStringLiteral("file sync")) ? -1 : DownloadStorage::syncFile(descriptor);
+    }
+    int renameWithoutReplacing(const QByteArray &from, const QByteArray &to) const override
+    {
+        return fails(QStringLiteral("rename")) ? -1 : DownloadStorage::renameWithoutReplacing(from, to);
+    }
+    int syncFolder(const QByteArray &path) const override
+    {
+        return fails(QStringLiteral("folder sync")) ? -1 : DownloadStorage::syncFolder(path);
+    }
+
+private:
+    bool fails(const QString &step) const
+    {
+        if (step != failing)
+            return false;
+        errno = error;
+        return true;
+    }
+};
+
 } // namespace
+
+// The titrator sends its whole body, and this program cannot store it: whatever the folder, the
+// write, the sync or the rename met, the import is said as not stored, the titrator stays online
+// (its status is not changed, so its row in the titrators' table is not either), nothing of the
+// download is left, and the next Import stores the file.
+void TitratorLinkTest::storageRefusalIsNotTheTitrators_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("read-only folder before the body") << "read-only before" << 0;
+    QTest::newRow("folder made read-only during the body") << "read-only during" << 0;
+    QTest::newRow("write fails: disk full") << "write" << ENOSPC;
+    QTest::newRow("write fails: quota") << "write" << EDQUOT;
+    QTest::newRow("write fails: I/O error") << "write" << EIO;
+    QTest::newRow("file sync fails") << "file sync" << EIO;
+    QTest::newRow("rename fails") << "rename" << EACCES;
+    QTest::newRow("folder sync fails") << "folder sync" << EIO;
+}
+
+void TitratorLinkTest::storageRefusalIsNotTheTitrators()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, error);
+
+    // About a second of body, so that the folder can change under it.
+    QJsonObject titrator = fixedTitrator();
+    titrator.insert("databaseChunkBytes", 16 * 1024);
+    titrator.insert("databaseChunkIntervalMs", 50);
+    m_fake.setTitrators({titrator, secondTitrator(false)});
+
+    FailingStorage storage;
+    storage.error = error;
+    if (error != 0)
+        storage.failing = fault;
+    TitratorLinkSettings settings;
+    settings.storage = &storage;
+    DownloadWatch watch(settings);
+    QTRY_VERIFY(ready(watch.manager, FixedSerial));
+    const QString folder = m_dbFolder + "/" + FixedSerial;
+    QVERIFY(QDir().mkpath(folder));
+    const auto writable = [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); };
+    const auto restore = qScopeGuard(writable);
+    {
+        const WithoutFileOverride asAUser;
+        if (fault == QLatin1String("read-only before"))
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+        if (fault == QLatin1String("read-only during")) {
+            // The body's file is open in the folder (it may have no name there yet), the body not
+            // yet whole.
+            const auto bodyOpen = [&] {
+                const QDir descriptors(QStringLiteral("/proc/self/fd"));
+                for (const QString &entry : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                    if (QFile::symLinkTarget(descriptors.filePath(entry)).startsWith(folder + "/"))
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(bodyOpen(), 10000);
+            QVERIFY(watch.downloaded.isEmpty());
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const bool said = watch.notStored.wait(30000);
+        writable();
+        QVERIFY2(said, qPrintable(QStringLiteral("downloaded %1, files %2").arg(watch.downloaded.count()).arg(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", "))));
+    }
+    watch.verifyNotStored();
+    // A temporary file its folder no longer let go of is emptied now, and removed at the next
+    // download.
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty() || fault == QLatin1String("read-only during"), qPrintable(left.join(", ")));
+    for (const QString &name : left)
+        QCOMPARE(QFileInfo(folder + "/" + name).size(), qint64(0));
+
+    // The next Import, with the disk as it should be, stores the file and leaves nothing else.
+    storage.failing.clear();
+    watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
+    QVERIFY(watch.downloaded.wait(30000));
+    QCOMPARE(watch.notStored.count(), 1);
+    QCOMPARE(readFile(folder + "/" + StoredName), readFile(m_served));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{StoredName});
+    QVERIFY(watch.manager.getTitrator(FixedSerial)->online());
+    QVERIFY(!watch.status.contains(QVariantList({FixedSerial, false})));
+}
 
 void TitratorLinkTest::diskFilledByAnotherProgram_data()
 {

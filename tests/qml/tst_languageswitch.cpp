@@ -65,6 +65,9 @@ const Scene scenes[] = {
       "               new Date(2021, 11, 31, 23, 59), 1, 2, 3, 4, 5);"
       "loginfo.getTitratorDBFiles('K450-5'); mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.serialNo = 'K450-5';"
       "mainLogsScreen.noDisplay = false; mainLogsScreen.visible = true" },
+    { "history file sets screen without sets, its import under way",
+      "mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.serialNo = 'K450-IMPORT';"
+      "mainLogsScreen.imports = { 'K450-IMPORT': true }; mainLogsScreen.noDisplay = true; mainLogsScreen.visible = true" },
     { "manual address popup with an address",
       "dm.storeAddress('10.0.0.1'); ipAddresspopup.visible = true" },
     { "export dialog, Number Range",

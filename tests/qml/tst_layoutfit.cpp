@@ -241,6 +241,9 @@ const Scene scenes[] = {
       "mainLogsScreen.visible = true" },
     { "history file sets screen without sets",
       "mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.noDisplay = true; mainLogsScreen.visible = true" },
+    { "history file sets screen without sets, its import under way",
+      "mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.serialNo = 'K450-IMPORT';"
+      "mainLogsScreen.imports = { 'K450-IMPORT': true }; mainLogsScreen.noDisplay = true; mainLogsScreen.visible = true" },
     { "history file sets screen, settings menu",
       "mainLogsScreen.visible = true; fit.child(mainLogsScreen, 'settingsMenu').visible = true" },
     // The question names the count: one, a few and many sets take each language's forms.
@@ -456,9 +459,22 @@ const Message messages[] = {
       "warningPopup.display(qsTranslate('MainLogsScreen', 'Import'), qsTranslate('MainLogsScreen', 'No new data available'))" },
     // Through the screen's own handlers of the import outcomes.
     { "mainLogsScreen",
-      "dm.newDatabaseRefused()" },
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseRefused('K450-5')" },
     { "mainLogsScreen",
-      "dm.newDatabaseNotStored()" },
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseNotStored('K450-5')" },
+    // An import's outcome over another titrator's screen names its titrator.
+    { "mainLogsScreen",
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseNotAdded('K450-0002')" },
+    { "mainLogsScreen",
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseRefused('K450-0002')" },
+    { "mainLogsScreen",
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseIncompatible('K450-0002')" },
+    { "mainLogsScreen",
+      "mainLogsScreen.serialNo = 'K450-5'; dm.newDatabaseNotStored('K450-0002')" },
+    { "mainLogsScreen",
+      "mainLogsScreen.serialNo = 'K450-5';"
+      "mainLogsScreen.showOutcome('K450-0002', qsTranslate('MainLogsScreen', 'Warning'),"
+      "                           qsTranslate('MainLogsScreen', 'Titrator is Not Connected'))" },
     // The opened set refused, through the screen's handler.
     { "mainLogsScreen",
       "dm.historyFileNotUsable()" },

@@ -29,6 +29,7 @@ void FakeTitratorManager::finishDownload(const QString &serial)
 void FakeTitratorManager::failDownload(const QString &serial)
 {
     m_downloading.remove(serial);
+    emit titratorDatabaseFailed(serial);
 }
 
 void FakeTitratorManager::refuseDownload(const QString &serial)

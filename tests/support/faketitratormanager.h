@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void setKnown(const QStringList &serials);
     // The download of the serial arrives: titratorDatabaseDownloaded(serial).
     Q_INVOKABLE void finishDownload(const QString &serial);
-    // The download of the serial fails: nothing reaches the interface.
+    // The download of the serial fails: titratorDatabaseFailed(serial).
     Q_INVOKABLE void failDownload(const QString &serial);
     // The download of the serial stops for want of room: titratorDatabaseNotStored(serial).
     Q_INVOKABLE void refuseDownload(const QString &serial);
@@ -40,6 +40,7 @@ signals:
     void titratorStatusUpdated(QString serialNumber, bool isReady);
     void titratorDatabaseDownloaded(QString serialNumber);
     void titratorDatabaseNotStored(QString serialNumber);
+    void titratorDatabaseFailed(QString serialNumber);
     void refreshComplete();
     void titratorNotFound();
     void incompatibleDBVersion();

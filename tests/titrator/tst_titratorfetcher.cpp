@@ -316,15 +316,15 @@ void TitratorFetcherTest::downloadBoundedByTheDisk()
     auto fetcher = makeFetcher();
     fetcher->setStorageLimits(&disk, sizeLimit);
     QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
-    bool lackedRoom = false;
+    bool notStored = false;
     {
         // Should the download not stop, it may still not fill the real disk.
         const SmallFileLimit seatBelt(256 * 1024 * 1024);
-        fetcher->fetchDatabase(out, [&](bool) { lackedRoom = fetcher->lackedRoom(); });
+        fetcher->fetchDatabase(out, [&](bool) { notStored = fetcher->notStored(); });
         QVERIFY(finished.wait(60000));
     }
     QCOMPARE(finished.at(0).at(0).toBool(), stored);
-    QCOMPARE(lackedRoom, !stored);
+    QCOMPARE(notStored, !stored);
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), stored ? QStringList{"DB_1615107908"} : QStringList());
     if (stored)
         QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), m_content);

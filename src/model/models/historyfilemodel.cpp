@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 #include <QSet>
 #include <QSqlDatabase>
@@ -78,6 +79,16 @@ bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
     return true;
 }
 
+// The paths whose registration is under way, on any thread and any object.
+QMutex claimedMutex;
+QSet<QString> claimedPaths;
+
+std::function<void(const QString &)> &checkStartHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 } // namespace
 
 // The connection a check on the worker thread reads the file through, for this object's thread
@@ -130,6 +141,26 @@ struct HistoryFileModel::Check
     }
 };
 
+void HistoryFileModel::setCheckStartHook(std::function<void(const QString &path)> hook)
+{
+    checkStartHook() = std::move(hook);
+}
+
+bool HistoryFileModel::claim(const QString &path)
+{
+    const QMutexLocker lock(&claimedMutex);
+    if (claimedPaths.contains(path))
+        return false;
+    claimedPaths.insert(path);
+    return true;
+}
+
+void HistoryFileModel::release(const QString &path)
+{
+    const QMutexLocker lock(&claimedMutex);
+    claimedPaths.remove(path);
+}
+
 HistoryFileModel::HistoryFileModel(QObject *parent)
     : QObject(parent)
 {
@@ -148,6 +179,7 @@ HistoryFileModel::~HistoryFileModel()
         while (!m_worker->wait(stopRepeatMs))
             m_check->stop();
         delete m_worker;
+        release(m_historyFileName);
     }
 }
 
@@ -188,6 +220,10 @@ HistoryFileModel::Registration HistoryFileModel::beginRegistration(const QString
         qDebug() << "Not registering" << m_historyFileName << "outside the folder of" << m_serialNo;
         return Registration::Refused;
     }
+    // A second registration of a file whose check runs would read it, and might remove it,
+    // under the first: the first one decides.
+    if (!claim(m_historyFileName))
+        return Registration::AlreadyRegistered;
     return Registration::Added;
 }
 
@@ -199,7 +235,7 @@ HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspectio
         return inspection.refusal;
     }
     take(inspection);
-    return insertRow() ? Registration::Added : Registration::NotStored;
+    return insertRow();
 }
 
 void HistoryFileModel::take(const Inspection &inspection)
@@ -216,7 +252,13 @@ HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QStri
                                                                      const QString &fileName)
 {
     const Registration begun = beginRegistration(serialNo, fileName);
-    return begun == Registration::Added ? endRegistration(inspect(m_historyFileName)) : begun;
+    if (begun != Registration::Added)
+        return begun;
+    if (checkStartHook())
+        checkStartHook()(m_historyFileName);
+    const Registration ended = endRegistration(inspect(m_historyFileName));
+    release(m_historyFileName);
+    return ended;
 }
 
 void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const QString &fileName)
@@ -230,7 +272,12 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
     check->progress = m_checkProgress;
     m_check = check;
     const QString path = m_historyFileName;
-    m_worker = QThread::create([path, check] { check->found = inspect(path, check.get()); });
+    const std::function<void(const QString &)> hook = checkStartHook();
+    m_worker = QThread::create([path, check, hook] {
+        if (hook)
+            hook(path);
+        check->found = inspect(path, check.get());
+    });
     // finished() comes from the worker's thread: the end runs queued on this object's. When
     // this object goes first, the queued end is dropped with the check it holds.
     connect(m_worker, &QThread::finished, this, [this, check] {
@@ -238,7 +285,9 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
         m_check.reset();
         m_worker->deleteLater();
         m_worker = nullptr;
-        emit registrationEnded(endRegistration(found));
+        const Registration ended = endRegistration(found);
+        release(m_historyFileName);
+        emit registrationEnded(ended);
     });
     m_worker->start();
 }
@@ -337,10 +386,14 @@ bool HistoryFileModel::readFile(const QString &path)
     return found.accepted;
 }
 
-bool HistoryFileModel::insertRow()
+// One statement adds the row only when no row names the file yet, so that no two registrations
+// of one file, from whichever caller, ever leave two rows.
+HistoryFileModel::Registration HistoryFileModel::insertRow()
 {
     QSqlQuery query(LocalDatabase::database());
-    query.prepare(QStringLiteral("INSERT into historyFileTable(serialNo,startTime,endTime,titrationCount,standCount,calCount,measureCount,methodCount,historyFileName,titratorName,mcreatedAt,mupdatedAt)VALUES(:serialNo,:startTime,:endTime,:titrationCount,:standCount,:calCount,:measureCount,:methodCount,:historyFileName,:titratorName,:mcreatedAt,:mupdatedAt)"));
+    query.prepare(QStringLiteral("INSERT INTO historyFileTable(serialNo,startTime,endTime,titrationCount,standCount,calCount,measureCount,methodCount,historyFileName,titratorName,mcreatedAt,mupdatedAt) "
+                                 "SELECT :serialNo,:startTime,:endTime,:titrationCount,:standCount,:calCount,:measureCount,:methodCount,:historyFileName,:titratorName,:mcreatedAt,:mupdatedAt "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM historyFileTable WHERE historyFileName = :registeredName)"));
     query.bindValue(QStringLiteral(":serialNo"), m_serialNo);
     query.bindValue(QStringLiteral(":startTime"), m_startTime);
     query.bindValue(QStringLiteral(":endTime"), m_endTime);
@@ -353,11 +406,16 @@ bool HistoryFileModel::insertRow()
     query.bindValue(QStringLiteral(":titratorName"), m_titratorName);
     query.bindValue(QStringLiteral(":mcreatedAt"), m_mcreatedAt);
     query.bindValue(QStringLiteral(":mupdatedAt"), m_mupdatedAt);
+    query.bindValue(QStringLiteral(":registeredName"), m_historyFileName);
     if (!query.exec()) {
         qDebug() << "Cannot record the history file" << m_historyFileName << query.lastError().text();
-        return false;
+        return Registration::NotStored;
     }
-    return true;
+    if (query.numRowsAffected() == 0) {
+        qDebug() << "Not registering" << m_historyFileName << "a second time";
+        return Registration::AlreadyRegistered;
+    }
+    return Registration::Added;
 }
 
 void HistoryFileModel::setHistoryFileValues(QString serialNo)

@@ -68,7 +68,8 @@ public:
     // How a registration ended.
     enum class Registration {
         Added,             // a new row
-        AlreadyRegistered, // the serial has a row for this file: nothing new
+        AlreadyRegistered, // a row names this file, or its registration is under way:
+                           // nothing new
         Refused,           // the file is no usable titrator database, or lies
                            // outside the serial's folder
         NotStored,         // the local database could not be read or written,
@@ -93,6 +94,10 @@ public:
     void setCheckProgress(std::function<void()> progress) { m_checkProgress = std::move(progress); }
     // The same; true only when a row was added.
     bool addHistoryFile(QString serialNo, QString fileName);
+
+    // For tests: called on the checking thread as each check of a file begins, with its path,
+    // so that a test can hold the check there. Empty: nothing is called.
+    static void setCheckStartHook(std::function<void(const QString &path)> hook);
 
 signals:
     void valueChanged();
@@ -134,10 +139,16 @@ private:
     // thread. With `check`, that connection can be interrupted through it.
     static Inspection inspect(const QString &path, Check *check = nullptr);
     Registration endRegistration(const Inspection &inspection);
+    // Whether a registration of this path is under way in the program, on any object; the
+    // first one that asks takes the path until it calls release().
+    static bool claim(const QString &path);
+    static void release(const QString &path);
     // Keeps the counts and the name the inspection read.
     void take(const Inspection &inspection);
     bool readFile(const QString &path);
-    bool insertRow();
+    // Added, AlreadyRegistered when a row already names the file (whoever wrote it), or
+    // NotStored.
+    Registration insertRow();
 
     int m_id = 0;
     QString m_serialNo;

@@ -78,11 +78,23 @@ TestCase {
         return item("titratorImage").source.toString().indexOf(name) >= 0
     }
 
-    function fireImportTimeout() {
-        var timer = item("importTimeout")
-        verify(timer.running)
-        timer.stop()
-        timer.triggered()
+    // An outcome shown over another screen than the titrator's own names the titrator.
+    function named(message, serialNumber) {
+        return message + "\nTitrator: " + (serialNumber === undefined ? serial : serialNumber)
+    }
+
+    // Emits the data service's signal of that registration outcome for the serial.
+    function registrationEnds(registration, serialNumber) {
+        if (registration === "added")
+            dm.newDatabaseAdded(serialNumber)
+        else if (registration === "nothing new")
+            dm.newDatabaseNotAdded(serialNumber)
+        else if (registration === "refused")
+            dm.newDatabaseRefused(serialNumber)
+        else if (registration === "incompatible")
+            dm.newDatabaseIncompatible(serialNumber)
+        else
+            dm.newDatabaseNotStored(serialNumber)
     }
 
     function test_importOutcomes_data() {
@@ -94,64 +106,64 @@ TestCase {
             // HTML, empty or truncated bodies and databases without log tables.
             { tag: "refused", known: true, version: "1.7", end: "arrives", registration: "refused",
               warning: [["Import", "History file not usable"]], image: okImage, stored: [serial + "|Connected"], rows: 0 },
+            { tag: "another version of the file", known: true, version: "1.7", end: "arrives", registration: "incompatible",
+              warning: [["Import", "History File Version is Incompatible"]], image: okImage,
+              stored: [serial + "|Connected"], rows: 0 },
             { tag: "local database cannot take the row", known: true, version: "1.7", end: "arrives",
               registration: "not stored", warning: [["Import", "History file not saved"]], image: okImage,
               stored: [serial + "|Connected"], rows: 0 },
-            { tag: "incompatible version", known: true, version: "1.6", end: "timeout",
+            // No download starts: said at once.
+            { tag: "incompatible version", known: true, version: "1.6", end: "none",
               warning: [["Warning", "History File Version is Incompatible"]], image: okImage, stored: [], rows: 0 },
-            { tag: "unknown in this run", known: false, version: "1.7", end: "timeout",
+            { tag: "unknown in this run", known: false, version: "1.7", end: "none",
               warning: [["Warning", "Titrator is Not Connected"]], image: notConnectedImage,
               stored: [serial + "|Not Connected"], rows: 0 },
-            { tag: "failed download or write", known: true, version: "1.7", end: "fails",
+            { tag: "titrator's answer fails", known: true, version: "1.7", end: "fails",
               warning: [["Warning", "Titrator is Not Connected"]], image: notConnectedImage,
               stored: [serial + "|Not Connected"], rows: 0 },
-            // Stopped before it would fill the disk: said at once, the titrator left as it was.
-            { tag: "download with no room on the disk", known: true, version: "1.7", end: "no room",
+            // The disk, not the titrator: said at once, the titrator left as it was.
+            { tag: "body the disk does not take", known: true, version: "1.7", end: "not stored",
               warning: [["Import", "History file not saved"]], image: okImage, stored: [], rows: 0 }
         ]
     }
 
     function test_importOutcomes(data) {
         if (data.known)
-            titratorManager.setKnown([serial])
+            titratorManager.setKnown([serial, "K450-6"])
         open(true, data.version)
         compare(logs.noDisplay, true)
 
         mouseClick(item("importBtn"))
         compare(titratorManager.downloads, [serial + "|" + data.version])
-        compare(item("spinner").visible, true)
-        compare(item("inputBlocker").visible, true)
         compare(logs.isDBVersionIncompatible, data.version !== "1.7" && data.known)
 
+        if (data.end !== "none") {
+            compare(item("spinner").visible, true)
+            compare(item("inputBlocker").visible, true)
+        }
         if (data.end === "arrives") {
-            // The screen's handler runs first, then the data service records the set.
+            // The screen's handler runs first, then the data service registers the set.
             titratorManager.finishDownload(serial)
-            compare(item("importTimeout").running, false)
             compare(logs.isImportCompleted, true)
             compare(titratormodel.serial, serial)
-            var added = data.registration === "added"
-            if (added) {
+            compare(loginfo.calls, [])
+            // Another titrator's registration ends nothing of this one's.
+            registrationEnds(data.registration, "K450-6")
+            compare(item("spinner").visible, true)
+            host.warningPopup.shown = []
+            if (data.registration === "added")
                 addSets(["DB_1615107908"])
-                dm.newDatabaseAdded()
-            } else if (data.registration === "nothing new") {
-                dm.newDatabaseNotAdded()
-            } else if (data.registration === "refused") {
-                dm.newDatabaseRefused()
-            } else {
-                dm.newDatabaseNotStored()
-            }
-            compare(loginfo.calls, added ? ["getTitratorDBFiles:" + serial, "getTitratorDBFiles:" + serial]
-                                         : ["getTitratorDBFiles:" + serial])
-        } else if (data.end === "no room") {
+            registrationEnds(data.registration, serial)
+            compare(loginfo.calls, data.registration === "added" ? ["getTitratorDBFiles:" + serial] : [])
+        } else if (data.end === "not stored") {
             titratorManager.refuseDownload("K450-6")
             compare(item("spinner").visible, true)
             titratorManager.refuseDownload(serial)
-            compare(item("importTimeout").running, false)
             compare(loginfo.calls, [])
-        } else {
-            if (data.end === "fails")
-                titratorManager.failDownload(serial)
-            fireImportTimeout()
+        } else if (data.end === "fails") {
+            titratorManager.failDownload("K450-6")
+            compare(item("spinner").visible, true)
+            titratorManager.failDownload(serial)
             compare(loginfo.calls, [])
         }
 
@@ -167,26 +179,36 @@ TestCase {
             compare(item("titrationCountText", row(0)).text, "Titrations: 1")
             compare(item("methodCountText", row(0)).text, "Methods: 5")
         }
+        // The next Import starts a download again.
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads.length, 2)
     }
 
-    // A large database still arriving at the time-out is waited for.
-    function test_importTimeoutWaitsForArrivingDownload() {
+    // The Import of a titrator is one operation from the click to the end of its set's
+    // registration: the download's arrival leaves the button unavailable and the screen says
+    // that the import goes on.
+    function test_importLastsUntilTheSetIsRegistered() {
         titratorManager.setKnown([serial])
         open(true)
+        var noSets = item("noSetsText")
+        compare(noSets.text, "There are no logs to display. Please click Import Button to get logs")
         mouseClick(item("importBtn"))
-        fireImportTimeout()
-        compare(host.warningPopup.shown, [])
-        compare(titratormodel.storedStatuses, [])
-        compare(item("spinner").visible, true)
-        compare(item("importTimeout").running, true)
-
+        compare(noSets.text, "Importing the history file set...")
         titratorManager.finishDownload(serial)
+        compare(item("spinner").visible, true)
+        compare(item("inputBlocker").visible, true)
+        compare(noSets.text, "Importing the history file set...")
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads, [serial + "|1.7"])
+
         addSets(["DB_1615107908"])
-        dm.newDatabaseAdded()
-        compare(item("importTimeout").running, false)
-        compare(host.warningPopup.shown, [])
-        compare(titratormodel.storedStatuses, [serial + "|Connected"])
+        dm.newDatabaseAdded(serial)
+        compare(item("spinner").visible, false)
         compare(item("setList").count, 1)
+        compare(noSets.text, "There are no logs to display. Please click Import Button to get logs")
+        compare(host.warningPopup.shown, [])
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads, [serial + "|1.7", serial + "|1.7"])
     }
 
     function test_otherTitratorsDownloadIsIgnored() {
@@ -195,13 +217,14 @@ TestCase {
         mouseClick(item("importBtn"))
         titratorManager.finishDownload("K450-6")
         compare(logs.isImportCompleted, false)
-        compare(item("importTimeout").running, true)
+        compare(item("spinner").visible, true)
         verify(imageShows(notConnectedImage))
+        compare(titratormodel.storedStatuses, [])
     }
 
     // While an import waits the screen stays in use: sets are ticked, Delete and Home work, a
     // second Import starts no second download, and the import's end brings no screen back that
-    // the user has left.
+    // the user has left; said elsewhere, it names its titrator.
     function test_screenInUseWhileImporting_data() {
         return [ { tag: "Delete", control: "deleteBtn" }, { tag: "Home", control: "homeItem" } ]
     }
@@ -223,30 +246,83 @@ TestCase {
         compare(host.homeScreen.visible, data.tag === "Home")
 
         titratorManager.refuseDownload(serial)
-        compare(host.warningPopup.shown, [["Import", "History file not saved"]])
+        compare(host.warningPopup.shown, [["Import", named("History file not saved")]])
         compare(item("spinner").visible, false)
-        compare(item("importTimeout").running, false)
         compare(logs.visible, false)
     }
 
-    // The outcome of an import belongs to the titrator it was started for, though the screen
-    // shows another one by then.
-    function test_importOutcomeKeepsItsTitrator() {
-        titratorManager.setKnown([serial])
+    // Each titrator's import belongs to that titrator. An import of one runs while the screen of
+    // another is open: that screen shows its own titrator's state and takes its Import, and the
+    // first import's outcome names its titrator, changes nothing of the other's screen and
+    // leaves the other's import running.
+    function test_importOfAnotherTitrator_data() {
+        return [
+            { tag: "success", end: "arrives", registration: "added", warning: [], stored: [serial + "|Connected"] },
+            { tag: "nothing new", end: "arrives", registration: "nothing new",
+              warning: [["Import", named("No new data available")]], stored: [serial + "|Connected"] },
+            { tag: "refused body", end: "arrives", registration: "refused",
+              warning: [["Import", named("History file not usable")]], stored: [serial + "|Connected"] },
+            { tag: "failure", end: "fails", warning: [["Warning", named("Titrator is Not Connected")]],
+              stored: [serial + "|Not Connected"] },
+            { tag: "not stored", end: "not stored", warning: [["Import", named("History file not saved")]], stored: [] }
+        ]
+    }
+
+    function test_importOfAnotherTitrator(data) {
+        var other = "K450-6"
+        titratorManager.setKnown([serial, other])
         open(true)
         mouseClick(item("importBtn"))
+        compare(item("spinner").visible, true)
         mouseClick(item("homeItem"))
-        // The home screen opens another titrator.
-        logs.serialNo = "K450-6"
+        // The home screen opens the other titrator, which has a set.
+        loginfo.addSet(other, "/data/DBFolder/" + other + "/DB_B", "Other bench", new Date(2021, 2, 9), 1, 1, 1, 1, 1)
+        loginfo.getTitratorDBFiles(other)
+        logs.noDisplay = loginfo.titratorInfo.length === 0
+        logs.serialNo = other
         logs.isconnectStatus = true
         logs.titratorOpened()
         logs.visible = true
-        titratorManager.failDownload(serial)
-        fireImportTimeout()
-        compare(titratormodel.storedStatuses, [serial + "|Not Connected"])
-        verify(imageShows(okImage))
-        compare(host.warningPopup.shown, [["Warning", "Titrator is Not Connected"]])
         compare(item("spinner").visible, false)
+        compare(item("inputBlocker").visible, false)
+        compare(item("setList").count, 1)
+        mouseClick(item("checkBox", row(0)))
+
+        // The other titrator's Import reaches it while the first import runs.
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads, [serial + "|1.7", other + "|1.7"])
+        compare(item("spinner").visible, true)
+        loginfo.clearCalls()
+
+        if (data.end === "arrives") {
+            titratorManager.finishDownload(serial)
+            registrationEnds(data.registration, serial)
+        } else if (data.end === "fails") {
+            titratorManager.failDownload(serial)
+        } else {
+            titratorManager.refuseDownload(serial)
+        }
+        compare(host.warningPopup.shown, data.warning)
+        compare(titratormodel.storedStatuses, data.stored)
+        // The other titrator's screen is as it was: its image, its list and its tick, and its
+        // own import still running.
+        verify(imageShows(okImage))
+        compare(loginfo.calls, [])
+        compare(logs.insertArray, ["/data/DBFolder/" + other + "/DB_B"])
+        compare(item("spinner").visible, true)
+        compare(logs.serialNo, other)
+
+        // Its own import ends on its own screen, said without a name.
+        titratorManager.finishDownload(other)
+        dm.newDatabaseNotAdded(other)
+        compare(host.warningPopup.shown.slice(data.warning.length), [["Import", "No new data available"]])
+        compare(item("spinner").visible, false)
+
+        // Back on the first titrator's screen, its Import is available again.
+        logs.serialNo = serial
+        compare(item("inputBlocker").visible, false)
+        mouseClick(item("importBtn"))
+        compare(titratorManager.downloads.length, 3)
     }
 
     function test_tickAndUntick() {
@@ -430,8 +506,8 @@ TestCase {
         compare(host.warningPopup.shown, [["Warnung", "Zu löschende Datei auswählen"]])
         compare(findChild(host.deletePopUp, "yesBtn").children[0].text, "Ja")
         // The import outcomes have their own translations.
-        dm.newDatabaseRefused()
-        dm.newDatabaseNotStored()
+        dm.newDatabaseRefused(serial)
+        dm.newDatabaseNotStored(serial)
         var title = qsTranslate("MainLogsScreen", "Import")
         compare(host.warningPopup.shown.slice(1), [[title, "Verlaufsdatei unbrauchbar"],
                                                    [title, "Verlaufsdatei nicht gespeichert"]])

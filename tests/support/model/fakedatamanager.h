@@ -168,11 +168,11 @@ signals:
     void calListChanged();
     void measureListChanged();
     void methodListChanged();
-    void newDatabaseAdded();
-    void newDatabaseNotAdded();
-    void newDatabaseRefused();
-    void newDatabaseNotStored();
-    void newDatabaseIncompatible();
+    void newDatabaseAdded(QString serialNumber);
+    void newDatabaseNotAdded(QString serialNumber);
+    void newDatabaseRefused(QString serialNumber);
+    void newDatabaseNotStored(QString serialNumber);
+    void newDatabaseIncompatible(QString serialNumber);
     void historyFileNotUsable();
     void errorPopup();
     void called();
