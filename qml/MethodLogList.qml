@@ -58,7 +58,7 @@ Item {
         var titration = current.titrationSetupModel
         var titrant = current.titrantSetupModel
         dm.getelectrodeList(JSON.stringify(electrode).toString(), reportValuesPage.getValuesObjectElectrode(),
-                            Qt.formatDateTime(electrode.mcreatedAt))
+                            Qt.formatDateTime(electrode.mcreatedAt), Qt.formatDateTime(electrode.mupdatedAt))
         dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
                              JSON.stringify(electrode).toString(), titration_unitValueJson(),
                              Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
@@ -161,7 +161,11 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); only what is longer than two lines is cut with an ellipsis, never drawn
+        // over the cells beside it.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
 
         FontLoader {
