@@ -466,8 +466,8 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell2"
-                    x: 110
-                    width: 120
+                    x: 102
+                    width: 136
                     text: mkaListview.fun(logColumn.logRecord.createdAt)
                 }
                 RowCell {
@@ -596,8 +596,8 @@ Item {
                             }
                             RowCell {
                                 objectName: "cycleCell2"
-                                x: 110
-                                width: 120
+                                x: 102
+                                width: 136
                                 text: mkaListview.fun(modelData.mcreatedAt)
                             }
                             RowCell {

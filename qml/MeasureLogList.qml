@@ -70,7 +70,7 @@ Item {
                             border.width: 1
                             border.color: "white"
 
-                            Cell { objectName: "measureCell1"; x: 32; width: 13; text: modelData.count }
+                            Cell { objectName: "measureCell1"; x: 18; width: 41; text: modelData.count }
                             Cell { objectName: "measureCell2"; x: 80; width: 100; text: reading.readMode }
                             Cell { objectName: "measureCell3"; x: 190; width: 100; text: Number(reading.scaledValue).toFixed(1) }
                             Cell { objectName: "measureCell4"; x: 324; width: 150; text: Number(reading.mV).toFixed(1) }
@@ -89,7 +89,7 @@ Item {
                             Cell { objectName: "measureCell12"; x: 1260; width: 140; text: reading.iseType }
                             Cell { objectName: "measureCell13"; x: 1390; width: 92; text: reading.significantDigits }
                             Cell { objectName: "measureCell14"; x: 1500; width: 92; text: reading.directMeasurementUnit }
-                            Cell { objectName: "measureCell15"; x: 1630; width: 92; text: dateFormat(reading.mcreatedAt) }
+                            Cell { objectName: "measureCell15"; x: 1608; width: 136; text: dateFormat(reading.mcreatedAt) }
                         }
                     }
                 }
@@ -197,7 +197,14 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
+        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {

@@ -162,10 +162,13 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
-        // "|"); only what is longer than two lines is cut with an ellipsis, never drawn
-        // over the cells beside it.
+        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
+        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {

@@ -203,7 +203,7 @@ Item {
                             }
 
                             Cell { objectName: "standCell1"; x: 55; text: logRecord.count }
-                            Cell { objectName: "standCell2"; x: 110; width: 120; text: fun(logRecord.createdAt) }
+                            Cell { objectName: "standCell2"; x: 102; width: 136; text: fun(logRecord.createdAt) }
                             Cell {
                                 objectName: "standCell4"
                                 x: 395
@@ -281,7 +281,7 @@ Item {
                                 width: 84
                                 text: Number(categoryItem.titrant.endPointsValues).toFixed(1)
                                       + (categoryItem.titrant.noOfEndPoints === 1
-                                         ? "" : "|" + Number(categoryItem.titrant.endPointsValueSecond).toFixed(1))
+                                         ? "" : "|\u200b" + Number(categoryItem.titrant.endPointsValueSecond).toFixed(1))
                                       + " " + standardizationlistview.readingUnit(categoryItem.electrodeType)
                             }
                             Cell {
@@ -346,7 +346,7 @@ Item {
                                 color: modelData.isSelected ? "#a5c2d3" : "#f6f7f7"
 
                                 Cell { objectName: "cycleCell1"; x: 55; text: modelData.cycleNo }
-                                Cell { objectName: "cycleCell2"; x: 110; width: 120; text: fun(modelData.mcreatedAt) }
+                                Cell { objectName: "cycleCell2"; x: 102; width: 136; text: fun(modelData.mcreatedAt) }
                                 Cell { objectName: "cycleCell3"; x: 290; width: 70; text: modelData.inclInAvg === 0 ? "No" : "Yes" }
                                 Cell {
                                     objectName: "cycleCell4"
@@ -503,7 +503,14 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
+        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {
