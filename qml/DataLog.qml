@@ -1484,7 +1484,7 @@ Rectangle {
             objectName: "paneValue"
             x: separatorText.x + Math.ceil(separatorMetrics.advanceWidth)
             width: Math.max(40, 445 - x)
-            height: Math.max(20, implicitHeight)
+            height: lineCount > 1 ? implicitHeight : 20
             topPadding: 2
             bottomPadding: 2
             text: value

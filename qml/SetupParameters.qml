@@ -224,7 +224,7 @@ Rectangle {
         Column {
             Rectangle {
                 width: 272
-                height: Math.max(20, titrantNameValue.height)
+                height: Math.max(20, titrantNameValue.height + 4)
                 color: "#eff0f0"
 
                 Label {
@@ -246,7 +246,7 @@ Rectangle {
                     objectName: "titrantNameValue"
                     x: Math.max(103, Math.ceil(titrantname.contentWidth) + 4)
                     width: 272 - x
-                    height: Math.max(16, implicitHeight)
+                    height: lineCount > 1 ? implicitHeight : 16
                     text: modelData.dataValue
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

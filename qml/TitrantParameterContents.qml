@@ -111,7 +111,7 @@ Item {
                     x: Math.max(94, Math.ceil(headingText.contentWidth) + 4)
                     y: 2
                     width: 268 - x
-                    height: Math.max(16, implicitHeight)
+                    height: lineCount > 1 ? implicitHeight : 16
                     text: modelData.dataValue
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
