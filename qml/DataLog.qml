@@ -2022,10 +2022,11 @@ Rectangle {
                     text: logRecord.electrodeSetupModel.electrodeName
                 }
                 RowCell { objectName: "logCell12"; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                // A concentration with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell13"
-                    x: 1560
-                    width: 84
+                    x: 1549
+                    width: 106
                     text: Cells.titrantConcentration(logRecord.titrantSetupModel, sigFigsDec)
                 }
                 RowCell { objectName: "logCell14"; x: 1670; width: 84; text: logRecord.rsd }
@@ -2049,10 +2050,11 @@ Rectangle {
                     text: logRecord.calibrationModel.id === 0 ? " " : Cells.fun(logRecord.calibrationModel.mcreatedAt)
                     wrapMode: Text.WordWrap
                 }
+                // A slope with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell19"
-                    x: 2360
-                    width: 84
+                    x: 2342
+                    width: 120
                     text: Cells.slope(logRecord.calibrationModel.id, logRecord.avgSlope, logRecord.electrodeSetupModel.electrodeType)
                     wrapMode: Text.WordWrap
                 }

@@ -249,10 +249,11 @@ Item {
                                 wrapMode: Text.WordWrap
                                 text: categoryItem.calibrated ? fun(logRecord.calibrationModel.mcreatedAt) : " "
                             }
+                            // A slope with its unit on one line: wider than its title, on the same middle.
                             Cell {
                                 objectName: "standCell15"
-                                x: 1840
-                                width: 70
+                                x: 1815
+                                width: 120
                                 text: categoryItem.calibrated
                                       ? Number(logRecord.avgSlope).toFixed(1)
                                         + (categoryItem.electrodeType === "pH" ? "%" : " mV/dec")

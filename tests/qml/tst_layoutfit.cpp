@@ -1209,13 +1209,42 @@ static bool isNameCell(const QQuickItem *item, const QString &document)
     return false;
 }
 
+// Where a wrapped text of its box's width breaks its lines, in its own font; empty where the
+// lines are taller than the box (a text drawn smaller to fit breaks elsewhere).
+static QStringList wrappedLines(const QQuickItem *item, const QString &text)
+{
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(item->width());
+        height += line.height();
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return height > item->height() + tolerance ? QStringList() : lines;
+}
+
 // Cells of the log tables cut to fit: a date, a number, a unit or a log number never is, in
 // any language; a name may be, but two different names of one screen never read the same.
+// Nor does a cell's line end inside a unit ("mol/" over "L").
 QStringList LayoutFitTest::cutCells(const QString &language, const QString &scene, const QList<Shown> &texts) const
 {
     QStringList failures;
     QHash<QString, QString> readings;
     for (const Shown &t : texts) {
+        if (t.cell && t.item->property("wrapMode").toInt() != QTextOption::NoWrap) {
+            const QStringList lines = wrappedLines(t.item, t.text);
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                if (lines.at(i).endsWith(QLatin1Char('/')) && lines.at(i + 1).front().isLetter())
+                    failures << QStringLiteral("[%1] %2: %3 %4 breaks a unit after its \"/\"")
+                                    .arg(language, scene, t.document, quoted(t.text));
+            }
+        }
         if (!t.cell || !t.cut)
             continue;
         if (!isNameCell(t.item, t.document)) {
