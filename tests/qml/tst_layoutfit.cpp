@@ -514,9 +514,11 @@ const Message messages[] = {
       "warningPopup.display(qsTranslate('PrintLogScreen', 'Warning'), qsTranslate('PrintLogScreen', 'There are no logs to print'))" },
     // The end of an export or a print in which every report was written.
     { "exportinProgressPopUp",
-      "dataLog.typeExport = 1; exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
+      "dataLog.typeExport = 1; exportinProgressPopUp.reportsOfRun = 3; exportinProgressPopUp.reportsStarted = 3;"
+      "exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
     { "exportinProgressPopUp",
-      "dataLog.typeExport = 2; exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
+      "dataLog.typeExport = 2; exportinProgressPopUp.reportsOfRun = 3; exportinProgressPopUp.reportsStarted = 3;"
+      "exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
     // The export dialog's checks before an export starts, and the end of a run without reports.
     { "exportDataLogPopUp",
       "exportDataLogPopUp.refuse('noLogs')" },
