@@ -2002,7 +2002,7 @@ Rectangle {
                     width: 84
                     text: Cells.sampleAmount(logRecord.titrationSetupModel)
                 }
-                RowCell { objectName: "logCell8"; x: 840; width: 140; text: logRecord.methodModel.methodName }
+                RowCell { objectName: "logCell8"; fontSizeMode: Text.Fit; x: 840; width: 140; text: logRecord.methodModel.methodName }
                 RowCell {
                     objectName: "logCell9"
                     x: 1015
@@ -2017,11 +2017,12 @@ Rectangle {
                 }
                 RowCell {
                     objectName: "logCell11"
+                    fontSizeMode: Text.Fit
                     x: 1265
                     width: 140
                     text: logRecord.electrodeSetupModel.electrodeName
                 }
-                RowCell { objectName: "logCell12"; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                RowCell { objectName: "logCell12"; fontSizeMode: Text.Fit; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
                 // A concentration with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell13"
@@ -2032,6 +2033,7 @@ Rectangle {
                 RowCell { objectName: "logCell14"; x: 1670; width: 84; text: logRecord.rsd }
                 RowCell {
                     objectName: "logCell15"
+                    fontSizeMode: Text.Fit
                     x: 1775
                     width: 120
                     text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)

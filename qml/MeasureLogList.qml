@@ -81,8 +81,8 @@ Item {
                                 text: Units.temperature(reading.temp, modelData.tempFormatIndex)
                             }
                             Cell { objectName: "measureCell6"; x: 576; width: 92; text: reading.isATC ? "ATC" : "MAN" }
-                            Cell { objectName: "measureCell7"; x: 684; width: 140; text: reading.sensorName }
-                            Cell { objectName: "measureCell8"; x: 834; width: 100; text: reading.sampleId }
+                            Cell { objectName: "measureCell7"; fontSizeMode: Text.Fit; x: 684; width: 140; text: reading.sensorName }
+                            Cell { objectName: "measureCell8"; fontSizeMode: Text.Fit; x: 834; width: 100; text: reading.sampleId }
                             Cell { objectName: "measureCell9"; x: 950; width: 100; text: reading.stirSpeed }
                             Cell { objectName: "measureCell10"; x: 1050; width: 100; text: Number(reading.resolution).toFixed(3) }
                             Cell { objectName: "measureCell11"; x: 1170; width: 92; text: reading.bufferGroup }
@@ -198,12 +198,11 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
-        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
-        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
         height: 40
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         elide: Text.ElideRight
 

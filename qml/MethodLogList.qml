@@ -130,7 +130,7 @@ Item {
                 border.color: "white"
 
                 MethodCell { objectName: "methodCell1"; x: 70; width: 67; text: modelData.count }
-                MethodCell { objectName: "methodCell2"; x: 160; width: 140; text: modelData.methodName }
+                MethodCell { objectName: "methodCell2"; fontSizeMode: Text.Fit; x: 160; width: 140; text: modelData.methodName }
                 MethodCell { objectName: "methodCell3"; x: 350; width: 140; text: methodModellistview.fun(modelData.mcreatedAt) }
                 MethodCell {
                     objectName: "methodCell4"
@@ -162,12 +162,11 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
-        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
-        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
         height: 40
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         elide: Text.ElideRight
 

@@ -218,16 +218,18 @@ Item {
                                       + (categoryItem.titrant.standAmount === "Fixed Volume"
                                          || categoryItem.titrant.standAmount === "Variable Volume" ? "mL" : "g")
                             }
-                            Cell { objectName: "standCell7"; x: 720; width: 140; text: logRecord.methodModel.methodName }
+                            Cell { objectName: "standCell7"; fontSizeMode: Text.Fit; x: 720; width: 140; text: logRecord.methodModel.methodName }
                             Cell { objectName: "standCell8"; x: 885; width: 100; text: categoryItem.electrodeType }
                             Cell {
                                 objectName: "standCell9"
+                                fontSizeMode: Text.Fit
                                 x: 1015
                                 width: 120
                                 text: logRecord.electrodeSetupModel.electrodeName
                             }
                             Cell {
                                 objectName: "standCell10"
+                                fontSizeMode: Text.Fit
                                 x: 1155
                                 width: 120
                                 text: categoryItem.titrant.titrantName !== "" ? categoryItem.titrant.titrantName
@@ -235,6 +237,7 @@ Item {
                             }
                             Cell {
                                 objectName: "standCell11"
+                                fontSizeMode: Text.Fit
                                 x: 1280
                                 width: 140
                                 text: categoryItem.titrant.standardName !== "" ? categoryItem.titrant.standardName
@@ -505,12 +508,11 @@ Item {
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
-        // "|"); taller than the row: drawn smaller, down to 11 pixels (three lines); only
-        // what is longer still is cut with an ellipsis, never drawn over the cells beside it.
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
         height: 40
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         elide: Text.ElideRight
 

@@ -1,9 +1,9 @@
 // A cell of a log table's row: a value as the history file holds it, never markup, in
 // the regular Roboto of the table's document (its `robotoRegular`), centred in its
 // width and in the row. A value wider than its cell goes on to a second line at a word
-// break (after a blank or a "|"); one taller than the row is drawn smaller, down to 11
-// pixels (three lines), and only what is longer still is cut with an ellipsis, never
-// drawn over the cells beside it.
+// break (after a blank or a "|"); what is longer still is cut with an ellipsis, never
+// drawn over the cells beside it. A name cell may draw its text smaller to show more of it
+// (`fontSizeMode`).
 import QtQuick 2.7
 
 Text {
@@ -16,7 +16,6 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.WordWrap
-    fontSizeMode: Text.Fit
     minimumPixelSize: 11
     elide: Text.ElideRight
 }
