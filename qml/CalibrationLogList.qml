@@ -227,6 +227,7 @@ Item {
                 }
                 RowCell {
                     objectName: "calCell3"
+                    fontSizeMode: Text.Fit
                     x: 232
                     width: 140
                     text: logColumn.calibration ? logColumn.calibration.electrodeName : ""

@@ -671,6 +671,8 @@ Rectangle {
         downArrow.visible = false
         chooseTab("Methods")
         setupaparameters.visible = false
+        // The titration kind's parameter pane lies under the method panes.
+        titrationsetup.visible = false
         standLog.visible = false
         methodlog.visible = true
         methodRectangle.visible = true
@@ -1041,7 +1043,8 @@ Rectangle {
             onExited: button1.color = "#eceeee"
             onClicked: {
                 if (datalog.showWarning()) {
-                    warningPopup.display("Warning", "There are no logs to export")
+                    warningPopup.display(qsTranslate("ExportDataLogPopUp", "Warning") + ls.translatedText,
+                                         qsTranslate("ExportDataLogPopUp", "There are no logs to export") + ls.translatedText)
                     return
                 }
                 datalog.typeExport = 1
@@ -1090,7 +1093,8 @@ Rectangle {
             onExited: printButton.color = "#eceeee"
             onClicked: {
                 if (datalog.showWarning()) {
-                    warningPopup.display("Warning", "There are no logs to print")
+                    warningPopup.display(qsTranslate("PrintLogScreen", "Warning") + ls.translatedText,
+                                         qsTranslate("PrintLogScreen", "There are no logs to print") + ls.translatedText)
                     return
                 }
                 datalog.typeExport = 2
@@ -1462,20 +1466,25 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    // One row of a parameter pane: the label and, after `separator`, the value.
+    // One row of a parameter pane: the label and, after `separator`, the value. The
+    // separator starts at x 175, or a few pixels after a heading that runs past it; a value
+    // wider than what is left of the pane before its scroll bar (a long name) goes on to
+    // further lines in its own column, and the row grows.
     component PaneRow: Rectangle {
         property string heading
+        property string separator
         property string value
         property string regularFamily
         property string mediumFamily
         width: 493
-        height: 20
+        height: Math.max(20, valueText.height)
         color: "#eff0f0"
 
         Text {
+            id: headingText
             objectName: "paneHeading"
             x: 41
-            height: parent.height
+            height: 20
             text: heading
             textFormat: Text.PlainText
             color: "#000000"
@@ -1485,11 +1494,35 @@ Rectangle {
         }
 
         Text {
+            id: separatorText
+            objectName: "paneSeparator"
+            x: Math.max(175, headingText.x + Math.ceil(headingText.contentWidth) + 4)
+            height: 20
+            text: separator
+            color: "#000000"
+            font.family: mediumFamily
+            font.weight: Font.Medium
+            font.pixelSize: 13
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        TextMetrics {
+            id: separatorMetrics
+            font: separatorText.font
+            text: separator
+        }
+
+        Text {
+            id: valueText
             objectName: "paneValue"
-            x: 175
-            height: parent.height
+            x: separatorText.x + Math.ceil(separatorMetrics.advanceWidth)
+            width: Math.max(40, 445 - x)
+            height: lineCount > 1 ? implicitHeight : 20
+            topPadding: 2
+            bottomPadding: 2
             text: value
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: "#000000"
             font.family: mediumFamily
             font.weight: Font.Medium
@@ -1694,7 +1727,8 @@ Rectangle {
                 model: dm.electrodeList
                 delegate: PaneRow {
                     heading: modelData.heading
-                    value: "  :   " + modelData.dataValue
+                    separator: "  :   "
+                    value: modelData.dataValue
                     regularFamily: robotoRegular.name
                     mediumFamily: robotoMedium.name
                 }
@@ -1726,7 +1760,8 @@ Rectangle {
                     model: dm.titrantList
                     delegate: PaneRow {
                         heading: modelData.heading
-                        value: "                    :   " + modelData.dataValue
+                        separator: "                    :   "
+                        value: modelData.dataValue
                         regularFamily: robotoRegular.name
                         mediumFamily: robotoMedium.name
                     }
@@ -1759,7 +1794,8 @@ Rectangle {
                     model: dm.titrationList
                     delegate: PaneRow {
                         heading: modelData.heading
-                        value: "                    :   " + modelData.dataValue
+                        separator: "                    :   "
+                        value: modelData.dataValue
                         regularFamily: robotoRegular.name
                         mediumFamily: robotoMedium.name
                     }
@@ -1985,11 +2021,12 @@ Rectangle {
                 }
 
                 RowCell { objectName: "logCell1"; x: 55; text: modelData.count }
-                RowCell { objectName: "logCell2"; x: 110; width: 120; text: Cells.fun(modelData.createdAt) }
+                RowCell { objectName: "logCell2"; x: 102; width: 136; text: Cells.fun(modelData.createdAt) }
+                // A result with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell5"
-                    x: 490
-                    width: 84
+                    x: 470
+                    width: 124
                     text: logRecord.AvgConc + " " + logRecord.titrationSetupModel.resultUnits
                 }
                 RowCell {
@@ -1998,7 +2035,7 @@ Rectangle {
                     width: 84
                     text: Cells.sampleAmount(logRecord.titrationSetupModel)
                 }
-                RowCell { objectName: "logCell8"; x: 840; width: 140; text: logRecord.methodModel.methodName }
+                RowCell { objectName: "logCell8"; fontSizeMode: Text.Fit; x: 840; width: 140; text: logRecord.methodModel.methodName }
                 RowCell {
                     objectName: "logCell9"
                     x: 1015
@@ -2013,20 +2050,23 @@ Rectangle {
                 }
                 RowCell {
                     objectName: "logCell11"
+                    fontSizeMode: Text.Fit
                     x: 1265
                     width: 140
                     text: logRecord.electrodeSetupModel.electrodeName
                 }
-                RowCell { objectName: "logCell12"; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                RowCell { objectName: "logCell12"; fontSizeMode: Text.Fit; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                // A concentration with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell13"
-                    x: 1560
-                    width: 84
+                    x: 1549
+                    width: 106
                     text: Cells.titrantConcentration(logRecord.titrantSetupModel, sigFigsDec)
                 }
                 RowCell { objectName: "logCell14"; x: 1670; width: 84; text: logRecord.rsd }
                 RowCell {
                     objectName: "logCell15"
+                    fontSizeMode: Text.Fit
                     x: 1775
                     width: 120
                     text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)
@@ -2045,10 +2085,11 @@ Rectangle {
                     text: logRecord.calibrationModel.id === 0 ? " " : Cells.fun(logRecord.calibrationModel.mcreatedAt)
                     wrapMode: Text.WordWrap
                 }
+                // A slope with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell19"
-                    x: 2360
-                    width: 84
+                    x: 2342
+                    width: 120
                     text: Cells.slope(logRecord.calibrationModel.id, logRecord.avgSlope, logRecord.electrodeSetupModel.electrodeType)
                     wrapMode: Text.WordWrap
                 }
@@ -2059,11 +2100,13 @@ Rectangle {
                     text: Cells.offset(logRecord.calibrationModel.id, logRecord.offset)
                     wrapMode: Text.WordWrap
                 }
+                // Three end points with their unit on two lines: wider than its title, on the
+                // same middle.
                 RowCell {
                     objectName: "logCell22"
-                    x: 2800
-                    width: 90
-                    text: Cells.presetEndPoints(logRecord.titrationSetupModel)
+                    x: 2780
+                    width: 130
+                    text: Cells.breakAfterBars(Cells.presetEndPoints(logRecord.titrationSetupModel))
                 }
                 RowCell {
                     objectName: "logCell23"
@@ -2148,7 +2191,7 @@ Rectangle {
                     }
 
                     RowCell { objectName: "cycleCell1"; x: 55; text: modelData.cycleNo }
-                    RowCell { objectName: "cycleCell2"; x: 110; width: 120; text: Cells.fun(modelData.mcreatedAt) }
+                    RowCell { objectName: "cycleCell2"; x: 102; width: 136; text: Cells.fun(modelData.mcreatedAt) }
                     RowCell {
                         objectName: "cycleCell3"
                         x: 270
@@ -2161,10 +2204,12 @@ Rectangle {
                         width: 84
                         text: Cells.initialValue(modelData.initialpH, blockLog.electrodeSetupModel.resolution, modelData.displayUnit)
                     }
+                    // Two results and the bar of a third on one line: wider than its title,
+                    // on the same middle.
                     RowCell {
                         objectName: "cycleCell5"
-                        x: 490
-                        width: 84
+                        x: 470
+                        width: 124
                         text: Cells.results(modelData.calCon, modelData.calCon2, modelData.calCon3, sigFigsDec)
                         font.pixelSize: 12
                     }

@@ -175,10 +175,13 @@ PopupBackground {
             reopening = false
         } else {
             hideSinglePopup(exportinProgressPopUp)
+            // The titles are the completion popup's own.
             if (dataLog.typeExport == 1)
-                warningPopup.display("Export Complete", "Export is completed")
+                warningPopup.display(qsTranslate("ExportCompletePopUp", "Export Complete") + ls.translatedText,
+                                     qsTr("Export is completed") + ls.translatedText)
             else
-                warningPopup.display("Print Complete", "Print is completed")
+                warningPopup.display(qsTranslate("ExportCompletePopUp", "Print Complete") + ls.translatedText,
+                                     qsTr("Print is completed") + ls.translatedText)
         }
     }
 

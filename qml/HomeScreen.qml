@@ -216,16 +216,19 @@ Rectangle {
             source: "./assets/Images/Icon_Refresh.png"
         }
 
+        // Centred at x 78.5, right of the icon; a word wider than its place is drawn smaller.
         Text {
             id: refreshLable
-            x: 51
+            x: 40
             y: 9
-            width: 55
+            width: 77
             height: 22
             text: qsTr("Refresh") + ls.translatedText
             color: colors.arsenicColor
             font.family: robotoMedium.name
             font.pixelSize: 19
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -198,18 +198,20 @@ PopupBackground {
         }
     }
 
+    // Two lines under the address field, clear of the list below them in every
+    // language's fonts (Chinese, Japanese and Korean lines stand taller).
     Text {
         id: errorMessage
         objectName: "errorMessage"
         x: 549
-        y: 324
+        y: 323
         width: 270
-        height: 40
+        height: 42
         color: "red"
         font.pixelSize: 14
         font.weight: Font.Normal
         wrapMode: Text.WordWrap
-        verticalAlignment: Text.AlignVCenter
+        verticalAlignment: Text.AlignTop
         visible: false
     }
 
@@ -234,7 +236,7 @@ PopupBackground {
     Item {
         id: ipListview
         x: 500
-        y: 362
+        y: 368
         width: 366
         height: 180
 

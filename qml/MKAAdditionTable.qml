@@ -101,20 +101,20 @@ Rectangle {
                         }
                         AdditionCell {
                             objectName: "additionCell2"
-                            x: 34
-                            width: 40
+                            x: 29
+                            width: 50
                             text: volume.toFixed(3)
                         }
                         AdditionCell {
                             objectName: "additionCell3"
-                            x: 90
-                            width: 45
+                            x: 83
+                            width: 59
                             text: calConc.toFixed(3)
                         }
                         AdditionCell {
                             objectName: "additionCell4"
-                            x: 150
-                            width: 40
+                            x: 145
+                            width: 50
                             text: mVvalue.toFixed(1)
                         }
                         AdditionCell {

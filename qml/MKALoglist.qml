@@ -466,8 +466,8 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell2"
-                    x: 110
-                    width: 120
+                    x: 102
+                    width: 136
                     text: mkaListview.fun(logColumn.logRecord.createdAt)
                 }
                 RowCell {
@@ -496,6 +496,7 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell11"
+                    fontSizeMode: Text.Fit
                     x: 1280
                     width: 140
                     text: logColumn.logRecord.methodModel.methodName
@@ -509,12 +510,14 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell13"
+                    fontSizeMode: Text.Fit
                     x: 1588
                     width: 140
                     text: logColumn.logRecord.electrodeSetupModel.electrodeName
                 }
                 RowCell {
                     objectName: "logCell14"
+                    fontSizeMode: Text.Fit
                     x: 1730
                     width: 140
                     text: logColumn.logRecord.titrantSetupModel.titrantName
@@ -527,6 +530,7 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell16"
+                    fontSizeMode: Text.Fit
                     x: 2000
                     width: 140
                     text: logColumn.logRecord.titrationSetupModel.sampleIDValue
@@ -596,8 +600,8 @@ Item {
                             }
                             RowCell {
                                 objectName: "cycleCell2"
-                                x: 110
-                                width: 120
+                                x: 102
+                                width: 136
                                 text: mkaListview.fun(modelData.mcreatedAt)
                             }
                             RowCell {

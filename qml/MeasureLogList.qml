@@ -70,7 +70,7 @@ Item {
                             border.width: 1
                             border.color: "white"
 
-                            Cell { objectName: "measureCell1"; x: 32; width: 13; text: modelData.count }
+                            Cell { objectName: "measureCell1"; x: 18; width: 41; text: modelData.count }
                             Cell { objectName: "measureCell2"; x: 80; width: 100; text: reading.readMode }
                             Cell { objectName: "measureCell3"; x: 190; width: 100; text: Number(reading.scaledValue).toFixed(1) }
                             Cell { objectName: "measureCell4"; x: 324; width: 150; text: Number(reading.mV).toFixed(1) }
@@ -81,15 +81,15 @@ Item {
                                 text: Units.temperature(reading.temp, modelData.tempFormatIndex)
                             }
                             Cell { objectName: "measureCell6"; x: 576; width: 92; text: reading.isATC ? "ATC" : "MAN" }
-                            Cell { objectName: "measureCell7"; x: 684; width: 140; text: reading.sensorName }
-                            Cell { objectName: "measureCell8"; x: 834; width: 100; text: reading.sampleId }
+                            Cell { objectName: "measureCell7"; fontSizeMode: Text.Fit; x: 684; width: 140; text: reading.sensorName }
+                            Cell { objectName: "measureCell8"; fontSizeMode: Text.Fit; x: 834; width: 100; text: reading.sampleId }
                             Cell { objectName: "measureCell9"; x: 950; width: 100; text: reading.stirSpeed }
                             Cell { objectName: "measureCell10"; x: 1050; width: 100; text: Number(reading.resolution).toFixed(3) }
                             Cell { objectName: "measureCell11"; x: 1170; width: 92; text: reading.bufferGroup }
                             Cell { objectName: "measureCell12"; x: 1260; width: 140; text: reading.iseType }
                             Cell { objectName: "measureCell13"; x: 1390; width: 92; text: reading.significantDigits }
                             Cell { objectName: "measureCell14"; x: 1500; width: 92; text: reading.directMeasurementUnit }
-                            Cell { objectName: "measureCell15"; x: 1630; width: 92; text: dateFormat(reading.mcreatedAt) }
+                            Cell { objectName: "measureCell15"; x: 1608; width: 136; text: dateFormat(reading.mcreatedAt) }
                         }
                     }
                 }
@@ -197,7 +197,13 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {

@@ -58,7 +58,7 @@ Item {
         var titration = current.titrationSetupModel
         var titrant = current.titrantSetupModel
         dm.getelectrodeList(JSON.stringify(electrode).toString(), reportValuesPage.getValuesObjectElectrode(),
-                            Qt.formatDateTime(electrode.mcreatedAt))
+                            Qt.formatDateTime(electrode.mcreatedAt), Qt.formatDateTime(electrode.mupdatedAt))
         dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
                              JSON.stringify(electrode).toString(), titration_unitValueJson(),
                              Qt.formatDateTime(titration.mcreatedAt), Qt.formatDateTime(titration.mupdatedAt))
@@ -130,7 +130,7 @@ Item {
                 border.color: "white"
 
                 MethodCell { objectName: "methodCell1"; x: 70; width: 67; text: modelData.count }
-                MethodCell { objectName: "methodCell2"; x: 160; width: 140; text: modelData.methodName }
+                MethodCell { objectName: "methodCell2"; fontSizeMode: Text.Fit; x: 160; width: 140; text: modelData.methodName }
                 MethodCell { objectName: "methodCell3"; x: 350; width: 140; text: methodModellistview.fun(modelData.mcreatedAt) }
                 MethodCell {
                     objectName: "methodCell4"
@@ -161,7 +161,13 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {

@@ -215,14 +215,16 @@ Rectangle {
     // One parameter row; heading and value come from the history file. The rows take
     // the pane from eight pixels inside its left edge up to the scroll bar, so that a
     // long English heading and the widest value (a date and time, a concentration with
-    // its unit) keep apart on one line.
+    // its unit) keep apart on one line. A value wider than its column (a long name)
+    // goes on to further lines within the column and the row grows; the value starts
+    // after a heading longer than its 90 pixels.
     Component {
         id: paneRow
 
         Column {
             Rectangle {
                 width: 272
-                height: 20
+                height: Math.max(20, titrantNameValue.height + 4)
                 color: "#eff0f0"
 
                 Label {
@@ -242,11 +244,12 @@ Rectangle {
                 Label {
                     id: titrantNameValue
                     objectName: "titrantNameValue"
-                    x: 103
-                    width: 169
-                    height: 16
+                    x: Math.max(103, Math.ceil(titrantname.contentWidth) + 4)
+                    width: 272 - x
+                    height: lineCount > 1 ? implicitHeight : 16
                     text: modelData.dataValue
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     color: "#1f2d36"
                     font.family: robotoMedium.name
                     font.weight: Font.Medium

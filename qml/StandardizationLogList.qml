@@ -203,7 +203,7 @@ Item {
                             }
 
                             Cell { objectName: "standCell1"; x: 55; text: logRecord.count }
-                            Cell { objectName: "standCell2"; x: 110; width: 120; text: fun(logRecord.createdAt) }
+                            Cell { objectName: "standCell2"; x: 102; width: 136; text: fun(logRecord.createdAt) }
                             Cell {
                                 objectName: "standCell4"
                                 x: 395
@@ -218,16 +218,18 @@ Item {
                                       + (categoryItem.titrant.standAmount === "Fixed Volume"
                                          || categoryItem.titrant.standAmount === "Variable Volume" ? "mL" : "g")
                             }
-                            Cell { objectName: "standCell7"; x: 720; width: 140; text: logRecord.methodModel.methodName }
+                            Cell { objectName: "standCell7"; fontSizeMode: Text.Fit; x: 720; width: 140; text: logRecord.methodModel.methodName }
                             Cell { objectName: "standCell8"; x: 885; width: 100; text: categoryItem.electrodeType }
                             Cell {
                                 objectName: "standCell9"
+                                fontSizeMode: Text.Fit
                                 x: 1015
                                 width: 120
                                 text: logRecord.electrodeSetupModel.electrodeName
                             }
                             Cell {
                                 objectName: "standCell10"
+                                fontSizeMode: Text.Fit
                                 x: 1155
                                 width: 120
                                 text: categoryItem.titrant.titrantName !== "" ? categoryItem.titrant.titrantName
@@ -235,6 +237,7 @@ Item {
                             }
                             Cell {
                                 objectName: "standCell11"
+                                fontSizeMode: Text.Fit
                                 x: 1280
                                 width: 140
                                 text: categoryItem.titrant.standardName !== "" ? categoryItem.titrant.standardName
@@ -249,10 +252,11 @@ Item {
                                 wrapMode: Text.WordWrap
                                 text: categoryItem.calibrated ? fun(logRecord.calibrationModel.mcreatedAt) : " "
                             }
+                            // A slope with its unit on one line: wider than its title, on the same middle.
                             Cell {
                                 objectName: "standCell15"
-                                x: 1840
-                                width: 70
+                                x: 1815
+                                width: 120
                                 text: categoryItem.calibrated
                                       ? Number(logRecord.avgSlope).toFixed(1)
                                         + (categoryItem.electrodeType === "pH" ? "%" : " mV/dec")
@@ -281,7 +285,7 @@ Item {
                                 width: 84
                                 text: Number(categoryItem.titrant.endPointsValues).toFixed(1)
                                       + (categoryItem.titrant.noOfEndPoints === 1
-                                         ? "" : "|" + Number(categoryItem.titrant.endPointsValueSecond).toFixed(1))
+                                         ? "" : "|\u200b" + Number(categoryItem.titrant.endPointsValueSecond).toFixed(1))
                                       + " " + standardizationlistview.readingUnit(categoryItem.electrodeType)
                             }
                             Cell {
@@ -346,7 +350,7 @@ Item {
                                 color: modelData.isSelected ? "#a5c2d3" : "#f6f7f7"
 
                                 Cell { objectName: "cycleCell1"; x: 55; text: modelData.cycleNo }
-                                Cell { objectName: "cycleCell2"; x: 110; width: 120; text: fun(modelData.mcreatedAt) }
+                                Cell { objectName: "cycleCell2"; x: 102; width: 136; text: fun(modelData.mcreatedAt) }
                                 Cell { objectName: "cycleCell3"; x: 290; width: 70; text: modelData.inclInAvg === 0 ? "No" : "Yes" }
                                 Cell {
                                     objectName: "cycleCell4"
@@ -503,7 +507,13 @@ Item {
         font.weight: Font.Normal
         font.pixelSize: 13
         horizontalAlignment: Text.AlignHCenter
-        // Longer than its width: cut with an ellipsis, never over the cells beside it.
+        // Wider than its cell: on to a second line at a word break (after a blank or a
+        // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
+        // beside it. A name cell may draw its text smaller to show more of it.
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        minimumPixelSize: 11
         elide: Text.ElideRight
 
         FontLoader {

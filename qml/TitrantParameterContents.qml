@@ -76,7 +76,9 @@ Item {
         }
     }
 
-    // One parameter row; heading and value come from the history file.
+    // One parameter row; heading and value come from the history file. A value wider
+    // than its column (a long name) goes on to further lines within the column and the
+    // row grows; the value starts after a heading longer than its 90 pixels.
     Component {
         id: categoryDelegate
 
@@ -86,14 +88,15 @@ Item {
             Rectangle {
                 id: categoryItem
                 width: 268
-                height: 20
+                height: Math.max(20, valueText.height + 4)
                 color: "#eff0f0"
 
                 Text {
+                    id: headingText
                     objectName: "titrantHeading"
+                    y: 2
                     width: 90
                     height: 16
-                    anchors.verticalCenter: parent.verticalCenter
                     text: modelData.heading + "  :   "
                     textFormat: Text.PlainText
                     color: "#1f2d36"
@@ -103,13 +106,15 @@ Item {
                 }
 
                 Text {
+                    id: valueText
                     objectName: "titrantNameValue"
-                    x: 94
-                    width: 174
-                    height: 16
-                    anchors.verticalCenter: parent.verticalCenter
+                    x: Math.max(94, Math.ceil(headingText.contentWidth) + 4)
+                    y: 2
+                    width: 268 - x
+                    height: lineCount > 1 ? implicitHeight : 16
                     text: modelData.dataValue
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     color: "#1f2d36"
                     font.family: robotoMedium.name
                     font.weight: Font.Medium

@@ -85,6 +85,12 @@ function presetEndPoints(setup) {
     return text + " " + setup.displayUnits
 }
 
+// A value list as a cell wraps it: a break may follow each "|", also before a minus sign
+// (where the line breaking rules would keep "|-1234.5" together).
+function breakAfterBars(text) {
+    return String(text).replace(/\|/g, "|\u200b")
+}
+
 // End points found in a cycle, after the titration setup of the cycle's own
 // log; empty without one.
 function foundEndPoints(setup, epValue1, epValue2, displayUnit) {

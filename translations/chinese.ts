@@ -2598,6 +2598,14 @@ the lower number first</source>
         <source>This history file holds no reports of these logs</source>
         <translation>此历史文件中没有这些日志的报告</translation>
     </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>导出已完成</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>打印已完成</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

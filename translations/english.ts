@@ -2601,6 +2601,14 @@ the lower number first</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>This history file holds no reports of these logs</translation>
     </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>Export is completed</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>Print is completed</translation>
+    </message>
 </context>
 <context>
     <name>ExportDateRange</name>

@@ -183,7 +183,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Chercher</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -2037,7 +2037,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation>RSD</translation>
+        <translation>ETR</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -2601,6 +2601,14 @@ affichés, le plus petit d'abord</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>Ce fichier d'historique ne contient
 aucun rapport pour ces journaux</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>L&apos;exportation est terminée</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>L&apos;impression est terminée</translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Suchen</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -2601,6 +2601,14 @@ eingeben, die kleinere zuerst</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>Diese Verlaufsdatei enthält
 keine Berichte zu diesen Protokollen</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>Der Export ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>Der Druck ist abgeschlossen</translation>
     </message>
 </context>
 <context>

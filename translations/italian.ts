@@ -183,7 +183,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Cerca</translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -2037,7 +2037,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation>RSD</translation>
+        <translation>DSR</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -2601,6 +2601,14 @@ prima il minore</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>Questo file di cronologia non contiene
 rapporti per questi registri</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>L&apos;esportazione è completata</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>La stampa è completata</translation>
     </message>
 </context>
 <context>

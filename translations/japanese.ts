@@ -2004,7 +2004,7 @@ the lower number first</source>
     </message>
     <message>
         <source>EndPoint Vol</source>
-        <translation>終点容量</translation>
+        <translation>終点量</translation>
     </message>
     <message>
         <source>mL</source>
@@ -2044,7 +2044,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Conc.</source>
-        <translation>空試験濃度</translation>
+        <translation>ブランク濃度</translation>
     </message>
     <message>
         <source>Calibration Log</source>
@@ -2064,7 +2064,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank in Date</source>
-        <translation>空試験日</translation>
+        <translation>ブランク日付</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -2270,7 +2270,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Conc.</source>
-        <translation>空試験濃度</translation>
+        <translation>ブランク濃度</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -2385,7 +2385,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Endpoint Vol</source>
-        <translation>終点体積</translation>
+        <translation>終点量</translation>
     </message>
     <message>
         <source>mL</source>
@@ -2600,6 +2600,14 @@ the lower number first</source>
         <source>This history file holds no reports of these logs</source>
         <translation>この履歴ファイルには
 これらのログのレポートがありません</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>出力が完了しました</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>印刷が完了しました</translation>
     </message>
 </context>
 <context>

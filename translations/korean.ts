@@ -809,7 +809,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Input Date Time</source>
-        <translation>블랭크 입력 날짜 시간</translation>
+        <translation>공시험 입력 날짜 시간</translation>
     </message>
     <message>
         <source>Reagent Concentration</source>
@@ -1132,7 +1132,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Input Date Time</source>
-        <translation>블랭크 입력 날짜 시간</translation>
+        <translation>공시험 입력 날짜 시간</translation>
     </message>
     <message>
         <source>User Defined Process Control</source>
@@ -2044,7 +2044,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Conc.</source>
-        <translation>블랭크 농도</translation>
+        <translation>공시험 농도</translation>
     </message>
     <message>
         <source>Calibration Log</source>
@@ -2064,7 +2064,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank in Date</source>
-        <translation>블랭크 날짜</translation>
+        <translation>공시험 날짜</translation>
     </message>
     <message>
         <source>End Point Values</source>
@@ -2270,7 +2270,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Blank Conc.</source>
-        <translation>블랭크 농도</translation>
+        <translation>공시험 농도</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -2599,6 +2599,14 @@ the lower number first</source>
     <message>
         <source>This history file holds no reports of these logs</source>
         <translation>이 기록 파일에는 이 로그의 보고서가 없습니다</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>내보내기가 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>인쇄가 완료되었습니다</translation>
     </message>
 </context>
 <context>

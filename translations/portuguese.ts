@@ -183,7 +183,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Buscar</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -1901,7 +1901,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Data Count</source>
-        <translation>Quantidade</translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Export</source>
@@ -2037,7 +2037,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation>RSD</translation>
+        <translation>DPR</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -2601,6 +2601,14 @@ exibidos, o menor primeiro</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>Este arquivo de histórico não contém
 relatórios destes registros</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>A exportação foi concluída</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>A impressão foi concluída</translation>
     </message>
 </context>
 <context>

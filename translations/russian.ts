@@ -183,7 +183,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Поиск</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -2002,7 +2002,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Conc. Result</source>
-        <translation>Конц. пробы</translation>
+        <translation>Конц. образца</translation>
     </message>
     <message>
         <source>EndPoint Vol</source>
@@ -2014,7 +2014,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Amount</source>
-        <translation>Кол-во пробы</translation>
+        <translation>Кол-во образца</translation>
     </message>
     <message>
         <source>Titration Type</source>
@@ -2034,15 +2034,15 @@ the lower number first</source>
     </message>
     <message>
         <source>Titrant Conc.</source>
-        <translation>Конц. титр.</translation>
+        <translation>Конц. титранта</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation>RSD</translation>
+        <translation>ОСКО</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation>ID пробы</translation>
+        <translation>ID образца</translation>
     </message>
     <message>
         <source>Blank Conc.</source>
@@ -2216,7 +2216,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Conc. Result</source>
-        <translation>Конц. пробы</translation>
+        <translation>Конц. образца</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2602,6 +2602,14 @@ the lower number first</source>
         <source>This history file holds no reports of these logs</source>
         <translation>В этом файле истории
 нет отчётов по этим логам</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>Экспорт выполнен</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>Печать выполнена</translation>
     </message>
 </context>
 <context>

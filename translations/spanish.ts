@@ -183,7 +183,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Buscar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Serial No: </source>
@@ -1901,7 +1901,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Data Count</source>
-        <translation>Cantidad</translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Export</source>
@@ -2037,7 +2037,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation>RSD</translation>
+        <translation>DER</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -2601,6 +2601,14 @@ mostrados, el menor primero</translation>
         <source>This history file holds no reports of these logs</source>
         <translation>Este archivo de historial no contiene
 informes de estos registros</translation>
+    </message>
+    <message>
+        <source>Export is completed</source>
+        <translation>La exportación se ha completado</translation>
+    </message>
+    <message>
+        <source>Print is completed</source>
+        <translation>La impresión se ha completado</translation>
     </message>
 </context>
 <context>

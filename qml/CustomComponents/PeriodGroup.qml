@@ -123,14 +123,14 @@ Rectangle {
         }
 
         // Centred in the gap between the calendar and the to-date box, so that a
-        // word as long as "bis" keeps clear of both, and on the boxes' middle line in
-        // every language's fonts.
+        // word as long as "bis" keeps four pixels from both, and on the boxes' middle
+        // line in every language's fonts.
         ChoiceLabel {
             id: label11
             objectName: "dateSeparator"
             x: 136
             y: 17
-            width: 27
+            width: 35
             height: 40
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -139,14 +139,14 @@ Rectangle {
         DateBox {
             id: toDateRectangle
             objectName: "toDateRectangle"
-            x: 163
+            x: 171
             labelName: "todateLabel"
             onClicked: pickToDate()
         }
 
         CalendarButton {
             objectName: "calimage2"
-            x: 266
+            x: 274
             onClicked: pickToDate()
         }
     }

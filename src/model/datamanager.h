@@ -300,7 +300,7 @@ public slots:
     void unmountUsb();
 
     // Parameter detail panes.
-    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime);
+    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime, QString updatedTime);
     void gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,
                            QString unitJson, QString createdTime, QString updatedTime);
     void gettitrantList(QString titrantObj, QString titrantJSONobj, QString unitJson,

@@ -21,9 +21,10 @@ QList<DynamicList *> toDynamicRows(const QList<ParameterPanes::Row> &rows)
 
 // The replaced rows are not deleted: a view may still show them until it reads the list again.
 
-void DataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime)
+void DataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime,
+                                   QString updatedTime)
 {
-    m_electrodeList = toDynamicRows(ParameterPanes::electrodeRows(electObj, electJSONobj, createdTime));
+    m_electrodeList = toDynamicRows(ParameterPanes::electrodeRows(electObj, electJSONobj, createdTime, updatedTime));
 }
 
 void DataManager::gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,

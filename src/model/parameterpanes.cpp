@@ -95,7 +95,8 @@ bool titrantRowLeftOut(int row, const QJsonObject &titrant, const QString &elect
 
 } // namespace
 
-QList<Row> electrodeRows(const QString &electObj, const QString &rowsJson, const QString &createdTime)
+QList<Row> electrodeRows(const QString &electObj, const QString &rowsJson, const QString &createdTime,
+                         const QString &updatedTime)
 {
     const QJsonObject electrode = parseObject(electObj);
     const QJsonObject rows = parseObject(rowsJson);
@@ -106,7 +107,7 @@ QList<Row> electrodeRows(const QString &electObj, const QString &rowsJson, const
         if (position == 8)
             value = createdTime;
         else if (position == 9)
-            value = fieldText(electrode, QStringLiteral("mupdatedAt"));
+            value = updatedTime;
         else
             value = fieldText(electrode, entry.valueKey);
         result.append({entry.heading, value});

@@ -19,7 +19,8 @@ constexpr int titrationRowCount = 49;
 constexpr int titrantRowCount = 29;
 
 
-QList<Row> electrodeRows(const QString &electObj, const QString &rowsJson, const QString &createdTime);
+QList<Row> electrodeRows(const QString &electObj, const QString &rowsJson, const QString &createdTime,
+                         const QString &updatedTime);
 
 QList<Row> titrationRows(const QString &titrationObj, const QString &rowsJson, const QString &electObj,
                          const QString &unitJson, const QString &createdTime, const QString &updatedTime);

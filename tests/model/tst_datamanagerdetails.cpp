@@ -433,7 +433,7 @@ void TestDataManagerDetails::electrodePane()
         rows.insert(QString::number(k), QJsonObject {{"heading", QStringLiteral("H%1").arg(k)}, {"value", QStringLiteral("f%1").arg(k)}});
     const QString electrode = json({{"f1", "pH electrode"}, {"f4", 0.01}, {"f6", 4}, {"f7", true}, {"mupdatedAt", "2024-03-01T08:00:00"}});
 
-    m_dm->getelectrodeList(electrode, json(rows), QStringLiteral("1 Mar 2024"));
+    m_dm->getelectrodeList(electrode, json(rows), QStringLiteral("1 Mar 2024 07:00:00"), QStringLiteral("1 Mar 2024 08:00:00"));
     const QList<DynamicList *> list = items(m_dm->electrodeList());
     QCOMPARE(list.size(), 9);
     QCOMPARE(list.at(0)->dataValue(), QStringLiteral("pH electrode"));
@@ -441,9 +441,10 @@ void TestDataManagerDetails::electrodePane()
     QCOMPARE(list.at(3)->dataValue(), QStringLiteral("0.01"));
     QCOMPARE(list.at(5)->dataValue(), QStringLiteral("4"));
     QCOMPARE(list.at(6)->dataValue(), QString());
-    QCOMPARE(list.at(7)->dataValue(), QStringLiteral("1 Mar 2024"));
+    QCOMPARE(list.at(7)->dataValue(), QStringLiteral("1 Mar 2024 07:00:00"));
     QCOMPARE(list.at(8)->heading(), QString());
-    QCOMPARE(list.at(8)->dataValue(), QStringLiteral("2024-03-01T08:00:00"));
+    // The update time in the form of the creation time, not the record's stored text.
+    QCOMPARE(list.at(8)->dataValue(), QStringLiteral("1 Mar 2024 08:00:00"));
 
     m_dm->resetAll();
     QVERIFY(items(m_dm->electrodeList()).isEmpty());

@@ -1,12 +1,17 @@
 // The date-range page hands the picked day back as "yyyy-MM-dd" whatever the computer's
-// time zone and language: each row sets both before a fresh engine loads the real page
-// around its picker, so the engine's dates follow them.
+// time zone and language, and the Methods kind's electrode pane shows a stored time in the
+// form and zone of the lists: each row sets both before a fresh engine loads the real
+// documents, so the engine's dates follow them.
+#include "columnvalues.h"
+#include "dynamiclist.h"
 #include "qmlfakecontext.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QtTest>
 
 #include <ctime>
@@ -57,6 +62,8 @@ private slots:
     void cleanup();
     void handsBackThePickedDay_data();
     void handsBackThePickedDay();
+    void electrodePaneTimes_data();
+    void electrodePaneTimes();
 
 private:
     QByteArray m_zone;
@@ -136,6 +143,62 @@ void DateTextTest::handsBackThePickedDay()
     QVERIFY(QMetaObject::invokeMethod(page, "handBack"));
 
     QCOMPARE(root->property("handed").toStringList(), QStringList{text});
+    QCOMPARE(context->take(), QStringList());
+}
+
+void DateTextTest::electrodePaneTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<QString>("updated");
+
+    // Stored in UTC, shown in the user's zone in the lists' form, both rows alike.
+    QTest::newRow("UTC") << QByteArray("UTC") << "24 Feb 2024 10:05:00" << "28 Feb 2024 16:15:00";
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << "24 Feb 2024 11:05:00" << "28 Feb 2024 17:15:00";
+    QTest::newRow("Los Angeles") << QByteArray("America/Los_Angeles") << "24 Feb 2024 02:05:00"
+                                 << "28 Feb 2024 08:15:00";
+}
+
+void DateTextTest::electrodePaneTimes()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, created);
+    QFETCH(QString, updated);
+
+    qputenv("TZ", zone);
+    tzset();
+    QLocale::setDefault(QLocale::c());
+
+    QQmlEngine engine;
+    auto *context = new QmlFakeContext(&engine);
+    context->publish();
+    QObject *dm = engine.rootContext()->contextProperty(QStringLiteral("dm")).value<QObject *>();
+    QVERIFY(dm);
+    QVERIFY(QMetaObject::invokeMethod(dm, "usePaneRules"));
+    QObject *method = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(dm, "addLog", Q_RETURN_ARG(QObject *, method),
+                                      Q_ARG(QString, QStringLiteral("Methods")), Q_ARG(QString, QStringLiteral("TAN"))));
+    QObject *electrode = method->property("electrodeSetupModel").value<QObject *>();
+    QVERIFY(electrode);
+    // As the loader reads the history file's texts, the zone they name honoured.
+    electrode->setProperty("mcreatedAt", ColumnValues::toDateTime(QStringLiteral("2024-02-24T10:05:00.000Z")));
+    electrode->setProperty("mupdatedAt", ColumnValues::toDateTime(QStringLiteral("2024-02-28T16:15:00Z")));
+
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/datalog/DataLogHost.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QObject *methods = root->findChild<QObject *>(QStringLiteral("methodlog"));
+    QVERIFY(methods);
+    QVERIFY(QMetaObject::invokeMethod(methods, "rowClicked", Q_ARG(QVariant, 0)));
+
+    QQmlListReference rows(dm, "electrodeList");
+    QStringList shown;
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = qobject_cast<DynamicList *>(rows.at(i));
+        shown << row->heading() + QLatin1String(": ") + row->dataValue();
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Electrode Created At: ") + created), qPrintable(shown.join(" | ")));
+    QVERIFY2(shown.contains(QStringLiteral("Electrode Updated At: ") + updated), qPrintable(shown.join(" | ")));
     QCOMPARE(context->take(), QStringList());
 }
 

@@ -52,6 +52,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QSet>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
@@ -66,23 +67,35 @@ struct Scene
     const char *show;
 };
 
+// Names as long as real ones (41 characters), two of a kind that differ only at their ends.
+#define LONG_TITRANT "'Potassium hydroxide in ethanol 0.1 mol/L'"
+#define LONG_TITRANT_2 "'Potassium hydroxide in ethanol 0.5 mol/L'"
+#define LONG_METHOD "'Total acid number of lubricating oil, TAN'"
+#define LONG_METHOD_2 "'Total acid number of lubricating oil, TBN'"
+#define LONG_ELECTRODE "'Combined pH glass electrode, Pt1000 sensor'"
+#define LONG_SAMPLE "'Pinot Noir 2022, Barrel B7, second racking'"
+#define LONG_SAMPLE_2 "'Pinot Noir 2022, Barrel B8, second racking'"
+// The widest date and time of a year in the regular face of the tables' cells.
+#define CELL_WHEN "fit.widestDateTime(Qt.font({ family: 'Roboto', pixelSize: 13 }))"
+
 // An MKA log with one cycle and two additions, its row expanded and the cycle chosen;
 // the panes keep the rows that the data service shows for an MKA log, with the longest
 // titrant values and the setup's creation and update times.
 #define MKA_CYCLE_CHOSEN \
-      "var log = dm.addLog('MKA', 'Fluoride in drinking water, 3 additions'); log.count = 1234;" \
-      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.AvgConc = '123456.7'; log.rsd = '12.34';" \
+      "var when = " CELL_WHEN ";" \
+      "var log = dm.addLog('MKA', " LONG_METHOD "); log.count = 1234;" \
+      "log.createdAt = when; log.AvgConc = '123456.7'; log.rsd = '12.34';" \
       "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';" \
-      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = 'Well 12, Sample 34';" \
+      "setup.sampleAmountValue = 12345.6789; setup.totalSolutionVolume = 12345.678; setup.sampleIDValue = " LONG_SAMPLE ";" \
       "setup.blankConcentration = 0.012345; setup.displayUnits = 'mV';" \
-      "log.titrantSetupModel.titrantName = 'Lanthanum nitrate'; log.titrantSetupModel.titrantConcentrationValue = 0.012345;" \
+      "log.titrantSetupModel.titrantName = " LONG_TITRANT "; log.titrantSetupModel.titrantConcentrationValue = 0.012345;" \
       "log.titrantSetupModel.titrantConcentration = 'mol/L'; log.titrantSetupModel.titrantID = 'LN-2021-0123';" \
       "log.titrantSetupModel.standReactionRatio = 0.3333;" \
       "log.titrantSetupModel.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59);" \
       "log.titrantSetupModel.mupdatedAt = new Date(2021, 11, 28, 23, 59, 59);" \
       "log.electrodeSetupModel.electrodeType = 'ISE-MKA';" \
-      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = 'F-ISE 8010';" \
-      "var cycle = dm.addCycle(log); cycle.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); cycle.inclAvg = 0;" \
+      "log.electrodeSetupModel.iseType = 'Fluoride (F-)'; log.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
+      "var cycle = dm.addCycle(log); cycle.mcreatedAt = when; cycle.inclAvg = 0;" \
       "cycle.avgCalconc = 123456.7; cycle.slope = -123.45; cycle.avgPrecision = 100; cycle.spikeRecovery = 100;" \
       "cycle.runningDurationString = '00:12:34'; cycle.avgVolume = 123.456; cycle.avgmVvalue = -1234.5;" \
       "var addition = dm.addAddition(log.titrationModel.id, 1); addition.volume = 12.345; addition.calConc = 123.456;" \
@@ -95,41 +108,55 @@ struct Scene
 
 // A titration log with two cycles, its row expanded and its second cycle clicked.
 #define TITRATION_CYCLE_CLICKED \
-      "var log = dm.addLog('Titration', 'Chloride in tap water'); log.count = 1;" \
-      "log.createdAt = new Date(2021, 11, 31, 23, 59, 59); log.AvgConc = '0.1012'; log.rsd = '0.12';" \
+      "var when = " CELL_WHEN ";" \
+      "var other = dm.addLog('Titration', " LONG_METHOD_2 "); other.count = 1233; other.createdAt = when;" \
+      "other.titrantSetupModel.titrantName = " LONG_TITRANT_2 "; other.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
+      "other.titrationSetupModel.sampleID = " LONG_SAMPLE_2 ";" \
+      "var log = dm.addLog('Titration', " LONG_METHOD "); log.count = 1234;" \
+      "log.createdAt = when; log.AvgConc = '123456.7'; log.rsd = '12.34';" \
       "log.titrationSetupModel.displayUnits = 'mV'; log.titrationSetupModel.titrationType = 'Back Titration';" \
       "log.titrationSetupModel.sampleAmount = 'Variable Weight'; log.titrationSetupModel.sampleAmountValue = 12345.678;" \
-      "log.titrationSetupModel.resultUnits = 'mol/L';" \
-      "log.titrantSetupModel.titrantName = 'AgNO3 0.1 mol/L'; log.titrantSetupModel.concInputMode = 'Manual Entry';" \
-      "log.electrodeSetupModel.electrodeType = 'ISE-Titration';" \
+      "log.titrationSetupModel.resultUnits = 'mg/L'; log.titrationSetupModel.sampleID = " LONG_SAMPLE ";" \
+      "log.titrationSetupModel.titrationTechnique = 'Preset End Pt.'; log.titrationSetupModel.noOfEndPoints = 3;" \
+      "log.titrationSetupModel.endPointValues = -1234.5; log.titrationSetupModel.endPointValues_Second = -1234.5;" \
+      "log.titrationSetupModel.endPointValues_Third = -1234.5; log.titrationSetupModel.blankConcentration = 0.012345;" \
+      "log.titrantSetupModel.titrantName = " LONG_TITRANT "; log.titrantSetupModel.concInputMode = 'Manual Entry';" \
+      "log.titrantSetupModel.concInputMode_manualEntry = 0.012345; log.titrantSetupModel.concInputMode_Unit = 'mol/L';" \
+      "log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
+      "dm.setCalibrationId(log, 1234); log.calibrationModel.mcreatedAt = when; log.avgSlope = -123.45; log.offset = -1234.5;" \
+      "log.temperature = 37.7; log.temp_unit = 1;" \
       "for (var c = 0; c < 2; ++c) {" \
       "  var cycle = dm.addCycle(log); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
-      "  cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59, 59); cycle.inclInAvg = 1; cycle.calCon = 0.1012;" \
-      "  cycle.veqp = 12.345; cycle.initialpH = -123.4; cycle.sampleAmountValue = 12345.678;" \
+      "  cycle.mcreatedAt = when; cycle.inclInAvg = 1; cycle.calCon = 123456.7; cycle.calCon2 = 123456.7;" \
+      "  cycle.calCon3 = c === 0 ? 0 : 123456.7; cycle.veqp = 12.345; cycle.veqp2 = 12.345; cycle.veqp3 = c === 0 ? 0 : 12.345;" \
+      "  cycle.initialpH = -1234.5; cycle.sampleAmountValue = 12345.678;" \
+      "  cycle.epValue1 = -1234.5; cycle.epValue2 = -1234.5;" \
       "}" \
       "var pane = fit.child(dataLog, 'titrationsetup'); pane.titrationParam.visible = false; pane.titrantParam.visible = false;" \
       "dataLog.visible = true;" \
       "var rows = fit.child(dataLog, 'listview123').contentItem.children;" \
       "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
-      "dataLog.cycleClicked(0, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
+      "dataLog.cycleClicked(1, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
 
 // Two standardisation logs with two cycles each, in the browser.
 #define STANDARDIZATION_LOGS \
+      "var when = " CELL_WHEN ";" \
       "for (var i = 0; i < 2; ++i) {" \
-      "  var log = dm.addLog('Standardization', 'Chloride in tap water'); log.count = 2 - i;" \
-      "  log.AvgConc = '0.1012'; log.RSD = '0.12'; log.avgSlope = 98.26; log.offset = -12.34;" \
-      "  log.temperature = 25.3; log.temp_unit = 1; dm.setCalibrationId(log, 12);" \
-      "  log.calibrationModel.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
-      "  log.createdAt = new Date(2021, 11, 31, 23, 59);" \
-      "  var t = log.titrantSetupModel; t.resultUnits = 'mol/L'; t.standAmount = 'Fixed Weight';" \
-      "  t.standAmount_Value = 12345.678; t.titrantName = 'AgNO3 0.1 mol/L'; t.standardName = 'NaCl primary';" \
-      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.1'; t.concInputMode_Unit = 'mol/L';" \
-      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1200;" \
-      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = 'Combined pH';" \
+      "  var log = dm.addLog('Standardization', i ? " LONG_METHOD_2 " : " LONG_METHOD "); log.count = 1234 - i;" \
+      "  log.AvgConc = '123456.7'; log.RSD = '12.34'; log.avgSlope = -123.45; log.offset = -1234.5;" \
+      "  log.temperature = 37.7; log.temp_unit = 1; dm.setCalibrationId(log, 1234);" \
+      "  log.calibrationModel.mcreatedAt = when;" \
+      "  log.createdAt = when;" \
+      "  var t = log.titrantSetupModel; t.resultUnits = 'mg/L'; t.standAmount = 'Fixed Weight';" \
+      "  t.standAmount_Value = 12345.678; t.titrantName = i ? " LONG_TITRANT_2 " : " LONG_TITRANT ";" \
+      "  t.standardName = i ? 'Potassium hydrogen phthalate, dried 2 h' : 'Potassium hydrogen phthalate, dried 4 h';" \
+      "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.012345'; t.concInputMode_Unit = 'mol/L';" \
+      "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1234.5;" \
+      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
       "  for (var c = 0; c < 2; ++c) {" \
-      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 0.1012; cycle.veqp = 12.345;" \
+      "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 123456.7; cycle.veqp = 12.345;" \
       "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';" \
-      "    cycle.mcreatedAt = new Date(2021, 11, 31, 23, 59); cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
+      "    cycle.mcreatedAt = when; cycle.graphPoints = '(12.345|-1234.5),(13|-1200)';" \
       "  }" \
       "}" \
       "dataLog.visible = true; dataLog.mode = 'Standardization'; dataLog.buttonOnClickCode();" \
@@ -137,12 +164,14 @@ struct Scene
 
 // Two measurement logs in the browser.
 #define MEASUREMENT_LOGS \
+      "var when = " CELL_WHEN ";" \
       "for (var i = 0; i < 2; ++i) {" \
-      "  var log = dm.addLog('Measurement', 'pH'); log.count = 2 - i; log.tempFormatIndex = 1;" \
+      "  var log = dm.addLog('Measurement', 'pH'); log.count = 1234 - i; log.tempFormatIndex = 1;" \
       "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;" \
-      "  m.temp = 25.3; m.isATC = i === 0; m.sensorName = 'Combined pH'; m.sampleId = 'S-17'; m.stirSpeed = '5';" \
-      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Fluoride'; m.significantDigits = 4;" \
-      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = new Date(2021, 11, 31, 23, 59);" \
+      "  m.temp = 37.7; m.isATC = i === 0; m.sensorName = " LONG_ELECTRODE ";" \
+      "  m.sampleId = i ? " LONG_SAMPLE_2 " : " LONG_SAMPLE "; m.stirSpeed = '10';" \
+      "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Calcium (Ca2+)'; m.significantDigits = 4;" \
+      "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = when;" \
       "}" \
       "dataLog.visible = true; dataLog.mode = 'Measurement'; dataLog.buttonOnClickCode();" \
       "fit.child(dataLog, 'measurementScrollView').contentX = 0"
@@ -152,26 +181,26 @@ struct Scene
 // writes widest in the panes' value font.
 #define WIDEST_SETUPS \
       "var when = fit.widestDateTime(Qt.font({ family: 'Roboto', weight: Font.Medium, pixelSize: 13 }));" \
-      "var e = target.electrodeSetupModel; e.electrodeName = 'Combination pH 8102'; e.electrodeType = 'ISE-Titration';" \
+      "var e = target.electrodeSetupModel; e.electrodeName = " LONG_ELECTRODE "; e.electrodeType = 'ISE-Titration';" \
       "e.bufferGroup = 'NIST'; e.resolution = 0.01; e.iseType = 'Calcium (Ca2+)'; e.significantDigits = 4;" \
       "e.directMeasureUnit = 'mg/L'; e.mcreatedAt = when; e.mupdatedAt = when;" \
-      "var t = target.titrantSetupModel; t.titrantName = 'Lanthanum nitrate'; t.titrantID = 'NaOH-0.1-2402A';" \
+      "var t = target.titrantSetupModel; t.titrantName = " LONG_TITRANT "; t.titrantID = 'NaOH-0.1-2402A';" \
       "t.concInputMode = 'Standardization'; t.concInputMode_manualEntry = 0.1; t.concInputMode_Unit = 'mol/L';" \
       "t.nominalConc = 0.1; t.titerRatio = 0.9987; t.standTechnique = 'Equivalence Pt.'; t.noOfEndPoints = 2;" \
       "t.endPointsValues = -255.5; t.endPointsValueSecond = -255.5; t.resultUnits = 'mol/L';" \
-      "t.standReactionRatio = 0.5; t.standardName = 'Na2CO3'; t.standardName_userDefined = 'KHP';" \
+      "t.standReactionRatio = 0.5; t.standardName = 'Na2CO3'; t.standardName_userDefined = 'Potassium hydrogen phthalate, dried 2 h';" \
       "t.standAmount = 'Variable Weight'; t.standAmount_Value = 0.2042; t.standMolecularWeight = 204.22;" \
       "t.standardPurity = 99.95; t.standConcentration = 0.02; t.preDoseTitrantVolume = 1.5;" \
       "t.maxTotalVolume = 25; t.standProcessControl = 'Default'; t.preStirDuration = 30; t.stirSpeed = '10';" \
       "t.titrantConcentrationValue = 0.0998765; t.titrantMolecularWeight = 372.24; t.mcreatedAt = when; t.mupdatedAt = when;" \
-      "var s = target.titrationSetupModel || {}; s.titrantName = 'Lanthanum nitrate'; s.titrationTechnique = 'Equivalence Pt.';" \
+      "var s = target.titrationSetupModel || {}; s.titrantName = " LONG_TITRANT "; s.titrationTechnique = 'Equivalence Pt.';" \
       "s.noOfEndPoints = 3; s.endPointValues = -255.5; s.endPointValues_Second = -255.5; s.endPointValues_Third = -255.5;" \
       "s.displayUnits = 'mV'; s.titrationType = 'Back Titration'; s.blankRequired = 'Yes'; s.blankRequiredValue = 0.125;" \
       "s.resultUnits = 'mg/L'; s.resultUnitsValue = 1; s.reactionRatio = 0.5; s.reagentAmount = 'Fixed Volume';" \
       "s.reagentAmountValue = 1.5; s.reagentMolecularWeight = 372.24; s.reagentPurity = 99.95; s.reagentWeight = 0.2042;" \
       "s.reagentVolume = 12.5; s.reagentConcentration = 0.05; s.sampleMolecularWeight = 372.24; s.sampleDensity = 0.918;" \
       "s.preDoseTitrantVolume = 1.5; s.maxTotalTitrantVolume = 25; s.titrationProcessControl = 'User Defined';" \
-      "s.preStirDuration = 30; s.stirSpeed = '10'; s.sampleID = 'Manual'; s.sampleIDValue = 'Sunflower oil lot 12';" \
+      "s.preStirDuration = 30; s.stirSpeed = '10'; s.sampleID = 'Manual'; s.sampleIDValue = " LONG_SAMPLE ";" \
       "s.sampleAmount = 'Variable Weight'; s.sampleAmountValue = 5.0123; s.reagentReactionRatio = 0.5;" \
       "s.titrantReactionRatio = 0.5; s.iseType = 'Calcium (Ca2+)'; s.totalSolutionVolume = 100;" \
       "s.mkaProcessControl = 'User Defined'; s.mkaProcessControlConstant = 0.5; s.mkaProcessControlMeasurement = 0.5;" \
@@ -342,8 +371,10 @@ const Scene scenes[] = {
       "dataLog.titratorName = 'Bench'; dataLog.dbFileName = mainLogsScreen.importedOn(new Date(2021, 11, 31, 23, 59, 59));"
       "dataLog.visible = true" },
     { "data log browser, Methods kind",
-      "dm.addLog('Methods', 'Chloride in tap water'); dataLog.visible = true;"
-      "dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
+      "var when = " CELL_WHEN ";"
+      "var methods = [dm.addLog('Methods', " LONG_METHOD "), dm.addLog('Methods', " LONG_METHOD_2 ")];"
+      "for (var i = 0; i < 2; ++i) { methods[i].count = 1234 - i; methods[i].mcreatedAt = when; methods[i].mupdatedAt = when; }"
+      "dataLog.visible = true; dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
     { "data log browser, a kind without logs",
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
     { "data log browser, an expanded titration row, a clicked cycle, its graph and titrant parameters",
@@ -407,12 +438,13 @@ const Scene scenes[] = {
       MKA_CYCLE_CHOSEN
       "fit.child(table, 'mkaScrollView').contentX = 2600 - 982" },
     { "data log browser, Calibration kind with an expanded row",
-      "var log = dm.addLog('Calibration', 'Combination pH 8102'); log.count = 1234;"
-      "log.createdAt = new Date(2021, 11, 28, 23, 59, 59); log.tempInputAtc = 1;"
+      "var when = " CELL_WHEN ";"
+      "var log = dm.addLog('Calibration', " LONG_ELECTRODE "); log.count = 1234;"
+      "log.createdAt = when; log.tempInputAtc = 1;"
       "log.calibrationModel.electrodeType = 'ISE-Titration'; log.calibrationModel.iseType = 'Fluoride (F-)';"
       "log.calibrationModel.avgSlope = -123.45;"
       "var point = dm.addCycle(log); point.electrodeType = 'ISE-Titration'; point.slope = -123.45;"
-      "point.mcreatedAt = new Date(2021, 11, 28, 23, 59, 59); point.temperature = 37.7; point.tempUnit = 1;"
+      "point.mcreatedAt = when; point.temperature = 37.7; point.tempUnit = 1;"
       "point.calValue = 1234.567; point.voltage = -1234.5;"
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode();"
       "var rows = fit.child(fit.child(dataLog, 'callog'), 'calibrationList').contentItem.children;"
@@ -492,12 +524,23 @@ const Message messages[] = {
       "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter valid IP address') + ls.translatedText)" },
     { "ipAddresspopup",
       "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'IP address already exists. Please enter new IP address.') + ls.translatedText)" },
+    // The address is a duplicate of one in the list below the message.
+    { "ipAddresspopup",
+      "dm.storeAddress('192.168.100.200'); dm.storeAddress('10.0.0.1'); dm.getIpAddressList();"
+      "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'IP address already exists. Please enter new IP address.') + ls.translatedText)" },
     { "ipAddresspopup",
       "ipAddresspopup.showError(qsTranslate('IPAddressPopup', 'Please enter IP address') + ls.translatedText)" },
     { "dataLog",
-      "warningPopup.display('Warning', 'There are no logs to export')" },
+      "warningPopup.display(qsTranslate('ExportDataLogPopUp', 'Warning'), qsTranslate('ExportDataLogPopUp', 'There are no logs to export'))" },
     { "dataLog",
-      "warningPopup.display('Warning', 'There are no logs to print')" },
+      "warningPopup.display(qsTranslate('PrintLogScreen', 'Warning'), qsTranslate('PrintLogScreen', 'There are no logs to print'))" },
+    // The end of an export or a print in which every report was written.
+    { "exportinProgressPopUp",
+      "dataLog.typeExport = 1; exportinProgressPopUp.reportsOfRun = 3; exportinProgressPopUp.reportsStarted = 3;"
+      "exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
+    { "exportinProgressPopUp",
+      "dataLog.typeExport = 2; exportinProgressPopUp.reportsOfRun = 3; exportinProgressPopUp.reportsStarted = 3;"
+      "exportinProgressPopUp.runActive = true; exportinProgressPopUp.finishRun()" },
     // The export dialog's checks before an export starts, and the end of a run without reports.
     { "exportDataLogPopUp",
       "exportDataLogPopUp.refuse('noLogs')" },
@@ -565,9 +608,9 @@ const Place places[] = {
     { "DateBox.qml", "dateLabel", PlaceKind::InsideParent, {},
       "A picked date lies inside its white box, clear of the calendar beside it; the label "
       "itself is wider than the box." },
-    // Between the from-date's calendar (its right edge at 136) and the to-date box (at 163).
-    { "PeriodGroup.qml", "label11", PlaceKind::WithinParentRect, QRectF(138, 17, 23, 40),
-      "The word between the two dates keeps two pixels from the calendar and the to-date box." },
+    // Between the from-date's calendar (its right edge at 136) and the to-date box (at 171).
+    { "PeriodGroup.qml", "label11", PlaceKind::WithinParentRect, QRectF(140, 17, 27, 40),
+      "The word between the two dates keeps four pixels from the calendar and the to-date box." },
     // The menu bar's items are centred on boxes narrower than most of their words; each
     // may take the bar as far as halfway to its neighbours.
     { "ScreenMenuBar.qml", "home", PlaceKind::WithinWindowRect, QRectF(8, 0, 63, 27),
@@ -622,6 +665,43 @@ const Place places[] = {
       "The tab holds the text \"Historical File Sets\", starting at (52, 175) in the window." },
 };
 
+// The rows of the log tables, by object name. Their cells keep to their own boxes in every
+// language, English too: a date, a number with its unit or a log number is never cut, and
+// runs neither past its cell nor out of its row.
+const QSet<QString> tableRows = {
+    QStringLiteral("logRow"), QStringLiteral("cycleRow"), QStringLiteral("standRow"),
+    QStringLiteral("measureRow"), QStringLiteral("methodBar"), QStringLiteral("mkaLogRow"),
+    QStringLiteral("additionRow"), QStringLiteral("calibrationLogRow"),
+};
+
+// Cells of the log tables that hold a name, by document and object name. A name may be cut
+// to fit its cell (the parameter panes show it whole), but two different names never read
+// the same on one screen.
+struct NameCell
+{
+    const char *document;
+    const char *cell;
+};
+
+const NameCell nameCells[] = {
+    { "DataLog.qml", "logCell8" },   // method
+    { "DataLog.qml", "logCell11" },  // electrode
+    { "DataLog.qml", "logCell12" },  // titrant
+    { "DataLog.qml", "logCell15" },  // sample
+    { "StandardizationLogList.qml", "standCell7" },
+    { "StandardizationLogList.qml", "standCell9" },
+    { "StandardizationLogList.qml", "standCell10" },
+    { "StandardizationLogList.qml", "standCell11" },
+    { "MeasureLogList.qml", "measureCell7" },
+    { "MeasureLogList.qml", "measureCell8" },
+    { "MethodLogList.qml", "methodCell2" },
+    { "MKALoglist.qml", "logCell11" },
+    { "MKALoglist.qml", "logCell13" },
+    { "MKALoglist.qml", "logCell14" },
+    { "MKALoglist.qml", "logCell16" },
+    { "CalibrationLogList.qml", "calCell3" },
+};
+
 // Choice buttons and the labels beside them, by object name.
 struct Level
 {
@@ -658,7 +738,9 @@ const Pair pairs[] = {
     { "SetupParameters.qml", "titrantname", "titrantNameValue" },
     // The titrant pane of the standardisation kind.
     { "TitrantParameterContents.qml", "titrantHeading", "titrantNameValue" },
-    // The electrode, titrant and titration panes of the Methods kind; the colon leads the value.
+    // The electrode, titrant and titration panes of the Methods kind; the separator with its
+    // colon stands between heading and value.
+    { "DataLog.qml", "paneHeading", "paneSeparator" },
     { "DataLog.qml", "paneHeading", "paneValue" },
     // The serial number of a titrator on the home screen.
     { "HomeScreen.qml", "serialNo", "serialText" },
@@ -676,6 +758,21 @@ const QHash<QString, QString> nativeNames = {
     { QStringLiteral("japanese"), QStringLiteral("日本語") },
     { QStringLiteral("korean"), QStringLiteral("한국어") },
     { QStringLiteral("russian"), QStringLiteral("русский") },
+};
+
+// The locale of the computer of a lab user of each language, whose short form the dates
+// and times take; English runs with the locale the tests start with ("28 May 2024 23:59:59").
+const QHash<QString, QString> localeNames = {
+    { QStringLiteral("english"), QStringLiteral("C") },
+    { QStringLiteral("french"), QStringLiteral("fr_FR") },
+    { QStringLiteral("german"), QStringLiteral("de_DE") },
+    { QStringLiteral("italian"), QStringLiteral("it_IT") },
+    { QStringLiteral("spanish"), QStringLiteral("es_ES") },
+    { QStringLiteral("chinese"), QStringLiteral("zh_CN") },
+    { QStringLiteral("portuguese"), QStringLiteral("pt_BR") },
+    { QStringLiteral("japanese"), QStringLiteral("ja_JP") },
+    { QStringLiteral("korean"), QStringLiteral("ko_KR") },
+    { QStringLiteral("russian"), QStringLiteral("ru_RU") },
 };
 
 const char *const catalogues[] = {
@@ -716,7 +813,9 @@ static QRectF paintedRect(const QQuickItem *item, const QString &text)
     const qreal ah = h - top - item->property("bottomPadding").toReal();
     const qreal px = left + (hAlign == Qt::AlignHCenter ? (aw - cw) / 2 : hAlign == Qt::AlignRight ? aw - cw : 0);
     const qreal py = top + (vAlign == Qt::AlignVCenter ? (ah - ch) / 2 : vAlign == Qt::AlignBottom ? ah - ch : 0);
-    const QRectF ink = inkOf(item, text);
+    // A text drawn smaller to fit its box is measured by the lines it lays out.
+    const bool fitted = item->property("fontSizeMode").toInt() != 0;
+    const QRectF ink = fitted ? QRectF() : inkOf(item, text);
     return item->mapRectToScene(ink.isValid() ? QRectF(px, py + ink.top(), cw, ink.height()) : QRectF(px, py, cw, ch));
 }
 
@@ -747,11 +846,12 @@ public:
         return widest;
     }
 
-    // The moment of a year whose date and time, as the panes write it (the locale's short
-    // date and time, what Qt.formatDateTime makes of it), are widest in the given font.
+    // The moment of a year whose date and time, as the lists and panes write it (the locale's
+    // short date and time, what Qt.formatDateTime makes of it), are widest in the given font:
+    // the widest month, day and hour, at 59 minutes and 59 seconds.
     Q_INVOKABLE QDateTime widestDateTime(const QFont &font) const
     {
-        const QString key = font.key();
+        const QString key = font.key() + QLocale().name();
         if (m_widestMoments.contains(key))
             return m_widestMoments.value(key);
         const QFontMetricsF metrics(font);
@@ -801,6 +901,10 @@ private:
         QRectF seen;
         // Elided to fit its box.
         bool cut = false;
+        // A cell of a log table's row: it keeps to its own box in every language.
+        bool cell = false;
+        // Where the clipping ancestors let it show, in window coordinates.
+        QRectF clip;
         QQuickItem *item = nullptr;
     };
     using Reference = QHash<QString, Shown>;
@@ -810,7 +914,8 @@ private:
     void bringUp(const QString &script, const QString &name);
     QList<Shown> visibleTexts() const;
     void collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip, qreal opacity,
-                 QList<Shown> &out) const;
+                 bool inRow, QList<Shown> &out) const;
+    QStringList cutCells(const QString &language, const QString &scene, const QList<Shown> &texts) const;
     QStringList check(const QString &language, const QString &scene, const QList<Shown> &texts,
                       const Reference &english) const;
     QStringList touching(const QString &where, const Shown &a, const Shown &b) const;
@@ -841,6 +946,7 @@ void LayoutFitTest::cleanupTestCase()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
+    QLocale::setDefault(QLocale::c());
 }
 
 void LayoutFitTest::setCatalogue(const QString &name)
@@ -852,6 +958,7 @@ void LayoutFitTest::setCatalogue(const QString &name)
     m_translator = new QTranslator(this);
     QVERIFY2(m_translator->load(QStringLiteral(":/") + name + QStringLiteral(".qm")), qPrintable(name));
     QCoreApplication::installTranslator(m_translator);
+    QLocale::setDefault(QLocale(localeNames.value(name)));
     m_scenes.engine()->retranslate();
     m_fit->m_nativeLanguage = nativeNames.value(name);
 }
@@ -870,10 +977,11 @@ void LayoutFitTest::bringUp(const QString &script, const QString &name)
 }
 
 void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString &group, QRectF clip,
-                            qreal opacity, QList<Shown> &out) const
+                            qreal opacity, bool inRow, QList<Shown> &out) const
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
+    inRow = inRow || tableRows.contains(item->objectName());
     opacity *= item->opacity();
     if (item->clip())
         clip = clip.intersected(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
@@ -892,6 +1000,8 @@ void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString
             shown.box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             shown.painted = paintedRect(item, text);
             shown.cut = item->property("truncated").toBool();
+            shown.cell = inRow;
+            shown.clip = clip;
             shown.seen = shown.painted.intersected(clip);
             if (shown.seen.width() > tolerance && shown.seen.height() > tolerance)
                 out.append(shown);
@@ -899,7 +1009,7 @@ void LayoutFitTest::collect(QQuickItem *item, const QString &path, const QString
     }
     const QList<QQuickItem *> children = item->childItems();
     for (int i = 0; i < children.size(); ++i)
-        collect(children.at(i), path + QLatin1Char('/') + QString::number(i), group, clip, opacity, out);
+        collect(children.at(i), path + QLatin1Char('/') + QString::number(i), group, clip, opacity, inRow, out);
 }
 
 QList<LayoutFitTest::Shown> LayoutFitTest::visibleTexts() const
@@ -909,7 +1019,7 @@ QList<LayoutFitTest::Shown> LayoutFitTest::visibleTexts() const
     const QList<QQuickItem *> tops = screens()->childItems();
     for (int i = 0; i < tops.size(); ++i) {
         const QString group = tops.at(i)->objectName().isEmpty() ? QString::number(i) : tops.at(i)->objectName();
-        collect(tops.at(i), QString::number(i), group, window, 1.0, texts);
+        collect(tops.at(i), QString::number(i), group, window, 1.0, false, texts);
     }
     return texts;
 }
@@ -930,9 +1040,16 @@ static QRectF inkOf(const QQuickItem *item, const QString &text)
     const bool wraps = item->property("wrapMode").toInt() != QTextOption::NoWrap;
     option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
+    // A wrapped text shows no more lines than its item allows (the last one elided).
+    const int most = wraps ? item->property("maximumLineCount").toInt() : 0;
     layout.beginLayout();
     qreal y = 0;
+    int lines = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (most > 0 && ++lines > most) {
+            line.setNumColumns(0);
+            break;
+        }
         if (wraps)
             line.setLineWidth(item->width());
         line.setPosition(QPointF(0, y));
@@ -991,9 +1108,11 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
     for (const Shown &t : texts) {
         QRectF allowed = t.box;
         const auto reference = english.constFind(t.key);
-        if (reference != english.constEnd())
+        if (reference != english.constEnd() && !t.cell)
             allowed = allowed.united(reference->painted);
         for (const Place &place : places) {
+            if (t.cell)
+                break;
             if (t.document != QLatin1String(place.document) || t.id != QLatin1String(place.id))
                 continue;
             if (place.kind == PlaceKind::ToParentRight) {
@@ -1013,7 +1132,17 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
                 allowed = place.rect;
             }
         }
-        if (t.cut && (reference == english.constEnd() || !reference->cut))
+        // A parameter pane's label or value ends inside the pane: the pane clips what runs on.
+        for (const Pair &pair : pairs) {
+            if (!named(t.item, pair.document, pair.label) && !named(t.item, pair.document, pair.value))
+                continue;
+            const qreal past = t.painted.right() - t.clip.right();
+            if (past > tolerance)
+                failures << where + QStringLiteral("%1 %2 runs past its pane by %3 px")
+                                        .arg(t.document, quoted(t.text)).arg(qCeil(past));
+            break;
+        }
+        if (t.cut && !t.cell && (reference == english.constEnd() || !reference->cut))
             failures << where + QStringLiteral("%1 %2 is cut to fit its box").arg(t.document, quoted(t.text));
         const qreal left = allowed.left() - t.painted.left();
         const qreal right = t.painted.right() - allowed.right();
@@ -1061,6 +1190,98 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
                                     .arg(a.document, quoted(a.text), b.document, quoted(b.text))
                                     .arg(qCeil(both.width())).arg(qCeil(both.height()));
         }
+    }
+    return failures;
+}
+
+// What a cut text reads: the lines its box shows, the last one ending in an ellipsis.
+static QString readAs(const QQuickItem *item, const QString &text)
+{
+    const QFont font = item->property("font").value<QFont>();
+    const QFontMetricsF metrics(font);
+    const qreal width = item->width();
+    if (item->property("wrapMode").toInt() == QTextOption::NoWrap)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const int most = item->property("maximumLineCount").toInt();
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        y += line.height();
+        const bool last = (most > 0 && lines.size() + 1 == most) || y + line.height() > item->height();
+        if (last) {
+            lines << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
+static bool isNameCell(const QQuickItem *item, const QString &document)
+{
+    for (const NameCell &name : nameCells) {
+        if (document == QLatin1String(name.document) && item->objectName() == QLatin1String(name.cell))
+            return true;
+    }
+    return false;
+}
+
+// Where a wrapped text of its box's width breaks its lines, in its own font; empty where the
+// lines are taller than the box (a text drawn smaller to fit breaks elsewhere).
+static QStringList wrappedLines(const QQuickItem *item, const QString &text)
+{
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(item->width());
+        height += line.height();
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return height > item->height() + tolerance ? QStringList() : lines;
+}
+
+// Cells of the log tables cut to fit: a date, a number, a unit or a log number never is, in
+// any language; a name may be, but two different names of one screen never read the same.
+// Nor does a cell's line end inside a unit ("mol/" over "L").
+QStringList LayoutFitTest::cutCells(const QString &language, const QString &scene, const QList<Shown> &texts) const
+{
+    QStringList failures;
+    QHash<QString, QString> readings;
+    for (const Shown &t : texts) {
+        if (t.cell && t.item->property("wrapMode").toInt() != QTextOption::NoWrap) {
+            const QStringList lines = wrappedLines(t.item, t.text);
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                if (lines.at(i).endsWith(QLatin1Char('/')) && lines.at(i + 1).front().isLetter())
+                    failures << QStringLiteral("[%1] %2: %3 %4 breaks a unit after its \"/\"")
+                                    .arg(language, scene, t.document, quoted(t.text));
+            }
+        }
+        if (!t.cell || !t.cut)
+            continue;
+        if (!isNameCell(t.item, t.document)) {
+            failures << QStringLiteral("[%1] %2: %3 %4 is cut in its cell")
+                            .arg(language, scene, t.document, quoted(t.text));
+            continue;
+        }
+        const QString read = readAs(t.item, t.text);
+        const auto same = readings.constFind(read);
+        if (same != readings.constEnd() && same.value() != t.text)
+            failures << QStringLiteral("[%1] %2: %3 %4 and %5 both read %6")
+                            .arg(language, scene, t.document, quoted(same.value()), quoted(t.text), quoted(read));
+        readings.insert(read, t.text);
     }
     return failures;
 }
@@ -1309,6 +1530,7 @@ void LayoutFitTest::everyTextFitsItsPlace()
             failures << unlevelLabels(language, step.name);
             failures << bracketBreaks(language, step.name, texts);
             failures << crowdedValues(language, step.name);
+            failures << cutCells(language, step.name, texts);
             shoot(language, step.name);
         }
     }

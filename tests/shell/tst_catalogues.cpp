@@ -6,6 +6,10 @@
 // Texts that a catalogue holds beyond the extraction (labels translated at run
 // time from a variable, such as the drop-down's entries) are not the check's
 // business: lupdate cannot see them.
+//
+// The word lists hold the terms that one language says in one word wherever the same
+// thing is shown (a list's title and its pane's heading, one tab and another), and the
+// texts of one screen that must not read the same.
 #include "programcatalogues.h"
 
 #include <QDir>
@@ -21,6 +25,7 @@ struct Entry
 {
     bool finished = false;
     QString why;
+    QString text;
 };
 
 // Context, source text and disambiguation: the key a catalogue looks a text up by.
@@ -86,6 +91,7 @@ QHash<QString, Entry> readCatalogue(const QString &path, QString *error)
                                                     [](const QString &f) { return f.trimmed().isEmpty(); }))
                 entry.why = QStringLiteral("has an empty translation");
             entry.finished = entry.why.isEmpty();
+            entry.text = forms.join(QLatin1Char('\n'));
             entries.insert(keyOf(context, source, comment), entry);
         }
     }
@@ -104,6 +110,10 @@ private slots:
     void initTestCase();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void oneWordForOneThing_data();
+    void oneWordForOneThing();
+    void textsOfOneScreenDiffer_data();
+    void textsOfOneScreenDiffer();
 
 private:
     QTemporaryDir m_dir;
@@ -164,6 +174,127 @@ void CataloguesTest::everyTextIsTranslated()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 text(s) without a finished translation:\n")
                                               .arg(faults.size()) + faults.join(QLatin1Char('\n'))));
+}
+
+// The catalogue of a language, read once per row.
+static QHash<QString, Entry> catalogueOf(const QString &language)
+{
+    QString error;
+    const QHash<QString, Entry> entries
+        = readCatalogue(QStringLiteral(ZZ_SOURCE_DIR "/translations/") + language + QStringLiteral(".ts"), &error);
+    if (!error.isEmpty())
+        qWarning("%s: %s", qPrintable(language), qPrintable(error));
+    return entries;
+}
+
+// "Context|Source text" as a catalogue key.
+static QString key(const char *text)
+{
+    const QStringList parts = QString::fromUtf8(text).split(QLatin1Char('|'));
+    return keyOf(parts.value(0), parts.value(1), QString());
+}
+
+void CataloguesTest::oneWordForOneThing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("avoided");
+
+    const auto row = [](const char *name, const char *language, std::initializer_list<const char *> texts,
+                        const char *word, const char *avoided) {
+        QStringList keys;
+        for (const char *text : texts)
+            keys << key(text);
+        QTest::newRow(name) << QString::fromLatin1(language) << keys << QString::fromUtf8(word)
+                            << QString::fromUtf8(avoided);
+    };
+    // The relative standard deviation: the titration tab says what the other tabs and the panes say.
+    const std::initializer_list<const char *> rsd = { "DataLog|RSD", "MKALoglist|RSD", "StandardizationLogList|RSD",
+                                                      "AllTitrationReportsValues|RSD" };
+    row("french, RSD", "french", rsd, "ETR", "RSD");
+    row("italian, RSD", "italian", rsd, "DSR", "RSD");
+    row("spanish, RSD", "spanish", rsd, "DER", "RSD");
+    row("portuguese, RSD", "portuguese", rsd, "DPR", "RSD");
+    row("russian, RSD", "russian", rsd, "ОСКО", "RSD");
+    // The blank: the lists say what the panes say.
+    row("japanese, blank", "japanese",
+        { "DataLog|Blank Conc.", "DataLog|Blank in Date", "MKALoglist|Blank Conc.",
+          "AllTitrationReportsValues|Blank Concentration", "AllTitrationReportsValues|Blank Required" },
+        "ブランク", "空試験");
+    row("korean, blank", "korean",
+        { "DataLog|Blank Conc.", "DataLog|Blank in Date", "MKALoglist|Blank Conc.",
+          "AllTitrationReportsValues|Blank Concentration", "AllTitrationReportsValues|Blank Input Date Time" },
+        "공시험", "블랭크");
+    // The end point volume, on the titration and the standardisation tab and in the panes.
+    row("japanese, end point volume", "japanese",
+        { "DataLog|EndPoint Vol", "StandardizationLogList|Endpoint Vol", "AllTitrationReportsValues|EP Volume" },
+        "終点量", "終点容量");
+    // The sample, in the titration list and in its pane.
+    row("russian, sample", "russian",
+        { "DataLog|Sample Conc. Result", "DataLog|Sample Amount", "DataLog|Sample ID", "MKALoglist|Sample Conc. Result",
+          "AllTitrationReportsValues|Sample Amount", "AllTitrationReportsValues|Sample ID" },
+        "образца", "проб");
+    // Refresh looks for the titrators again: no word of searching.
+    row("german, refresh", "german", { "HomeScreen|Refresh" }, "Neu laden", "such");
+    row("french, refresh", "french", { "HomeScreen|Refresh" }, "Actualiser", "cherch");
+    row("italian, refresh", "italian", { "HomeScreen|Refresh" }, "Aggiorna", "Cerca");
+    row("spanish, refresh", "spanish", { "HomeScreen|Refresh" }, "Actualizar", "Busca");
+    row("portuguese, refresh", "portuguese", { "HomeScreen|Refresh" }, "Atualizar", "Busca");
+    row("russian, refresh", "russian", { "HomeScreen|Refresh" }, "Обновить", "Поиск");
+    // The titrant's concentration, not a titre.
+    row("russian, titrant concentration", "russian",
+        { "DataLog|Titrant Conc.", "MKALoglist|Titrant Conc.", "AllTitrationReportsValues|Titrant Conc." },
+        "титранта", "титр.");
+}
+
+void CataloguesTest::oneWordForOneThing()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, word);
+    QFETCH(QString, avoided);
+    const QHash<QString, Entry> entries = catalogueOf(language);
+    for (const QString &text : qAsConst(texts)) {
+        const auto entry = entries.constFind(text);
+        QVERIFY2(entry != entries.constEnd(), qPrintable(shown(text) + QStringLiteral(" is missing")));
+        QVERIFY2(entry->text.contains(word), qPrintable(shown(text) + QStringLiteral(" reads ") + entry->text));
+        QVERIFY2(!entry->text.contains(avoided), qPrintable(shown(text) + QStringLiteral(" reads ") + entry->text));
+    }
+}
+
+void CataloguesTest::textsOfOneScreenDiffer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    const char *const languages[] = { "english", "french", "german", "italian", "spanish",
+                                      "chinese", "portuguese", "japanese", "korean", "russian" };
+    for (const char *language : languages) {
+        // The data log screen: the count of logs above the list, the sample amount in it.
+        QTest::addRow("%s, log count and sample amount", language)
+            << QString::fromLatin1(language) << key("DataLog|Data Count") << key("DataLog|Sample Amount");
+        // Refresh finds the titrators again; it is no search of the logs.
+        QTest::addRow("%s, refresh and search", language)
+            << QString::fromLatin1(language) << key("HomeScreen|Refresh") << key("DataLog|Search");
+        QTest::addRow("%s, refresh and the menu's search", language)
+            << QString::fromLatin1(language) << key("HomeScreen|Refresh") << key("main|Search");
+    }
+}
+
+void CataloguesTest::textsOfOneScreenDiffer()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QHash<QString, Entry> entries = catalogueOf(language);
+    const auto a = entries.constFind(first);
+    const auto b = entries.constFind(second);
+    QVERIFY2(a != entries.constEnd(), qPrintable(shown(first) + QStringLiteral(" is missing")));
+    QVERIFY2(b != entries.constEnd(), qPrintable(shown(second) + QStringLiteral(" is missing")));
+    QVERIFY2(a->text != b->text, qPrintable(shown(first) + QStringLiteral(" and ") + shown(second)
+                                             + QStringLiteral(" both read ") + a->text));
 }
 
 QTEST_MAIN(CataloguesTest)

@@ -79,6 +79,7 @@ TestCase {
         compare(dm.arguments("getelectrodeList")[0], JSON.stringify(m.electrodeSetupModel))
         compare(JSON.parse(dm.arguments("getelectrodeList")[1])["1"].value, "electrodeName")
         compare(dm.arguments("getelectrodeList")[2], Qt.formatDateTime(m.electrodeSetupModel.mcreatedAt))
+        compare(dm.arguments("getelectrodeList")[3], Qt.formatDateTime(m.electrodeSetupModel.mupdatedAt))
         var titration = dm.arguments("gettitrantionList")
         compare(titration[0], JSON.stringify(m.titrationSetupModel))
         compare(titration[2], JSON.stringify(m.electrodeSetupModel))

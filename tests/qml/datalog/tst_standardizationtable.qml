@@ -134,9 +134,9 @@ TestCase {
               cells: { standCell15: "98.3 mV/dec", standCell18: "7.0 mV" } },
             { tag: "two end points", set: function (l) {
                 l.titrantSetupModel.noOfEndPoints = 2; l.electrodeSetupModel.electrodeType = "Redox" },
-              cells: { standCell18: "7.0|8.0 mV" } },
+              cells: { standCell18: "7.0|\u200b8.0 mV" } },
             { tag: "no end point count", set: function (l) { l.titrantSetupModel.noOfEndPoints = 0 },
-              cells: { standCell18: "7.0|8.0 pH" } },
+              cells: { standCell18: "7.0|\u200b8.0 pH" } },
             { tag: "fixed volume", set: function (l) { l.titrantSetupModel.standAmount = "Fixed Volume" },
               cells: { standCell6: "2.500 mL" } },
             { tag: "fixed weight", set: function (l) { l.titrantSetupModel.standAmount = "Fixed Weight" },

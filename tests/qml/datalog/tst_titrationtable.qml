@@ -133,14 +133,15 @@ TestCase {
         compare(cell(r[0], "logCell11"), "<b>E1</b>")
     }
 
-    // The preset end points of a log row take the End Point Values column's width; the
+    // The preset end points of a log row take a cell wider than the End Point Values
+    // column, on its middle, so that three of them and their unit fit on two lines; the
     // end points found in a cycle keep the narrower cell.
     function test_endPointValuesCellWidths() {
         addLog("A", 1, "Preset End Pt.", 3)
         show()
         var row = rows()[0]
-        compare(findChild(row, "logCell22").x, 2800)
-        compare(findChild(row, "logCell22").width, 90)
+        compare(findChild(row, "logCell22").x, 2780)
+        compare(findChild(row, "logCell22").width, 130)
         click(findChild(row, "logRowArea"), 300, 20)
         compare(findChild(cycleRows(row)[0], "cycleCell22").width, 84)
     }

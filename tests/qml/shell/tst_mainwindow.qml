@@ -350,7 +350,7 @@ TestCase {
         compare(appSetup.storedLanguage, "Deutsch")
         var texts = textsOf(home)
         verify(texts.indexOf("Start") >= 0, texts.join(", "))
-        verify(texts.indexOf("Suchen") >= 0, texts.join(", "))
+        verify(texts.indexOf("Neu laden") >= 0, texts.join(", "))
         compare(window.title, "ZelkaZothK450")
     }
 }

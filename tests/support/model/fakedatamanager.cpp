@@ -612,11 +612,12 @@ void FakeDataManager::buildPaneRows(QList<DynamicList *> &rows, const QString &r
     }
 }
 
-void FakeDataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime)
+void FakeDataManager::getelectrodeList(QString electObj, QString electJSONobj, QString createdTime,
+                                       QString updatedTime)
 {
-    recordArguments(QStringLiteral("getelectrodeList"), {electObj, electJSONobj, createdTime});
+    recordArguments(QStringLiteral("getelectrodeList"), {electObj, electJSONobj, createdTime, updatedTime});
     if (m_paneRules) {
-        keepPaneRows(m_electrodeRows, ParameterPanes::electrodeRows(electObj, electJSONobj, createdTime));
+        keepPaneRows(m_electrodeRows, ParameterPanes::electrodeRows(electObj, electJSONobj, createdTime, updatedTime));
         return;
     }
     buildPaneRows(m_electrodeRows, electObj, electJSONobj, QString());

@@ -205,7 +205,7 @@ public slots:
     // The pane builders record their arguments and fill their list, without a
     // signal, with one row per row of the row set: the row's heading, and the
     // record's member that the row names, a blank and the unit map's text.
-    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime);
+    void getelectrodeList(QString electObj, QString electJSONobj, QString createdTime, QString updatedTime);
     void gettitrantionList(QString titrationObj, QString titrationJSONobj, QString electObj,
                            QString unitJson, QString createdTime, QString updatedTime);
     void gettitrantList(QString titrantObj, QString titrantJSONobj, QString unitJson,
