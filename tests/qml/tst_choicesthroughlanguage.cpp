@@ -244,7 +244,7 @@ void ChoicesThroughLanguageTest::deleteActsOnTheShownTicks()
             QVERIFY(item(QStringLiteral("spinner"), logs)->isVisible());
         } else if (step == QLatin1String("import ends")) {
             evaluate(QStringLiteral("loginfo.addSet('%1', '/data/DBFolder/%1/DB_E', 'Bench', new Date(2021, 2, 20),"
-                                    " 1, 1, 1, 1, 1); titratorManager.finishDownload('%1'); dm.newDatabaseAdded()")
+                                    " 1, 1, 1, 1, 1); titratorManager.finishDownload('%1'); dm.newDatabaseAdded('%1')")
                          .arg(QLatin1String(serial)));
             QVERIFY(!item(QStringLiteral("spinner"), logs)->isVisible());
         } else {

@@ -181,7 +181,6 @@ TestCase {
 
         function importFails() {
             titratorManager.failDownload("K450-5")
-            item("importTimeout", logs).triggered()
         }
         function exportEnds() {
             window.showPopup(progress)
