@@ -1,18 +1,18 @@
 // Every statement the program runs on an open set, run as the program runs it (on the interface
 // thread, from the data service's calls): opening and loading every kind, opening every cycle
 // (its row, curve, image and additions), searching, the method reports, the CSV exports, the
-// report selections and the settings snapshot. The set holds a long text in every column of
+// report selections, the settings snapshot and the export of the stored reports. The set holds a long text in every column of
 // one row of every table, but the keys the reads join by (the columns named id or ending in
 // it) and the curves and images, which are read whole within their own bounds when a cycle is
 // opened. SQLite makes an allocation of a value's size whenever a statement loads it whole
 // (for a function of it, a comparison, a sort or a plain read), so the largest allocation of
 // each step shows whether one did: a statement added later that loads a long value whole fails
 // here, whatever its timing. The values are 256 KiB, so that a row of 126 of them stays within
-// the 64 MB a row of a history file may take (HistoryFileCheck::valueLimit): a longer row is
-// read by no statement at all. The set is opened as learned at its Import, as imported by an
+// the 64 MB a row of a history file may take (HistoryFileCheck::valueLimit). The set is opened as learned at its Import, as imported by an
 // earlier version (not learned yet) and as changed after its Import (learned short); the peak
 // memory of the whole stays within 100 MB of the same set with short values.
 #include "datamanager.h"
+#include "exportrun.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "historyfilefixture.h"
@@ -31,6 +31,8 @@
 #include "standardisationlogmodel.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -70,10 +72,21 @@ bool isKey(const QString &column)
     return column.endsWith(QLatin1String("id"), Qt::CaseInsensitive);
 }
 
+// The curves and the images (of a cycle, of a stored report) are read whole within their own
+// bounds.
 bool readWhole(const QString &column)
 {
     return column.compare(QLatin1String("graphPoints"), Qt::CaseInsensitive) == 0
-           || column.compare(QLatin1String("cycleImage"), Qt::CaseInsensitive) == 0;
+           || column.startsWith(QLatin1String("cycleImage"), Qt::CaseInsensitive);
+}
+
+QJsonObject reportRequest(const QString &kind, const QString &fileType)
+{
+    return QJsonDocument::fromJson(QStringLiteral(R"({"exportOf":"%1","exportBy":"All","recordOffsetMin":0,
+                                                      "recordOffsetMax":1000,"fileType":"%2","format":"Long"})")
+                                       .arg(kind, fileType)
+                                       .toUtf8())
+        .object();
 }
 
 // Writes a long text into every column but the keys, curves and images of the first row of
@@ -251,6 +264,12 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
                  [&] { dm.exportDataLogs(kind, 2, false, QStringLiteral("60"), QString()); });
         }
         step(QStringLiteral("the settings snapshot"), [&] { dm.getSetupModelFilled(); });
+        // The stored reports, read on the export's own thread.
+        for (const QString &kind : {QStringLiteral("Titration Log"), QStringLiteral("Calibration Log")}) {
+            for (const QString &fileType : {QStringLiteral("Report"), QStringLiteral("CSV")})
+                step(QStringLiteral("exporting the stored %1 reports as %2").arg(kind, fileType),
+                     [&] { QVERIFY(runExport(*dm.reportController(), reportRequest(kind, fileType))); });
+        }
     };
 
     qint64 shortGrowth = 0;
