@@ -1,16 +1,18 @@
 // Every statement the program runs on an open set, run as the program runs it (on the interface
-// thread, from the data service's calls): opening and loading every kind, opening every cycle
-// (its row, curve, image and additions), searching, the method reports, the CSV exports, the
-// report selections, the settings snapshot and the export of the stored reports. The set holds a long text in every column of
-// one row of every table, but the keys the reads join by (the columns named id or ending in
-// it) and the curves and images, which are read whole within their own bounds when a cycle is
-// opened. SQLite makes an allocation of a value's size whenever a statement loads it whole
-// (for a function of it, a comparison, a sort or a plain read), so the largest allocation of
-// each step shows whether one did: a statement added later that loads a long value whole fails
-// here, whatever its timing. The values are 256 KiB, so that a row of 126 of them stays within
-// the 64 MB a row of a history file may take (HistoryFileCheck::valueLimit). The set is opened as learned at its Import, as imported by an
-// earlier version (not learned yet) and as changed after its Import (learned short); the peak
-// memory of the whole stays within 100 MB of the same set with short values.
+// thread, from the data service's calls; the stored reports on the export's own thread):
+// opening and loading every kind, opening every cycle (its row, curve, image and additions),
+// searching, the method reports, the CSV exports, the report selections, the settings snapshot
+// and the export of the stored reports. The set holds a long text in every column of one row of
+// every table, but the keys the reads join by (the columns named id or ending in it) and the
+// curves and images, which are read whole within their own bounds. SQLite makes an allocation
+// of a value's size whenever a statement loads it whole (for a function of it, a comparison, a
+// sort or a plain read), so the largest allocation of each step shows whether one did: a
+// statement added later that loads a long value whole fails here, whatever its timing. The
+// values are 256 KiB, longer than anything a bounded read allocates: 50 MB in each of the
+// set's 660 such columns would make a file of 33 GB (tst_boundedreads holds 50 MB values in
+// single columns). The set is opened as learned at its Import, as imported by an earlier
+// version (not learned yet) and as changed after its Import (learned short); the peak memory
+// of the whole stays within 100 MB of the same set with short values.
 #include "datamanager.h"
 #include "exportrun.h"
 #include "fakeremovablestorage.h"
