@@ -15,8 +15,8 @@
 //  - the longest single step of the method reports of every method, the CSV exports and report
 //    selections of every kind (whole, by rows, by dates, by days) and the settings snapshot;
 // and the ratios of the long set to its floor. The last shape holds a 256 KiB text in every
-// column but the keys, curves and images of one row of every table (a row of a history file
-// stays within 64 MB, so not every column can hold 50 MB).
+// column but the keys, curves and images of one row of every table (50 MB in each of them would
+// make a file of 33 GB).
 //
 //   valuebench
 //
