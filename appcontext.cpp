@@ -45,9 +45,12 @@ AppContext::AppContext() = default;
 
 // The objects live until the process ends, as the interface holds them.
 // The program ends: the report files under way are finished (the worker thread is waited
-// for) and the reports not yet begun are dropped, so no half-written file is left behind.
+// for) and the reports not yet begun are dropped, so no half-written file is left behind; the
+// check of an import under way is interrupted, its file not registered.
 AppContext::~AppContext()
 {
+    if (m_dataManager)
+        m_dataManager->endImports();
     if (m_dataManager && m_dataManager->reportController())
         m_dataManager->reportController()->finishWriting();
 }

@@ -223,10 +223,16 @@ Rectangle {
         titrationValues = log.titrationSetupModel
     }
 
+    // The last requests of the panes' rows, so that a change of language can have them made
+    // again in the new language.
+    property var titrationRowsRequest: null
+    property var titrantRowsRequest: null
+
     // The data service rebuilds a pane's rows from the log's setup records, with the unit
     // map given, and announces nothing: the pane shows them once its model is assigned again.
     // The titration, standardisation and MKA tables all have their panes filled here.
     function requestTitrationRows(log, units) {
+        titrationRowsRequest = { log: log, units: units }
         var titration = log.titrationSetupModel
         dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
                              JSON.stringify(log.electrodeSetupModel).toString(), units,
@@ -234,6 +240,7 @@ Rectangle {
     }
 
     function requestTitrantRows(log, units) {
+        titrantRowsRequest = { log: log, units: units }
         var titrant = log.titrantSetupModel
         dm.gettitrantList(JSON.stringify(titrant).toString(), reportValuesPage.getValuesObjectTitrant(),
                           units, log.electrodeSetupModel.electrodeType,
@@ -727,11 +734,37 @@ Rectangle {
         }
     }
 
-    onVisibleChanged: {
-        if (visible) {
-            textInput.text = qsTr("Search") + ls.translatedText
-            titrationClickedCode()
+    // Set while a popup of the menu bar (the manual address or the language screen) stands in
+    // the browser's place: it shows the browser again as it was, in the kind, with the search,
+    // the rows and the view the user left. Any other showing opens a set afresh.
+    property bool returning: false
+
+    // Back from the menu bar's popups, perhaps in another language: the texts that handlers made
+    // (the search prompt, the parameter panes' rows) are made again in the language in force;
+    // what the browser shows stays as it was.
+    function showInLanguage() {
+        textInput.text = qsTr("Search") + ls.translatedText
+        if (titrationRowsRequest && dm.titrationList.length > 0) {
+            requestTitrationRows(titrationRowsRequest.log, titrationRowsRequest.units)
+            titrationsetup.titrationParameter.model = dm.titrationList
         }
+        if (titrantRowsRequest && dm.titrantList.length > 0) {
+            requestTitrantRows(titrantRowsRequest.log, titrantRowsRequest.units)
+            titrationsetup.titrantParameter.model = dm.titrantList
+            titrantparameters.listviewTitrantParameters.model = dm.titrantList
+        }
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (returning) {
+            returning = false
+            showInLanguage()
+            return
+        }
+        textInput.text = qsTr("Search") + ls.translatedText
+        titrationClickedCode()
     }
 
     Connections {
@@ -2470,6 +2503,7 @@ Rectangle {
             aboutScreen.visible = true
         }
         onSettingChosen: {
+            datalog.returning = true
             dataLog.visible = false
             if (entry === "Add IP") {
                 ipAddresspopup.fromscreen = "DataLogs"

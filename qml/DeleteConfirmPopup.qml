@@ -75,7 +75,10 @@ PopupBackground {
         y: 332
         width: 440
         height: 40
-        text: qsTr("Are you sure you want to delete selected history file(s)?") + ls.translatedText
+        objectName: "question"
+        // Names how many sets Yes deletes.
+        text: qsTr("Are you sure you want to delete %n selected history file(s)?", "", dbArray.length)
+              + ls.translatedText
         color: "#344550"
         font.family: robotoRegular.name
         font.pointSize: 22

@@ -50,16 +50,31 @@ Rectangle {
     // Nothing reaches the screens beneath this one.
     ScreenBlocker {}
 
+    // The selection is what the rows show: each row's tick is bound to it, so a row made anew
+    // (a language change rebuilds the list) shows whether its set is selected.
     function insertIntoArray(dBName) {
         var selection = insertArray.slice()
-        if (isChecked === true) {
+        var position = selection.indexOf(dBName)
+        if (isChecked === true && position < 0)
             selection.push(dBName)
-        } else {
-            var position = selection.indexOf(dBName)
-            if (position >= 0)
-                selection.splice(position, 1)
-        }
+        else if (isChecked !== true && position >= 0)
+            selection.splice(position, 1)
+        else
+            return
         insertArray = selection
+    }
+
+    function isSelected(dBName) {
+        return insertArray.indexOf(dBName) >= 0
+    }
+
+    // The selected sets that the list shows, in the order they were ticked: only a set that
+    // shows a tick is ever handed to the deletion.
+    function shownSelection() {
+        var listed = []
+        for (var i = 0; i < loginfo.titratorInfo.length; ++i)
+            listed.push(String(loginfo.titratorInfo[i].lanthorDBName))
+        return insertArray.filter(function (path) { return listed.indexOf(String(path)) >= 0 })
     }
 
     function getWord(name) {
@@ -131,11 +146,13 @@ Rectangle {
 
     function deleteSelected() {
         mainlog.visible = false
-        if (insertArray.length === 0 || loginfo.titratorInfo.length === 0) {
+        var selection = shownSelection()
+        insertArray = selection
+        if (selection.length === 0) {
             warningPopup.display(qsTr("Warning"), qsTr("Please select atleast one history file to delete"))
             mainlog.visible = true
         } else {
-            deletePopUp.dbArray = insertArray.slice()
+            deletePopUp.dbArray = selection
             deletePopUp.serialNo = serialNo
             deletePopUp.visible = true
         }
@@ -492,7 +509,7 @@ Rectangle {
                 y: 67
                 width: 26
                 height: 26
-                checked: false
+                checked: mainlog.isSelected(modelData.lanthorDBName)
                 style: CheckBoxStyle {
                     indicator: Rectangle {
                         implicitWidth: 26
@@ -510,10 +527,16 @@ Rectangle {
                         }
                     }
                 }
+                // A tick set by the user changes the selection; one that follows the selection
+                // has nothing to change.
                 onCheckedChanged: {
+                    if ((checked === true) === mainlog.isSelected(modelData.lanthorDBName))
+                        return
                     mainlog.isChecked = checked === true
                     mainlog.insertIntoArray(modelData.lanthorDBName)
                 }
+                // A click sets the tick itself; it follows the selection again from then on.
+                onClicked: checked = Qt.binding(function () { return mainlog.isSelected(modelData.lanthorDBName) })
             }
 
             // The name and the file name come from the titrator's database.

@@ -16,11 +16,14 @@ namespace ConfinedFile {
 // A file written whole in place of the name at `path` below `root`: the content goes into a new
 // temporary file beside the name, which takes the name only when it is complete, synced and holds
 // every byte written, so an existing file is never left half-written and a full disk never leaves
-// a short or empty file under the name. The temporary name has a short fixed form of its own
-// (".zz-tmp-" and six letters or digits), so any final name the file system takes works, and what
-// a killed writer left is recognised: each new file removes the temporary files of that form in
-// its folder that no writer holds any more (a writer holds its file locked while it writes). The
-// new file takes the permission bits of the file it replaces, or the usual ones for a new file.
+// a short or empty file under the name. The temporary name has a short form of its own that
+// names its writer (".zz-tmp-", the machine's boot, the process id and start, six letters or
+// digits; see temporaryName), so any final name the file system takes works, and what a killed
+// writer left is recognised: each new file removes the temporary files of that form in its folder
+// whose writer is gone, and only when nobody holds them (a writer holds its file locked while it
+// writes; another program's lock, open descriptor or second name keeps a file too). The new file
+// takes the group and permission bits of the file it replaces (the group where the folder allows
+// it), or the usual ones for a new file.
 // Once renamed, the folder is synced too, so the new name is on the disk. Every file the program
 // writes whole goes through it: reports, CSV and method files, and the update copy.
 class WholeFile
@@ -64,7 +67,30 @@ private:
 using FolderSync = int (*)(int fd);
 FolderSync setFolderSync(FolderSync sync);
 
-// Whether a name in a folder has the form of the writer's temporary files.
+// How the writer locks its own new temporary file (::flock). Tests put in their own function to
+// see a lock refused; returns the one it replaces.
+using FileLock = int (*)(int fd, int operation);
+FileLock setFileLock(FileLock lock);
+
+// The writer of a temporary file: the first hex digits of the machine's boot id (empty where
+// unknown), the process id and the process's start in clock ticks since the boot.
+constexpr int bootTokenSize = 16;
+struct Writer
+{
+    QByteArray boot;
+    qint64 pid = 0;
+    qint64 started = 0;
+};
+
+// This process as a writer.
+Writer thisWriter();
+
+// The temporary name of a writer: ".zz-tmp-<boot>-<pid>-<start>-<tail>", the tail six letters or
+// digits.
+QByteArray temporaryName(const Writer &writer, const QByteArray &tail);
+
+// Whether a name in a folder has the form of the writer's temporary files, and whose it is.
+bool temporaryWriter(const QByteArray &name, Writer *writer);
 bool isTemporaryName(const QByteArray &name);
 
 // Writes the bytes as the file at `path` below `root` through a WholeFile. False when anything

@@ -45,4 +45,7 @@ mkdir -p "$home/.local/share" "$home/Downloads"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config"
 export XDG_RUNTIME_DIR="$home/runtime"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software LC_ALL=C.UTF-8 TZ=UTC
+# Qt Test stops a test function after five minutes; a slow function on a machine whose cores
+# are all busy may take that long. Only the run's own limit (the test's TIMEOUT) stops a hang.
+export QTEST_FUNCTION_TIMEOUT=1500000
 "$@"

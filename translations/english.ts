@@ -314,6 +314,13 @@ the lower number first</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete %n selected history file?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected history files?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Are you sure you want to delete selected history file(s)?</translation>

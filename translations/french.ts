@@ -314,6 +314,13 @@ affichés, le plus petit d&apos;abord</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>Supprimer %n fichier sélectionné ?</numerusform>
+            <numerusform>Supprimer les %n fichiers sélectionnés ?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Supprimer les fichiers sélectionnés ?</translation>

@@ -314,6 +314,13 @@ eingeben, die kleinere zuerst</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>%n ausgewählte Verlaufsdatei löschen?</numerusform>
+            <numerusform>%n ausgewählte Verlaufsdateien löschen?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Ausgewählte Verlaufsdatei(en) wirklich löschen?</translation>

@@ -314,6 +314,13 @@ prima il minore</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>Eliminare %n file storico selezionato?</numerusform>
+            <numerusform>Eliminare i %n file storici selezionati?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Eliminare i file storici selezionati?</translation>

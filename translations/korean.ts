@@ -314,6 +314,12 @@ the lower number first</source>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>선택한 파일 %n개를 삭제합니까?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>선택한 파일을 삭제합니까?</translation>

@@ -314,6 +314,13 @@ exibidos, o menor primeiro</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>Excluir %n arquivo selecionado?</numerusform>
+            <numerusform>Excluir os %n arquivos selecionados?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Excluir os arquivos selecionados?</translation>

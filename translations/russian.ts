@@ -314,6 +314,14 @@ the lower number first</source>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>Удалить %n выбранный файл истории?</numerusform>
+            <numerusform>Удалить %n выбранных файла истории?</numerusform>
+            <numerusform>Удалить %n выбранных файлов истории?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>Удалить выбранные файлы истории?</translation>

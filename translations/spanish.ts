@@ -314,6 +314,13 @@ mostrados, el menor primero</translation>
 </context>
 <context>
     <name>DeleteConfirmPopup</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected history file(s)?</source>
+        <translation>
+            <numerusform>¿Eliminar %n archivo seleccionado?</numerusform>
+            <numerusform>¿Eliminar los %n archivos seleccionados?</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Are you sure you want to delete selected history file(s)?</source>
         <translation>¿Eliminar los archivos seleccionados?</translation>

@@ -3,6 +3,7 @@
 
 #include "historyfilecheck.h"
 #include "longcolumns.h"
+#include "textcharacters.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -548,11 +549,11 @@ QVariant shortValue(const QVariant &value, bool *cut)
 {
     if (value.type() == QVariant::String) {
         const QString text = value.toString();
-        if (text.size() > shortTextLength) {
+        // Characters as SQLite counts them (substr read one past the bound): an emoji is one.
+        const int kept = TextCharacters::unitsOf(text, shortTextLength);
+        if (kept < text.size()) {
             if (cut)
                 *cut = true;
-            // A character outside the basic plane is kept whole or not at all.
-            const int kept = text.at(shortTextLength - 1).isHighSurrogate() ? shortTextLength - 1 : shortTextLength;
             return text.left(kept);
         }
     } else if (value.type() == QVariant::ByteArray) {

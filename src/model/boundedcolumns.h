@@ -21,7 +21,8 @@ struct Learned;
 
 namespace BoundedColumns {
 
-// The characters (or bytes of a blob) of a short text that a record keeps.
+// The characters (or bytes of a blob) of a short text that a record keeps; characters as SQLite
+// counts them (TextCharacters), so that a text within the bound is never taken for a cut one.
 constexpr int shortTextLength = 256;
 
 // A stored text or blob of more bytes than this may hold more characters than a short-text term

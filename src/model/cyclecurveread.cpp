@@ -1,7 +1,6 @@
 // The curve of a stored cycle read a piece at a time.
 #include "cyclecurveread.h"
 
-#include "curvepointstext.h"
 #include "historyfilecheck.h"
 
 #include <QDebug>
@@ -13,26 +12,11 @@
 
 #include <algorithm>
 
-namespace {
-
-// A step reads this much of the text: its points are read in a few milliseconds.
-constexpr int pieceBytes = 512 * 1024;
-
-} // namespace
-
-CycleCurveRead::CycleCurveRead(qint64 rowId, QString rowidName)
+CycleCurveRead::CycleCurveRead(qint64 rowId, QString rowidName, int pieceBytes)
     : m_rowId(rowId)
     , m_rowidName(std::move(rowidName))
+    , m_pieceBytes(std::max(1, pieceBytes))
 {
-}
-
-void CycleCurveRead::addPoints(const QByteArray &text)
-{
-    QVector<float> x;
-    QVector<float> y;
-    CurvePointsText::read(QString::fromUtf8(text), x, y);
-    m_x += x;
-    m_y += y;
 }
 
 CycleCurveRead::State CycleCurveRead::step()
@@ -68,7 +52,11 @@ CycleCurveRead::State CycleCurveRead::step()
                 m_state = State::Failed;
                 return m_state;
             }
-            addPoints(whole.value(0).toString().toUtf8());
+            // A blob's bytes as they are, a text (the driver's keeps a NUL) in UTF-8.
+            const QVariant value = whole.value(0);
+            const QByteArray text = value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toUtf8();
+            m_points.add(text.constData(), text.size());
+            m_points.finish();
             m_state = State::Done;
             return m_state;
         }
@@ -88,7 +76,7 @@ CycleCurveRead::State CycleCurveRead::step()
         return m_state;
     }
     m_size = size;
-    const int length = int(std::min<qint64>(pieceBytes, m_size - m_read));
+    const int length = int(std::min<qint64>(m_pieceBytes, m_size - m_read));
     QByteArray piece(length, Qt::Uninitialized);
     const int status = length > 0 ? sqlite3_blob_read(blob, piece.data(), length, int(m_read)) : SQLITE_OK;
     sqlite3_blob_close(blob);
@@ -97,18 +85,10 @@ CycleCurveRead::State CycleCurveRead::step()
         return m_state;
     }
     m_read += length;
-    m_pending += piece;
+    m_points.add(piece.constData(), piece.size());
     if (m_read >= m_size) {
-        addPoints(m_pending);
-        m_pending.clear();
+        m_points.finish();
         m_state = State::Done;
-        return m_state;
-    }
-    // The points whose text is complete; a "," is never part of a longer UTF-8 character.
-    const int end = m_pending.lastIndexOf(',');
-    if (end >= 0) {
-        addPoints(m_pending.left(end));
-        m_pending.remove(0, end + 1);
     }
     return m_state;
 }

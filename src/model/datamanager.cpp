@@ -297,9 +297,13 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         return true;
     }
 
+    // A log beside the set, which the engine would read as the set's pages (and then index in
+    // a file it writes beside it), refuses it before any connection opens it.
+    const bool clearBeside = HistoryFileCheck::clearBeside(dBName, HistoryFileCheck::Use::Reading);
+
     // A set imported before the import removed the planner's statistics from its copy may
     // still hold them: they go once, on a connection of their own, before the set is read.
-    {
+    if (clearBeside) {
         const QString connection = QStringLiteral("zzsetstatistics");
         {
             QSqlDatabase fix = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -319,7 +323,7 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     // Read only, and never through a write-ahead log: nothing is written in or beside the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(dBName);
-    if (!HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
+    if (!clearBeside || !HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
         || !BoundedColumns::prepareConnection(db)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read. The connection is left on an empty

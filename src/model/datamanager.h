@@ -98,6 +98,10 @@ public:
     // The clock that stamps the titrator rows; the system clock unless a test hands in another.
     void setClock(const Clock *clock) { m_clock = clock; }
 
+    // For the program's end: the check of an import under way is interrupted, and its file is
+    // not registered (defined in datamanagertitrators.cpp). Emits nothing.
+    void endImports();
+
     QQmlListProperty<TitrationLogModel> titrationLogList();
     QQmlListProperty<StandardisationLogModel> standLogList();
     QQmlListProperty<MethodModel> methodLogList();

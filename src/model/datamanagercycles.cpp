@@ -161,10 +161,14 @@ void DataManager::showCycleCurve(TitrationCycleModel *cycle)
 void DataManager::stepCycleCurve()
 {
     const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    // Another set opened, or the connection pointed elsewhere: the read ends unsaid.
+    // Another set opened, or the connection pointed elsewhere: the read ends unsaid, and the
+    // interface learns that no curve is being read any more.
     if (!m_curveRead || m_curveOpening != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor) {
         m_curveSteps.stop();
+        const bool reading = bool(m_curveRead);
         m_curveRead.reset();
+        if (reading)
+            emit pointsChanged();
         return;
     }
     const CycleCurveRead::State state = m_curveRead->step();

@@ -127,6 +127,16 @@ void DataManager::updateDatabaseLogFiles(QString serial)
     record->registerHistoryFileLater(serial, device->latestDbFileName());
 }
 
+void DataManager::endImports()
+{
+    // An import's record is a child of this object until its registration ends.
+    const QList<HistoryFileModel *> records = findChildren<HistoryFileModel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (HistoryFileModel *record : records) {
+        record->disconnect(this);
+        delete record;
+    }
+}
+
 void DataManager::settitratorList(QString type, QString name, QString serial, QString version,
                                   QString connectStatus, QString ipAddress,
                                   QString datagramRequestType)

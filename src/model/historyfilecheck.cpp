@@ -491,6 +491,27 @@ bool dropStatistics(const QSqlDatabase &db)
     return true;
 }
 
+bool clearBeside(const QString &path, Use use)
+{
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    if (log.exists() || log.isSymLink()) {
+        if (use == Use::Reading && (log.isSymLink() || !log.isFile() || log.size() != 0)) {
+            qDebug() << "A log beside the history file" << path << "holds what its import never checked";
+            return false;
+        }
+        if (!QFile::remove(log.filePath())) {
+            qDebug() << "Cannot remove the log beside" << path;
+            return false;
+        }
+    }
+    const QFileInfo index(path + QStringLiteral("-shm"));
+    if ((index.exists() || index.isSymLink()) && !QFile::remove(index.filePath())) {
+        qDebug() << "Cannot remove the shared-memory file beside" << path;
+        return false;
+    }
+    return true;
+}
+
 bool useRollbackJournal(const QString &path)
 {
     const QString log = path + QStringLiteral("-wal");

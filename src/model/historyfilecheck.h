@@ -70,6 +70,15 @@ bool admit(const QSqlDatabase &db);
 // no statistics of outside make the program's reads slow. False when one cannot be removed.
 bool dropStatistics(const QSqlDatabase &db);
 
+// What the engine would read with the file at `path` or write beside it: a write-ahead log
+// ("-wal", whose pages SQLite reads as the file's, past every check of the file itself) and its
+// shared-memory index ("-shm"). A titrator sends one file, so neither belongs to a set. For
+// the import both are removed from beside the downloaded file, whatever they hold; before a set
+// is read, an empty log and a shared-memory file are removed, and a log that holds anything
+// refuses the set (another program wrote it after the import). False when the file is refused
+// or one beside it cannot be removed; nothing of the file may be read then.
+bool clearBeside(const QString &path, Use use);
+
 // Makes the file at `path` (a copy of the program's own) a rollback-journal file when its
 // header says write-ahead log, so that no reader of it makes a log or a shared-memory file
 // beside it; an empty log and its shared-memory file that a reader left beside it before are

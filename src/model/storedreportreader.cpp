@@ -2,6 +2,7 @@
 #include "storedreportreader.h"
 
 #include "historyfilecheck.h"
+#include "textcharacters.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -111,31 +112,49 @@ TextBound::TextBound(int maxLength)
 
 bool TextBound::add(const QChar *chars, int count)
 {
+    // The second unit of a pair whose first ended the characters before: that one was counted,
+    // and this one goes where it went.
+    if (m_splitPair != SplitPair::None && count > 0 && chars[0].isLowSurrogate() && !m_tooLong) {
+        if (m_splitPair == SplitPair::Kept)
+            m_text.append(chars[0]);
+        ++chars;
+        --count;
+    }
+    m_splitPair = SplitPair::None;
     const QChar *const end = chars + count;
     const QChar *from = chars;
+    bool runCut = false;
     while (from < end && !m_tooLong) {
         // The run up to the next separator: kept up to its length, the rest cut.
         const QChar *to = from;
         while (to < end && !isSeparator(to->unicode()))
             ++to;
+        // Lengths in characters as SQLite counts them: an emoji is one.
         const int length = int(to - from);
-        const int kept = qMin(length, shortTextLength - m_run);
-        m_cut = m_cut || kept < length;
+        const int keptUnits = TextCharacters::unitsOf(from, length, shortTextLength - m_run);
+        const int kept = TextCharacters::count(from, keptUnits);
+        runCut = keptUnits < length;
+        m_cut = m_cut || runCut;
         m_run += kept;
         const bool separator = to < end;
-        if (m_text.size() + kept + (separator ? 1 : 0) > m_maxLength) {
+        if (m_length + kept + (separator ? 1 : 0) > m_maxLength) {
             m_tooLong = true;
-            m_text.append(from, qMin(kept, m_maxLength - m_text.size()));
+            m_text.append(from, TextCharacters::unitsOf(from, keptUnits, m_maxLength - m_length));
             return false;
         }
-        m_text.append(from, kept);
+        m_text.append(from, keptUnits);
+        m_length += kept;
         if (separator) {
             m_text.append(*to);
+            ++m_length;
             m_run = 0;
+            runCut = false;
             ++to;
         }
         from = to;
     }
+    if (count > 0 && !m_tooLong && end[-1].isHighSurrogate())
+        m_splitPair = runCut ? SplitPair::Dropped : SplitPair::Kept;
     return !m_tooLong;
 }
 

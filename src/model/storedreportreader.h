@@ -18,8 +18,9 @@ namespace StoredReportReader {
 
 // The longest run of characters kept between two separator characters of the report and
 // graph grammars ("*", "+", "=", "[", "]", ","): a label, a value, a unit, a point of a
-// curve: as much as a record of a loaded set keeps of a short text. The separators themselves
-// are always kept, so the cut texts read as the same rows, sections and cycles as the whole ones.
+// curve: as much as a record of a loaded set keeps of a short text, its characters counted as
+// SQLite counts them (TextCharacters). The separators themselves are always kept, so the cut
+// texts read as the same rows, sections and cycles as the whole ones.
 constexpr int shortTextLength = BoundedColumns::shortTextLength;
 // The longest report string and graph string kept once cut, in characters. A titrator writes
 // a few thousand characters; a longer text is no report of a record.
@@ -44,10 +45,14 @@ public:
 
 private:
     QString m_text;
+    int m_length = 0; // characters of m_text
     int m_maxLength;
     int m_run = 0;
     bool m_cut = false;
     bool m_tooLong = false;
+    // Whether the characters added last ended in the first unit of a pair, and where it went.
+    enum class SplitPair { None, Kept, Dropped };
+    SplitPair m_splitPair = SplitPair::None;
 };
 
 struct Text

@@ -11,6 +11,7 @@
 // cycle are read bounded. The light pass over a table goes a row at a time through large rows.
 #include "boundedcolumns.h"
 #include "curvepointstext.h"
+#include "cyclecurveread.h"
 #include "cycleimage.h"
 #include "datamanager.h"
 #include "historydatabase.h"
@@ -26,7 +27,9 @@
 #include "methodmodel.h"
 #include "reportcontroller.h"
 #include "signalrecorder.h"
+#include "storedreportreader.h"
 #include "tablepass.h"
+#include "textcharacters.h"
 #include "mkaadditionmodel.h"
 #include "standardisationlogmodel.h"
 #include "titrationlogmodel.h"
@@ -264,10 +267,16 @@ private slots:
     void cycleOfASetNoLongerOpenIsNotRead();
     void openedCurveIsReadInSteps_data();
     void openedCurveIsReadInSteps();
+    void curveReadsTheSameInAnyPieces_data();
+    void curveReadsTheSameInAnyPieces();
+    void droppedCurveReadIsSaid_data();
+    void droppedCurveReadIsSaid();
     void additionsReadBounded();
     void passGoesRowByRowThroughLargeRows();
     void leadingCharactersOfLongValues_data();
     void leadingCharactersOfLongValues();
+    void shortTextsCountCharactersAsSQLite_data();
+    void shortTextsCountCharactersAsSQLite();
 };
 
 void BoundedReadsTest::initTestCase()
@@ -615,6 +624,120 @@ void BoundedReadsTest::openedCurveIsReadInSteps()
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
 }
 
+// A curve is read to the same points whatever the size of the pieces it is read in: a
+// character of two, three or four bytes split between two pieces is read whole, and a NUL is a
+// character of its field wherever a piece ends.
+void BoundedReadsTest::curveReadsTheSameInAnyPieces_data()
+{
+    QTest::addColumn<int>("pieceBytes");
+    for (int bytes : {1, 2, 3, 5, 7, 13, 64, 4096, CycleCurveRead::defaultPieceBytes})
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(bytes))) << bytes;
+}
+
+void BoundedReadsTest::curveReadsTheSameInAnyPieces()
+{
+    QFETCH(int, pieceBytes);
+
+    QByteArray stored;
+    for (int point = 0; point < 60; ++point) {
+        const QByteArray number = QByteArray::number(point);
+        stored += "(" + number + ".5|" + number + "),";
+        stored += "(" + number + QByteArray("\0|2.5", 5) + "),";
+        stored += "(\xC3\xA9" + number + "|3\xE2\x82\xAC),(7." + number + "|\xF0\x9F\x98\x80),";
+        stored += "(1e" + QByteArray::number(point % 5) + QByteArray("|8\0", 3) + "\xE2\x82\xAC),";
+    }
+    stored += QByteArray("(4.25|\0", 7);
+    QVector<float> wholeX;
+    QVector<float> wholeY;
+    const QString text = QString::fromUtf8(stored.constData(), stored.size());
+    QCOMPARE(text.count(QChar(0)), 121);
+    CurvePointsText::read(text, wholeX, wholeY);
+    QCOMPARE(wholeX.size(), 301);
+    QCOMPARE(wholeX.at(4), 1.0f);
+    QCOMPARE(wholeY.at(7), 0.0f);
+
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000009);
+    QVERIFY(HistoryDatabase::write(path, smallSet()));
+    qint64 row = 0;
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT min(rowid) FROM titrationCycleTable")) && query.next());
+        row = query.value(0).toLongLong();
+        QVERIFY(query.prepare(QStringLiteral("UPDATE titrationCycleTable SET graphPoints = :curve WHERE rowid = :row")));
+        query.bindValue(QStringLiteral(":curve"), text);
+        query.bindValue(QStringLiteral(":row"), row);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.exec(QStringLiteral("SELECT length(CAST(graphPoints AS BLOB)) FROM titrationCycleTable WHERE rowid = %1").arg(row))
+                && query.next());
+        QCOMPARE(query.value(0).toInt(), stored.size());
+    }
+    QVERIFY(registered(path));
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+
+    CycleCurveRead read(row, QStringLiteral("rowid"), pieceBytes);
+    int steps = 0;
+    CycleCurveRead::State state = CycleCurveRead::State::Reading;
+    while (state == CycleCurveRead::State::Reading && steps <= stored.size())
+        state = read.step(), ++steps;
+    QCOMPARE(state, CycleCurveRead::State::Done);
+    QCOMPARE(steps, (stored.size() + pieceBytes - 1) / pieceBytes);
+    QCOMPARE(read.x(), wholeX);
+    QCOMPARE(read.y(), wholeY);
+}
+
+// A curve read dropped because another set was opened, or the connection pointed at the local
+// file, is said to the interface: it no longer shows that a curve is being read.
+void BoundedReadsTest::droppedCurveReadIsSaid_data()
+{
+    QTest::addColumn<bool>("otherSet");
+    QTest::newRow("another set opened") << true;
+    QTest::newRow("connection pointed at the local file") << false;
+}
+
+void BoundedReadsTest::droppedCurveReadIsSaid()
+{
+    QFETCH(bool, otherSet);
+
+    const QString first = HistoryFileFixture::downloadPath(serial, 1700000010);
+    const QString second = HistoryFileFixture::downloadPath(serial, 1700000011);
+    for (const QString &path : {first, second}) {
+        QVERIFY(HistoryDatabase::write(path, smallSet()));
+        QVERIFY(registered(path));
+    }
+    QVERIFY(change(first, {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = %1 WHERE rowid = "
+                                          "(SELECT min(rowid) FROM titrationCycleTable)")
+                               .arg(longCurve(10 * 1000 * 1000 / 12))}));
+    const StoredCycle stored = firstStoredCycle(first);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, first));
+    TitrationCycleModel *cycle = loadedCycle(dm, stored.titrationId, stored.cycleNo);
+    QVERIFY(cycle);
+    // What the interface last learnt of the read, each time it is told.
+    bool saidReading = false;
+    int said = 0;
+    connect(&dm, &DataManager::pointsChanged, this, [&] {
+        saidReading = dm.curveReading();
+        ++said;
+    });
+    dm.showCycleCurve(cycle);
+    QVERIFY(saidReading);
+    if (otherSet)
+        QVERIFY(dm.getConnectionFromDb(second, 2, serial, 0, 0, 0, 0, 0));
+    else
+        QVERIFY(LocalDatabase::pointDefaultAtLocal());
+    QVERIFY(dm.curveReading());
+    said = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.curveReading(), historyLoadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(said > 0 && !saidReading, historyLoadTimeoutMs);
+    QQmlListProperty<Points> points = dm.points();
+    QCOMPARE(points.count(&points), 0);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+}
+
 void BoundedReadsTest::cycleOfASetNoLongerOpenIsNotRead_data()
 {
     // Whether another set is opened; otherwise the connection goes back to the local file.
@@ -817,4 +940,66 @@ void BoundedReadsTest::leadingCharactersOfLongValues()
 }
 
 QTEST_MAIN(BoundedReadsTest)
+
+// Every bound on a short text counts characters as SQLite's substr and length do, so what the
+// program keeps is what substr(text, 1, 256) gives and a cut is said only where length() is past
+// the bound: the loaders' values, a report record's short columns and the runs of its texts.
+void BoundedReadsTest::shortTextsCountCharactersAsSQLite_data()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\xA7\xAA");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("200 emoji") << emoji.repeated(200);
+    QTest::newRow("256 emoji") << emoji.repeated(256);
+    QTest::newRow("257 emoji") << emoji.repeated(257);
+    QTest::newRow("255 letters and an emoji") << QString(255, QLatin1Char('a')) + emoji;
+    QTest::newRow("256 letters and an emoji") << QString(256, QLatin1Char('a')) + emoji;
+    QTest::newRow("accents") << QString::fromUtf8("\xC3\xA9").repeated(300);
+    QTest::newRow("257 letters") << QString(257, QLatin1Char('a'));
+}
+
+void BoundedReadsTest::shortTextsCountCharactersAsSQLite()
+{
+    QFETCH(QString, text);
+    using StoredReportReader::TextBound;
+
+    QString kept;
+    bool longer = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counting"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("SELECT substr(:text, 1, %1), length(:text) > %1").arg(BoundedColumns::shortTextLength)));
+        query.bindValue(QStringLiteral(":text"), text);
+        QVERIFY(query.exec() && query.next());
+        kept = query.value(0).toString();
+        longer = query.value(1).toBool();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("counting"));
+
+    bool cut = false;
+    QCOMPARE(BoundedColumns::shortValue(text, &cut).toString(), kept);
+    QCOMPARE(cut, longer);
+    cut = false;
+    QCOMPARE(StoredReportReader::shortText(text, &cut), kept);
+    QCOMPARE(cut, longer);
+
+    // The same text as a run between separators of a report, in pieces split at any unit.
+    const QString report = QStringLiteral("[") + text + QStringLiteral(",") + text + QStringLiteral("]");
+    for (int piece : {1, 7, 64, report.size()}) {
+        TextBound bound(StoredReportReader::reportStringLength);
+        for (int at = 0; at < report.size(); at += piece)
+            QVERIFY(bound.add(report.constData() + at, qMin(piece, report.size() - at)));
+        QCOMPARE(bound.text(), QStringLiteral("[") + kept + QStringLiteral(",") + kept + QStringLiteral("]"));
+        QCOMPARE(bound.cut(), longer);
+    }
+
+    // A report bounded in characters keeps as many characters, not UTF-16 units.
+    TextBound whole(text.size() / 2);
+    whole.add(text.constData(), text.size());
+    QCOMPARE(whole.tooLong(), TextCharacters::count(text) > text.size() / 2);
+}
+
 #include "tst_boundedreads.moc"

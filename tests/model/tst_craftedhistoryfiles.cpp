@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -75,6 +76,50 @@ bool nothingBeside(const QString &path)
     return true;
 }
 
+// Puts beside the file at `path` the write-ahead log (and its shared-memory file, with
+// `withIndex`) of another program that changed a copy of it: the log holds the pages of the copy
+// after every titration log was deleted and the method names changed. SQLite reads such a log as
+// the file's own pages. An empty log where `empty` is set.
+bool placeLogBeside(const QString &path, bool empty, bool withIndex)
+{
+    const QString copy = path + QStringLiteral(".changed");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return false;
+    bool placed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherprogram"));
+        db.setDatabaseName(copy);
+        QSqlQuery query(db);
+        placed = db.open() && query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next()
+            && query.value(0).toString() == QLatin1String("wal")
+            && query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"))
+            && (empty
+                || (query.exec(QStringLiteral("DELETE FROM titrationLogTable"))
+                    && query.exec(QStringLiteral("UPDATE methodSetupTable SET methodName = 'from the log'"))));
+        // The log as it stands while the other program still has the file open.
+        if (placed && !empty)
+            placed = QFileInfo(copy + QStringLiteral("-wal")).size() > 0
+                && QFile::copy(copy + QStringLiteral("-wal"), path + QStringLiteral("-wal"));
+        if (placed && empty) {
+            QFile log(path + QStringLiteral("-wal"));
+            placed = log.open(QIODevice::WriteOnly);
+        }
+        if (placed && withIndex && QFile::exists(copy + QStringLiteral("-shm"))) {
+            placed = QFile::copy(copy + QStringLiteral("-shm"), path + QStringLiteral("-shm"));
+        } else if (placed && withIndex) {
+            QFile index(path + QStringLiteral("-shm"));
+            placed = index.open(QIODevice::WriteOnly) && index.write(QByteArray(32768, '\0')) == 32768;
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherprogram"));
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(copy + QLatin1String(suffix));
+    return placed;
+}
+
 void verifyMemory(qint64 growthKb)
 {
     if (growthKb < 0)
@@ -101,7 +146,13 @@ private slots:
     void titratorShapesAccepted();
     void statisticsOfAnEarlierImportGoAtOpening();
     void valuePastTheBoundIsSaid();
+    void namesWithinTheBoundListedWhole_data();
+    void namesWithinTheBoundListedWhole();
     void guardedConnectionRunsNoCodeOfTheFile();
+    void filesBesideASetAtImport_data();
+    void filesBesideASetAtImport();
+    void filesBesideASetAtOpening_data();
+    void filesBesideASetAtOpening();
 
 private:
     static int historyRows();
@@ -295,6 +346,53 @@ void CraftedHistoryFilesTest::valuePastTheBoundIsSaid()
     verifyMemory(growth);
 }
 
+// A name is bounded in characters as SQLite counts them: 200 emoji (400 UTF-16 units) or 256
+// are listed whole and the set read as it is; 257 are cut to 256, said once.
+void CraftedHistoryFilesTest::namesWithinTheBoundListedWhole_data()
+{
+    QTest::addColumn<int>("emoji");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("200 emoji") << 200 << false;
+    QTest::newRow("256 emoji") << 256 << false;
+    QTest::newRow("257 emoji") << 257 << true;
+}
+
+void CraftedHistoryFilesTest::namesWithinTheBoundListedWhole()
+{
+    QFETCH(int, emoji);
+    QFETCH(bool, cut);
+    const QString testTube = QString::fromUtf8("\xF0\x9F\xA7\xAA");
+    const QString name = testTube.repeated(emoji);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000009);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.prepare(QStringLiteral("UPDATE methodSetupTable SET methodName = ? WHERE id = (SELECT min(id) FROM methodSetupTable)")));
+        query.addBindValue(name);
+        QVERIFY(query.exec());
+        QVERIFY(query.exec(QStringLiteral("SELECT max(length(methodName)) FROM methodSetupTable")) && query.next());
+        QCOMPARE(query.value(0).toInt(), emoji);
+        QVERIFY(db.addTitrationLog({{"methodName", name}}, 0) > 0);
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), cut ? 1 : 0);
+    const QString listed = cut ? testTube.repeated(BoundedColumns::shortTextLength) : name;
+    QStringList methods;
+    for (const MethodModel *method : items(dm.methodLogList()))
+        methods << method->methodName();
+    QVERIFY2(methods.contains(listed), qPrintable(methods.join(QLatin1Char(' ')).left(300)));
+    QStringList logs;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()))
+        logs << log->methodModel()->methodName();
+    QVERIFY(logs.contains(listed));
+}
+
 // What the check leaves to the connection's own guards: a statement that names a view or would
 // fire a trigger of the file, or makes a value past the bound, runs none of them.
 void CraftedHistoryFilesTest::guardedConnectionRunsNoCodeOfTheFile()
@@ -323,4 +421,79 @@ void CraftedHistoryFilesTest::guardedConnectionRunsNoCodeOfTheFile()
 }
 
 QTEST_MAIN(CraftedHistoryFilesTest)
+// A titrator sends one file: a write-ahead log or a shared-memory file beside the downloaded
+// file is another program's. It is removed before the file is checked, never read with it: the
+// set is registered with what the file itself holds, and nothing stays beside it.
+void CraftedHistoryFilesTest::filesBesideASetAtImport_data()
+{
+    QTest::addColumn<bool>("emptyLog");
+    QTest::addColumn<bool>("withIndex");
+    QTest::newRow("log with pages") << false << false;
+    QTest::newRow("log with pages and its shared-memory file") << false << true;
+    QTest::newRow("empty log and a shared-memory file") << true << true;
+}
+
+void CraftedHistoryFilesTest::filesBesideASetAtImport()
+{
+    QFETCH(bool, emptyLog);
+    QFETCH(bool, withIndex);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000007);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    QVERIFY(placeLogBeside(path, emptyLog, withIndex));
+
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    QCOMPARE(record.titrationCount(), 4);
+    QVERIFY(nothingBeside(path));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QVERIFY(nothingBeside(path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    const QList<MethodModel *> methods = items(dm.methodLogList());
+    QCOMPARE(methods.size(), 2);
+    for (const MethodModel *method : methods)
+        QVERIFY(method->methodName() != QLatin1String("from the log"));
+}
+
+// A log that appears beside a registered set was written after its import: the set is refused
+// before anything opens it, said as not usable, and nothing is written beside it (the engine
+// would make a shared-memory file to read the log). An empty log and a shared-memory file hold
+// nothing of the set: they are removed and the set opens.
+void CraftedHistoryFilesTest::filesBesideASetAtOpening_data()
+{
+    QTest::addColumn<bool>("emptyLog");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("log with pages") << false << false;
+    QTest::newRow("empty log and a shared-memory file") << true << true;
+}
+
+void CraftedHistoryFilesTest::filesBesideASetAtOpening()
+{
+    QFETCH(bool, emptyLog);
+    QFETCH(bool, opens);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000008);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    QVERIFY(HistoryFileModel().addHistoryFile(serial, path));
+    QVERIFY(placeLogBeside(path, emptyLog, emptyLog));
+    const QByteArray log = HistoryFileFixture::digestOf(path + QStringLiteral("-wal"));
+    const QByteArray set = HistoryFileFixture::digestOf(path);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QCOMPARE(dm.getConnectionFromDb(path, 1, serial, 3, 2, 2, 2, 2), opens);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), opens ? 0 : 1);
+    QCOMPARE(items(dm.titrationLogList()).size(), opens ? 3 : 0);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-shm")));
+    QCOMPARE(HistoryFileFixture::digestOf(path), set);
+    if (opens)
+        QVERIFY(nothingBeside(path));
+    else
+        QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
+    QVERIFY(QSqlDatabase::database().databaseName() != path || opens);
+}
+
 #include "tst_craftedhistoryfiles.moc"

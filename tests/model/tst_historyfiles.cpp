@@ -1,6 +1,8 @@
 // Registration of downloaded titrator databases and the history file sets
 // listed and deleted for a titrator.
+#include "datamanager.h"
 #include "fakeclock.h"
+#include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
@@ -12,8 +14,12 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +56,8 @@ private slots:
     void sameFileRegisteredOnce();
     void registrationOutcomes_data();
     void registrationOutcomes();
+    void quitDuringTheCheckOfAnImport_data();
+    void quitDuringTheCheckOfAnImport();
 
     void setsListedNewestFirst();
     void deletingSetsSignalsAfterLast();
@@ -292,6 +300,71 @@ void HistoryFilesTest::registrationOutcomes()
     QCOMPARE(QFile::exists(path), fileStays);
     if (fileStays)
         QCOMPARE(HistoryFileFixture::digestOf(path), digest);
+}
+
+// Quitting while the file of an import is checked on the worker thread: the check, held by
+// the test at a step of the engine until the quit asks it to stop, is interrupted there, the
+// file is not registered (it stays, unread, in its folder), the worker's connection is gone
+// and what the check held is freed, though its end, queued for the record, never runs.
+void HistoryFilesTest::quitDuringTheCheckOfAnImport_data()
+{
+    QTest::addColumn<bool>("programEnd");
+    QTest::newRow("record destroyed") << false;
+    QTest::newRow("program's end through the data service") << true;
+}
+
+void HistoryFilesTest::quitDuringTheCheckOfAnImport()
+{
+    QFETCH(bool, programEnd);
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    HistoryDatabase::Contents content = typicalContent();
+    content.titrationLogs = 60;
+    content.cyclesPerLog = 3;
+    QVERIFY(HistoryDatabase::write(path, content));
+    const QStringList connections = QSqlDatabase::connectionNames();
+
+    DataManager dm;
+    QPointer<HistoryFileModel> record = new HistoryFileModel(programEnd ? &dm : nullptr);
+    // Held by the check's owners: freed with the check.
+    const auto held = std::make_shared<int>(0);
+    QAtomicInt entered = 0;
+    QAtomicInt stopSeen = 0;
+    QAtomicInt stepsAfterStop = 0;
+    record->setCheckProgress([held, &entered, &stopSeen, &stepsAfterStop] {
+        if (stopSeen.loadAcquire()) {
+            stepsAfterStop.ref();
+            return;
+        }
+        entered.storeRelease(1);
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(1);
+        stopSeen.storeRelease(1);
+    });
+    int ended = 0;
+    connect(record.data(), &HistoryFileModel::registrationEnded, this, [&ended] { ++ended; });
+    record->registerHistoryFileLater(serialA, path);
+    QTRY_VERIFY_WITH_TIMEOUT(entered.loadAcquire(), 60000);
+    QVERIFY(held.use_count() > 1);
+
+    if (programEnd)
+        dm.endImports();
+    else
+        delete record.data();
+    QVERIFY(!record);
+    QVERIFY(stopSeen.loadAcquire());
+    QCOMPARE(stepsAfterStop.loadAcquire(), 0);
+    QCOMPARE(held.use_count(), 1L);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ended, 0);
+    QCOMPARE(historyRows(), 0);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QSqlDatabase::connectionNames(), connections);
+
+    // The file was not changed by the check: registered later, it counts its logs.
+    HistoryFileModel again;
+    QVERIFY(again.addHistoryFile(serialA, path));
+    QCOMPARE(again.titrationCount(), 61);
 }
 
 void HistoryFilesTest::setsListedNewestFirst()

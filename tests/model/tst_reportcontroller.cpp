@@ -6,9 +6,9 @@
 #include <QMetaProperty>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 #include "fakeclock.h"
 #include "exportrequestkeys.h"
@@ -29,11 +29,12 @@ namespace {
 class RecordingWriter : public ReportWriter
 {
 public:
-    RecordingWriter(QStringList *log, Outcome outcome, QStringList *reportStrings = nullptr, int workMs = 0)
+    RecordingWriter(QStringList *log, Outcome outcome, QStringList *reportStrings = nullptr,
+                    std::function<void()> beforePdf = {})
         : m_log(log)
         , m_outcome(outcome)
         , m_reportStrings(reportStrings)
-        , m_workMs(workMs)
+        , m_beforePdf(std::move(beforePdf))
     {
     }
 
@@ -44,9 +45,8 @@ public:
     {
         if (m_reportStrings)
             *m_reportStrings << reportString;
-        // The time a long report takes to paint.
-        if (m_workMs > 0)
-            QThread::msleep(m_workMs);
+        if (m_beforePdf)
+            m_beforePdf();
         int withImages = 0;
         for (const QByteArray &image : images)
             withImages += image.isEmpty() ? 0 : 1;
@@ -100,7 +100,7 @@ private:
     QStringList *m_log;
     Outcome m_outcome;
     QStringList *m_reportStrings;
-    int m_workMs;
+    std::function<void()> m_beforePdf;
 };
 
 QJsonObject json(const char *text)
@@ -652,15 +652,19 @@ void tst_ReportController::eventLoopRunsDuringAnExport()
         QVERIFY(ReportRecords::add(*m_history, Kind::Titration, id) > 0);
     ReportController controller;
     connectLog(controller);
-    // Each report takes 30 ms to write.
-    controller.setWriterFactory([this](const QString &, InstrumentAccess *) {
-        return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, nullptr, 30);
+    // Each report posts a marker to the event loop, and the next report looks whether it was
+    // delivered: it was only if the loop turned between the two reports.
+    int posted = 0;
+    int delivered = 0;
+    QVector<bool> loopTurnedBefore;
+    const auto beforePdf = [this, &posted, &delivered, &loopTurnedBefore] {
+        loopTurnedBefore << (delivered == posted);
+        ++posted;
+        QMetaObject::invokeMethod(this, [&delivered] { ++delivered; }, Qt::QueuedConnection);
+    };
+    controller.setWriterFactory([this, beforePdf](const QString &, InstrumentAccess *) {
+        return std::make_unique<RecordingWriter>(&m_log, ReportWriter::Outcome::Written, nullptr, beforePdf);
     });
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-    timer.start();
     QSignalSpy ended(&controller, &ReportController::dismissPopup);
     const QJsonObject request = json(R"({"exportOf":"Titration Log","exportBy":"All","recordOffsetMin":0,
                                          "recordOffsetMax":100,"fileType":"Report"})");
@@ -670,14 +674,14 @@ void tst_ReportController::eventLoopRunsDuringAnExport()
     QVERIFY(m_log.isEmpty());
     // A second request made meanwhile follows the first.
     controller.exportInput(request);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 120000);
     QCOMPARE(writerCalls().size(), 2 * records);
     QCOMPARE(m_log.mid(0, 2), QStringList({"showPopupMultiInput(recordFound,-1,)", "maxProgressValue(12)"}));
     QCOMPARE(m_log.count(QStringLiteral("completedReportGeneration")), 2);
     QCOMPARE(m_log.indexOf(QStringLiteral("dismissPopup(exportCompleted)")),
              m_log.indexOf(QStringLiteral("completedReportGeneration")) + 1);
-    // The timer ran between the reports: at least once for every other report.
-    QVERIFY2(ticks >= records, qPrintable(QString::number(ticks)));
+    // The loop turned between every two reports.
+    QCOMPARE(loopTurnedBefore, QVector<bool>(2 * records, true));
 }
 
 QTEST_MAIN(tst_ReportController)

@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlDatabase>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "childcase.h"
@@ -24,6 +25,7 @@
 #include "scopeddefaultdatabase.h"
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 using ReportRecords::Kind;
@@ -961,6 +963,83 @@ void tst_ReportText::killedExportLeavesOnlyCompletePdfs()
 
 void tst_ReportText::eventLoopRunsWhilePdfsAreWritten()
 {
+    // The report generator, with one step before each PDF: the writing thread asks the
+    // window's thread for an answer and waits for it. The answer comes only from a turn of
+    // the window's event loop, so every report written while that loop was held (painted on
+    // the window's thread, or waited for there) is counted, whatever the machine's speed.
+    class LoopAnsweringWriter : public ReportWriter
+    {
+    public:
+        LoopAnsweringWriter(std::unique_ptr<ReportGenerator> inner, QObject *window, QAtomicInt *answered,
+                            QAtomicInt *unanswered)
+            : m_inner(std::move(inner))
+            , m_window(window)
+            , m_answered(answered)
+            , m_unanswered(unanswered)
+        {
+        }
+        bool writesFilesOnAnyThread() const override { return m_inner->writesFilesOnAnyThread(); }
+        Result PDFReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &images,
+                                   const QDateTime &logTime, const QString &reportType, int dateFormat, int timeFormat,
+                                   int standardizationId, const QString &serialNo, bool isPrint) override
+        {
+            askTheWindow();
+            m_inner->setRecordNameTail(recordNameTail());
+            return m_inner->PDFReportGeneration(reportString, titrationId, images, logTime, reportType, dateFormat,
+                                                timeFormat, standardizationId, serialNo, isPrint);
+        }
+        Result CSVReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &images,
+                                   const QDateTime &logTime, const QString &reportType, bool isCSV,
+                                   const QString &format, int standardizationId, const QString &serialNo) override
+        {
+            m_inner->setRecordNameTail(recordNameTail());
+            return m_inner->CSVReportGeneration(reportString, titrationId, images, logTime, reportType, isCSV, format,
+                                                standardizationId, serialNo);
+        }
+        Result rawCycleDataFileGeneration(int titrationId, const QString &graphString, const QString &reportType,
+                                          const QDateTime &logTime, int standardizationId, const QString &serialNo,
+                                          int recordCycles) override
+        {
+            m_inner->setRecordNameTail(recordNameTail());
+            return m_inner->rawCycleDataFileGeneration(titrationId, graphString, reportType, logTime,
+                                                       standardizationId, serialNo, recordCycles);
+        }
+        Result calMeasurePDFGeneration(const QString &reportString, const QString &reportType,
+                                       const QDateTime &logTime, int id, const QString &serialNo, bool isPrint) override
+        {
+            m_inner->setRecordNameTail(recordNameTail());
+            return m_inner->calMeasurePDFGeneration(reportString, reportType, logTime, id, serialNo, isPrint);
+        }
+        Result calMeasureCSVGeneration(const QString &reportString, const QString &reportType,
+                                       const QDateTime &logTime, int id, bool isCSV, const QString &serialNo) override
+        {
+            m_inner->setRecordNameTail(recordNameTail());
+            return m_inner->calMeasureCSVGeneration(reportString, reportType, logTime, id, isCSV, serialNo);
+        }
+
+    private:
+        void askTheWindow()
+        {
+            // On the window's own thread nobody else could answer: that report held the loop.
+            if (QThread::currentThread() == m_window->thread()) {
+                m_unanswered->ref();
+                return;
+            }
+            auto answer = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(m_window, [answer] { answer->release(); }, Qt::QueuedConnection);
+            // Only a window thread that never turns its loop again reaches this limit.
+            if (answer->tryAcquire(1, 120000))
+                m_answered->ref();
+            else
+                m_unanswered->ref();
+        }
+
+        std::unique_ptr<ReportGenerator> m_inner;
+        QObject *m_window;
+        QAtomicInt *m_answered;
+        QAtomicInt *m_unanswered;
+    };
+
     TemporaryHome home;
     ScopedDefaultDatabase file;
     HistoryDatabase history(file.fileName());
@@ -969,18 +1048,20 @@ void tst_ReportText::eventLoopRunsWhilePdfsAreWritten()
     for (int id = 1; id <= records; ++id)
         QVERIFY(ReportRecords::add(history, Kind::Titration, id, {}, 12) > 0);
     ReportController controller;
+    QAtomicInt answered;
+    QAtomicInt unanswered;
+    controller.setWriterFactory([this, &answered, &unanswered](const QString &model, InstrumentAccess *rm) {
+        return std::make_unique<LoopAnsweringWriter>(std::make_unique<ReportGenerator>(model, rm), this, &answered,
+                                                     &unanswered);
+    });
     QList<int> progress;
     connect(&controller, &ReportController::completeSingleReportGenerate, this,
             [&progress](int value) { progress << value; });
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-    timer.start();
     QVERIFY(runExport(controller, titrationPdfs));
-    // The reports were painted beside the event loop, which ran all along; the progress
-    // counted every report in order.
-    QVERIFY2(ticks >= records, qPrintable(QString::number(ticks)));
+    // Every report was painted beside the event loop, which answered while it was painted;
+    // the progress counted every report in order.
+    QCOMPARE(unanswered.loadAcquire(), 0);
+    QCOMPARE(answered.loadAcquire(), records);
     QList<int> expected;
     for (int n = 1; n <= records; ++n)
         expected << n;

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -107,6 +106,29 @@ struct SelectedMethods {
             titrationQList[i] = ids.at(i);
     }
     ~SelectedMethods() { std::fill(std::begin(titrationQList), std::end(titrationQList), 0); }
+};
+
+// A buffer that counts the reads asked of it after its last byte.
+class PastEndCountingBuffer : public QBuffer
+{
+public:
+    explicit PastEndCountingBuffer(QByteArray *bytes)
+        : QBuffer(bytes)
+    {
+    }
+    int readsPastEnd() const { return m_readsPastEnd; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        if (read <= 0 && maxSize > 0)
+            ++m_readsPastEnd;
+        return read;
+    }
+
+private:
+    int m_readsPastEnd = 0;
 };
 
 } // namespace
@@ -333,11 +355,13 @@ void TestTitrationStream::damagedStreamEndsTheInput()
 
     SelectedMethods selection({ 7, 8 });
     TitrationSetupModel target;
-    QDataStream in(bytes);
-    QElapsedTimer timer;
-    timer.start();
+    // Every read reaches the device, and each read that finds no byte left is counted: an
+    // input that believed the count would go on reading two thousand million times.
+    PastEndCountingBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    QDataStream in(&device);
     in >> target;
-    QVERIFY2(timer.elapsed() < 5000, "the input kept reading after the data ended");
+    QVERIFY2(device.readsPastEnd() <= 64, qPrintable(QString::number(device.readsPastEnd())));
     QCOMPARE(storedMethods(database.database()), stored);
 }
 

@@ -10,6 +10,7 @@
 #include "historyfilemodel.h"
 #include "localdatabase.h"
 #include "loginfo.h"
+#include "outcomewait.h"
 #include "titratordevice.h"
 #include "titratormanager.h"
 #include "titratormodel.h"
@@ -164,7 +165,7 @@ void DatagramFloodTest::floodLeavesTheProgramWorking()
     m_dm->getTitratorListFromDB();
     m_dm->displayStatusNotConnected();
     registry->refresh();
-    QTRY_VERIFY_WITH_TIMEOUT(connected(fixedSerial) && connected(discoveredSerial), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(connected(fixedSerial) && connected(discoveredSerial), outcomeWaitMs);
     QTest::qWait(1500);
     const int descriptorsBefore = openDescriptors();
     const int threadsBefore = threads();
@@ -202,8 +203,8 @@ void DatagramFloodTest::floodLeavesTheProgramWorking()
     QSignalSpy complete(registry, &TitratorManager::refreshComplete);
     m_dm->displayStatusNotConnected();
     registry->refresh();
-    QVERIFY(complete.wait(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(connected(fixedSerial) && connected(discoveredSerial), 10000);
+    QVERIFY(complete.wait(outcomeWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(connected(fixedSerial) && connected(discoveredSerial), outcomeWaitMs);
     sampler.stop();
 
     qInfo("flood of %d datagrams took %lld ms; descriptors %d before, at most %d (bound %d); "
@@ -229,7 +230,7 @@ void DatagramFloodTest::floodLeavesTheProgramWorking()
     // And an import from the real titrator still works.
     QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
     registry->downloadDatabase(fixedSerial, QStringLiteral("1.7"));
-    QVERIFY(added.wait(10000));
+    QVERIFY(added.wait(outcomeWaitMs));
     QVERIFY(QFile::exists(registry->getTitrator(fixedSerial)->latestDbFileName()));
 }
 

@@ -17,6 +17,7 @@
 #include <QUdpSocket>
 
 #include "faketitratorprocess.h"
+#include "outcomewait.h"
 #include "titratornet.h"
 
 namespace {
@@ -139,7 +140,7 @@ void ForeignNetworkTest::nothingReachesTheLink()
     }
 
     sendMarkers();
-    QTRY_VERIFY_WITH_TIMEOUT(markersArrived(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(markersArrived(), outcomeWaitMs);
     QVERIFY2(recorded().isEmpty(), qPrintable(recorded().join(QLatin1Char('\n'))));
 }
 

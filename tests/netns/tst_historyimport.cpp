@@ -10,6 +10,7 @@
 #include "historyfilemodel.h"
 #include "localdatabase.h"
 #include "loginfo.h"
+#include "outcomewait.h"
 #include "titratormanager.h"
 #include "titratormodel.h"
 #include "titratornet.h"
@@ -105,9 +106,9 @@ void HistoryImportTest::discoveredTitratorIsListed()
     m_dm->displayStatusNotConnected();
     TitratorManager::tmPtr()->refresh();
 
-    QTRY_VERIFY_WITH_TIMEOUT(listed(serial), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(listed(serial), outcomeWaitMs);
     TitratorModel *row = listed(serial);
-    QTRY_COMPARE(row->connectionStatus(), QStringLiteral("Connected"));
+    QTRY_COMPARE_WITH_TIMEOUT(row->connectionStatus(), QStringLiteral("Connected"), outcomeWaitMs);
     QCOMPARE(row->name(), FakeTitratorProcess::info(serial).value(QStringLiteral("name")).toString());
     QCOMPARE(row->ipAddress(), TitratorNet::discoveredAddress());
     QCOMPARE(row->dBVersion(), QStringLiteral("1.7"));
@@ -120,7 +121,7 @@ void HistoryImportTest::importRegistersServedDatabase()
     QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
     QSignalSpy notAdded(m_dm, &DataManager::newDatabaseNotAdded);
     TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
-    QVERIFY(added.wait(10000));
+    QVERIFY(added.wait(outcomeWaitMs));
     QCOMPARE(notAdded.count(), 0);
 
     m_logInfo->getTitratorDBFiles(serial);
@@ -260,13 +261,16 @@ void HistoryImportTest::importOutcomes()
     TitratorManager::tmPtr()->downloadDatabase(serial, version);
     const auto ends = [&] { return added.count() + nothingNew.count() + refused.count() + notStored.count(); };
     if (outcome == QLatin1String("incompatible") || outcome == QLatin1String("none")) {
-        // Time for a download that should not come, or for the titrator's silence.
-        QTest::qWait(outcome == QLatin1String("none") ? 2500 : 500);
+        // The refusal, or the end of the wait for the titrator's silence; then a moment in
+        // which a download that should not come would have ended.
+        if (outcome == QLatin1String("incompatible"))
+            QTRY_COMPARE_WITH_TIMEOUT(incompatible.count(), 1, outcomeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!TitratorManager::tmPtr()->isDownloading(serial), outcomeWaitMs);
+        QTest::qWait(500);
         QCOMPARE(ends(), 0);
         QCOMPARE(incompatible.count(), outcome == QLatin1String("incompatible") ? 1 : 0);
-        QVERIFY(!TitratorManager::tmPtr()->isDownloading(serial));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, outcomeWaitMs);
     }
     QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("PRAGMA query_only = 0"));
 

@@ -8,6 +8,7 @@
 #include "faketitratorprocess.h"
 #include "historyfilefixture.h"
 #include "localdatabase.h"
+#include "outcomewait.h"
 #include "realwindow.h"
 #include "recordedwarnings.h"
 #include "titratornet.h"
@@ -133,14 +134,14 @@ void HomeFlowTest::screenshot(const QString &name)
 
 void HomeFlowTest::titratorShowsOnHomeScreen()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("titratorList"), 0), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("titratorList"), 0), outcomeWaitMs);
     QQuickItem *first = row(QStringLiteral("titratorList"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("serialText"), first)->property("text").toString(), serial, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("serialText"), first)->property("text").toString(), serial, outcomeWaitMs);
     // The first pass ends a second after it starts; the status may come later.
-    QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("spinner")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("spinner")), outcomeWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("statusText"), row(QStringLiteral("titratorList"), 0))
                                   ->property("text").toString(),
-                              QStringLiteral("Connection Status: Connected"), 15000);
+                              QStringLiteral("Connection Status: Connected"), outcomeWaitMs);
     first = row(QStringLiteral("titratorList"), 0);
     QCOMPARE(item(QStringLiteral("nameText"), first)->property("text").toString(),
              QStringLiteral("Titrator Name: Bench ") + serial);
@@ -152,21 +153,21 @@ void HomeFlowTest::titratorShowsOnHomeScreen()
 void HomeFlowTest::rowOpensTheSetsScreen()
 {
     click(item(QStringLiteral("rowArea"), row(QStringLiteral("titratorList"), 0)));
-    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("mainLogsScreen")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("mainLogsScreen")), outcomeWaitMs);
     QObject *logs = item(QStringLiteral("mainLogsScreen"));
     QCOMPARE(logs->property("serialNo").toString(), serial);
     QCOMPARE(logs->property("isconnectStatus").toBool(), true);
     QCOMPARE(logs->property("databaseVersion").toString(), QStringLiteral("1.7"));
     QCOMPARE(logs->property("noDisplay").toBool(), true);
-    QTRY_VERIFY(!isVisible(QStringLiteral("inputBlocker")));
+    QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("inputBlocker")), outcomeWaitMs);
 }
 
 void HomeFlowTest::importAddsTheServedSet()
 {
     QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
     click(item(QStringLiteral("importBtn"), logs));
-    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("setList"), 0), 15000);
-    QTRY_VERIFY(!item(QStringLiteral("spinner"), logs)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("setList"), 0), outcomeWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("spinner"), logs)->isVisible(), outcomeWaitMs);
     QQuickItem *set = row(QStringLiteral("setList"), 0);
     const QList<QPair<QString, QString>> expected {
         {QStringLiteral("setNameText"), QStringLiteral("Titrator Name: Bench by the window")},
@@ -232,11 +233,11 @@ void HomeFlowTest::sameTimeNeverReplacesTheSet()
 
     QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
     click(item(QStringLiteral("importBtn"), logs));
-    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("warningPopup")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisible(QStringLiteral("warningPopup")), outcomeWaitMs);
     QQuickItem *popup = item(QStringLiteral("warningPopup"));
     QCOMPARE(item(QStringLiteral("message"), popup)->property("text").toString(),
              QStringLiteral("No new data available"));
-    QTRY_VERIFY(!item(QStringLiteral("spinner"), logs)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("spinner"), logs)->isVisible(), outcomeWaitMs);
     QCOMPARE(HistoryFileFixture::digestOf(setFile), digest);
     QCOMPARE(rows(), rowsBefore);
     QCOMPARE(QDir(QFileInfo(setFile).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -245,7 +246,7 @@ void HomeFlowTest::sameTimeNeverReplacesTheSet()
     screenshot(QStringLiteral("sets-no-new-data-") + body);
 
     click(item(QStringLiteral("closeArea"), popup));
-    QTRY_VERIFY(!isVisible(QStringLiteral("warningPopup")));
+    QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("warningPopup")), outcomeWaitMs);
     QVERIFY(logs->isVisible());
     m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});
 }
@@ -254,7 +255,7 @@ void HomeFlowTest::addressPopupStoresAnAddress()
 {
     QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
     click(item(QStringLiteral("settingsBlock"), logs));
-    QTRY_VERIFY(row(QStringLiteral("settingMenuList"), 0, logs));
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("settingMenuList"), 0, logs), outcomeWaitMs);
     click(row(QStringLiteral("settingMenuList"), 0, logs));
     QVERIFY(isVisible(QStringLiteral("ipAddresspopup")));
     QVERIFY(!logs->isVisible());
@@ -264,7 +265,7 @@ void HomeFlowTest::addressPopupStoresAnAddress()
     for (const char key : QByteArrayLiteral("169.254.6.9"))
         QTest::keyClick(m_window, key);
     click(item(QStringLiteral("addButton")));
-    QTRY_VERIFY(row(QStringLiteral("addressList"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("addressList"), 0), outcomeWaitMs);
     QCOMPARE(item(QStringLiteral("addressText"), row(QStringLiteral("addressList"), 0))->property("text").toString(),
              QStringLiteral("169.254.6.9"));
     QVERIFY(!isVisible(QStringLiteral("errorMessage")));

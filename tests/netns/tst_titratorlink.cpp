@@ -4,6 +4,7 @@
 // 169.254.6.1.
 #include "faketitratorprocess.h"
 #include "filefailures.h"
+#include "outcomewait.h"
 #include "smalldisk.h"
 #include "titratordevice.h"
 #include "titratorfetcher.h"
@@ -11,7 +12,7 @@
 #include "titratornet.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -173,15 +174,15 @@ void TitratorLinkTest::discoveryFindsTheSecondTitrator()
     m_fake.setTitrators({fixedTitrator(), secondTitrator(false)});
     TitratorManager manager;
     // The fixed titrator is asked for its information as the registry is made.
-    QTRY_COMPARE(m_fake.requests("GET", "/info.json", TitratorNet::fixedAddress()).size(), 1);
-    QTRY_VERIFY(ready(manager, FixedSerial));
-    QTRY_COMPARE(m_fake.datagrams().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fake.requests("GET", "/info.json", TitratorNet::fixedAddress()).size(), 1, outcomeWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ready(manager, FixedSerial), outcomeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fake.datagrams().size(), 1, outcomeWaitMs);
     QCOMPARE(manager.devices().size(), 1);
 
     m_fake.setTitrators({fixedTitrator(), secondTitrator(true)});
     QSignalSpy status(&manager, &TitratorManager::titratorStatusUpdated);
     manager.refresh();
-    QTRY_VERIFY(ready(manager, SecondSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(manager, SecondSerial), outcomeWaitMs);
     TitratorDevice *second = manager.getTitrator(SecondSerial);
     QCOMPARE(second->ip(), TitratorNet::discoveredAddress());
     QCOMPARE(second->titratorName(), QStringLiteral("Bench K450-0002"));
@@ -201,8 +202,8 @@ void TitratorLinkTest::discoveryFindsTheSecondTitrator()
     // program's own datagram, received back, adds nothing either.
     status.clear();
     manager.refresh();
-    QTRY_COMPARE(m_fake.datagrams().size(), 3);
-    QTRY_VERIFY(status.contains(QVariantList({SecondSerial, true})));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fake.datagrams().size(), 3, outcomeWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList({SecondSerial, true})), outcomeWaitMs);
     QCOMPARE(manager.devices(), (QList<TitratorDevice *>{manager.getTitrator(FixedSerial), second}));
 }
 
@@ -210,30 +211,33 @@ void TitratorLinkTest::refreshCompleteFollowsTheLastCall()
 {
     TitratorManager manager;
     QSignalSpy complete(&manager, &TitratorManager::refreshComplete);
-    QVERIFY(complete.wait(3000));
+    QVERIFY(complete.wait(60000));
     complete.clear();
 
-    QElapsedTimer sinceLastCall;
+    // Timers run out in the order they are due, however late the machine runs them. The probe
+    // is due a little after the first call's refresh time would have run out, and well before
+    // the second call's runs out: the signal must not have come when it fires.
+    const int refreshTimeMs = TitratorLinkSettings().refreshTimeMs;
+    int completedAtProbe = -1;
+    QTimer probe;
+    probe.setSingleShot(true);
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, this, [&] { completedAtProbe = complete.count(); });
+    probe.start(refreshTimeMs + refreshTimeMs / 5);
     manager.refresh();
-    QTimer::singleShot(400, &manager, [&] {
-        manager.refresh();
-        sinceLastCall.start();
-    });
-    QVERIFY(complete.wait(5000));
-    // Had the first call's timer not been restarted, the signal would have
-    // come 600 ms after the second call.
+    QTimer::singleShot(refreshTimeMs * 2 / 5, Qt::PreciseTimer, &manager, [&manager] { manager.refresh(); });
+    QVERIFY(complete.wait(60000));
+    QCOMPARE(completedAtProbe, 0);
     QCOMPARE(complete.count(), 1);
-    QVERIFY2(sinceLastCall.elapsed() >= 950 && sinceLastCall.elapsed() < 1800,
-             qPrintable(QString::number(sinceLastCall.elapsed())));
 }
 
 void TitratorLinkTest::downloadStoresTheServedFile()
 {
     TitratorManager manager;
-    QTRY_VERIFY(ready(manager, FixedSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(manager, FixedSerial), outcomeWaitMs);
     QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
     manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-    QVERIFY(downloaded.wait(10000));
+    QVERIFY(downloaded.wait(outcomeWaitMs));
     QCOMPARE(downloaded.count(), 1);
     QCOMPARE(downloaded.first().at(0).toString(), FixedSerial);
 
@@ -254,12 +258,12 @@ void TitratorLinkTest::downloadThatWouldFillTheDiskIsNotStored()
     TitratorLinkSettings settings;
     settings.volumes = &disk;
     DownloadWatch watch(settings);
-    QTRY_VERIFY(ready(watch.manager, FixedSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(watch.manager, FixedSerial), outcomeWaitMs);
     {
         // Should the download not stop, it may still not fill the real disk.
         const SmallFileLimit seatBelt(256 * MiB);
         watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-        QVERIFY(watch.notStored.wait(30000));
+        QVERIFY(watch.notStored.wait(outcomeWaitMs));
     }
 
     // Said as an import that stored nothing; the titrator stays online, the disk keeps its
@@ -354,13 +358,13 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
     if (!diskTellsItsSpace)
         settings.volumes = &silent;
     DownloadWatch watch(settings);
-    QTRY_VERIFY(ready(watch.manager, FixedSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(watch.manager, FixedSerial), outcomeWaitMs);
     const qint64 freeBefore = QStorageInfo(small).bytesAvailable();
     watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
 
     // The download has begun (its temporary file, which has no name yet, holds bytes), and is
     // far from its end.
-    QTRY_VERIFY_WITH_TIMEOUT(QStorageInfo(small).bytesAvailable() < freeBefore - 64 * 1024, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QStorageInfo(small).bytesAvailable() < freeBefore - 64 * 1024, outcomeWaitMs);
     QVERIFY(watch.downloaded.isEmpty());
     const qint64 margin = 8 * MiB / 100 * TitratorFetcher::FreeSpaceMarginPercent;
     const qint64 free = QStorageInfo(small).bytesAvailable();
@@ -371,7 +375,7 @@ void TitratorLinkTest::diskFilledByAnotherProgram()
                               &error),
              qPrintable(error));
 
-    QVERIFY(watch.notStored.wait(10000));
+    QVERIFY(watch.notStored.wait(outcomeWaitMs));
     watch.verifyNotStored();
     // Nothing left, with a name or without: the disk holds the other program's file alone.
     QCOMPARE(QDir(settings.dbFolder + "/" + FixedSerial).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -399,7 +403,7 @@ void TitratorLinkTest::downloadRefused()
     QFETCH(bool, incompatible);
 
     TitratorManager manager;
-    QTRY_VERIFY(ready(manager, FixedSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(manager, FixedSerial), outcomeWaitMs);
     QSignalSpy refused(&manager, &TitratorManager::incompatibleDBVersion);
     QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
     manager.downloadDatabase(serial, version);
@@ -408,7 +412,7 @@ void TitratorLinkTest::downloadRefused()
     // A good download after it: the titrator's requests go out in order, so
     // by its end any request of the refused one would have been logged.
     manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-    QVERIFY(downloaded.wait(10000));
+    QVERIFY(downloaded.wait(outcomeWaitMs));
     QCOMPARE(downloaded.count(), 1);
     QCOMPARE(m_fake.requests("GET", "/LanthorDB").size(), 1);
     QCOMPARE(refused.count(), incompatible ? 1 : 0);
@@ -483,11 +487,11 @@ void TitratorLinkTest::failureModes()
     QSignalSpy downloaded(&manager, &TitratorManager::titratorDatabaseDownloaded);
 
     if (outcome == QLatin1String("unlisted")) {
-        QTRY_VERIFY(!accessError.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!accessError.isEmpty(), outcomeWaitMs);
         manager.downloadDatabase(claimedSerial, QStringLiteral("1.7"));
         // The information chain ends with the HEAD, when there is one.
         if (!change.contains("infoStatus"))
-            QTRY_VERIFY(fixed->online());
+            QTRY_VERIFY_WITH_TIMEOUT(fixed->online(), outcomeWaitMs);
         QCOMPARE(manager.getTitrator(claimedSerial), nullptr);
         QVERIFY(!manager.isDownloading(claimedSerial));
         QVERIFY(manager.titrators().isEmpty());
@@ -501,14 +505,14 @@ void TitratorLinkTest::failureModes()
         return;
     }
 
-    QTRY_VERIFY(ready(manager, claimedSerial));
+    QTRY_VERIFY_WITH_TIMEOUT(ready(manager, claimedSerial), outcomeWaitMs);
     status.clear();
     manager.downloadDatabase(claimedSerial, QStringLiteral("1.7"));
     QVERIFY(manager.isDownloading(claimedSerial));
     const QString target = m_dbFolder + "/" + claimedSerial + "/" + StoredName;
 
     if (outcome == QLatin1String("stored")) {
-        QVERIFY(downloaded.wait(15000));
+        QVERIFY(downloaded.wait(outcomeWaitMs));
         QVERIFY(!manager.isDownloading(claimedSerial));
         QCOMPARE(downloaded.first().at(0).toString(), claimedSerial);
         QCOMPARE(readFile(target), readFile(titrator.value("database").toString()));
@@ -516,14 +520,14 @@ void TitratorLinkTest::failureModes()
         return;
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), outcomeWaitMs);
     QCOMPARE(status.first(), QVariantList({claimedSerial, false}));
     QVERIFY(!manager.isDownloading(claimedSerial));
     // Back to normal: the next pass brings the titrator online again, and by
     // then the failed download has ended exactly once.
     m_fake.setTitrators({fixedTitrator(), secondTitrator(false)});
     manager.refresh();
-    QTRY_COMPARE(status.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 2, outcomeWaitMs);
     QCOMPARE(status.last(), QVariantList({claimedSerial, true}));
     QVERIFY(downloaded.isEmpty());
     QVERIFY(m_fake.requests("GET", "/elsewhere").isEmpty());

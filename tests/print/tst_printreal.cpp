@@ -9,6 +9,7 @@
 // file per method. Any QML warning fails the test.
 #include "childcase.h"
 #include "localdatabase.h"
+#include "outcomewait.h"
 #include "printqueue.h"
 #include "realwindow.h"
 #include "schemafile.h"
@@ -89,19 +90,19 @@ void PrintRealTest::printAllTitrationLogs()
     QVERIFY(dataLog && dialog && progress);
 
     click(item(QStringLiteral("titrationBtn"), dataLog));
-    QTRY_COMPARE(dataLog->property("printIndex").toInt(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dataLog->property("printIndex").toInt(), 0, outcomeWaitMs);
     click(item(QStringLiteral("printButton"), dataLog));
-    QTRY_VERIFY(dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), outcomeWaitMs);
 
     // The drop-down's list opens over it, its first entry at the top.
     QQuickItem *dropdown = item(QStringLiteral("exportDropdown"), dialog);
     click(dropdown);
     QObject *list = dropdown->property("popup").value<QObject *>();
     QVERIFY(list);
-    QTRY_VERIFY(list->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("opened").toBool(), outcomeWaitMs);
     QTest::mouseClick(m_real.window(), Qt::LeftButton, Qt::NoModifier,
                       dropdown->mapToScene(QPointF(dropdown->width() / 2, 12)).toPoint());
-    QTRY_VERIFY(!list->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), outcomeWaitMs);
     QCOMPARE(dropdown->property("currentIndex").toInt(), 0);
 
     click(item(QStringLiteral("printButton"), dialog));
@@ -135,7 +136,7 @@ void PrintRealTest::printGoesToTheDefaultPrinter()
     }
 
     click(item(QStringLiteral("okButton"), warning));
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
 }
 
 // The print left the controller set for the printer; the method export writes its files all the same.
@@ -149,7 +150,7 @@ void PrintRealTest::methodExportAfterThePrint()
 
     QQuickItem *dataLog = item(QStringLiteral("dataLog"));
     click(item(QStringLiteral("methodsBtn"), dataLog));
-    QTRY_COMPARE(dataLog->property("exportIndex").toInt(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(dataLog->property("exportIndex").toInt(), 4, outcomeWaitMs);
     const QString failed = m_real.exportAllData({});
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
@@ -162,7 +163,7 @@ void PrintRealTest::methodExportAfterThePrint()
 
     QQuickItem *warning = item(QStringLiteral("warningPopup"));
     click(item(QStringLiteral("okButton"), warning));
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
 }
 
 void PrintRealTest::noPrinterShowsThePrinterError()
@@ -197,7 +198,7 @@ void PrintRealTest::noPrinterShowsThePrinterError()
     QCOMPARE(error->property("title").toString(), QStringLiteral("Error"));
 
     click(item(QStringLiteral("closeArea"), error));
-    QTRY_VERIFY(!error->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!error->isVisible(), outcomeWaitMs);
     // Nothing shows the completion message afterwards.
     QTest::qWait(1200);
     QVERIFY(!warning->isVisible());

@@ -243,8 +243,14 @@ const Scene scenes[] = {
       "mainLogsScreen.titratorName = 'Bench'; mainLogsScreen.noDisplay = true; mainLogsScreen.visible = true" },
     { "history file sets screen, settings menu",
       "mainLogsScreen.visible = true; fit.child(mainLogsScreen, 'settingsMenu').visible = true" },
-    { "delete confirmation",
-      "deletePopUp.visible = true" },
+    // The question names the count: one, a few and many sets take each language's forms.
+    { "delete confirmation of one set",
+      "deletePopUp.dbArray = ['/data/DBFolder/K450-5/DB_1']; deletePopUp.visible = true" },
+    { "delete confirmation of three sets",
+      "deletePopUp.dbArray = ['a', 'b', 'c']; deletePopUp.visible = true" },
+    { "delete confirmation of twenty-eight sets",
+      "var sets = []; for (var i = 0; i < 28; ++i) sets.push('DB_' + i);"
+      "deletePopUp.dbArray = sets; deletePopUp.visible = true" },
     { "manual address popup with addresses",
       "dm.storeAddress('192.168.100.200'); dm.storeAddress('10.0.0.1'); ipAddresspopup.visible = true" },
     { "manual address popup without addresses",

@@ -16,6 +16,7 @@
 #include "beeper.h"
 #include "filefailures.h"
 #include "instrumentroot.h"
+#include "outcomewait.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void TestBeeper::toneLengths()
     writes();
     beeper.beep(440, 30);
     QCOMPARE(content(QStringLiteral("pwm0/enable")), QByteArray("1\n"));
-    QVERIFY(completed.wait());
+    QVERIFY(completed.wait(outcomeWaitMs));
     QCOMPARE(completed.count(), 2);
     QCOMPARE(writes(), (QStringList { "duty_cycle", "period", "enable", "enable" }));
     QCOMPARE(content(QStringLiteral("pwm0/enable")), QByteArray("0\n"));
@@ -190,7 +191,7 @@ void TestBeeper::notificationTablePlaysThrough()
     beeper.playNotify();
     QCOMPARE(Beeper::nextNote(), 1);
     QCOMPARE(beeper.tableConnections(), 1);
-    QTRY_COMPARE(completed.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 3, outcomeWaitMs);
     QCOMPARE(Beeper::nextNote(), 0);
     QCOMPARE(beeper.tableConnections(), 0);
     const QStringList note { "duty_cycle", "period", "enable", "enable" };

@@ -4,13 +4,13 @@
 // and a headless message never waits for a click.
 #include <QtTest>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "desktopprocessrunner.h"
 #include "messageboxpresenter.h"
+#include "outcomewait.h"
 #include "runningprocess.h"
 #include "systemprocessrunner.h"
 
@@ -26,7 +26,7 @@ ProcessRunner::Result waitForEnd(RunningProcess *started, int *ends = nullptr)
         result = ended;
         ++count;
     });
-    (void)QTest::qWaitFor([&count] { return count > 0; }, 10000);
+    (void)QTest::qWaitFor([&count] { return count > 0; }, 60000);
     QCoreApplication::processEvents();
     if (ends)
         *ends = count;
@@ -152,29 +152,26 @@ void TestProcessRunner::howTheProgramEnded()
 
 void TestProcessRunner::overrunningProgramIsStopped()
 {
+    // The programs would outlive the test's own time limit: a runner that waited for them,
+    // past its limit or at a release, fails the test by that limit.
     SystemProcessRunner runner;
-    QElapsedTimer timer;
-    timer.start();
-    const ProcessRunner::Result result = runner.run(QStringLiteral("sleep"), { QStringLiteral("60") }, 200);
+    const ProcessRunner::Result result = runner.run(QStringLiteral("sleep"), { QStringLiteral("1200") }, 200);
     QVERIFY(result.started);
     QVERIFY(!result.finished);
     QVERIFY(!result.succeeded());
-    QVERIFY2(timer.elapsed() < 20000, "the runner waited far past its limit");
 
     // A started process that is released while it runs takes its program with it.
     QTemporaryDir dir;
     const QString pidFile = dir.filePath(QStringLiteral("pid"));
     std::unique_ptr<RunningProcess> process(
-        runner.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0\"; exec sleep 60"), pidFile }));
-    QVERIFY(QTest::qWaitFor([&pidFile] { return QFileInfo(pidFile).size() > 0; }, 10000));
+        runner.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0\"; exec sleep 1200"), pidFile }));
+    QVERIFY(QTest::qWaitFor([&pidFile] { return QFileInfo(pidFile).size() > 0; }, outcomeWaitMs));
     QFile file(pidFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString procEntry = QStringLiteral("/proc/") + QString::fromLatin1(file.readAll().trimmed());
     QVERIFY(QFileInfo::exists(procEntry));
-    timer.restart();
     process.reset();
     QVERIFY(!QFileInfo::exists(procEntry));
-    QVERIFY2(timer.elapsed() < 20000, "releasing the process waited far too long");
 }
 
 // Error output reaches the caller while the program still runs, and all of it is in the result.
@@ -189,7 +186,7 @@ void TestProcessRunner::errorOutputArrivesWhileRunning()
           QStringLiteral("printf 'Erasing...' >&2; while [ ! -e \"$0\" ]; do sleep 0.05; done; printf '42%%' >&2; echo done"),
           go });
     QSignalSpy ready(process, &RunningProcess::errorOutputReady);
-    QVERIFY(ready.wait(10000));
+    QVERIFY(ready.wait(outcomeWaitMs));
     QCOMPARE(process->readErrorOutput(), QByteArray("Erasing..."));
     QVERIFY(!process->hasFinished());
     QVERIFY(process->readErrorOutput().isEmpty());

@@ -14,6 +14,7 @@
 
 #include "facadeinstrumentaccess.h"
 #include "instrumentroot.h"
+#include "outcomewait.h"
 #include "printer.h"
 #include "resourcemanager.h"
 
@@ -146,7 +147,7 @@ void TestReceiptPrinter::detachDoesNotCancelAPendingOpen()
     printer->printerAttached();
     QVERIFY(!printer->isReady());
     printer->printerDetached();
-    QTRY_VERIFY(printer->isReady());
+    QTRY_VERIFY_WITH_TIMEOUT(printer->isReady(), outcomeWaitMs);
     QCOMPARE(received().toHex(' '), QByteArray("1b 21 01"));
 }
 

@@ -22,6 +22,7 @@
 #include "fakestick.h"
 #include "filebytes.h"
 #include "filefailures.h"
+#include "outcomewait.h"
 #include "recordingprocessrunner.h"
 #include "resourcemanager.h"
 #include "schemafile.h"
@@ -485,7 +486,7 @@ void TestResourceManager::tonesReachTheBeeper()
     QCOMPARE(completed.count(), 1);
     QCOMPARE(readAll(pwm + QStringLiteral("/enable")), QByteArray("0\n"));
     facade()->playNotify();
-    QTRY_COMPARE(completed.count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 4, outcomeWaitMs);
     QCOMPARE(Beeper::nextNote(), 0);
 }
 
@@ -536,7 +537,7 @@ void TestResourceManager::updatesReachTheUpdater()
     facade()->softwareUpdater = &updater;
     updater.checkUSBForUpdates();
     // The scan's copy runs on the event loop and announces the application once it has ended.
-    QTRY_VERIFY(facade()->systemUpdateAvail());
+    QTRY_VERIFY_WITH_TIMEOUT(facade()->systemUpdateAvail(), outcomeWaitMs);
     QCOMPARE(stick.liveProcesses(), 0);
     facade()->setPromptReboot(promptReboot);
     // The application's copy is written beside the installed program before it takes its place.
@@ -551,7 +552,7 @@ void TestResourceManager::updatesReachTheUpdater()
     QCOMPARE(recorder.names(), signalNames);
     QCOMPARE(stick.programs(), programs);
     QCOMPARE(facade()->systemUpdateAvail(), systemUpdate);
-    QTRY_COMPARE(stick.liveProcesses(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(stick.liveProcesses(), 0, outcomeWaitMs);
 }
 
 void TestResourceManager::stickReadiness_data()

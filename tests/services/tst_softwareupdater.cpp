@@ -15,6 +15,7 @@
 
 #include "fakestick.h"
 #include "filebytes.h"
+#include "outcomewait.h"
 #include "resourcemanager.h"
 #include "scopeddefaultdatabase.h"
 #include "softwareupdater.h"
@@ -175,7 +176,7 @@ public:
     // updater's only children).
     bool settle()
     {
-        return QTest::qWaitFor([this] { return stick.liveProcesses() == 0 && updater->children().isEmpty(); }, 5000)
+        return QTest::qWaitFor([this] { return stick.liveProcesses() == 0 && updater->children().isEmpty(); }, outcomeWaitMs)
                && stick.destroyedInsideHandler() == 0;
     }
 
@@ -478,12 +479,11 @@ void TestSoftwareUpdater::copyEndsWithTheUpdater()
     fixture.updater->checkUSBForUpdates();
     // The copy's temporary file is there (a hidden name).
     QVERIFY(QTest::qWaitFor([&folder] { return !folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); },
-                            5000));
+                            outcomeWaitMs));
     QVERIFY(ResourceManager::rmPtr()->checkingUsb());
     fixture.updater.reset();
-    QTest::qWait(50);
 
-    QVERIFY(!ResourceManager::rmPtr()->checkingUsb());
+    QTRY_VERIFY_WITH_TIMEOUT(!ResourceManager::rmPtr()->checkingUsb(), outcomeWaitMs);
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(fixture.stick.outsideSnapshot(), before);
     QCOMPARE(fixture.stick.disk()->useCount(), 0);

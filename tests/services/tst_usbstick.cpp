@@ -19,6 +19,7 @@
 #include "facadeinstrumentaccess.h"
 #include "filebytes.h"
 #include "importexport.h"
+#include "outcomewait.h"
 #include "printtarget.h"
 #include "reportcontroller.h"
 #include "resourcemanager.h"
@@ -181,8 +182,8 @@ void TestUsbStick::watchersFollowTheFolders()
     SignalRecorder recorder(&usb);
     QSignalSpy attached(&usb, &USB::usbDiskAttached);
     QVERIFY(m_stick->addDevice(QStringLiteral("sda1")));
-    QVERIFY(attached.wait());
-    QTRY_COMPARE(recorder.names(), (QStringList { "usbDiskAttached", "usbToggle" }));
+    QVERIFY(attached.wait(outcomeWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.names(), (QStringList { "usbDiskAttached", "usbToggle" }), outcomeWaitMs);
     recorder.clear();
 
     const QList<QPair<QString, QString>> steps {
@@ -196,7 +197,7 @@ void TestUsbStick::watchersFollowTheFolders()
         const QString bus = QStringLiteral("bus/usb/") + step.first.mid(1);
         QVERIFY(step.first.startsWith(QLatin1Char('+')) ? m_stick->addDevice(bus) : m_stick->removeDevice(bus));
         expected << step.second;
-        QTRY_COMPARE(recorder.names(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.names(), expected, outcomeWaitMs);
     }
 }
 
@@ -397,14 +398,14 @@ void TestUsbStick::quickChangesTestTheStickOnce()
     disk->startDebounceTimer();
     disk->startDebounceTimer();
     QVERIFY(tested.isEmpty());
-    QVERIFY(tested.wait());
+    QVERIFY(tested.wait(outcomeWaitMs));
     QVERIFY(!tested.wait(300));
     QCOMPARE(tested.count(), 1);
     QCOMPARE(m_stick->programs(), (QStringList { "mount", "umount" }));
 
     // The next change after the test is taken again.
     disk->startDebounceTimer();
-    QVERIFY(tested.wait());
+    QVERIFY(tested.wait(outcomeWaitMs));
     QCOMPARE(tested.count(), 2);
 }
 

@@ -6,6 +6,7 @@
 // table takes to show is measured by tests/tools/browserbench --curve). Any QML warning
 // fails the test.
 #include "datamanager.h"
+#include "outcomewait.h"
 #include "titrationlogmodel.h"
 #include "historydatabase.h"
 #include "historyload.h"
@@ -139,7 +140,7 @@ void BrowserLoadRealTest::tablesBuildOnlyTheRowsInView()
     browser->setVisible(true);
     QVERIFY(loadHistoryFile(*m_window.dataManager(), path));
     QQuickItem *titrations = item(QStringLiteral("listview123"));
-    QTRY_COMPARE(titrations->property("count").toInt(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(titrations->property("count").toInt(), 60, outcomeWaitMs);
     QVERIFY(builtRows(titrations) > 0);
     QVERIFY(builtRows(titrations) <= (420 + 39) / 40 + 2);
 
@@ -193,11 +194,11 @@ void BrowserLoadRealTest::millionPointCurve()
 
     item(QStringLiteral("dataLog"))->setVisible(true);
     QVERIFY(loadHistoryFile(*m_window.dataManager(), path));
-    QTRY_VERIFY(RealWindow::rowItem(item(QStringLiteral("listview123")), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(RealWindow::rowItem(item(QStringLiteral("listview123")), 0), outcomeWaitMs);
     const qint64 setMemory = settledMemory();
 
     click(RealWindow::descendant(RealWindow::rowItem(item(QStringLiteral("listview123")), 0), QStringLiteral("logRowArea")));
-    QTRY_VERIFY(cycleArea(1));
+    QTRY_VERIFY_WITH_TIMEOUT(cycleArea(1), outcomeWaitMs);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
 
     // The cycle: its points are read; then the Tabular Data view shows them.
@@ -217,13 +218,13 @@ void BrowserLoadRealTest::millionPointCurve()
     QQuickItem *scroll = item(QStringLiteral("tabscroll"));
     scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
     QQuickItem *last = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (last = RealWindow::rowItem(points, curvePoints - 1)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (last = RealWindow::rowItem(points, curvePoints - 1)) != nullptr; }, outcomeWaitMs));
     QCOMPARE(RealWindow::descendant(last, QStringLiteral("pointx"))->property("text").toString(),
              QString::number((curvePoints - 1) * 0.25, 'f', 2));
 
     // Another cycle: the long curve's table goes, and its memory with it.
     click(cycleArea(2));
-    QTRY_COMPARE(points->property("count").toInt(), 40);
+    QTRY_COMPARE_WITH_TIMEOUT(points->property("count").toInt(), 40, outcomeWaitMs);
     const qint64 afterMemory = settledMemory();
 
     qInfo("curve table of %d points: resident memory with the set loaded %lld MiB, with the table shown %lld MiB "

@@ -12,6 +12,7 @@
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
+#include "outcomewait.h"
 #include "realwindow.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
@@ -146,7 +147,7 @@ void DataLogRealTest::click(QQuickItem *target)
 void DataLogRealTest::search(const QString &text)
 {
     click(item(QStringLiteral("textInput")));
-    QTRY_VERIFY(item(QStringLiteral("textInputSearchValue"))->hasActiveFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("textInputSearchValue"))->hasActiveFocus(), outcomeWaitMs);
     for (const QChar c : text)
         QTest::keyClick(window(), c.toLatin1());
     QTest::keyClick(window(), Qt::Key_Return);
@@ -182,11 +183,11 @@ void DataLogRealTest::searchShowsTheMatchingRows()
     QStringList expected;
     for (int number = 29; number >= 2; number -= 3)
         expected << QString::number(number);
-    QTRY_COMPARE(shownNumbers(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(), expected, outcomeWaitMs);
     QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("10"));
 
     click(item(QStringLiteral("resetbtn")));
-    QTRY_COMPARE(shownNumbers().size(), 30);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNumbers().size(), 30, outcomeWaitMs);
     QCOMPARE(item(QStringLiteral("dataCountValue"))->property("text").toString(), QStringLiteral("30"));
 }
 
@@ -215,11 +216,11 @@ void DataLogRealTest::cycleShowsItsImageAndPoints()
 {
     QVERIFY(openSet(m_firstSet));
     // Every log loaded: no further rebind builds the rows again.
-    QTRY_COMPARE(shownCount(), 30);
+    QTRY_COMPARE_WITH_TIMEOUT(shownCount(), 30, outcomeWaitMs);
     QTest::qWait(300);
     click(item(QStringLiteral("logRowArea"), row(0)));
     QQuickItem *cycleArea = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(row(0), QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(row(0), QStringLiteral("cycleRowArea"))) != nullptr; }, outcomeWaitMs));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(cycleArea);
 
@@ -244,13 +245,13 @@ void DataLogRealTest::cycleShowsItsImageAndPoints()
     QQuickItem *image = item(QStringLiteral("imageFromCycle"));
     QCOMPARE(image->property("source").toUrl().toString(),
              QStringLiteral("data:image/jpg;base64,") + QString::fromLatin1(storedImage.toBase64()));
-    QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, outcomeWaitMs); // Image.Ready
     QVERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
 
     click(item(QStringLiteral("tabbutton")));
     const int points = CurvePointsText::parse(storedCurve).size();
     QVERIFY(points > 1);
-    QTRY_COMPARE(item(QStringLiteral("pointlist"))->property("count").toInt(), points);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("pointlist"))->property("count").toInt(), points, outcomeWaitMs);
     QVERIFY(item(QStringLiteral("tabdatainfo"))->isVisible());
     click(item(QStringLiteral("logRowArea"), row(0)));
 }
@@ -262,7 +263,7 @@ void DataLogRealTest::methodFillsThePanes()
     click(item(QStringLiteral("methodsBtn")));
     QQuickItem *list = item(QStringLiteral("methodList"));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(list, 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(list, 0)) != nullptr; }, outcomeWaitMs));
     QCOMPARE(list->property("count").toInt(), 3);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("methodBar")));
@@ -270,7 +271,7 @@ void DataLogRealTest::methodFillsThePanes()
     QVERIFY(!items(dm->electrodeList()).isEmpty());
     QVERIFY(!items(dm->titrantList()).isEmpty());
     QVERIFY(!items(dm->titrationList()).isEmpty());
-    QTRY_COMPARE(item(QStringLiteral("electrodeList"))->property("count").toInt(), items(dm->electrodeList()).size());
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("electrodeList"))->property("count").toInt(), items(dm->electrodeList()).size(), outcomeWaitMs);
     QCOMPARE(item(QStringLiteral("titrantList"))->property("count").toInt(), items(dm->titrantList()).size());
     QCOMPARE(item(QStringLiteral("titrationlist"))->property("count").toInt(), items(dm->titrationList()).size());
     QVERIFY(item(QStringLiteral("electrodeRectangle"))->isVisible());
@@ -292,8 +293,8 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     QVERIFY(HistoryDatabase::write(path, contents));
     QVERIFY(openSet(path));
     DataManager *dm = m_real.dataManager();
-    QTRY_COMPARE(items(dm->mkaLogList()).size(), 4);
-    QTRY_COMPARE(items(dm->calibrationLogList()).size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(items(dm->mkaLogList()).size(), 4, outcomeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(items(dm->calibrationLogList()).size(), 5, outcomeWaitMs);
     QTest::qWait(300);
     const bool shots = !qEnvironmentVariableIsEmpty("ZZ_DATALOG_SHOTS");
 
@@ -335,23 +336,23 @@ void DataLogRealTest::mkaAndCalibrationKinds()
         QVERIFY(db.addMkaAddition(log->titrationModel()->id(), 1, 4) > 0);
     }
     click(item(QStringLiteral("mkaBtn")));
-    QTRY_COMPARE(item(QStringLiteral("mkaList"))->property("count").toInt(), 4);
-    QTRY_COMPARE(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("mkaList"))->property("count").toInt(), 4, outcomeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}), outcomeWaitMs);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(item(QStringLiteral("logRowArea"), rowAt(QStringLiteral("mkaList"), 1)));
     QQuickItem *cycleArea = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
         return (cycleArea = descendant(rowAt(QStringLiteral("mkaList"), 1), QStringLiteral("cycleRowArea"))) != nullptr;
-    }));
+    }, outcomeWaitMs));
     if (shots)
         screenshot(QStringLiteral("mka-expanded"));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(cycleArea);
     QQuickItem *additionTable = item(QStringLiteral("mkaAdditionTabDataInfo"));
-    QTRY_VERIFY(additionTable->isVisible());
-    QTRY_COMPARE(item(QStringLiteral("pointlist"), additionTable)->property("count").toInt(), 4);
-    QTRY_COMPARE(cellTexts(additionTable, QStringLiteral("additionRow"), QStringLiteral("additionCell1")),
-                 QStringList({"1", "2", "3", "4"}));
+    QTRY_VERIFY_WITH_TIMEOUT(additionTable->isVisible(), outcomeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("pointlist"), additionTable)->property("count").toInt(), 4, outcomeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cellTexts(additionTable, QStringLiteral("additionRow"), QStringLiteral("additionCell1")),
+                 QStringList({"1", "2", "3", "4"}), outcomeWaitMs);
     QVERIFY(items(dm->mkaLogList()).at(1)->isitemSelected());
     if (shots) {
         screenshot(QStringLiteral("mka-cycle-additions-titrant-tab"));
@@ -361,12 +362,12 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     }
 
     click(item(QStringLiteral("calibrationBtn")));
-    QTRY_COMPARE(item(QStringLiteral("calibrationList"))->property("count").toInt(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("calibrationList"))->property("count").toInt(), 5, outcomeWaitMs);
     QCOMPARE(numbers(QStringLiteral("calibrationList"), QStringLiteral("calCell1")),
              QStringList({"5", "4", "3", "2", "1"}));
     QQuickItem *calibration = rowAt(QStringLiteral("calibrationList"), 0);
     click(item(QStringLiteral("logRowArea"), calibration));
-    QTRY_VERIFY(descendant(calibration, QStringLiteral("cycleRow")) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(descendant(calibration, QStringLiteral("cycleRow")) != nullptr, outcomeWaitMs);
     QCOMPARE(cellTexts(calibration, QStringLiteral("cycleRow"), QStringLiteral("pointCell1")),
              QStringList({"1", "2", "3"}));
     if (shots)
@@ -384,13 +385,13 @@ void DataLogRealTest::standardisationAndMeasurementListEveryLog()
     click(item(QStringLiteral("standardizationBtn")));
     QQuickItem *stand = item(QStringLiteral("listview456"));
     QCOMPARE(items(dm->standLogList()).size(), 4);
-    QTRY_COMPARE(stand->property("count").toInt(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(stand->property("count").toInt(), 4, outcomeWaitMs);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(stand, 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = RealWindow::rowItem(stand, 0)) != nullptr; }, outcomeWaitMs));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(descendant(first, QStringLiteral("standRowArea")));
     QQuickItem *cycleArea = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }, outcomeWaitMs));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     click(cycleArea);
     QVERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
@@ -400,7 +401,7 @@ void DataLogRealTest::standardisationAndMeasurementListEveryLog()
 
     click(item(QStringLiteral("measurementBtn")));
     QCOMPARE(items(dm->measurementLogList()).size(), 5);
-    QTRY_COMPARE(item(QStringLiteral("listview789"))->property("count").toInt(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("listview789"))->property("count").toInt(), 5, outcomeWaitMs);
     click(item(QStringLiteral("titrationBtn")));
 }
 

@@ -3,6 +3,7 @@
 // export and a method export driven by mouse clicks write their report files into the
 // temporary home folder and end with the completion message. Any QML warning fails the test.
 #include "localdatabase.h"
+#include "outcomewait.h"
 #include "realwindow.h"
 #include "reportformat.h"
 #include "schemafile.h"
@@ -130,7 +131,7 @@ void ExportRealTest::exportWritesTheReportFiles()
     QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
     QQuickItem *warning = item(QStringLiteral("warningPopup"));
     click(item(QStringLiteral("okButton"), warning));
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -179,7 +180,7 @@ void ExportRealTest::methodExportAfterAPrint()
     QCOMPARE(numbers.size(), methods);
 
     click(item(QStringLiteral("okButton"), warning));
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
 }
 
 QTEST_MAIN(ExportRealTest)

@@ -3,6 +3,7 @@
 // pressed again in the dialog beneath) ends in one message after the last file, with the
 // counts of both requests and the failure of the second; and quitting while reports are
 // written leaves only whole report files behind. Any QML warning fails the test.
+#include "outcomewait.h"
 #include "printtarget.h"
 #include "realwindow.h"
 
@@ -77,7 +78,7 @@ void ExportRunsTest::openDialog()
     QVERIFY(dialog);
     if (!dialog->isVisible())
         QVERIFY(click(QStringLiteral("exportButton"), item(QStringLiteral("dataLog"))));
-    QTRY_VERIFY(dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), outcomeWaitMs);
 }
 
 void ExportRunsTest::secondRequestDuringARun()
@@ -93,14 +94,14 @@ void ExportRunsTest::secondRequestDuringARun()
     openDialog();
     QVERIFY(click(QStringLiteral("pdfRadioButton"), dialog));
     QVERIFY(click(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY(progress->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), outcomeWaitMs);
     QVERIFY(click(QStringLiteral("closeArea"), progress));
     QVERIFY(!progress->isVisible());
     QVERIFY(dialog->isVisible());
 
     // Once the first report is written, the second request: CSV reports of the same logs,
     // one of whose summaries cannot be written (a folder stands where the file goes).
-    QTRY_VERIFY_WITH_TIMEOUT(filesEndingWith(QStringLiteral("_T.pdf")) > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(filesEndingWith(QStringLiteral("_T.pdf")) > 0, outcomeWaitMs);
     const QString firstPdf = QDir(reportFolder()).entryList({QStringLiteral("*_T.pdf")}, QDir::Files).first();
     const QString blocked = QString(firstPdf).replace(QStringLiteral("_T.pdf"), QStringLiteral("_Tsum.csv"));
     QVERIFY(QDir(reportFolder()).mkdir(blocked));
@@ -168,15 +169,15 @@ void ExportRunsTest::methodExportCounts()
     QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
     QSignalSpy warningShown(warning, &QQuickItem::visibleChanged);
     QVERIFY(click(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY(progress->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), outcomeWaitMs);
     if (message.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), outcomeWaitMs);
         QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
         QVERIFY(!progress->isVisible());
         QVERIFY(click(QStringLiteral("okButton"), warning));
-        QTRY_VERIFY(!warning->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(progress->property("showsFailure").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(progress->property("showsFailure").toBool(), outcomeWaitMs);
         QCOMPARE(item(QStringLiteral("message"), progress)->property("text").toString(), message);
         QCOMPARE(warningShown.count(), 0);
         QVERIFY(click(QStringLiteral("closeArea"), progress));
@@ -196,7 +197,7 @@ void ExportRunsTest::quitWhileReportsAreWritten()
     QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
     QVERIFY(click(QStringLiteral("pdfRadioButton"), dialog));
     QVERIFY(click(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY_WITH_TIMEOUT(filesEndingWith(QStringLiteral("_T.pdf")) >= 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(filesEndingWith(QStringLiteral("_T.pdf")) >= 2, outcomeWaitMs);
     const QStringList warnings = RealWindow::takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 

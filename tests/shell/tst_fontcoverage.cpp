@@ -56,7 +56,8 @@ void FontCoverageTest::everyTranslationIsDrawn()
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("translation"))
             continue;
-        const QString text = xml.readElementText();
+        // A text with plural forms holds each form in an element of its own.
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         ++translations;
         for (uint c : text.toUcs4()) {
             if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control)

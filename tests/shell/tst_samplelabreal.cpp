@@ -5,6 +5,7 @@
 #include "historydatabase.h"
 #include "historyload.h"
 #include "listitems.h"
+#include "outcomewait.h"
 #include "realwindow.h"
 #include "samplelab.h"
 
@@ -61,7 +62,7 @@ void SampleLabRealTest::initTestCase()
     }
     item(QStringLiteral("dataLog"))->setVisible(true);
     QVERIFY(loadHistoryFile(*m_real.dataManager(), m_path));
-    QVERIFY(QTest::qWaitFor([this] { return rowOf(QStringLiteral("listview123"), 0) != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return rowOf(QStringLiteral("listview123"), 0) != nullptr; }, outcomeWaitMs));
     QTest::qWait(300);
 }
 
@@ -110,7 +111,7 @@ void SampleLabRealTest::exportReports(const QString &folder, int logs)
     QCOMPARE(files.size(), logs);
     QQuickItem *warning = item(QStringLiteral("warningPopup"));
     click(item(QStringLiteral("okButton"), warning));
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
     const QString shots = qEnvironmentVariable("ZZ_SAMPLE_SHOTS");
     if (!shots.isEmpty()) {
         QDir().mkpath(shots + QLatin1Char('/') + folder);
@@ -122,7 +123,7 @@ void SampleLabRealTest::exportReports(const QString &folder, int logs)
 void SampleLabRealTest::titrationRowAndCycle()
 {
     const int titrations = rows(QStringLiteral("SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type <> 'ISE-MKA'"));
-    QTRY_COMPARE(item(QStringLiteral("listview123"))->property("count").toInt(), titrations);
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("listview123"))->property("count").toInt(), titrations, outcomeWaitMs);
     shot(QStringLiteral("titration"));
     pause();
     click(item(QStringLiteral("logRowArea"), rowOf(QStringLiteral("listview123"), 0)));
@@ -130,17 +131,17 @@ void SampleLabRealTest::titrationRowAndCycle()
     QVERIFY(QTest::qWaitFor([&] {
         return (cycleArea = RealWindow::descendant(rowOf(QStringLiteral("listview123"), 0), QStringLiteral("cycleRowArea")))
                != nullptr;
-    }));
+    }, outcomeWaitMs));
     shot(QStringLiteral("titration-expanded"));
     pause();
     click(cycleArea);
-    QTRY_VERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("graphForStandardardization"))->isVisible(), outcomeWaitMs);
     shot(QStringLiteral("titration-cycle-graph-titrant"));
     click(item(QStringLiteral("titrationTabArea")));
     QTest::qWait(200);
     shot(QStringLiteral("titration-cycle-graph-titration"));
     click(item(QStringLiteral("tabbutton")));
-    QTRY_VERIFY(item(QStringLiteral("pointlist"))->property("count").toInt() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pointlist"))->property("count").toInt() > 1, outcomeWaitMs);
     shot(QStringLiteral("titration-cycle-points"));
     click(item(QStringLiteral("logRowArea"), rowOf(QStringLiteral("listview123"), 0)));
     exportReports(QStringLiteral("TitrationReport"), titrations);
@@ -150,12 +151,12 @@ void SampleLabRealTest::methodPanes()
 {
     click(item(QStringLiteral("methodsBtn")));
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("methodList"), 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("methodList"), 0)) != nullptr; }, outcomeWaitMs));
     QCOMPARE(item(QStringLiteral("methodList"))->property("count").toInt(), rows(QStringLiteral("SELECT count(*) FROM methodSetupTable")));
     shot(QStringLiteral("methods"));
     pause();
     click(RealWindow::descendant(first, QStringLiteral("methodBar")));
-    QTRY_VERIFY(item(QStringLiteral("electrodeList"))->property("count").toInt() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("electrodeList"))->property("count").toInt() > 0, outcomeWaitMs);
     shot(QStringLiteral("methods-chosen"));
     click(item(QStringLiteral("titrationRoundRect")));
     QTest::qWait(200);
@@ -172,19 +173,19 @@ void SampleLabRealTest::methodPanes()
 void SampleLabRealTest::standardisationRowAndCycle()
 {
     click(item(QStringLiteral("standardizationBtn")));
-    QTRY_COMPARE(item(QStringLiteral("listview456"))->property("count").toInt(),
-                 rows(QStringLiteral("SELECT count(*) FROM standardisationLogTable")));
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("listview456"))->property("count").toInt(),
+                 rows(QStringLiteral("SELECT count(*) FROM standardisationLogTable")), outcomeWaitMs);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("listview456"), 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("listview456"), 0)) != nullptr; }, outcomeWaitMs));
     shot(QStringLiteral("standardisation"));
     pause();
     click(RealWindow::descendant(first, QStringLiteral("standRowArea")));
     QQuickItem *cycleArea = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = RealWindow::descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = RealWindow::descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }, outcomeWaitMs));
     shot(QStringLiteral("standardisation-expanded"));
     pause();
     click(cycleArea);
-    QTRY_VERIFY(item(QStringLiteral("graphForStandardardization"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("graphForStandardardization"))->isVisible(), outcomeWaitMs);
     shot(QStringLiteral("standardisation-cycle"));
     click(RealWindow::descendant(first, QStringLiteral("standRowArea")));
     exportReports(QStringLiteral("StandardizationReport"), rows(QStringLiteral("SELECT count(*) FROM standardisationLogTable")));
@@ -193,19 +194,19 @@ void SampleLabRealTest::standardisationRowAndCycle()
 void SampleLabRealTest::mkaRowAndCycle()
 {
     click(item(QStringLiteral("mkaBtn")));
-    QTRY_COMPARE(item(QStringLiteral("mkaList"))->property("count").toInt(),
-                 rows(QStringLiteral("SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type = 'ISE-MKA'")));
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("mkaList"))->property("count").toInt(),
+                 rows(QStringLiteral("SELECT count(*) FROM titrationLogTable WHERE electrodeSetup_Type = 'ISE-MKA'")), outcomeWaitMs);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("mkaList"), 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("mkaList"), 0)) != nullptr; }, outcomeWaitMs));
     shot(QStringLiteral("mka"));
     pause();
     click(item(QStringLiteral("logRowArea"), first));
     QQuickItem *cycleArea = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = RealWindow::descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (cycleArea = RealWindow::descendant(first, QStringLiteral("cycleRowArea"))) != nullptr; }, outcomeWaitMs));
     shot(QStringLiteral("mka-expanded"));
     pause();
     click(cycleArea);
-    QTRY_VERIFY(item(QStringLiteral("mkaAdditionTabDataInfo"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("mkaAdditionTabDataInfo"))->isVisible(), outcomeWaitMs);
     shot(QStringLiteral("mka-cycle-titrant"));
     click(item(QStringLiteral("titrationTabArea")));
     QTest::qWait(200);
@@ -218,20 +219,20 @@ void SampleLabRealTest::mkaRowAndCycle()
 void SampleLabRealTest::calibrationRow()
 {
     click(item(QStringLiteral("calibrationBtn")));
-    QTRY_COMPARE(item(QStringLiteral("calibrationList"))->property("count").toInt(),
-                 rows(QStringLiteral("SELECT count(*) FROM calibrationLogTable")));
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("calibrationList"))->property("count").toInt(),
+                 rows(QStringLiteral("SELECT count(*) FROM calibrationLogTable")), outcomeWaitMs);
     QQuickItem *first = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("calibrationList"), 0)) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return (first = rowOf(QStringLiteral("calibrationList"), 0)) != nullptr; }, outcomeWaitMs));
     shot(QStringLiteral("calibration"));
     pause();
     click(item(QStringLiteral("logRowArea"), first));
-    QTRY_VERIFY(RealWindow::descendant(first, QStringLiteral("cycleRow")) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(RealWindow::descendant(first, QStringLiteral("cycleRow")) != nullptr, outcomeWaitMs);
     shot(QStringLiteral("calibration-expanded"));
     click(item(QStringLiteral("logRowArea"), first));
     pause();
     QQuickItem *ph = rowOf(QStringLiteral("calibrationList"), 3);
     click(item(QStringLiteral("logRowArea"), ph));
-    QTRY_VERIFY(RealWindow::descendant(ph, QStringLiteral("cycleRow")) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(RealWindow::descendant(ph, QStringLiteral("cycleRow")) != nullptr, outcomeWaitMs);
     shot(QStringLiteral("calibration-ph-expanded"));
     click(item(QStringLiteral("logRowArea"), ph));
     exportReports(QStringLiteral("CalibrationReport"), rows(QStringLiteral("SELECT count(*) FROM calibrationLogTable")));
@@ -240,8 +241,8 @@ void SampleLabRealTest::calibrationRow()
 void SampleLabRealTest::measurements()
 {
     click(item(QStringLiteral("measurementBtn")));
-    QTRY_COMPARE(item(QStringLiteral("listview789"))->property("count").toInt(),
-                 rows(QStringLiteral("SELECT count(*) FROM measurementLogTable")));
+    QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("listview789"))->property("count").toInt(),
+                 rows(QStringLiteral("SELECT count(*) FROM measurementLogTable")), outcomeWaitMs);
     shot(QStringLiteral("measurement"));
     exportReports(QStringLiteral("MeasurementReport"), rows(QStringLiteral("SELECT count(*) FROM measurementLogTable")));
     click(item(QStringLiteral("titrationBtn")));

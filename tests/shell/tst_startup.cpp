@@ -2,6 +2,7 @@
 #include "appcontext.h"
 #include "appsetupmodel.h"
 #include "localdatabase.h"
+#include "outcomewait.h"
 
 #include <QDir>
 #include <QProcess>
@@ -191,7 +192,7 @@ void StartupTest::realProgramBootsCleanly()
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(ZZ_PROGRAM_PATH), QStringList());
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dbFile) || program.state() != QProcess::Running, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dbFile) || program.state() != QProcess::Running, outcomeWaitMs);
         // Let the event loop run with the window shown, then stop the program.
         QTest::qWait(1500);
         QCOMPARE(program.state(), QProcess::Running);

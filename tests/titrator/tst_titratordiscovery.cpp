@@ -1,5 +1,6 @@
 // The discovery datagram and the receive path, on loopback inside a network
 // namespace of this test's own.
+#include "outcomewait.h"
 #include "titratordevice.h"
 #include "titratordiscovery.h"
 #include "titratornet.h"
@@ -103,8 +104,8 @@ void TitratorDiscoveryTest::answers()
     // Datagrams are read in order, so once this one is seen the one before
     // it has been handled too.
     send(PeerAddress, QByteArrayLiteral("marker"));
-    QTRY_VERIFY(!ipFound.isEmpty() && ipFound.last().at(0).toString() == PeerAddress
-                && ipFound.count() + titratorFound.count() >= (result == "nothing" ? 1 : 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!ipFound.isEmpty() && ipFound.last().at(0).toString() == PeerAddress
+                && ipFound.count() + titratorFound.count() >= (result == "nothing" ? 1 : 2), outcomeWaitMs);
 
     if (result == QLatin1String("address")) {
         QCOMPARE(ipFound.count(), 2);
@@ -135,7 +136,7 @@ void TitratorDiscoveryTest::ownDiscoveryDatagramIsIgnored()
     QVERIFY2(TitratorNet::run("ip", {"addr", "add", later + "/32", "dev", "lo"}, &error),
              qPrintable(error));
     send(later, QByteArrayLiteral("marker"));
-    QTRY_COMPARE(ipFound.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ipFound.count(), 1, outcomeWaitMs);
     QCOMPARE(ipFound.at(0).at(0).toString(), later);
     QCOMPARE(titratorFound.count(), 0);
 }

@@ -5,6 +5,7 @@
 #include "faketitratorprocess.h"
 #include "filefailures.h"
 #include "gzipbody.h"
+#include "outcomewait.h"
 #include "smalldisk.h"
 #include "titratorfetcher.h"
 
@@ -127,7 +128,7 @@ void TitratorFetcherTest::queuedRequestsKeepTheirOwnReplies()
     });
     fetcher->fetchDatabaseTime([&](bool ok) { ends << QStringLiteral("time:%1").arg(ok); });
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, outcomeWaitMs);
     QCOMPARE(ends, QStringList({"info:1", "database:1", "time:1"}));
     QCOMPARE(QJsonDocument::fromJson(infoSeen).object(), FakeTitratorProcess::info("K450-001"));
     QCOMPARE(fileSeen, out.filePath(QStringLiteral("DB_1615107908")));
@@ -188,14 +189,14 @@ void TitratorFetcherTest::requestEnds()
         fetcher->fetchInfo();
     else
         fetcher->fetchDatabase(out);
-    QVERIFY(finished.wait(15000));
+    QVERIFY(finished.wait(outcomeWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), succeeds);
 
     // The next request gets its own answer, and the abandoned one adds no
     // second end.
     m_fake.setTitrators({titrator()});
     fetcher->fetchDatabaseTime();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(outcomeWaitMs));
     QCOMPARE(finished.count(), 2);
     QCOMPARE(finished.at(1).at(0).toBool(), true);
 
@@ -260,7 +261,7 @@ void TitratorFetcherTest::codedBodyIsStoredAsSent()
     fetcher->fetchInfo();
     fetcher->fetchDatabaseTime();
     fetcher->fetchDatabase(out);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, outcomeWaitMs);
     for (const QList<QVariant> &end : finished)
         QCOMPARE(end.at(0).toBool(), true);
     QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), readAll(coded));
@@ -348,7 +349,7 @@ void TitratorFetcherTest::downloadBoundedByTheDisk()
                 return entry.value("event").toString() == QLatin1String("endless");
             });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(cut(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cut(), outcomeWaitMs);
     }
 }
 
@@ -399,12 +400,12 @@ void TitratorFetcherTest::existingCopyIsNeverReplaced()
     fetcher->fetchDatabase(out);
     if (appearsDuringTransfer) {
         // A sixteenth of the body every tenth of a second: well under way.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fake.requests("GET", "/LanthorDB").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake.requests("GET", "/LanthorDB").isEmpty(), outcomeWaitMs);
         QTest::qWait(300);
         QCOMPARE(finished.count(), 0);
         QVERIFY(writeRegistered());
     }
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(outcomeWaitMs));
 
     // The outcome is the file that is there, exactly as it was.
     QCOMPARE(finished.at(0).at(0).toBool(), true);
@@ -441,7 +442,7 @@ void TitratorFetcherTest::informationAnswers()
     auto fetcher = makeFetcher();
     QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
     fetcher->fetchInfo();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(outcomeWaitMs));
     QVERIFY(finished.at(0).at(0).toBool());
 
     QJsonObject answer = titrator();
@@ -449,7 +450,7 @@ void TitratorFetcherTest::informationAnswers()
         answer.insert(it.key(), it.value());
     m_fake.setTitrators({answer});
     fetcher->fetchInfo();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(outcomeWaitMs));
     QCOMPARE(finished.at(1).at(0).toBool(), succeeds);
     QCOMPARE(fetcher->data(), data);
     QVERIFY(m_fake.requests("GET", "/elsewhere.json").isEmpty());
@@ -471,7 +472,7 @@ void TitratorFetcherTest::addressThatIsNotIPv4SendsNothing()
     QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
     fetcher->fetchInfo();
     QCOMPARE(finished.count(), 0);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(outcomeWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(m_fake.log().isEmpty());
 }

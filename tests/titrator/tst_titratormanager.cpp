@@ -3,6 +3,7 @@
 // addresses, duplicates, serials reported from other addresses and the
 // status it forwards.
 #include "faketitratorprocess.h"
+#include "outcomewait.h"
 #include "titratordevice.h"
 #include "titratormanager.h"
 #include "titratornet.h"
@@ -100,7 +101,7 @@ void TitratorManagerTest::startsWithTheFixedTitrator()
     QVERIFY(manager->titrators().isEmpty());
     QCOMPARE(manager->getTitrator(QString()), nullptr);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), outcomeWaitMs);
     QCOMPARE(status.first(), QVariantList({"K450-1", true}));
     QCOMPARE(manager->getTitrator("K450-1"), fixed);
     QCOMPARE(manager->titrators(), QList<TitratorDevice *>{fixed});
@@ -129,14 +130,14 @@ void TitratorManagerTest::addressesFromOutside()
     QFETCH(QString, text);
     QFETCH(QString, added);
     auto manager = std::make_unique<TitratorManager>(m_settings);
-    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), outcomeWaitMs);
     manager->addIP(text);
     const auto devices = manager->devices();
     QCOMPARE(devices.size(), added.isEmpty() ? 1 : 2);
     if (added.isEmpty())
         return;
     QCOMPARE(devices.last()->ip(), added);
-    QTRY_VERIFY(manager->getTitrator("K450-2") == devices.last());
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-2") == devices.last(), outcomeWaitMs);
     QCOMPARE(m_fake.requests("GET", "/info.json", added).size(), 1);
 }
 
@@ -160,7 +161,7 @@ void TitratorManagerTest::knownSerialReportedFromAnAddress()
     QFETCH(bool, merged);
 
     auto manager = std::make_unique<TitratorManager>(m_settings);
-    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), outcomeWaitMs);
     TitratorDevice *known = manager->getTitrator("K450-1");
     QSignalSpy status(manager.get(), &TitratorManager::titratorStatusUpdated);
 
@@ -171,7 +172,7 @@ void TitratorManagerTest::knownSerialReportedFromAnAddress()
     QCOMPARE(known->ip(), QStringLiteral("127.0.0.1"));
 
     // The report is discarded once it is dealt with.
-    QTRY_VERIFY_WITH_TIMEOUT(report.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(report.isNull(), outcomeWaitMs);
     QCOMPARE(manager->devices(), QList<TitratorDevice *>{known});
     QCOMPARE(manager->getTitrator("K450-1"), known);
     QCOMPARE(known->ip(), finalAddress);
@@ -184,7 +185,7 @@ void TitratorManagerTest::knownSerialReportedFromAnAddress()
 void TitratorManagerTest::serialLessDuplicatesAreNotListed()
 {
     auto manager = std::make_unique<TitratorManager>(m_settings);
-    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), outcomeWaitMs);
     // Answers that name no usable serial, again and again from one address.
     const QList<QByteArray> answers{"{\"model\":\"Other\"}", "[]", document("../x", "Hostile"),
                                     document("", "No serial")};
@@ -197,22 +198,22 @@ void TitratorManagerTest::serialLessDuplicatesAreNotListed()
     }
     QCOMPARE(manager->devices().size(), 2);
     QCOMPARE(manager->devices().last(), reports.first().data());
-    QTRY_VERIFY(std::all_of(reports.cbegin() + 1, reports.cend(),
-                            [](const QPointer<TitratorDevice> &report) { return report.isNull(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(reports.cbegin() + 1, reports.cend(),
+                            [](const QPointer<TitratorDevice> &report) { return report.isNull(); }), outcomeWaitMs);
     QVERIFY(!QFileInfo::exists(m_root.filePath("x")));
 }
 
 void TitratorManagerTest::statusWithoutSerialIsNotForwarded()
 {
     auto manager = std::make_unique<TitratorManager>(m_settings);
-    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), outcomeWaitMs);
     QSignalSpy status(manager.get(), &TitratorManager::titratorStatusUpdated);
     manager->addIP(QStringLiteral("127.0.0.5"));
     TitratorDevice *otherMake = manager->devices().last();
     QSignalSpy deviceStatus(otherMake, &TitratorDevice::titratorConnectionStatusChange);
     // Its document is refused, yet its database time answers: it is online
     // without a serial, and there is nothing to report it under.
-    QTRY_VERIFY(otherMake->online());
+    QTRY_VERIFY_WITH_TIMEOUT(otherMake->online(), outcomeWaitMs);
     QCOMPARE(deviceStatus.count(), 1);
     QCOMPARE(deviceStatus.first(), QVariantList({"", true}));
     QCOMPARE(status.count(), 0);
@@ -241,14 +242,14 @@ void countFullRegistryLines(QtMsgType type, const QMessageLogContext &context, c
 void TitratorManagerTest::discoveredDevicesStayBounded()
 {
     auto manager = std::make_unique<TitratorManager>(m_settings);
-    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixedTitratorReady(*manager), outcomeWaitMs);
     TitratorDevice *fixed = manager->getTitrator("K450-1");
     manager->addIP(QStringLiteral("127.0.0.9")); // a manual address nobody answers at
     const auto discover = [&](const QString &ip) {
         QVERIFY(QMetaObject::invokeMethod(manager.get(), "addDiscoveredIP", Q_ARG(QString, ip)));
     };
     discover(QStringLiteral("127.0.0.2")); // a titrator that answers
-    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-2") && manager->getTitrator("K450-2")->online(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-2") && manager->getTitrator("K450-2")->online(), outcomeWaitMs);
     TitratorDevice *answered = manager->getTitrator("K450-2");
 
     fullRegistryLines = 0;
@@ -263,8 +264,7 @@ void TitratorManagerTest::discoveredDevicesStayBounded()
     // Nobody answers at the flood's addresses: once they have all failed, a
     // refresh lets them go.
     QTRY_VERIFY_WITH_TIMEOUT(std::none_of(manager->devices().cbegin(), manager->devices().cend(),
-                                          [](const TitratorDevice *device) { return device->isUpdating(); }),
-                             10000);
+                                          [](const TitratorDevice *device) { return device->isUpdating(); }), outcomeWaitMs);
     manager->refresh();
     QCOMPARE(manager->devices(), (QList<TitratorDevice *>{fixed, manager->devices().at(1), answered}));
     QCOMPARE(manager->devices().at(1)->ip(), QStringLiteral("127.0.0.9"));
@@ -272,7 +272,7 @@ void TitratorManagerTest::discoveredDevicesStayBounded()
 
     // And a new find has room again.
     discover(QStringLiteral("127.0.0.4"));
-    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-4"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator("K450-4"), outcomeWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TitratorManagerTest)

@@ -15,6 +15,7 @@
 #include <QAtomicInt>
 #include <QDebug>
 #include <QFile>
+#include <QMutex>
 #include <QThread>
 #include <QSet>
 #include <QSqlDatabase>
@@ -22,7 +23,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 namespace {
+
+// How often a check that is asked to stop is interrupted again until it has.
+constexpr unsigned long stopRepeatMs = 20;
 
 // The tables a titrator database must have before it is registered; SQLite
 // compares table names without regard to letter case.
@@ -75,6 +81,56 @@ bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
 
 } // namespace
 
+// The connection a check on the worker thread reads the file through, for this object's thread
+// to interrupt it, and what the check found. The engine's interruption ends the statement under
+// way, even within the one step that walks every page of the file; the flag ends every later
+// one.
+struct HistoryFileModel::Check
+{
+    // Called every progressSteps steps of the engine while the file is checked.
+    static constexpr int progressSteps = 4096;
+
+    QMutex mutex;
+    sqlite3 *handle = nullptr; // while the worker's connection is open
+    bool stopped = false;
+    std::function<void()> progress;
+    Inspection found;
+
+    void attach(sqlite3 *connection)
+    {
+        QMutexLocker lock(&mutex);
+        handle = connection;
+        if (stopped && handle)
+            sqlite3_interrupt(handle);
+    }
+    // Before the connection closes: no interruption may reach a closed one.
+    void detach()
+    {
+        QMutexLocker lock(&mutex);
+        handle = nullptr;
+    }
+    void stop()
+    {
+        QMutexLocker lock(&mutex);
+        stopped = true;
+        if (handle)
+            sqlite3_interrupt(handle);
+    }
+    bool isStopped()
+    {
+        QMutexLocker lock(&mutex);
+        return stopped;
+    }
+    // The engine's progress handler: a non-zero answer interrupts the statement.
+    static int onSteps(void *data)
+    {
+        auto *check = static_cast<Check *>(data);
+        if (check->progress)
+            check->progress();
+        return check->isStopped() ? 1 : 0;
+    }
+};
+
 HistoryFileModel::HistoryFileModel(QObject *parent)
     : QObject(parent)
 {
@@ -83,9 +139,15 @@ HistoryFileModel::HistoryFileModel(QObject *parent)
 
 HistoryFileModel::~HistoryFileModel()
 {
-    // A check under way ends first: it reads the file and stores into this object's results.
+    // A check under way is interrupted, not waited for: it ends at its next step, and the
+    // file is not registered. Its result goes with the last of the check's owners.
     if (m_worker) {
-        m_worker->wait();
+        m_check->stop();
+        m_worker->requestInterruption();
+        // The engine forgets an interruption that comes between two statements: a statement
+        // begun just after it is interrupted again.
+        while (!m_worker->wait(stopRepeatMs))
+            m_check->stop();
         delete m_worker;
     }
 }
@@ -166,13 +228,16 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
         QMetaObject::invokeMethod(this, [this, begun] { emit registrationEnded(begun); }, Qt::QueuedConnection);
         return;
     }
-    auto *inspection = new Inspection;
+    auto check = std::make_shared<Check>();
+    check->progress = m_checkProgress;
+    m_check = check;
     const QString path = m_historyFileName;
-    m_worker = QThread::create([path, inspection] { *inspection = inspect(path); });
-    // finished() comes from the worker's thread: the end runs queued on this object's.
-    connect(m_worker, &QThread::finished, this, [this, inspection] {
-        const Inspection found = *inspection;
-        delete inspection;
+    m_worker = QThread::create([path, check] { check->found = inspect(path, check.get()); });
+    // finished() comes from the worker's thread: the end runs queued on this object's. When
+    // this object goes first, the queued end is dropped with the check it holds.
+    connect(m_worker, &QThread::finished, this, [this, check] {
+        const Inspection found = check->found;
+        m_check.reset();
         m_worker->deleteLater();
         m_worker = nullptr;
         emit registrationEnded(endRegistration(found));
@@ -208,28 +273,42 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
 // temporary connection of the calling thread that is removed again. Not
 // accepted when the file is not an intact SQLite database of plain tables
 // (HistoryFileCheck) with the log tables, or a count cannot be read.
-HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path)
+HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Check *check)
 {
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzinspect%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     Inspection found;
-    if (!HistoryFileCheck::useRollbackJournal(path))
+    // Nothing that lies beside the downloaded file is read with it.
+    if (!HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Import) || !HistoryFileCheck::useRollbackJournal(path))
         return found;
     {
         // Opened for writing: the statistics of the file are removed from this copy.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         QSet<QString> tables;
+        const bool open = db.open();
+        sqlite3 *handle = open ? HistoryFileCheck::handleOf(db) : nullptr;
+        if (check)
+            check->attach(handle);
+        const auto going = [check] { return !check || !check->isStopped(); };
         // Nothing of the file is read before it has passed the check of its schema.
-        const HistoryFileCheck::Verdict verdict = db.open() ? HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import)
-                                                            : HistoryFileCheck::Verdict::NotUsable;
+        const HistoryFileCheck::Verdict verdict = open ? HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import)
+                                                       : HistoryFileCheck::Verdict::NotUsable;
         // A file without the log tables is no titrator's, whatever its columns.
         const bool logTables = verdict != HistoryFileCheck::Verdict::NotUsable && readTableNames(db, &tables)
             && hasLogTables(tables);
         if (logTables && verdict == HistoryFileCheck::Verdict::Incompatible)
             found.refusal = Registration::Incompatible;
-        if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && isIntact(db)
-            && HistoryFileCheck::dropStatistics(db)) {
+        bool intact = false;
+        if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && going()) {
+            if (check && handle)
+                sqlite3_progress_handler(handle, Check::progressSteps, &Check::onSteps, check);
+            intact = isIntact(db);
+            if (check && handle)
+                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        }
+        // A check interrupted is no check: nothing more is read or changed.
+        if (intact && going() && HistoryFileCheck::dropStatistics(db)) {
             found.accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found.titrationCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found.standCount)
                 && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found.calCount)
@@ -245,7 +324,10 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path)
             // Which columns the set's reads must bound, from the cells' sizes alone.
             if (found.accepted && BoundedColumns::prepareConnection(db))
                 found.longColumns = LongColumns::learn(db);
+            found.accepted = found.accepted && going();
         }
+        if (check)
+            check->detach();
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

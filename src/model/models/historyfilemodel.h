@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class Clock;
 class QThread;
 
@@ -82,8 +85,14 @@ public:
     Registration registerHistoryFile(const QString &serialNo, const QString &fileName);
     // The same, with the file checked (the longest part: the whole file is
     // read) on a worker thread of its own; registrationEnded() tells the
-    // outcome on this object's thread. One registration at a time.
+    // outcome on this object's thread. One registration at a time. When this
+    // object goes first (the program quits), the check is interrupted and the
+    // file is not registered.
     void registerHistoryFileLater(const QString &serialNo, const QString &fileName);
+    // Called on the worker thread every few thousand steps of the engine while
+    // the file of registerHistoryFileLater() is checked: tests hold the check
+    // there. None unless set; set before the registration.
+    void setCheckProgress(std::function<void()> progress) { m_checkProgress = std::move(progress); }
     // The same; true only when a row was added.
     bool addHistoryFile(QString serialNo, QString fileName);
 
@@ -122,8 +131,12 @@ private:
     };
     // The lookups before the file is read; Added when the file is to be read.
     Registration beginRegistration(const QString &serialNo, const QString &fileName);
-    // Safe on any thread: the file is read on a connection of the calling thread.
-    static Inspection inspect(const QString &path);
+    // A check on the worker thread, shared by it and this object: whoever ends
+    // last frees it, so a result that nobody takes is not kept.
+    struct Check;
+    // Safe on any thread: the file is read on a connection of the calling
+    // thread. With `check`, that connection can be interrupted through it.
+    static Inspection inspect(const QString &path, Check *check = nullptr);
     Registration endRegistration(const Inspection &inspection);
     // Keeps the counts and the name the inspection read.
     void take(const Inspection &inspection);
@@ -146,4 +159,6 @@ private:
 
     const Clock *m_clock = nullptr;
     QThread *m_worker = nullptr;
+    std::shared_ptr<Check> m_check;
+    std::function<void()> m_checkProgress;
 };

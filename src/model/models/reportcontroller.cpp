@@ -68,8 +68,10 @@ QSqlDatabase readerConnection(const QString &name, const QString &path)
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     }
     QSqlDatabase db = QSqlDatabase::database(name, false);
-    // Opening a file that is not there would make an empty one.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // Opening a file that is not there would make an empty one; a log beside it would be read
+    // as its pages.
+    if (path.isEmpty() || !QFileInfo(path).isFile()
+        || !HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Reading))
         return QSqlDatabase();
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -219,10 +221,11 @@ void ReportController::finishWriting()
             m_run->nextBlock = m_run->requests.first().blocks.size();
         m_run->next = m_run->rows.size();
     }
-    m_fileWriting.waitForDone();
-    m_run.reset();
+    // The reader's connection is removed on the pool's one thread, which opened it, after what
+    // that thread holds: waitForDone() ends the pool's threads, so it comes last.
     closeReader();
     m_fileWriting.waitForDone();
+    m_run.reset();
 }
 
 void ReportController::closeReader()

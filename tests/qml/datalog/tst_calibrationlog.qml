@@ -2,6 +2,8 @@
 // type, numbering, expanding rows and their colours.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 
 TestCase {
     id: testCase
@@ -88,9 +90,9 @@ TestCase {
         return child(name, row).text
     }
 
+    // A click once the table's expanded rows are placed.
     function click(item) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(item, 300, 20)
+        TableClicks.click(testCase, item, 300, 20)
     }
 
     function test_cells_data() {
@@ -139,12 +141,12 @@ TestCase {
         addLog("Redox", [{}], 2)
         addLog("pH", [{}, {}], 1)
         chooseCalibration()
-        tryVerify(function () { return rows().length === 3 })
+        tryVerify(function () { return rows().length === 3 }, Waits.outcomeMs)
         compare(rows().map(function (row) { return text(row, "calCell1") }), ["3", "2", "1"])
         click(findChild(rows()[0], "logRowArea"))
         compare(pointRows(rows()[0]).map(function (row) { return text(row, "pointCell1") }), ["1", "2", "3"])
         browser.searchinDataLog("pH")
-        tryVerify(function () { return rows().length === 2 })
+        tryVerify(function () { return rows().length === 2 }, Waits.outcomeMs)
         compare(rows().map(function (row) { return text(row, "calCell1") }), ["3", "1"])
     }
 
@@ -152,7 +154,7 @@ TestCase {
         addLog("pH", [{}, {}])
         addLog("pH", [])
         chooseCalibration()
-        tryVerify(function () { return rows().length === 2 })
+        tryVerify(function () { return rows().length === 2 }, Waits.outcomeMs)
         var row = rows()[0]
         var item = findChild(row, "categoryItem")
         dm.clearCalls()
@@ -160,7 +162,7 @@ TestCase {
         compare(pointRows(row).length, 2)
         compare(findChild(row, "imagedown").source.toString(), "qrc:/assets/Icons_Misc/WheelPickerArrow_Down.png")
         compare(String(item.color), "#c7d9e4")
-        tryCompare(rows()[1], "y", 40 + 2 * 40)
+        tryCompare(rows()[1], "y", 40 + 2 * 40, Waits.outcomeMs)
         mouseMove(testCase, 5, 700)
         compare(String(item.color), "#c7d9e4")
         click(findChild(row, "logRowArea"))
@@ -180,7 +182,7 @@ TestCase {
         for (var i = 0; i < 12; ++i)
             addLog("pH", [], 12 - i)
         chooseCalibration()
-        tryVerify(function () { return rows().length === 12 })
+        tryVerify(function () { return rows().length === 12 }, Waits.outcomeMs)
         var flick = child("calibrateRect", table)
         compare(flick.contentHeight, 12 * 40)
         flick.contentY = flick.contentHeight - flick.height

@@ -2,6 +2,7 @@
 // signals, coalesced rebinding while a file loads, and the kind tabs.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -190,7 +191,7 @@ TestCase {
             }
         })
         loader.start()
-        tryCompare(finishedSpy, "count", 1, 10000)
+        tryCompare(finishedSpy, "count", 1, Waits.outcomeMs)
         view.modelChanged.disconnect(counter)
         loader.destroy()
         for (var i = 0; i < 200; ++i)
@@ -204,7 +205,7 @@ TestCase {
         for (var i = 0; i < 30; ++i)
             dm.addLog("Titration", "log " + i)
         // No finished(): the view catches up once the rows stop coming.
-        tryCompare(child("listview123"), "count", 30)
+        tryCompare(child("listview123"), "count", 30, Waits.outcomeMs)
     }
 
     // Export and Print over the six kinds, empty and not.

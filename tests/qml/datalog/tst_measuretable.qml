@@ -2,6 +2,7 @@
 // after a search, an empty table.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -53,7 +54,7 @@ TestCase {
         var list = child("listview789")
         var found = []
         for (var i = 0; i < list.count; ++i) {
-            tryVerify(function () { return list.itemAtIndex(i) !== null }, 2000, "row " + i)
+            tryVerify(function () { return list.itemAtIndex(i) !== null }, Waits.outcomeMs, "row " + i)
             found.push(list.itemAtIndex(i))
         }
         return found

@@ -2,6 +2,8 @@
 // pane from that row's method and opens its electrode page; bar highlights.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 import "qrc:/LogUnits.js" as Units
 
 TestCase {
@@ -56,13 +58,12 @@ TestCase {
 
     function bar(index) {
         var list = child("methodList")
-        tryVerify(function () { return list.itemAtIndex(index) !== null })
+        tryVerify(function () { return list.itemAtIndex(index) !== null }, Waits.outcomeMs)
         return findChild(list.itemAtIndex(index), "methodBar")
     }
 
     function clickRow(index) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(bar(index), 300, 20)
+        TableClicks.click(testCase, bar(index), 300, 20)
     }
 
     function test_rowClickFillsThePane() {

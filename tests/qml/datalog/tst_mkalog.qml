@@ -3,6 +3,8 @@
 // a searched list and across logs with different units) and hover rules.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 import "qrc:/LogUnits.js" as Units
 
 TestCase {
@@ -104,10 +106,9 @@ TestCase {
         return child(name, row).text
     }
 
-    // A click that no earlier click turns into a double click.
+    // A click once the table's expanded rows are placed.
     function click(item, x, y) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        TableClicks.click(testCase, item, x, y)
     }
 
     function toggle(row) {
@@ -212,10 +213,10 @@ TestCase {
             addLog(names[i], 0, names.length - i)
         chooseMka()
         // The list grows to its content height in steps: every row exists once it has.
-        tryVerify(function () { return rows().length === 6 })
+        tryVerify(function () { return rows().length === 6 }, Waits.outcomeMs)
         compare(rows().map(function (row) { return cell(row, "logCell1") }), ["6", "5", "4", "3", "2", "1"])
         browser.searchinDataLog("keep")
-        tryVerify(function () { return rows().length === 3 })
+        tryVerify(function () { return rows().length === 3 }, Waits.outcomeMs)
         compare(rows().map(function (row) { return cell(row, "logCell1") }), ["6", "3", "1"])
     }
 

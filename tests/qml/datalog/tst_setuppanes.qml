@@ -3,6 +3,7 @@
 // graph goes, and a stored cycle image on screen.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -149,9 +150,8 @@ TestCase {
         var row = child("listview123").itemAtIndex(0)
         mouseClick(findChild(row, "logRowArea"), 300, 20)
         var loader = findChild(row, "subItemLoader")
-        tryVerify(function () { return loader.item !== null })
-        waitForItemPolished(loader.item)
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+        tryVerify(function () { return loader.item !== null }, Waits.outcomeMs)
+        waitForItemPolished(loader.item, Waits.outcomeMs)
         var cycleRow = null
         for (var i = 0; i < loader.item.children.length; ++i) {
             if (loader.item.children[i].objectName === "cycleRow")
@@ -160,7 +160,7 @@ TestCase {
         mouseClick(findChild(cycleRow, "cycleRowArea"), 300, 20)
         var image = host.graphForStandardardization.imageFromCycle
         verify(String(image.source).indexOf("data:image/jpg;base64,iVBOR") === 0)
-        tryCompare(image, "status", Image.Ready)
+        tryCompare(image, "status", Image.Ready, Waits.outcomeMs)
         verify(image.sourceSize.width <= 248 && image.sourceSize.height <= 220)
         verify(host.graphForStandardardization.visible)
     }

@@ -3,6 +3,8 @@
 // in the titrant pane, the graph and the point table.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 import "qrc:/LogUnits.js" as Units
 
 TestCase {
@@ -84,7 +86,7 @@ TestCase {
         var loader = findChild(row, "subItemLoader")
         if (!loader.item)
             return []
-        waitForItemPolished(loader.item)
+        waitForItemPolished(loader.item, Waits.outcomeMs)
         var found = []
         for (var i = 0; i < loader.item.children.length; ++i) {
             if (loader.item.children[i].objectName === "cycleRow")
@@ -93,10 +95,9 @@ TestCase {
         return found
     }
 
-    // A click that no earlier click turns into a double click.
+    // A click once the table's expanded rows are placed.
     function click(item, x, y) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        TableClicks.click(testCase, item, x, y)
     }
 
     function toggle(row) {
@@ -296,7 +297,7 @@ TestCase {
         verify(child("tabdatainfo").visible)
         verify(!host.graphForStandardardization.visible)
         compare(dm.arguments("cycleTabularData"), [log.titrationcycles[2].graphPoints])
-        tryCompare(child("pointlist"), "count", 3)
+        tryCompare(child("pointlist"), "count", 3, Waits.outcomeMs)
     }
 
     // A cycle under a row of a searched list is that row's log's cycle, though

@@ -4,6 +4,8 @@
 // row and the selection alone, and only the rows in view are built.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 
 TestCase {
     id: testCase
@@ -39,10 +41,10 @@ TestCase {
         return item
     }
 
-    // A click that no earlier click turns into a double click.
+    // A click on the middle of an item, or 300 pixels in on a row wider than that, once the
+    // table's expanded rows are placed.
     function click(item) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(item, Math.min(300, item.width / 2), item.height / 2)
+        TableClicks.click(testCase, item, Math.min(300, item.width / 2), item.height / 2)
     }
 
     function addLogs(kind, count, cycles) {
@@ -62,7 +64,7 @@ TestCase {
         var flick = child(data.flick)
         if (!list.itemAtIndex(row))
             flick.contentY = Math.min(list.rowTop(row), flick.contentHeight - flick.height)
-        tryVerify(function () { return list.itemAtIndex(row) !== null }, 2000, "row " + row)
+        tryVerify(function () { return list.itemAtIndex(row) !== null }, Waits.outcomeMs, "row " + row)
         return list.itemAtIndex(row)
     }
 
@@ -121,7 +123,7 @@ TestCase {
         var last = rowItem(data, 29)
         compare(last.y, 29 * 40 + 2 * 3 * 40)
         // The row's column places its cycle rows when it is next polished.
-        tryCompare(last, "height", 40 + 3 * 40)
+        tryCompare(last, "height", 40 + 3 * 40, Waits.outcomeMs)
         compare(last.y + last.height, content)
 
         // The handle dragged to the top brings the first rows back to their places.
@@ -179,7 +181,7 @@ TestCase {
         click(child(data.area, row))
         var cycles = findChild(row, "subItemLoader").item
         verify(cycles)
-        waitForItemPolished(cycles)
+        waitForItemPolished(cycles, Waits.outcomeMs)
         var cycleArea = null
         for (var i = 0; i < cycles.children.length; ++i) {
             if (cycles.children[i].objectName === "cycleRow" && cycles.children[i].y > 0) {

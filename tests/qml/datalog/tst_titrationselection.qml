@@ -3,6 +3,8 @@
 // and the point table; the Tabular Data button; the temperature cell.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 import "qrc:/LogUnits.js" as Units
 
 TestCase {
@@ -83,7 +85,7 @@ TestCase {
         var loader = findChild(row, "subItemLoader")
         if (!loader.item)
             return []
-        waitForItemPolished(loader.item)
+        waitForItemPolished(loader.item, Waits.outcomeMs)
         var found = []
         for (var i = 0; i < loader.item.children.length; ++i) {
             if (loader.item.children[i].objectName === "cycleRow")
@@ -92,10 +94,9 @@ TestCase {
         return found
     }
 
-    // A click that no earlier click turns into a double click.
+    // A click once the table's expanded rows are placed.
     function click(item, x, y) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        TableClicks.click(testCase, item, x, y)
     }
 
     function toggle(row) {
@@ -179,7 +180,7 @@ TestCase {
         verify(!host.graphForStandardardization.visible)
         compare(child("downArrow").x, 1187)
         compare(dm.arguments("cycleTabularData"), [log.titrationcycles[2].graphPoints])
-        tryCompare(child("pointlist"), "count", 3)
+        tryCompare(child("pointlist"), "count", 3, Waits.outcomeMs)
     }
 
     function test_collapseHidesTheSelection() {
@@ -303,8 +304,8 @@ TestCase {
         dm.cycleTabularData("(1.5|6.999),(7|0.004)")
         mouseClick(child("tabbutton"))
         var list = child("pointlist")
-        tryCompare(list, "count", 2)
-        tryVerify(function () { return list.itemAtIndex(1) !== null })
+        tryCompare(list, "count", 2, Waits.outcomeMs)
+        tryVerify(function () { return list.itemAtIndex(1) !== null }, Waits.outcomeMs)
         var texts = []
         for (var i = 0; i < 2; ++i) {
             var row = list.itemAtIndex(i)

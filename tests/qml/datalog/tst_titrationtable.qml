@@ -2,6 +2,8 @@
 // expanding and collapsing, hover highlights and the two scroll bars.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
+import "TableClicks.js" as TableClicks
 
 TestCase {
     id: testCase
@@ -76,7 +78,7 @@ TestCase {
         var found = []
         var column = loader.item
         // The cycle rows are placed when the column is next polished.
-        waitForItemPolished(column)
+        waitForItemPolished(column, Waits.outcomeMs)
         for (var i = 0; i < column.children.length; ++i) {
             if (column.children[i].objectName === "cycleRow")
                 found.push(column.children[i])
@@ -90,13 +92,9 @@ TestCase {
         return found.text
     }
 
-    // A click that no earlier click turns into a double click.
+    // A click once the table's expanded rows are placed.
     function click(item, x, y) {
-        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
-        if (x === undefined)
-            mouseClick(item)
-        else
-            mouseClick(item, x, y)
+        TableClicks.click(testCase, item, x, y)
     }
 
     function show() {

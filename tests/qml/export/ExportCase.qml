@@ -87,6 +87,15 @@ TestCase {
         mouseClick(item)
     }
 
+    // Runs a running timer's handler now, as its tick would, and stops the timer so that it
+    // does not tick by itself as well: the test drives the dialog's and the popup's timers
+    // instead of waiting for them.
+    function fire(timer) {
+        verify(timer.running, timer.objectName + " running")
+        timer.stop()
+        timer.triggered()
+    }
+
     // The dialog's Export or Print button.
     function actionClick() {
         click(control(printing ? "printButton" : "exportButton"))

@@ -2,6 +2,7 @@
 // the numbers typed against the logs shown, and their layout and kept choices.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 ExportCase {
     name: "ExportDialog"
@@ -39,10 +40,10 @@ ExportCase {
         reportController.script = reports(4)
         for (var run = 1; run <= 2; ++run) {
             actionClick()
-            tryVerify(function () { return reportController.requests.length === run }, 3000)
+            tryVerify(function () { return reportController.requests.length === run }, Waits.outcomeMs)
             // Dismissing the completion message closes the export dialog, and Print hides
             // the print dialog; the browser opens it again.
-            tryVerify(function () { return !progress.visible }, 1500)
+            tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
             dialog.visible = false
             openDialog(0)
             // The logs numbered 2 to 5 have the ids 96, 19, 44 and 71.
@@ -138,14 +139,16 @@ ExportCase {
         // What a print leaves behind.
         reportController.isCSV = false
         reportController.isPrint = true
+        // The export is stamped with the time of the click: later than this moment, which
+        // the clock has left behind before the click.
         var before = new Date()
-        wait(20)
+        tryVerify(function () { return new Date().getTime() > before.getTime() }, Waits.outcomeMs)
         var writesBefore = reportController.writes.length
 
         actionClick()
 
         compare(reportController.writes.slice(writesBefore), ["isPrint=false", "isCSV=true", "fileType=" + data.fileType])
-        verify(dialog.dateTime.getTime() >= before.getTime() + 20)
+        verify(dialog.dateTime.getTime() > before.getTime())
         verify(dialog.dateTime.getTime() <= new Date().getTime())
         verify(progress.visible)
         verify(dialog.visible)
@@ -153,9 +156,10 @@ ExportCase {
         compare(bar.minimumValue, 0.4)
         compare(bar.value, 0.4)
         compare(bar.maximumValue, 1)
-        wait(1700)
+        // The request goes out on the dialog's timer, not at the click.
         compare(reportController.requests.length, 0)
-        tryVerify(function () { return reportController.requests.length === 1 }, 1000)
+        verify(control("exportTimer").running)
+        tryVerify(function () { return reportController.requests.length === 1 }, Waits.outcomeMs)
         compare(reportController.writes[reportController.writes.length - 1], "exportInput")
     }
 

@@ -2,6 +2,7 @@
 // report call, the progress counters and the end of the run in the progress popup.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 ExportCase {
     name: "ExportMethods"
@@ -43,7 +44,8 @@ ExportCase {
         control("exportTimer").stop()
         dialog.reportPrint()
         // The methods are handed over a few per turn of the event loop.
-        tryVerify(function () { return dialog.methodsToHand.length === 0 && !control("methodTurn").running }, 5000)
+        tryVerify(function () { return dialog.methodsToHand.length === 0 && !control("methodTurn").running },
+                  Waits.outcomeMs)
     }
 
     function chooseDays(period, from, to) {
@@ -105,7 +107,7 @@ ExportCase {
 
         compare(reported(), data.methods)
         compare(reportController.requests, [])
-        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 2500)
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
     }
@@ -182,7 +184,7 @@ ExportCase {
         chooseDays("thirtyDaysRadioButton")
         exportMethodsNow()
         compare(reportController.methodReports, [])
-        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 2500)
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Warning", "No log lies in the chosen range"])
         verify(!progress.visible)
     }
@@ -199,23 +201,28 @@ ExportCase {
         verify(reportController.methodReports.length <= dialog.methodsPerTurn)
         verify(control("methodTurn").running)
         compare(host.warningPopup.shown.length, 0)
-        tryVerify(function () { return reportController.methodReports.length === 12 }, 3000)
+        tryVerify(function () { return reportController.methodReports.length === 12 }, Waits.outcomeMs)
         compare(reported(), [12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1])
         compare(reportController.writes.filter(function (w) { return w.indexOf("minProgrss") === 0 }).pop(),
                 "minProgrss=12.4")
-        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 2500)
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
     }
 
-    // The whole run through the dialog's timer: the counters the controller announces
-    // its reports by, and the completion after the last call.
+    // The whole run through the dialog's timers: the counters the controller announces
+    // its reports by, and the completion after the last call. The dialog's timers are fired
+    // here, so the popup is seen after the last call and before the tick that ends the run.
     function test_progress() {
         fillMethods()
         openDialog(4)
         setNumbers("4", "6")
         actionClick()
-        tryVerify(function () { return reportController.methodReports.length === 3 }, 3000)
+        fire(control("exportTimer"))
+        var turn = control("methodTurn")
+        for (var turns = 0; turn.running && turns < 3; ++turns)
+            fire(turn)
+        compare(reportController.methodReports.length, 3)
         compare(reportController.writes,
                 ["isPrint=false", "isCSV=true", "fileType=Short",
                  "minProgrss=0.4", "maxProgress=12",
@@ -225,7 +232,7 @@ ExportCase {
         verify(progress.visible)
         compare(popupItem("simpletimer").running, true)
         compare(popupItem("progressBar").value, 2)
-        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 1500)
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
     }

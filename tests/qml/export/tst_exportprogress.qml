@@ -4,19 +4,22 @@
 // closed while it waited.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 ExportCase {
     name: "ExportProgress"
 
     readonly property string folder: "/tmp/home/Downloads/ZelkaZothK450/TitrationReport"
 
-    // Export clicked on ten titration logs; returns once the request went out.
+    // Export clicked on ten titration logs and the dialog's timer fired: returns once the
+    // request went out, before the popup's tick that ends the run.
     function runExport(script) {
         reportController.script = script
         var before = reportController.requests.length
         actionClick()
         verify(progress.visible)
-        tryVerify(function () { return reportController.requests.length === before + 1 }, 3000)
+        fire(control("exportTimer"))
+        compare(reportController.requests.length, before + 1)
     }
 
     function test_completion() {
@@ -30,7 +33,7 @@ ExportCase {
         verify(progress.visible)
         compare(progress.title, "Export in Progress")
         compare(popupItem("message").text, "Logs will be saved in Downloads folder")
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
     }
 
@@ -38,7 +41,7 @@ ExportCase {
         fillLogs(0)
         openDialog(0)
         runExport(reports(0))
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         compare(host.warningPopup.shown, [["Warning", "No log lies in the chosen range"]])
         verify(!popupItem("simpletimer").running)
     }
@@ -47,7 +50,7 @@ ExportCase {
         fillLogs(0)
         openDialog(0)
         runExport(["max 0", "none", "done"])
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         compare(host.warningPopup.shown, [["Warning", "This history file holds no reports of these logs"]])
     }
 
@@ -78,7 +81,7 @@ ExportCase {
         fillLogs(0)
         openDialog(0)
         runExport(data.script)
-        tryCompare(progress, "showsFailure", true, 1500)
+        tryCompare(progress, "showsFailure", true, Waits.outcomeMs)
         verify(progress.visible)
         compare(progress.title, "Export Failed")
         compare(popupItem("message").text, data.text)
@@ -91,7 +94,7 @@ ExportCase {
         // The second report fails in both of its files; it counts once.
         runExport(["max 3", "report 1", "report 2", "fail " + folder + "/SN1001_T2_Tsum.csv",
                    "fail " + folder + "/SN1001_T2_Tdata1.csv", "report 3", "done"])
-        tryCompare(progress, "showsFailure", true, 1500)
+        tryCompare(progress, "showsFailure", true, Waits.outcomeMs)
         verify(progress.visible)
         compare(progress.title, "Export Failed")
         compare(popupItem("message").text,
@@ -105,7 +108,7 @@ ExportCase {
         verify(!progress.visible)
         runExport(reports(2))
         verify(!progress.showsFailure)
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
     }
 
@@ -113,10 +116,10 @@ ExportCase {
         fillLogs(0)
         openDialog(0)
         runExport(reports(10))
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         runExport(reports(2))
         compare(popupItem("progressBar").maximumValue, 2)
-        tryVerify(function () { return !progress.visible }, 1500)
+        tryVerify(function () { return !progress.visible }, Waits.outcomeMs)
         compare(host.warningPopup.shown, [["Export Complete", "Export is completed"],
                                           ["Export Complete", "Export is completed"]])
     }
@@ -135,14 +138,14 @@ ExportCase {
         actionClick()
         mouseClick(popupItem("closeArea"))
         verify(!progress.visible)
-        tryVerify(function () { return reportController.requests.length === 1 }, 3000)
+        tryVerify(function () { return reportController.requests.length === 1 }, Waits.outcomeMs)
         if (data.failure) {
-            tryVerify(function () { return progress.visible }, 1500)
+            tryVerify(function () { return progress.visible }, Waits.outcomeMs)
             verify(progress.showsFailure)
             compare(popupItem("message").text,
                     "Reports written: 0 of 1\n1 of 1 reports were not written to the folder\n" + folder)
         } else {
-            tryVerify(function () { return host.warningPopup.shown.length === 1 }, 1500)
+            tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
             compare(host.warningPopup.shown, data.shown)
         }
     }
@@ -150,8 +153,12 @@ ExportCase {
     function test_signalsOfNoRunEndInNoMessage() {
         reportController.script = reports(1)
         reportController.exportInput({})
-        wait(1300)
+        // Their end sets no tick going, and a tick nonetheless shows nothing.
+        var tick = popupItem("simpletimer")
+        verify(!tick.running)
+        tick.triggered()
         verify(!progress.visible)
         compare(host.warningPopup.shown, [])
+        compare(host.layerCalls, [])
     }
 }

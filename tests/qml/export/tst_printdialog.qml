@@ -1,7 +1,9 @@
-// The print dialog's Print click and its timing, the end of a print run (completion, or
-// the printer error when a report did not reach the printer) and the printer error popup.
+// The print dialog's Print click and the request its timer hands over, the end of a print
+// run (completion, or the printer error when a report did not reach the printer) and the
+// printer error popup.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 ExportCase {
     id: printCase
@@ -67,7 +69,6 @@ ExportCase {
         reportController.isCSV = true
         reportController.isPrint = false
         events = []
-        var before = new Date().getTime()
 
         actionClick()
 
@@ -78,8 +79,10 @@ ExportCase {
             mouseClick(popupItem("closeArea"))
             verify(!progress.visible)
         }
-        tryVerify(function () { return reportController.requests.length === 1 }, 1500)
-        verify(new Date().getTime() - before >= 1000)
+        // The request goes out on the dialog's timer, not at the click.
+        compare(reportController.requests.length, 0)
+        verify(control("printTimer").running)
+        tryVerify(function () { return reportController.requests.length === 1 }, Waits.outcomeMs)
         compare(lastRequest().fileType, "Report")
         compare(reportController.writes.slice(-2), ["isMka=false", "exportInput"])
     }
@@ -104,10 +107,10 @@ ExportCase {
         actionClick()
         if (data.closeProgress)
             mouseClick(popupItem("closeArea"))
-        tryVerify(function () { return reportController.requests.length === 1 }, 1500)
+        tryVerify(function () { return reportController.requests.length === 1 }, Waits.outcomeMs)
         if (data.unread) {
             // The popup stays and says what was not printed.
-            tryCompare(progress, "showsFailure", true, 1500)
+            tryCompare(progress, "showsFailure", true, Waits.outcomeMs)
             verify(progress.visible)
             compare(progress.title, "Print Failed")
             compare(popupItem("message").text, data.unread)
@@ -115,7 +118,7 @@ ExportCase {
             verify(!host.errorMsgPopUP.visible)
             return
         }
-        tryVerify(function () { return host.warningPopup.visible || host.errorMsgPopUP.visible }, 1500)
+        tryVerify(function () { return host.warningPopup.visible || host.errorMsgPopUP.visible }, Waits.outcomeMs)
         verify(!progress.visible)
         verify(!dialog.visible)
         if (data.complete) {
@@ -126,8 +129,12 @@ ExportCase {
             verify(host.errorMsgPopUP.visible)
             compare(host.layerCalls[host.layerCalls.length - 1], "show errorMsgPopUP")
         }
-        // Nothing follows: the popup's timer has stopped.
-        wait(1100)
+        // Nothing follows: the popup's timer has stopped, and a late tick changes no popup.
+        var tick = popupItem("simpletimer")
+        verify(!tick.running)
+        var calls = host.layerCalls.length
+        tick.triggered()
+        compare(host.layerCalls.length, calls)
         compare(host.warningPopup.shown.length, data.complete ? 1 : 0)
     }
 
@@ -139,7 +146,7 @@ ExportCase {
         actionClick()
         verify(progress.visible)
         dm.reset()
-        tryVerify(function () { return host.warningPopup.shown.length === 1 }, 1500)
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Warning", "There are no logs to print"])
         verify(!progress.visible)
         compare(reportController.requests.length, 0)

@@ -2,6 +2,7 @@
 // outcome a second later and returns with no selection; No keeps everything.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -90,7 +91,7 @@ TestCase {
         compare(popup.busy, true)
         compare(host.warningPopup.shown, [])
 
-        tryCompare(popup, "visible", false, 3000)
+        tryCompare(popup, "visible", false, Waits.outcomeMs)
         compare(loginfo.calls.length, 4)
         compare(loginfo.calls[3], "getTitratorDBFiles:" + serial)
         compare(host.warningPopup.shown, [["Delete Log", data.report]])
@@ -106,7 +107,7 @@ TestCase {
         mouseClick(item("yesBtn"))
         compare(loginfo.dBArrayLength, 1)
         compare(loginfo.calls, ["deleteHistoryFiles:" + path("DB_B") + "|" + serial + "|0"])
-        tryCompare(popup, "visible", false, 3000)
+        tryCompare(popup, "visible", false, Waits.outcomeMs)
         compare(host.warningPopup.shown, [["Delete Log", "Selected history file(s) deleted"]])
     }
 
@@ -122,7 +123,7 @@ TestCase {
         compare(host.mainLogsScreen.visible, false)
         compare(loginfo.calls.length, calls)
         compare(host.fallThroughClicks, 0)
-        tryCompare(popup, "visible", false, 3000)
+        tryCompare(popup, "visible", false, Waits.outcomeMs)
     }
 
     function test_noKeepsSelection() {

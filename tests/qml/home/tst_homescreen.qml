@@ -3,6 +3,7 @@
 // and the About popup.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -48,12 +49,12 @@ TestCase {
     // The pass started by the first list update, once its 0 ms timer has run.
     function startFirstPass() {
         showHome()
-        tryCompare(titratorManager, "refreshCount", 1)
+        tryCompare(titratorManager, "refreshCount", 1, Waits.outcomeMs)
     }
 
     function row(index) {
         var list = item("titratorList")
-        tryVerify(function() { return list.itemAtIndex(index) !== null }, 2000, "row " + index)
+        tryVerify(function() { return list.itemAtIndex(index) !== null }, Waits.outcomeMs, "row " + index)
         return list.itemAtIndex(index)
     }
 
@@ -70,7 +71,7 @@ TestCase {
         compare(dm.calls, ["getTitratorListFromDB"])
         // The discovery waits for the next turn of the event loop.
         compare(titratorManager.refreshCount, 0)
-        tryCompare(titratorManager, "refreshCount", 1)
+        tryCompare(titratorManager, "refreshCount", 1, Waits.outcomeMs)
         compare(dm.calls, ["getTitratorListFromDB", "displayStatusNotConnected"])
         compare(item("spinner").visible, true)
         compare(item("inputBlocker").visible, true)
@@ -78,10 +79,12 @@ TestCase {
         compare(item("noTitratorText").text, "No titrator connected to the network")
         compare(host.homeScreen.isAutoDiscoveryPerformed, true)
 
-        // Neither a later list update nor showing the page again starts another.
+        // Neither a later list update nor showing the page again starts another: the
+        // discovery's timer is not started again.
         dm.titratorListUpdated()
         host.homeScreen.visible = false
         host.homeScreen.visible = true
+        compare(item("startNetworkDiscovery").running, false)
         wait(0)
         compare(titratorManager.refreshCount, 1)
         compare(dm.callCount("getTitratorListFromDB"), 1)
@@ -92,7 +95,7 @@ TestCase {
         compare(dm.calls, [])
         host.homeScreen.visible = true
         compare(dm.calls, ["getTitratorListFromDB"])
-        tryCompare(titratorManager, "refreshCount", 1)
+        tryCompare(titratorManager, "refreshCount", 1, Waits.outcomeMs)
     }
 
     function test_refreshHasNoTimeout() {
@@ -184,7 +187,7 @@ TestCase {
         mouseClick(item("rowArea", row(1)))
         compare(item("spinner").visible, true)
         compare(item("inputBlocker").visible, true)
-        tryCompare(logs, "visible", true, 3000)
+        tryCompare(logs, "visible", true, Waits.outcomeMs)
         compare(item("spinner").visible, false)
         compare(item("inputBlocker").visible, false)
         compare(host.homeScreen.visible, true)
@@ -212,7 +215,7 @@ TestCase {
         dm.reportTitrator("K450-9", "Newcomer", "Connected")
         dm.displayStatusNotConnected()
 
-        tryCompare(host.mainLogsScreen, "visible", true, 3000)
+        tryCompare(host.mainLogsScreen, "visible", true, Waits.outcomeMs)
         compare(item("spinner").visible, false)
         compare(item("inputBlocker").visible, false)
         compare(host.mainLogsScreen.serialNo, "K450-1")

@@ -2,6 +2,7 @@
 // and focus rule, the list with its delete icons and scrollbar, Done and the cross.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -150,7 +151,7 @@ TestCase {
             addresses.push("10.0.0." + i)
         show("Home", addresses)
         var list = item("addressList")
-        tryCompare(list, "count", data.rows)
+        tryCompare(list, "count", data.rows, Waits.outcomeMs)
         compare(item("scrollBar").visible, data.shown)
         compare(item("scrollBar").handleHeight, data.shown ? 180 * 180 / list.contentHeight : 180)
         compare(item("noIPLabel").visible, false)
@@ -159,7 +160,7 @@ TestCase {
     function test_deleteRow() {
         show("Home", ["10.0.0.1", "10.0.0.2"])
         var list = item("addressList")
-        tryCompare(list, "count", 2)
+        tryCompare(list, "count", 2, Waits.outcomeMs)
         mouseClick(item("deleteAddress", list.itemAtIndex(0)))
         compare(dm.calls, ["deleteIPAddress:10.0.0.1", "getIpAddressList"])
         compare(list.count, 1)

@@ -2,6 +2,7 @@
 // a set, the titrator image at an opening, and the menu bar.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -69,7 +70,7 @@ TestCase {
 
     function row(index) {
         var list = item("setList")
-        tryVerify(function() { return list.itemAtIndex(index) !== null }, 2000, "row " + index)
+        tryVerify(function() { return list.itemAtIndex(index) !== null }, Waits.outcomeMs, "row " + index)
         return list.itemAtIndex(index)
     }
 
@@ -277,6 +278,36 @@ TestCase {
         loginfo.getTitratorDBFiles(serial)
         compare(logs.insertArray, [])
         compare(item("checkBox", row(0)).checked, false)
+    }
+
+    // The rows show the selection, also rows made anew, and Delete hands on only selected sets
+    // that the list shows: a path of no listed set never reaches the deletion.
+    function test_deleteHandsOnTheShownTicks_data() {
+        return [
+            { tag: "a listed set and another", selected: ["DB_X", "DB_A"], handed: ["DB_A"] },
+            { tag: "no listed set", selected: ["DB_X"], handed: [] }
+        ]
+    }
+
+    function test_deleteHandsOnTheShownTicks(data) {
+        addSets(["DB_A", "DB_B"])
+        open(true)
+        var path = function(name) { return "/data/DBFolder/" + serial + "/" + name }
+        logs.insertArray = data.selected.map(path)
+        var list = item("setList")
+        list.model = []
+        list.model = loginfo.titratorInfo
+        compare(item("checkBox", row(1)).checked, data.handed.length > 0)
+        compare(item("checkBox", row(0)).checked, false)
+        mouseClick(item("deleteBtn"))
+        if (data.handed.length === 0) {
+            compare(host.deletePopUp.visible, false)
+            compare(host.warningPopup.shown, [["Warning", "Please select atleast one history file to delete"]])
+        } else {
+            compare(host.deletePopUp.visible, true)
+            compare(host.deletePopUp.dbArray, data.handed.map(path))
+        }
+        compare(loginfo.calls, [])
     }
 
     function test_deleteWithoutSelection_data() {

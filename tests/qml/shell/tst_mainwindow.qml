@@ -2,6 +2,7 @@
 // print progress popups, the frames' close cross, and a language change at first start.
 import QtQuick 2.7
 import QtTest 1.2
+import "../Waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -16,7 +17,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = createTemporaryObject(component, null)
         verify(window)
-        waitForRendering(window.contentItem)
+        // The screens and popups made right after the first frame are there.
+        tryVerify(function () { return findChild(window.contentItem, "dataLog") !== null }, Waits.outcomeMs)
     }
 
     function cleanup() {
@@ -123,15 +125,89 @@ TestCase {
         verify(window.currentPopup === item("exportinProgressPopUp"))
     }
 
-    function test_warningShowsOnlyTheLastMessage() {
+    // A message that arrives while another is shown waits its turn; the same message again is
+    // not shown twice.
+    function test_warningsWaitTheirTurn() {
         var warning = item("warningPopup")
         compare(warning.title, "Warning")
         warning.display("First", "one")
         warning.display("Second", "two\nlines")
+        warning.display("First", "one")
+        warning.display("Second", "two\nlines")
+        compare(warning.visible, true)
+        compare(warning.title, "First")
+        compare(item("message", warning).text, "one")
+        verify(window.currentPopup === warning)
+        mouseClick(item("okButton", warning))
         compare(warning.visible, true)
         compare(warning.title, "Second")
         compare(item("message", warning).text, "two\nlines")
         verify(window.currentPopup === warning)
+        mouseClick(item("closeArea", warning))
+        compare(warning.visible, false)
+        compare(warning.waiting, [])
+    }
+
+    // Hidden by another document's call of the popup layer, the shown message makes way for
+    // the next one all the same.
+    function test_warningHiddenElsewhereShowsTheNext() {
+        var warning = item("warningPopup")
+        warning.display("First", "one")
+        warning.display("Second", "two")
+        window.hidePopup()
+        tryCompare(warning, "visible", true, 5000)
+        compare(warning.title, "Second")
+        compare(item("message", warning).text, "two")
+    }
+
+    function test_importFailureAndExportEnd_data() {
+        return [ { tag: "import's failure first", importFirst: true },
+                 { tag: "export's end first", importFirst: false } ]
+    }
+
+    // An import that brought nothing and an export that ended arrive before the user reads
+    // either: both outcomes are shown, one after the other, in the order they came.
+    function test_importFailureAndExportEnd(data) {
+        var logs = item("mainLogsScreen")
+        var progress = item("exportinProgressPopUp")
+        var warning = item("warningPopup")
+        titratorManager.reset()
+        titratorManager.setKnown(["K450-5"])
+        logs.serialNo = "K450-5"
+        logs.databaseVersion = "1.7"
+        logs.visible = true
+        logs.startImport()
+        item("dataLog").typeExport = 1
+
+        function importFails() {
+            titratorManager.failDownload("K450-5")
+            item("importTimeout", logs).triggered()
+        }
+        function exportEnds() {
+            window.showPopup(progress)
+            progress.runActive = true
+            progress.pendingRequests = 0
+            progress.reportsStarted = 3
+            progress.reportsOfRun = 3
+            progress.finishRun()
+        }
+        var expected = [["Warning", "Titrator is Not Connected"], ["Export Complete", "Export is completed"]]
+        if (data.importFirst) {
+            importFails()
+            exportEnds()
+        } else {
+            exportEnds()
+            importFails()
+            expected.reverse()
+        }
+        for (var i = 0; i < expected.length; ++i) {
+            compare(warning.visible, true, expected[i][1])
+            compare(warning.title, expected[i][0])
+            compare(item("message", warning).text, expected[i][1])
+            mouseClick(item("okButton", warning))
+        }
+        compare(warning.visible, false)
+        compare(progress.visible, false)
     }
 
     function test_warningCloseSequence_data() {
@@ -222,7 +298,7 @@ TestCase {
 
         popup.startTimer()
         compare(timer.running, true)
-        tryVerify(function() { return bar.value >= 1 })
+        tryVerify(function() { return bar.value >= 1 }, Waits.outcomeMs)
         timer.stop()
         // From here on the ticks are driven by hand.
         var ticks = bar.value

@@ -10,6 +10,8 @@
 // floor the time of the sqlite3 shell's integrity check of the same file; and the loading of
 // a set of about 100 MB with every row of the set (the six loaders to their end) with the
 // statistics of one row per table that a file may bring, next to the same set without them.
+// For each plain file, the program's quit half-way through the check of an import of a copy:
+// how long the end of the import's record takes, and that nothing is registered.
 //
 //   craftedbench [--sizes MB,...]
 //
@@ -223,6 +225,28 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         if (!added)
             continue;
+        // The program quits half-way through the check of a copy: how long the record's end
+        // takes (the check interrupted) and whether the copy stayed unregistered.
+        const QString quitCopy = HistoryFileFixture::downloadPath(serial, ++seconds);
+        if (!QFile::copy(path, quitCopy))
+            qFatal("cannot copy %s", qPrintable(path));
+        const int rowsBeforeQuit = historyRows();
+        auto *quitting = new HistoryFileModel;
+        quitting->registerHistoryFileLater(serial, quitCopy);
+        QElapsedTimer intoCheck;
+        intoCheck.start();
+        const qint64 quitAfterMs = qMax<qint64>(200, qint64(floorSeconds * 500));
+        while (intoCheck.elapsed() < quitAfterMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QElapsedTimer quit;
+        quit.start();
+        delete quitting;
+        const double quitMs = quit.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+        std::printf("quit %.1f s into the check of %.0f MB: ended in %.1f ms, %s\n", quitAfterMs / 1000.0,
+                    QFileInfo(quitCopy).size() / 1e6, quitMs,
+                    historyRows() == rowsBeforeQuit ? "nothing registered" : "REGISTERED");
+        std::fflush(stdout);
         if (megabytes != sizes.first())
             continue;
         // The same set with the statistics a file may bring: imported, then loaded whole.
