@@ -2,6 +2,7 @@
 #include "boundedcolumns.h"
 
 #include "historyfilecheck.h"
+#include "longcolumns.h"
 #include "textcharacters.h"
 
 #include <QRegularExpression>
@@ -36,6 +37,24 @@ bool isUnkept(const QString &column)
 
 // The name of the function that reads the leading characters of a cell.
 constexpr char leadingFunction[] = "zz_leading";
+// The name of the function that gives the stored size of a cell in bytes.
+constexpr char sizeFunction[] = "zz_bytes";
+
+// The default connection made ready by prepareConnection() and the long columns of its set
+// (interface thread only). Another connection, or the default one pointed elsewhere since,
+// has no functions of ours: it is read plainly.
+struct OpenSet
+{
+    sqlite3 *handle = nullptr;
+    QString file;
+    LongColumns::Learned columns;
+};
+
+OpenSet &openSet()
+{
+    static OpenSet set;
+    return set;
+}
 
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
@@ -80,25 +99,34 @@ int charactersEnd(const unsigned char *bytes, int size, int encoding, int charac
     return at;
 }
 
-// zz_leading(table, column, rowid, typeof(column)): for a text or blob cell longer than
-// readCharacters characters can be, what substr(column, 1, readCharacters) gives, read without
-// loading the rest of the value; NULL for a shorter one (read then as it is). Opening the cell
-// reads only the row's header, never the value. The connection's text encoding comes as the
-// function's user data.
-void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
+// Sets the function's result for a cell that could not be opened: NULL for a cell that holds
+// no text or blob (a number or NULL, which SQLite's incremental read refuses), the error for
+// any other failure (a damaged page, a missing row).
+void cellNotOpened(sqlite3_context *context, sqlite3 *db)
+{
+    static const char notText[] = "cannot open value of type";
+    const char *message = sqlite3_errmsg(db);
+    if (message && std::strncmp(message, notText, sizeof notText - 1) == 0)
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_error(context, message, -1);
+}
+
+// The incremental read of cell (table, column, rowid) for a call of a function whose first
+// three arguments name it, kept with the statement (ColumnRead) and moved from row to row; the
+// caller closes a handle it does not keep (`kept` false). Null, with the result set
+// (cellNotOpened()), where the cell cannot be opened.
+sqlite3_blob *cellRead(sqlite3_context *context, sqlite3_value **arguments, bool *kept)
 {
     sqlite3 *db = sqlite3_context_db_handle(context);
-    const int encoding = int(reinterpret_cast<std::intptr_t>(sqlite3_user_data(context)));
     const auto *table = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
     const auto *column = reinterpret_cast<const char *>(sqlite3_value_text(arguments[1]));
     const sqlite3_int64 rowid = sqlite3_value_int64(arguments[2]);
-    const auto *type = reinterpret_cast<const char *>(sqlite3_value_text(arguments[3]));
-    if (!table || !column || !type) {
-        sqlite3_result_error(context, "zz_leading: no cell named", -1);
-        return;
+    *kept = false;
+    if (!table || !column) {
+        sqlite3_result_error(context, "no cell named", -1);
+        return nullptr;
     }
-    const bool text = std::strcmp(type, "text") == 0;
-
     auto *read = static_cast<ColumnRead *>(sqlite3_get_auxdata(context, 1));
     if (read && read->blob && sqlite3_blob_reopen(read->blob, rowid) != SQLITE_OK) {
         // A handle that failed to move cannot be used again.
@@ -106,35 +134,74 @@ void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
         read->blob = nullptr;
     }
     sqlite3_blob *blob = read ? read->blob : nullptr;
-    if (!blob) {
-        if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
-            sqlite3_blob_close(blob);
-            sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-            return;
-        }
-        if (read) {
-            read->blob = blob;
-        } else {
-            read = new ColumnRead {blob};
-            // SQLite may refuse to keep it, and then has already closed it.
-            sqlite3_set_auxdata(context, 1, read, closeColumnRead);
-            read = static_cast<ColumnRead *>(sqlite3_get_auxdata(context, 1));
-            if (!read) {
-                if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
-                    sqlite3_blob_close(blob);
-                    sqlite3_result_error(context, sqlite3_errmsg(db), -1);
-                    return;
-                }
-            }
-        }
+    if (blob) {
+        *kept = true;
+        return blob;
     }
+    if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
+        cellNotOpened(context, db);
+        sqlite3_blob_close(blob);
+        return nullptr;
+    }
+    if (read) {
+        read->blob = blob;
+        *kept = true;
+        return blob;
+    }
+    read = new ColumnRead {blob};
+    // SQLite may refuse to keep it, and then has already closed it.
+    sqlite3_set_auxdata(context, 1, read, closeColumnRead);
+    if (sqlite3_get_auxdata(context, 1)) {
+        *kept = true;
+        return blob;
+    }
+    blob = nullptr;
+    if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
+        cellNotOpened(context, db);
+        sqlite3_blob_close(blob);
+        return nullptr;
+    }
+    return blob;
+}
+
+// zz_bytes(table, column, rowid): the stored size in bytes of a text or blob cell, read from the
+// row's header without its value; NULL for a number or NULL.
+void sizeOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    bool kept = false;
+    sqlite3_blob *blob = cellRead(context, arguments, &kept);
+    if (!blob)
+        return;
+    sqlite3_result_int(context, sqlite3_blob_bytes(blob));
+    if (!kept)
+        sqlite3_blob_close(blob);
+}
+
+// zz_leading(table, column, rowid, typeof(column)): for a text or blob cell longer than
+// readCharacters characters can be, what substr(column, 1, readCharacters) gives, read without
+// loading the rest of the value; NULL for a shorter one (read then as it is) and for a number
+// or NULL. Opening the cell reads only the row's header, never the value. The connection's
+// text encoding comes as the function's user data. A NULL type is a cell of unknown type (of a
+// column of REAL affinity, whose typeof() loads the value): a long one is read as a blob.
+void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    sqlite3 *db = sqlite3_context_db_handle(context);
+    const int encoding = int(reinterpret_cast<std::intptr_t>(sqlite3_user_data(context)));
+    const auto *type = reinterpret_cast<const char *>(sqlite3_value_text(arguments[3]));
+    const bool text = type && std::strcmp(type, "text") == 0;
+    bool kept = false;
+    sqlite3_blob *blob = cellRead(context, arguments, &kept);
+    if (!blob)
+        return;
+    const bool read = kept;
 
     // At most four bytes a character in UTF-8 and in UTF-16; a blob's bytes are its characters.
     // A value no longer than that is read as any other, by the statement itself: its cursor
     // keeps the row's overflow pages, where each column's own read would walk them again.
+    // A cell of unknown type is read as it is up to the bytes a short text can take.
     const int size = sqlite3_blob_bytes(blob);
-    const int wanted = text ? readCharacters * 4 : readCharacters;
-    if (size <= wanted) {
+    const int wanted = text ? plainBytes : readCharacters;
+    if (size <= (type ? wanted : plainBytes)) {
         if (!read)
             sqlite3_blob_close(blob);
         sqlite3_result_null(context);
@@ -188,11 +255,46 @@ QString rowidName(const QString &table, const QStringList &columns)
     return QString();
 }
 
-QString termOf(const QString &table, const QString &alias, const QString &name, const QString &rowid)
+// Whether a column of this declared type has REAL affinity (SQLite's rules, in their order).
+// SQLite reads such a column's value whole for typeof() and length() too: it converts the
+// value after reading it.
+bool realAffinity(const char *declared)
+{
+    const QString type = QString::fromUtf8(declared ? declared : "").toUpper();
+    if (type.contains(QLatin1String("INT")) || type.contains(QLatin1String("CHAR"))
+        || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT"))
+        || type.contains(QLatin1String("BLOB")))
+        return false;
+    return type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA"))
+           || type.contains(QLatin1String("DOUB"));
+}
+
+// Whether `column` of `table` on the connection has REAL affinity.
+bool realColumn(sqlite3 *handle, const QString &table, const QString &column)
+{
+    const char *type = nullptr;
+    return handle
+           && sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                            &type, nullptr, nullptr, nullptr, nullptr)
+                  == SQLITE_OK
+           && realAffinity(type);
+}
+
+sqlite3 *defaultHandle()
+{
+    return HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+}
+
+// The bounded form of a column whose values may be long; `real`: the column has REAL affinity.
+QString boundedTermOf(const QString &table, const QString &alias, const QString &name, const QString &rowid,
+                      bool real)
 {
     const QString column = QStringLiteral("%1.\"%2\"").arg(alias, name);
-    if (isLong(name))
-        return column;
+    if (!rowid.isEmpty() && real) {
+        // No typeof(): the function finds whether the cell holds a text or a blob.
+        return QStringLiteral("coalesce(%1('%2', '%3', %4.%5, NULL), %6)")
+            .arg(QLatin1String(leadingFunction), table, name, alias, rowid, column);
+    }
     if (rowid.isEmpty()) {
         // No row id to read the cell by: SQLite's substr, which loads the whole value.
         return QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, %2) ELSE %1 END")
@@ -204,7 +306,67 @@ QString termOf(const QString &table, const QString &alias, const QString &name, 
         .arg(column, QLatin1String(leadingFunction), table, name, alias, rowid);
 }
 
+QString termOf(const QString &table, const QString &alias, const QString &name, const QString &rowid)
+{
+    // A column learned to hold short values only is read as it is, as cheaply as any read.
+    if (isLong(name) || !readsBounded(table, name))
+        return QStringLiteral("%1.\"%2\"").arg(alias, name);
+    return boundedTermOf(table, alias, name, rowid, realColumn(defaultHandle(), table, name));
+}
+
 } // namespace
+
+int textEncoding(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA main.encoding")) && query.next()) {
+        const QString name = query.value(0).toString();
+        if (name.compare(QLatin1String("UTF-16le"), Qt::CaseInsensitive) == 0)
+            return SQLITE_UTF16LE;
+        if (name.compare(QLatin1String("UTF-16be"), Qt::CaseInsensitive) == 0)
+            return SQLITE_UTF16BE;
+    }
+    return SQLITE_UTF8;
+}
+
+QString leadingTerm(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column,
+                    const QString &rowid)
+{
+    return boundedTermOf(table, alias, column, rowid, realColumn(HistoryFileCheck::handleOf(db), table, column));
+}
+
+QString storedBytes(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column,
+                    const QString &rowid)
+{
+    const QString value = QStringLiteral("%1.\"%2\"").arg(alias, column);
+    const QString size = QStringLiteral("%1('%2', '%3', %4.%5)").arg(QLatin1String(sizeFunction), table, column, alias, rowid);
+    // Of a column of REAL affinity, typeof() and length() would read the value whole.
+    if (realColumn(HistoryFileCheck::handleOf(db), table, column))
+        return size;
+    return QStringLiteral("(CASE typeof(%1) WHEN 'blob' THEN length(%1) WHEN 'text' THEN %2 END)").arg(value, size);
+}
+
+void useLongColumns(const LongColumns::Learned &learned)
+{
+    openSet().columns = learned;
+}
+
+namespace {
+
+// Whether the default connection is the one prepareConnection() made ready.
+bool prepared()
+{
+    const OpenSet &set = openSet();
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    return set.handle && HistoryFileCheck::handleOf(db) == set.handle && db.databaseName() == set.file;
+}
+
+} // namespace
+
+bool readsBounded(const QString &table, const QString &column)
+{
+    return prepared() && openSet().columns.isLong(table, column);
+}
 
 bool isLong(const QString &column)
 {
@@ -216,37 +378,64 @@ QString term(const QString &table, const QString &alias, const QString &column)
     return termOf(table, alias, column, rowidName(table, columnNames(table)));
 }
 
-QString selectList(const QString &table, const QString &alias, const QList<int> &positions)
+namespace {
+
+QString listOf(const QString &table, const QString &alias, const QList<int> &positions, bool withNames)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QStringList names = columnNames(table);
     const QString rowid = rowidName(table, names);
     QStringList terms;
     for (const QString &name : names) {
-        if (isUnkept(name) || !plainName.match(name).hasMatch()
-            || (!positions.isEmpty() && !positions.contains(terms.size()))) {
-            terms << QStringLiteral("NULL");
+        const bool plain = plainName.match(name).hasMatch();
+        const QString as = withNames && plain ? QStringLiteral(" AS \"%1\"").arg(name) : QString();
+        if (isUnkept(name) || !plain || (!positions.isEmpty() && !positions.contains(terms.size()))) {
+            terms << QStringLiteral("NULL") + as;
             continue;
         }
-        terms << termOf(table, alias, name, rowid);
+        terms << termOf(table, alias, name, rowid) + as;
     }
     return terms.isEmpty() ? alias + QStringLiteral(".*") : terms.join(QStringLiteral(", "));
 }
 
-QString boundedExpression(const QString &table, const QString &expression)
+} // namespace
+
+QString selectList(const QString &table, const QString &alias, const QList<int> &positions)
+{
+    return listOf(table, alias, positions, false);
+}
+
+QString namedSelectList(const QString &table, const QString &alias)
+{
+    return listOf(table, alias, {}, true);
+}
+
+QString boundedExpression(const QString &table, const QString &expression, const QString &alias)
 {
     const QStringList columns = columnNames(table);
     if (columns.isEmpty())
         return expression;
     sqlite3 *handle = HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
     const QString rowid = rowidName(table, columns);
-    const auto comparesAsStored = [&](const QString &column) {
+    // The column's declared collation, which the term keeps; empty where it cannot be named.
+    // `text` is set where the column's declared type gives it text affinity.
+    const auto collationOf = [&](const QString &column, bool *text) {
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        const char *type = nullptr;
         const char *collation = nullptr;
-        return handle
-               && sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), column.toUtf8().constData(),
-                                                nullptr, &collation, nullptr, nullptr, nullptr)
-                      == SQLITE_OK
-               && collation && qstricmp(collation, "BINARY") == 0;
+        if (!handle
+            || sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                             &type, &collation, nullptr, nullptr, nullptr)
+                   != SQLITE_OK
+            || !collation)
+            return QString();
+        // SQLite's rules of affinity: INT first, then CHAR, CLOB or TEXT.
+        const QString declared = QString::fromUtf8(type ? type : "").toUpper();
+        *text = !declared.contains(QLatin1String("INT"))
+                && (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB"))
+                    || declared.contains(QLatin1String("TEXT")));
+        const QString name = QString::fromUtf8(collation);
+        return plainName.match(name).hasMatch() ? name : QString();
     };
     QString bounded;
     QString previousWord;
@@ -279,15 +468,43 @@ QString boundedExpression(const QString &table, const QString &expression)
         const bool call = after < expression.size() && expression.at(after) == QLatin1Char('(');
         const bool qualified = (at > 0 && expression.at(at - 1) == QLatin1Char('.'))
                                || (after < expression.size() && expression.at(after) == QLatin1Char('.'));
-        if (!call && !qualified && previousWord.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0
-            && columns.contains(word, Qt::CaseInsensitive) && !isLong(word) && comparesAsStored(word))
-            bounded += QLatin1Char('(') + termOf(table, table, word, rowid) + QLatin1Char(')');
-        else
+        // A bound parameter (":id") is no column.
+        const bool parameter = at > 0 && QStringLiteral(":@$").contains(expression.at(at - 1));
+        const bool column = !call && !qualified && !parameter
+                            && previousWord.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0
+                            && columns.contains(word, Qt::CaseInsensitive) && !isLong(word)
+                            && readsBounded(table, word);
+        bool text = false;
+        const QString collation = column ? collationOf(word, &text) : QString();
+        if (!collation.isEmpty()) {
+            // The term compares and sorts as the column would: under its collation, and a
+            // column of text affinity (which holds no numbers) with that affinity, so that a
+            // number it is compared with is compared as text.
+            const QString term = termOf(table, alias.isEmpty() ? table : alias, word, rowid);
+            bounded += QLatin1Char('(') + (text ? QStringLiteral("CAST(%1 AS TEXT)").arg(term) : term)
+                       + (collation.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0
+                              ? QString()
+                              : QStringLiteral(" COLLATE ") + collation)
+                       + QLatin1Char(')');
+        } else {
             bounded += word;
+        }
         previousWord = word;
         at = end;
     }
     return bounded;
+}
+
+QString storedBytes(const QString &table, const QString &alias, const QString &column)
+{
+    const QString value = QStringLiteral("%1.\"%2\"").arg(alias, column);
+    const QString rowid = rowidName(table, columnNames(table));
+    // A blob's length() reads no content; a text's length counts its characters, so its size
+    // comes from the size read where the connection has it.
+    if (!rowid.isEmpty() && prepared())
+        return storedBytes(QSqlDatabase::database(QSqlDatabase::defaultConnection, false), table, alias, column, rowid);
+    return QStringLiteral("(CASE typeof(%1) WHEN 'blob' THEN length(%1) WHEN 'text' THEN length(CAST(%1 AS BLOB)) END)")
+        .arg(value);
 }
 
 QString rowidName(const QString &table)
@@ -301,22 +518,19 @@ bool prepareConnection(const QSqlDatabase &db)
     sqlite3 *handle = HistoryFileCheck::handleOf(db);
     if (!handle)
         return false;
-    int encoding = SQLITE_UTF8;
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("PRAGMA main.encoding")) && query.next()) {
-        const QString name = query.value(0).toString();
-        if (name.compare(QLatin1String("UTF-16le"), Qt::CaseInsensitive) == 0)
-            encoding = SQLITE_UTF16LE;
-        else if (name.compare(QLatin1String("UTF-16be"), Qt::CaseInsensitive) == 0)
-            encoding = SQLITE_UTF16BE;
-    }
+    const int encoding = textEncoding(db);
     // Not for the file's own schema (it holds no expression that could name it anyway).
     const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
-    if (sqlite3_create_function_v2(handle, leadingFunction, 4, flags, reinterpret_cast<void *>(std::intptr_t(encoding)),
-                                   leadingOfCell, nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        return false;
-    return true;
+    // The set on the default connection is read bounded throughout until its long columns are
+    // known (useLongColumns()).
+    if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        openSet() = OpenSet {handle, db.databaseName(), LongColumns::Learned()};
+    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags,
+                                      reinterpret_cast<void *>(std::intptr_t(encoding)), leadingOfCell, nullptr,
+                                      nullptr, nullptr)
+               == SQLITE_OK
+           && sqlite3_create_function_v2(handle, sizeFunction, 3, flags, nullptr, sizeOfCell, nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
 }
 
 bool hasTable(const QString &table)

@@ -15,11 +15,28 @@
 #include <QString>
 #include <QVariant>
 
+namespace LongColumns {
+struct Learned;
+}
+
 namespace BoundedColumns {
 
 // The characters (or bytes of a blob) of a short text that a record keeps; characters as SQLite
 // counts them (TextCharacters), so that a text within the bound is never taken for a cut one.
 constexpr int shortTextLength = 256;
+
+// A stored text or blob of more bytes than this may hold more characters than a short-text term
+// yields, however its characters are encoded: a column holding one is read bounded.
+constexpr int plainBytes = 4 * (shortTextLength + 1);
+
+// Which columns of the set open on the default connection hold a long value (LongColumns): the
+// terms below read those through the bounded form and every other column plainly. From
+// prepareConnection() on until the set is learned, or for an unknown learning, every column is
+// read bounded; a default connection that prepareConnection() did not make ready is read
+// plainly.
+void useLongColumns(const LongColumns::Learned &learned);
+// Whether the terms read the column of the open set through the bounded form.
+bool readsBounded(const QString &table, const QString &column);
 
 // The select list of "SELECT <list> FROM <table> AS <alias>" on the default connection, column
 // for column in the table's own order (so that the positions of SELECT * stay): a short text
@@ -30,21 +47,42 @@ constexpr int shortTextLength = 256;
 // nothing. `table` and `alias` are the program's own names.
 QString selectList(const QString &table, const QString &alias, const QList<int> &positions = {});
 
+// selectList() with every column of a plain name read under its own name ("<term> AS <name>"),
+// for a statement whose rows are taken by their column names.
+QString namedSelectList(const QString &table, const QString &alias);
+
 // The term of selectList() for one column of `table` read as `alias`, by its name (all the
 // program's own).
 QString term(const QString &table, const QString &alias, const QString &column);
 
-// Makes the default connection, just opened read-only on an admitted history file, ready for
-// the terms above: installs the leading-characters read. False where the connection has no
-// SQLite handle or the function cannot be installed.
+// The SQL expression of the stored size in bytes of a text or blob in `column` of `table` read as
+// `alias` (all the program's own names), read from the cell's header without loading the value;
+// NULL for another value.
+QString storedBytes(const QString &table, const QString &alias, const QString &column);
+
+// The bounded term and the stored size of `column` of `table` read as `alias`, whose rows' ids
+// are read as `rowid`, on `db`, a connection that prepareConnection() made ready (another than
+// the open set's, or one on which every value is to be read bounded).
+QString leadingTerm(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column,
+                    const QString &rowid);
+QString storedBytes(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column,
+                    const QString &rowid);
+
+// The text encoding of the file open on `db` (SQLITE_UTF8, SQLITE_UTF16LE or SQLITE_UTF16BE):
+// the one encoding of every text stored in it.
+int textEncoding(const QSqlDatabase &db);
+
+// Makes a connection, just opened on an admitted history file, ready for the terms above and
+// for LongColumns::learn(): installs the leading-characters read and the stored-size read of a
+// cell. False where the connection has no SQLite handle or a function cannot be installed.
 bool prepareConnection(const QSqlDatabase &db);
 
-// `expression` (the program's own SQL on `table`, which it names unaliased) with each bare
-// reference to a column of the table read as a short text is, where the column compares
-// texts as they are stored (a declared collation would not hold for the term): a key, an order
-// value or a condition then never loads a long value whole. Quoted text, qualified names,
-// names after AS and function names are left as they are.
-QString boundedExpression(const QString &table, const QString &expression);
+// `expression` (the program's own SQL on `table`, which the statement names `alias`, or
+// unaliased) with each bare reference to a column that is read bounded read as a short text
+// is, under the column's own collation: a key, an order value or a condition then never loads
+// a long value whole. Quoted text, qualified names, bound parameters, names after AS and
+// function names are left as they are.
+QString boundedExpression(const QString &table, const QString &expression, const QString &alias = QString());
 
 // The name under which the rows' own ids of a table of the open file are read ("rowid",
 // "_rowid_" or "oid", the first the file's columns leave free); empty for a table stored

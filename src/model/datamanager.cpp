@@ -94,6 +94,12 @@ DataManager::DataManager(QObject *parent)
         connect(kind, &LogKindBase::readFailed, this, &DataManager::sayNotUsable);
     // So does a method report that could not read what it reports as it is.
     connect(m_reportController, &ReportController::historyFileNotReadWhole, this, &DataManager::sayNotUsable);
+    // A set learned while it is open reads its short columns plainly from its next statements on.
+    connect(&m_columnLearner, &LongColumns::Learner::finished, this, [this](const QString &path, bool learned) {
+        const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        if (learned && path == m_dbNameLanthor && db.isOpen() && db.databaseName() == path)
+            BoundedColumns::useLongColumns(LongColumns::stored(path));
+    });
     m_curveSteps.setInterval(0);
     connect(&m_curveSteps, &QTimer::timeout, this, &DataManager::stepCycleCurve);
 }
@@ -334,6 +340,13 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     // The loaders' temporary tables of rowids and keys (small) stay in memory; a
     // connection setting, nothing is written to the file.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // The columns learned to hold long values are read bounded, the others plainly. A set not
+    // learned yet (imported by an earlier version, or changed since) is read bounded throughout
+    // this time and learned off this thread for its next openings.
+    const LongColumns::Learned learned = LongColumns::stored(dBName);
+    BoundedColumns::useLongColumns(learned);
+    if (!learned.known)
+        m_columnLearner.start(dBName);
 
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;

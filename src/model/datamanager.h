@@ -21,6 +21,7 @@
 #include "ipaddressmodel.h"
 #include "logkind.h"
 #include "loginfo.h"
+#include "longcolumns.h"
 #include "measurementlogmodel.h"
 #include "methodmodel.h"
 #include "mkaadditionmodel.h"
@@ -409,6 +410,8 @@ private:
     QElapsedTimer m_heldTickEnded;
     // The number of the set's opening, unique in the process; the loaded cycles keep it.
     quint64 m_opening = 0;
+    // Learns the long columns of a set opened before they were known, for its next openings.
+    LongColumns::Learner m_columnLearner;
 
     // The curve table of the cycle opened last, and the read of its curve while it goes on.
     CurvePointRows m_points {this};

@@ -56,8 +56,12 @@ void DataManager::additionTabularData(int cycleNo, int titrationID)
     // additionNo, volume, mVvalue, calConc and precision, bounded as the loaders read them.
     QSqlQuery query;
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM mkaAdditionTable AS t WHERE t.cycleNo = :cycleNo AND t.titrationID = :titrationID")
-                      .arg(BoundedColumns::selectList(QStringLiteral("mkaAdditionTable"), QStringLiteral("t"), {1, 4, 5, 6, 7})));
+    // The condition reads long values by their first characters, as the values are read.
+    const QString table = QStringLiteral("mkaAdditionTable");
+    query.prepare(QStringLiteral("SELECT %1 FROM mkaAdditionTable AS t WHERE %2")
+                      .arg(BoundedColumns::selectList(table, QStringLiteral("t"), {1, 4, 5, 6, 7}),
+                           BoundedColumns::boundedExpression(
+                               table, QStringLiteral("cycleNo = :cycleNo AND titrationID = :titrationID"), QStringLiteral("t"))));
     query.bindValue(QStringLiteral(":cycleNo"), cycleNo);
     query.bindValue(QStringLiteral(":titrationID"), titrationID);
     query.exec();
@@ -90,11 +94,12 @@ void DataManager::getTitrationCycleFromDb(int ID)
     query.setForwardOnly(true);
     const QString table = QStringLiteral("titrationCycleTable");
     const QString rowid = BoundedColumns::rowidName(table);
-    query.prepare(QStringLiteral("SELECT %1, %2 AS %3 FROM titrationCycleTable AS t where t.titrationId = :id "
-                                 "ORDER BY t.cycleNo")
+    query.prepare(QStringLiteral("SELECT %1, %2 AS %3 FROM titrationCycleTable AS t %4")
                       .arg(BoundedColumns::selectList(table, QStringLiteral("t"), LogRowMapper::titrationCyclePositions()),
                            rowid.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("t.") + rowid,
-                           LogRowMapper::storedRowColumn));
+                           LogRowMapper::storedRowColumn,
+                           BoundedColumns::boundedExpression(table, QStringLiteral("where titrationId = :id ORDER BY cycleNo"),
+                                                             QStringLiteral("t"))));
     query.bindValue(QStringLiteral(":id"), ID);
     query.exec();
 
@@ -187,6 +192,8 @@ QByteArray DataManager::cycleImageBytes(TitrationCycleModel *cycle)
     if (cycle && cycle->storedSet() == 0)
         return cycle->cycleImage();
     // An image longer than the interface shows is not read.
-    return toBytes(storedCycleValue(
-        cycle, QStringLiteral("CASE WHEN length(t.\"cycleImage\") <= %1 THEN t.\"cycleImage\" END").arg(CycleImage::maxBytes)));
+    return toBytes(storedCycleValue(cycle, QStringLiteral("CASE WHEN %1 <= %2 THEN t.\"cycleImage\" END")
+                                               .arg(BoundedColumns::storedBytes(QStringLiteral("titrationCycleTable"),
+                                                                                QStringLiteral("t"), QStringLiteral("cycleImage")))
+                                               .arg(CycleImage::maxBytes)));
 }

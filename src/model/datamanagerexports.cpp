@@ -219,9 +219,20 @@ void DataManager::exportMethodinDays(QString from, QString)
 //
 // The selections hand their rows to the two consumers, which walk them and produce nothing;
 // what shows outside is the found-or-none report of the range and date selections. Only the
-// rows' ids are selected, so that no value of a row is read or sorted for nothing.
+// rows' ids are selected, so that no value of a row is read or sorted for nothing, and the
+// conditions and orders read long values bounded (selection()).
 
 namespace {
+
+// "SELECT id FROM <table> <clause>", the clause's conditions and order reading long values by
+// their first characters (BoundedColumns), so that no statement of a selection loads one whole.
+QString selection(const char *table, const char *clause)
+{
+    const QString name = QLatin1String(table);
+    return QStringLiteral("SELECT %1 FROM %2 AS t %3")
+        .arg(BoundedColumns::term(name, QStringLiteral("t"), QStringLiteral("id")), name,
+             BoundedColumns::boundedExpression(name, QLatin1String(clause), QStringLiteral("t")));
+}
 
 void runRange(QSqlQuery &query, const QString &statement, const QString &first, const QString &last)
 {
@@ -283,14 +294,14 @@ void DataManager::startStandardizationReportPrinting(QSqlQuery *query)
 void DataManager::exportTitrationCSV()
 {
     QSqlQuery query;
-    query.exec(QStringLiteral("SELECT id FROM titrationlogtable order by datetime(logCreatedAt) DESC"));
+    query.exec(selection("titrationlogtable", "order by datetime(logCreatedAt) DESC"));
     startTitrationReportsPrinting(&query);
 }
 
 void DataManager::exportStandardCSV()
 {
     QSqlQuery query;
-    query.exec(QStringLiteral("SELECT id FROM standardisationLogTable order by datetime(logCreatedAt) DESC"));
+    query.exec(selection("standardisationLogTable", "order by datetime(logCreatedAt) DESC"));
     startStandardizationReportPrinting(&query);
 }
 
@@ -298,7 +309,7 @@ void DataManager::exportTitrationinRange(QString first, QString last)
 {
     QSqlQuery query;
     runRange(query,
-             QStringLiteral("SELECT id FROM titrationlogtable order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first ;"),
+             selection("titrationlogtable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first"),
              first, last);
     handOverChecked(*this, query, &DataManager::startTitrationReportsPrinting);
 }
@@ -307,7 +318,7 @@ void DataManager::exportStandardinRange(QString first, QString last)
 {
     QSqlQuery query;
     runRange(query,
-             QStringLiteral("SELECT id FROM standardisationLogTable order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first ;"),
+             selection("standardisationLogTable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first"),
              first, last);
     handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
 }
@@ -316,7 +327,7 @@ void DataManager::exportTitrationinDateRange(QString from, QString to)
 {
     QSqlQuery query;
     runDates(query,
-             QStringLiteral("SELECT id FROM titrationlogtable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
+             selection("titrationlogtable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
              from, to);
     handOverChecked(*this, query, &DataManager::startTitrationReportsPrinting);
 }
@@ -325,7 +336,7 @@ void DataManager::exportStandardinDateRange(QString from, QString to)
 {
     QSqlQuery query;
     runDates(query,
-             QStringLiteral(" SELECT id FROM standardisationLogTable WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN  :from AND :to"),
+             selection("standardisationLogTable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
              from, to);
     handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
 }
@@ -335,7 +346,7 @@ void DataManager::exportTitrationinDays(QString from, QString)
 {
     QSqlQuery query;
     runDays(query,
-            QStringLiteral("SELECT id FROM titrationlogtable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
+            selection("titrationlogtable", "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
             from);
     startTitrationReportsPrinting(&query);
 }
@@ -344,7 +355,7 @@ void DataManager::exportStandardinDays(QString from, QString)
 {
     QSqlQuery query;
     runDays(query,
-            QStringLiteral("SELECT id FROM standardisationLogTable WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
+            selection("standardisationLogTable", "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
             from);
     startStandardizationReportPrinting(&query);
 }

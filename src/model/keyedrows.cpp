@@ -44,8 +44,10 @@ void KeyedRows::usePlainStatement()
     m_state = State::Plain;
     m_query = QSqlQuery();
     m_query.setForwardOnly(true);
-    m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t WHERE t.%3 = :id ORDER BY %4%5")
-                        .arg(columns(), m_table, m_keyColumn, m_orderExpression,
+    // The key and the order read long values by their first characters, as the pass does.
+    m_query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t WHERE %3 = :id ORDER BY %4%5")
+                        .arg(columns(), m_table, BoundedColumns::boundedExpression(m_table, m_keyColumn, QStringLiteral("t")),
+                             BoundedColumns::boundedExpression(m_table, m_orderExpression, QStringLiteral("t")),
                              m_descending ? QStringLiteral(" DESC") : QString()));
 }
 

@@ -1,6 +1,7 @@
 // CSV export of the calibration, measurement and method logs.
 #include "logcsvexporter.h"
 
+#include "boundedcolumns.h"
 #include "confinedfile.h"
 #include "csvwriter.h"
 #include "exportselection.h"
@@ -71,6 +72,20 @@ bool isSecret(const QString &column)
     return column.compare(QLatin1String("methodPassword"), Qt::CaseInsensitive) == 0;
 }
 
+// The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
+// order reading long values by their first characters (BoundedColumns): a value is exported as
+// a loaded record keeps it, and no statement of an export loads a long value whole.
+QString bounded(const char *statement)
+{
+    static const QLatin1String head("SELECT * FROM ");
+    const QString sql = QLatin1String(statement);
+    const int tableEnd = sql.indexOf(QLatin1Char(' '), head.size());
+    const QString table = sql.mid(head.size(), tableEnd - head.size());
+    return QStringLiteral("SELECT %1 FROM %2 AS t %3")
+        .arg(BoundedColumns::namedSelectList(table, QStringLiteral("t")), table,
+             BoundedColumns::boundedExpression(table, sql.mid(tableEnd + 1), QStringLiteral("t")));
+}
+
 } // namespace
 
 LogCsvExporter::LogCsvExporter(const RemovableStorage &storage)
@@ -87,7 +102,7 @@ LogCsvExporter::Outcome LogCsvExporter::exportAll(Kind kind) const
 {
     const KindText &text = textOf(kind);
     QSqlQuery query;
-    query.prepare(QLatin1String(text.allSql));
+    query.prepare(bounded(text.allSql));
     query.exec();
     return write(query, kind, QLatin1String(text.allName));
 }
@@ -98,7 +113,7 @@ LogCsvExporter::Outcome LogCsvExporter::exportRange(Kind kind, const QString &fi
     const int firstRow = ExportSelection::rowNumber(first);
     const int lastRow = ExportSelection::rowNumber(last);
     QSqlQuery query;
-    query.prepare(QLatin1String(text.rangeSql));
+    query.prepare(bounded(text.rangeSql));
     // Rows are counted from 1, so the first-th row follows first - 1 skipped ones.
     query.bindValue(QStringLiteral(":first"), qMax(0, firstRow - 1));
     query.bindValue(QStringLiteral(":limit"), lastRow - firstRow + 1);
@@ -119,7 +134,7 @@ LogCsvExporter::Outcome LogCsvExporter::exportDateRange(Kind kind, const QString
     const QString fromText = fromDay.toString(QStringLiteral("yyyy-MM-dd"));
     const QString toText = toDay.toString(QStringLiteral("yyyy-MM-dd"));
     QSqlQuery query;
-    query.prepare(QLatin1String(text.dateSql));
+    query.prepare(bounded(text.dateSql));
     query.bindValue(QStringLiteral(":from"), fromText);
     query.bindValue(QStringLiteral(":to"), toText);
     query.exec();
@@ -134,7 +149,7 @@ LogCsvExporter::Outcome LogCsvExporter::exportLastDays(Kind kind, const QString 
 
     const KindText &text = textOf(kind);
     QSqlQuery query;
-    query.prepare(QLatin1String(text.daysSql));
+    query.prepare(bounded(text.daysSql));
     query.bindValue(QStringLiteral(":span"), ExportSelection::daysBack(count));
     query.exec();
     return write(query, kind, QLatin1String(text.daysPrefix) + QString::number(count) + QStringLiteral("days.csv"));
@@ -162,7 +177,8 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
     do {
         QStringList values;
         for (int column = 0; column < record.count(); ++column)
-            values << (secret.at(column) ? QString() : query.value(column).toString());
+            values << (secret.at(column) ? QString()
+                                         : BoundedColumns::shortValue(query.value(column), nullptr).toString());
         text += CsvWriter::line(values);
     } while (query.next());
 

@@ -63,12 +63,14 @@ void LogKindBase::startRows(bool passMade)
                              m_descending ? QStringLiteral(" DESC") : QString(), m_pass->rowidColumn()));
     } else {
         m_pass->drop();
-        if (count.exec(m_countStatement) && count.next())
+        // Their conditions and order read long values by their first characters.
+        if (count.exec(BoundedColumns::boundedExpression(m_table, m_countStatement)) && count.next())
             m_remainingCount = count.value(0).toInt();
         else
             noteFailure(count);
         m_rows.exec(QStringLiteral("SELECT %1 FROM %2 AS t %3")
-                        .arg(BoundedColumns::selectList(m_table, QStringLiteral("t")), m_table, m_selection));
+                        .arg(BoundedColumns::selectList(m_table, QStringLiteral("t")), m_table,
+                             BoundedColumns::boundedExpression(m_table, m_selection, QStringLiteral("t"))));
     }
 }
 

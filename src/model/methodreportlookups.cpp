@@ -56,9 +56,10 @@ void readTitrator(MethodReportContext &context, const QString &serial, const QSt
 namespace {
 
 // The lookups of one method on the open set. Each reads only the values it uses, as the
-// loaders read a short text (BoundedColumns), and where it takes the first row of an order,
-// that row alone: SQLite then keeps the best row so far instead of sorting every row. A cut
-// value or a failed read of a table the file has is noted in the context.
+// loaders read a short text (BoundedColumns), and so do its conditions and order; where it
+// takes the first row of an order, that row alone: SQLite then keeps the best row so far
+// instead of sorting every row. A cut value or a failed read of a table the file has is noted
+// in the context.
 class HistoryReads
 {
 public:
@@ -83,7 +84,10 @@ public:
         for (const QString &column : columns)
             terms << BoundedColumns::term(table, QStringLiteral("t"), column);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t %3").arg(terms.join(QStringLiteral(", ")), table, rest));
+        // Its conditions and order read long values by their first characters too.
+        query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t %3")
+                          .arg(terms.join(QStringLiteral(", ")), table,
+                               BoundedColumns::boundedExpression(table, rest, QStringLiteral("t"))));
         query.bindValue(QStringLiteral(":id"), id);
     }
 

@@ -77,15 +77,14 @@ QVariant plainValue(const QSqlDatabase &db, const char *column, qint64 rowId, bo
 // The codec of a text stored in the file: SQLite keeps texts in the file's one encoding.
 QTextCodec *textCodec(const QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("PRAGMA encoding")) && query.next()) {
-        const QString encoding = query.value(0).toString();
-        if (encoding.compare(QLatin1String("UTF-16le"), Qt::CaseInsensitive) == 0)
-            return QTextCodec::codecForName("UTF-16LE");
-        if (encoding.compare(QLatin1String("UTF-16be"), Qt::CaseInsensitive) == 0)
-            return QTextCodec::codecForName("UTF-16BE");
+    switch (BoundedColumns::textEncoding(db)) {
+    case SQLITE_UTF16LE:
+        return QTextCodec::codecForName("UTF-16LE");
+    case SQLITE_UTF16BE:
+        return QTextCodec::codecForName("UTF-16BE");
+    default:
+        return QTextCodec::codecForName("UTF-8");
     }
-    return QTextCodec::codecForName("UTF-8");
 }
 
 struct BlobCloser
@@ -215,16 +214,24 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
     return result;
 }
 
-QString shortColumn(const char *column)
+bool prepareConnection(const QSqlDatabase &db)
 {
-    return QStringLiteral("CASE WHEN typeof(%1) IN ('text','blob') THEN substr(%1,1,%2) ELSE %1 END")
-        .arg(QLatin1String(column))
-        .arg(shortTextLength + 1);
+    return BoundedColumns::prepareConnection(db);
 }
 
-QString boundedBytes(const char *column, int maxBytes)
+QString shortColumn(const QSqlDatabase &db, const char *column, const char *table)
 {
-    return QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END").arg(QLatin1String(column)).arg(maxBytes);
+    const QString name = QLatin1String(table);
+    return BoundedColumns::leadingTerm(db, name, name, QLatin1String(column), QStringLiteral("rowid"));
+}
+
+QString boundedBytes(const QSqlDatabase &db, const char *column, int maxBytes)
+{
+    const QString name = QLatin1String(table);
+    return QStringLiteral("CASE WHEN %1 <= %2 THEN %3 END")
+        .arg(BoundedColumns::storedBytes(db, name, name, QLatin1String(column), QStringLiteral("rowid")))
+        .arg(maxBytes)
+        .arg(QLatin1String(column));
 }
 
 QString shortText(const QVariant &value, bool *cut)
@@ -236,14 +243,8 @@ QString shortText(const QVariant &value, bool *cut)
     } else {
         text = value.toString();
     }
-    // Characters as SQLite counts them (substr read one past the bound): an emoji is one.
-    const int kept = TextCharacters::unitsOf(text, shortTextLength);
-    if (kept < text.size()) {
-        text.truncate(kept);
-        if (cut)
-            *cut = true;
-    }
-    return text;
+    // Cut as a loaded record cuts a short text.
+    return BoundedColumns::shortValue(text, cut).toString();
 }
 
 } // namespace StoredReportReader

@@ -7,6 +7,8 @@
 // record's at all.
 #pragma once
 
+#include "boundedcolumns.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,10 +18,10 @@ namespace StoredReportReader {
 
 // The longest run of characters kept between two separator characters of the report and
 // graph grammars ("*", "+", "=", "[", "]", ","): a label, a value, a unit, a point of a
-// curve. The separators themselves are always kept, so the cut texts read as the same rows,
-// sections and cycles as the whole ones. Characters are counted as SQLite counts them
-// (TextCharacters).
-constexpr int shortTextLength = 256;
+// curve: as much as a record of a loaded set keeps of a short text, its characters counted as
+// SQLite counts them (TextCharacters). The separators themselves are always kept, so the cut
+// texts read as the same rows, sections and cycles as the whole ones.
+constexpr int shortTextLength = BoundedColumns::shortTextLength;
 // The longest report string and graph string kept once cut, in characters. A titrator writes
 // a few thousand characters; a longer text is no report of a record.
 constexpr int reportStringLength = 256 * 1024;
@@ -72,14 +74,20 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
 // "blob") is known; an empty type is read as NULL.
 Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxLength, const QString &type);
 
-// The SQL expression that reads a BLOB column (one of the fixed column names) when it holds at
-// most `maxBytes` bytes, and NULL for a longer value, which is not read.
-QString boundedBytes(const char *column, int maxBytes);
+// The connection `db`, guarded as every connection on a history file, made ready for the
+// expressions below (BoundedColumns::prepareConnection()); false where it cannot be.
+bool prepareConnection(const QSqlDatabase &db);
 
-// The SQL expression that reads a short column (one of the fixed column names) of a record:
-// a number as it is, a text or a BLOB up to shortTextLength + 1 characters (bytes), so
-// that a longer one is seen as cut without being read whole into the program.
-QString shortColumn(const char *column);
+// The SQL expression that reads a BLOB column (one of the fixed column names of
+// reportSetupTable on `db`) when it holds at most `maxBytes` bytes, and NULL for a longer value, which
+// is not read: its size is read from the cell.
+QString boundedBytes(const QSqlDatabase &db, const char *column, int maxBytes);
+
+// The SQL expression that reads a short column (one of the fixed column names) of a record of
+// `table` on `db`, named so in the statement: a number as it is, a text or a BLOB up to
+// shortTextLength + 1 characters (bytes), read as the loaders read a short text
+// (BoundedColumns), so that a longer one is seen as cut without being read whole.
+QString shortColumn(const QSqlDatabase &db, const char *column, const char *table = "reportSetupTable");
 // A value read through shortColumn() as text, cut to shortTextLength; `cut` is set when
 // it held more.
 QString shortText(const QVariant &value, bool *cut);

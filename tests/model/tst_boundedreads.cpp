@@ -7,8 +7,8 @@
 // while a kind loads or a method report looks up (an unknown collation of a read column, a
 // damaged page of a registered file, a column type SQLite cannot read) is said once, with the
 // rows before it listed. A cycle's curve and image are read from its row when it is opened, as
-// stored, only while its set is open, and a failed read is said then; so are the additions of
-// an MKA cycle. The light pass over a table goes a row at a time through large rows.
+// stored, only while its set is open, and a failed read is said then; the additions of an MKA
+// cycle are read bounded. The light pass over a table goes a row at a time through large rows.
 #include "boundedcolumns.h"
 #include "curvepointstext.h"
 #include "cyclecurveread.h"
@@ -781,8 +781,9 @@ void BoundedReadsTest::cycleOfASetNoLongerOpenIsNotRead()
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
 }
 
-// The additions of an MKA cycle are read bounded as the loaders read: the rows before a
-// failed read are shown, and the set is said.
+// The additions of an MKA cycle are read bounded as the loaders read: a value past the size
+// bound (in a column of REAL affinity, whose typeof() SQLite reads whole) is cut, and the set
+// is said.
 void BoundedReadsTest::additionsReadBounded()
 {
     const QString path = HistoryFileFixture::downloadPath(serial, 1700000008);
@@ -797,7 +798,8 @@ void BoundedReadsTest::additionsReadBounded()
         cycleNo = query.value(1).toInt();
     }
     QVERIFY(registered(path));
-    // The cycle's last addition holds a value past the size bound (the import refuses it).
+    // The cycle's last addition holds a value past the size bound (the import refuses it): it is
+    // read by its first characters, cut and said, as a shown text past the bound is.
     QVERIFY(change(path, {QStringLiteral("UPDATE mkaAdditionTable SET volume = %1 WHERE rowid = "
                                          "(SELECT max(rowid) FROM mkaAdditionTable WHERE titrationID = %2 AND cycleNo = %3)")
                               .arg(repeated(HistoryFileCheck::valueLimit + 1, 'V'))
@@ -810,10 +812,11 @@ void BoundedReadsTest::additionsReadBounded()
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
     dm.additionTabularData(cycleNo, run);
     const QList<MKAadditionModel *> additions = items(dm.mkaAdditionLists());
-    QCOMPARE(additions.size(), 2);
+    QCOMPARE(additions.size(), 3);
     QCOMPARE(additions.at(0)->additionNo(), 1);
     QCOMPARE(additions.at(1)->additionNo(), 2);
     QCOMPARE(additions.at(1)->volume(), 0.5f);
+    QCOMPARE(additions.at(2)->additionNo(), 3);
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
 }
 

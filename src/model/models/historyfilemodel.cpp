@@ -6,6 +6,7 @@
 // statistics of it, and changes nothing else.
 #include "historyfilemodel.h"
 
+#include "boundedcolumns.h"
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
@@ -235,7 +236,11 @@ HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspectio
         return inspection.refusal;
     }
     take(inspection);
-    return insertRow();
+    const Registration inserted = insertRow();
+    // What the check learned of the file's long values goes with its row only.
+    if (inserted == Registration::Added)
+        LongColumns::store(m_historyFileName, inspection.longColumns);
+    return inserted;
 }
 
 void HistoryFileModel::take(const Inspection &inspection)
@@ -368,6 +373,9 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
             QSqlQuery setup(db);
             if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
                 found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
+            // Which columns the set's reads must bound, from the cells' sizes alone.
+            if (found.accepted && BoundedColumns::prepareConnection(db))
+                found.longColumns = LongColumns::learn(db);
             found.accepted = found.accepted && going();
         }
         if (check)
@@ -375,14 +383,18 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    // The file as the check and the removal of its statistics left it.
+    found.longColumns.stamp = LongColumns::stampOf(path);
     return found;
 }
 
 bool HistoryFileModel::readFile(const QString &path)
 {
     const Inspection found = inspect(path);
-    if (found.accepted)
+    if (found.accepted) {
         take(found);
+        LongColumns::store(path, found.longColumns);
+    }
     return found.accepted;
 }
 

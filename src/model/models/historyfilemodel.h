@@ -2,6 +2,8 @@
 // program registered, with the numbers of logs it holds.
 #pragma once
 
+#include "longcolumns.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -129,6 +131,8 @@ private:
         int measureCount = 0;
         int methodCount = 0;
         QString titratorName;
+        // The columns of the file holding long values, kept with the set's row.
+        LongColumns::Learned longColumns;
     };
     // The lookups before the file is read; Added when the file is to be read.
     Registration beginRegistration(const QString &serialNo, const QString &fileName);

@@ -77,7 +77,7 @@ QSqlDatabase readerConnection(const QString &name, const QString &path)
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         return QSqlDatabase();
-    if (!HistoryFileCheck::guard(db)) {
+    if (!HistoryFileCheck::guard(db) || !StoredReportReader::prepareConnection(db)) {
         db.close();
         return QSqlDatabase();
     }
@@ -89,8 +89,9 @@ QString serialOf(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT ") + StoredReportReader::shortColumn("mfgSerialNum")
-                   + QStringLiteral(" FROM systemInfo order by DATETIME(timestamp) DESC LIMIT 1"))
+    if (query.exec(QStringLiteral("SELECT ") + StoredReportReader::shortColumn(db, "mfgSerialNum", "systemInfo")
+                   + QStringLiteral(" FROM systemInfo order by DATETIME(")
+                   + StoredReportReader::shortColumn(db, "timestamp", "systemInfo") + QStringLiteral(") DESC LIMIT 1"))
         && query.next())
         return StoredReportReader::shortText(query.value(0), nullptr);
     return QString();
@@ -407,12 +408,17 @@ void ReportController::beginBlock()
     query.block = block;
     query.titration = titration;
     query.isMka = request.isMka;
-    query.kindOnly = QStringLiteral(" FROM reportSetupTable WHERE reportType LIKE '") + reportType + QLatin1Char('\'');
+    // The kind and the date of a record are read by their first characters, as its short texts
+    // are (StoredReportReader::shortColumn()); the statement is made before its connection, for
+    // the columns of text a titrator declares.
+    const QString kindText = StoredReportReader::shortColumn(QSqlDatabase(), "reportType");
+    const QString stamp = StoredReportReader::shortColumn(QSqlDatabase(), "logTimeStamp");
+    query.kindOnly = QStringLiteral(" FROM reportSetupTable WHERE (%1) LIKE '").arg(kindText) + reportType + QLatin1Char('\'');
     query.where = query.kindOnly
-                  + (block.dateWindow ? QStringLiteral(" AND strftime('%Y-%m-%d',logTimeStamp) BETWEEN :from AND :to")
+                  + (block.dateWindow ? QStringLiteral(" AND strftime('%Y-%m-%d',%1) BETWEEN :from AND :to").arg(stamp)
                                       : QString())
                   + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
-                  + QStringLiteral(" >=:firstLimit ORDER BY datetime(logTimeStamp)");
+                  + QStringLiteral(" >=:firstLimit ORDER BY datetime(%1)").arg(stamp);
 
     run.block = ++m_blocks;
     run.kind = block.kind;
@@ -739,16 +745,16 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
     // storage types of the long texts, so that the file's pages behind a long value are
     // walked once; the long texts are read piece by piece afterwards.
     const bool sectioned = reportFor == titrationKind || reportFor == standardisationKind;
-    QStringList columns{shortColumn("reportType"), shortColumn("logTimeStamp"), QStringLiteral("typeof(reportString)")};
+    QStringList columns{shortColumn(db, "reportType"), shortColumn(db, "logTimeStamp"), QStringLiteral("typeof(reportString)")};
     if (sectioned) {
         for (const char *column : {"titrationId", "dateFormat", "timeFormat", "standardizationId"})
-            columns << shortColumn(column);
+            columns << shortColumn(db, column);
         columns << QStringLiteral("typeof(graphString)");
         // An image past the decoder's cap is no image the report can show.
         for (const char *column : {"cycleImage1", "cycleImage2", "cycleImage3", "cycleImage4", "cycleImage5"})
-            columns << boundedBytes(column, CycleImage::maxBytes);
+            columns << boundedBytes(db, column, CycleImage::maxBytes);
     } else {
-        columns << shortColumn(reportFor == measurementKind ? "measurementId" : "calibrationId");
+        columns << shortColumn(db, reportFor == measurementKind ? "measurementId" : "calibrationId");
     }
     QSqlQuery row(db);
     row.setForwardOnly(true);

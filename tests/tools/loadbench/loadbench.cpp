@@ -14,12 +14,14 @@
 // and methods, three cycles per entry with curves and PNG cycle images. --save copies that
 // set to FILE. A given file is copied into the benchmark's own history folder first and never
 // written to. --digest prints the digest of every loaded record (the loader slots driven in a
-// fixed order). Runs in a temporary home folder, on the offscreen platform unless another is
+// fixed order). The set is registered as an Import registers it (its check and what the reads
+// learn of it) before it is opened. Runs in a temporary home folder, on the offscreen platform unless another is
 // chosen; the data service probes the network, so start it inside a private network
 // namespace. A benchmark, not a test.
 #include "datamanager.h"
 
 #include "historydatabase.h"
+#include "historyfilemodel.h"
 #include "historyfolder.h"
 #include "loadeddigest.h"
 #include "loadfigures.h"
@@ -273,6 +275,15 @@ int main(int argc, char *argv[])
     const int expectedRows = LoadFigures::setCounts(path).total();
     std::printf("file: %s, %lld KiB, %d log rows\n", qPrintable(files.isEmpty() ? path : files.first()),
                 QFileInfo(path).size() / 1024, expectedRows);
+
+    {
+        HistoryFileModel record;
+        QElapsedTimer clock;
+        clock.start();
+        if (record.registerHistoryFile(QStringLiteral("BENCH"), path) != HistoryFileModel::Registration::Added)
+            qFatal("cannot register %s", qPrintable(path));
+        std::printf("registration: %.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
+    }
 
     const double floorSeconds = sqliteFloorSeconds(path);
     const double floorPerRowUs = floorSeconds > 0 ? floorSeconds * 1e6 / std::max(1, expectedRows) : -1.0;

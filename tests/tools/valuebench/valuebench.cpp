@@ -12,7 +12,11 @@
 //  - for opening each cycle of the newest titration as the data log opens it (its curve read
 //    and listed, its image read), the longest time until its points are listed and the longest
 //    time the event loop was held meanwhile;
-// and the ratios of the long set to its floor.
+//  - the longest single step of the method reports of every method, the CSV exports and report
+//    selections of every kind (whole, by rows, by dates, by days) and the settings snapshot;
+// and the ratios of the long set to its floor. The last shape holds a 256 KiB text in every
+// column but the keys, curves and images of one row of every table (50 MB in each of them would
+// make a file of 33 GB).
 //
 //   valuebench
 //
@@ -21,7 +25,10 @@
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
 #include "datamanager.h"
+#include "fakeremovablestorage.h"
 #include "historydatabase.h"
+#include "methodmodel.h"
+#include "reportcontroller.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "listitems.h"
@@ -42,6 +49,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -61,6 +69,8 @@ struct Opening
     QString longestTickWhere;
     double cycleMs = 0;
     double cycleHeldMs = 0;
+    double stepMs = 0;
+    QString stepWhere;
 };
 
 HistoryDatabase::Contents contents(int titrations)
@@ -156,7 +166,73 @@ Opening open(DataManager &dm, const QString &path)
             figures.cycleHeldMs = qMax(figures.cycleHeldMs, longestNs / 1e6);
         }
     }
+    // The reports and exports, each step timed as the interface runs it.
+    QTemporaryDir volumeFolder;
+    FakeRemovableStorage volume(volumeFolder.path());
+    dm.setRemovableStorage(&volume);
+    const auto step = [&figures](const QString &name, const std::function<void()> &work) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (ms > figures.stepMs) {
+            figures.stepMs = ms;
+            figures.stepWhere = name;
+        }
+    };
+    for (MethodModel *method : items(dm.methodLogList())) {
+        step(QStringLiteral("method report"), [&] {
+            dm.reportController()->methodTextReport(method->id(), QStringLiteral("{}"), QStringLiteral("{}"),
+                                                    QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                                    QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
+                                                    QDateTime::currentDateTime(), QStringLiteral("K450"));
+        });
+    }
+    for (int kind = 0; kind < 5; ++kind) {
+        step(QStringLiteral("export %1 whole").arg(kind), [&] { dm.exportDataLogs(kind, 0, false, {}, {}); });
+        step(QStringLiteral("export %1 by rows").arg(kind),
+             [&] { dm.exportDataLogs(kind, 1, false, QStringLiteral("1"), QStringLiteral("5")); });
+        step(QStringLiteral("export %1 by dates").arg(kind), [&] {
+            dm.exportDataLogs(kind, 2, true, QStringLiteral("2000-01-01"), QStringLiteral("2100-01-01"));
+        });
+        step(QStringLiteral("export %1 by days").arg(kind),
+             [&] { dm.exportDataLogs(kind, 2, false, QStringLiteral("60"), QString()); });
+    }
+    step(QStringLiteral("settings snapshot"), [&] { dm.getSetupModelFilled(); });
+    dm.setRemovableStorage(nullptr);
     return figures;
+}
+
+// A 256 KiB text in every column but the keys (named id or ending in it), the curves and the
+// images of the first row of every table of a generated set.
+QStringList everyColumnStatements()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("schema"));
+    if (!HistoryDatabase::write(path, contents(1)))
+        qFatal("cannot write a set");
+    HistoryDatabase db(path);
+    QSqlQuery query(db.database());
+    QStringList tables;
+    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+    while (query.next())
+        tables << query.value(0).toString();
+    QStringList statements {QStringLiteral("PRAGMA ignore_check_constraints = ON")};
+    for (const QString &table : tables) {
+        QStringList sets;
+        query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        while (query.next()) {
+            const QString column = query.value(1).toString();
+            if (!column.endsWith(QLatin1String("id"), Qt::CaseInsensitive)
+                && column.compare(QLatin1String("graphPoints"), Qt::CaseInsensitive) != 0
+                && column.compare(QLatin1String("cycleImage"), Qt::CaseInsensitive) != 0)
+                sets << QStringLiteral("\"%1\" = %2").arg(column, repeated(256 * 1024, 'L'));
+        }
+        if (!sets.isEmpty())
+            statements << QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = (SELECT min(rowid) FROM \"%1\")")
+                              .arg(table, sets.join(QStringLiteral(", ")));
+    }
+    return statements;
 }
 
 } // namespace
@@ -196,6 +272,7 @@ int main(int argc, char *argv[])
          {QStringLiteral("UPDATE titrationCycleTable SET graphPoints = replace(%1, 'x', '(1.250|7.5),') WHERE cycleNo = 1")
               .arg(repeated(big / 12, 'x')),
           QStringLiteral("UPDATE titrationCycleTable SET cycleImage = zeroblob(%1) WHERE cycleNo = 2").arg(big)}},
+        {"16 titrations, 256 KiB every column", 16, everyColumnStatements()},
     };
 
     DataManager dm;
@@ -224,6 +301,8 @@ int main(int argc, char *argv[])
                     qPrintable(figures[0].longestTickWhere));
         std::printf("%-36s opening a cycle: shown after %.1f ms, loop held %.1f ms; floor %.1f ms, %.1f ms\n", "",
                     figures[1].cycleMs, figures[1].cycleHeldMs, figures[0].cycleMs, figures[0].cycleHeldMs);
+        std::printf("%-36s longest report or export step %.1f ms (%s); floor %.1f ms (%s)\n", "", figures[1].stepMs,
+                    qPrintable(figures[1].stepWhere), figures[0].stepMs, qPrintable(figures[0].stepWhere));
         std::fflush(stdout);
     }
     return 0;
