@@ -371,6 +371,7 @@ void DataManager::endKind(LogKindBase &kind, const std::function<void()> &end)
     // The check's word may still be on its way through the event loop (or the ticks are
     // called without one): what it found is taken as soon as it is there.
     if (m_setChecking && m_setCheck) {
+        m_setCheck->start();
         const SetSoundness::State state = m_setCheck->soundness()->state();
         if (state != SetSoundness::State::Checking)
             setChecked(state == SetSoundness::State::Whole);

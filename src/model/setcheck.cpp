@@ -48,6 +48,18 @@ SetCheck::SetCheck(const QString &path, QObject *parent)
     , m_soundness(std::make_shared<SetSoundness>(path))
 {
     m_thread = QThread::create([this] { run(); });
+    // The opening's own reads of the file come first; the check runs beside the loaders.
+    QMetaObject::invokeMethod(this, &SetCheck::start, Qt::QueuedConnection);
+}
+
+void SetCheck::start()
+{
+    {
+        QMutexLocker lock(&m_handleMutex);
+        if (m_started || m_interrupted)
+            return;
+    }
+    m_started = true;
     m_thread->start();
 }
 
@@ -62,7 +74,8 @@ SetCheck::~SetCheck()
 void SetCheck::discard()
 {
     interrupt();
-    if (m_thread->isFinished()) {
+    if (!m_started || m_thread->isFinished()) {
+        m_soundness->settle(SetSoundness::State::Stopped);
         deleteLater();
         return;
     }

@@ -52,7 +52,8 @@ class SetCheck : public QObject
     Q_OBJECT
 
 public:
-    // Starts the check of the file at `path` at once.
+    // Starts the check of the file at `path` from the event loop, once the opening that made
+    // it has returned (or at start(), if that comes first).
     explicit SetCheck(const QString &path, QObject *parent = nullptr);
     // Interrupts the check and waits for its thread, which then ends within moments.
     ~SetCheck() override;
@@ -60,6 +61,8 @@ public:
     const std::shared_ptr<SetSoundness> &soundness() const { return m_soundness; }
     bool isChecking() const { return m_soundness->state() == SetSoundness::State::Checking; }
 
+    // Starts the check now, if it has not started yet.
+    void start();
     // Interrupts the check (without waiting) and deletes this object once its thread has ended.
     void discard();
 
@@ -77,4 +80,5 @@ private:
     QMutex m_handleMutex;
     sqlite3 *m_handle = nullptr;
     bool m_interrupted = false;
+    bool m_started = false;
 };
