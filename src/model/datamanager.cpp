@@ -7,6 +7,7 @@
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "loadedrecords.h"
+#include "setcheck.h"
 #include "setreadfailure.h"
 #include "titratormanager.h"
 
@@ -279,6 +280,15 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         kind->stop();
     m_setReads.reset();
     m_notUsableSaid = false;
+    // The check of the previous set's file ends without a word; nothing waits for it now.
+    if (m_setCheck) {
+        disconnect(m_setCheck, nullptr, this, nullptr);
+        m_setCheck->discard();
+        m_setCheck = nullptr;
+    }
+    m_setChecking = false;
+    m_endsAfterCheck.clear();
+    m_reportController->setOpenedSetSoundness(nullptr);
     // The cycles of the set open before read nothing more, whatever is opened now.
     static quint64 openings = 0;
     m_opening = ++openings;
@@ -351,6 +361,17 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;
 
+    // The file may have been damaged since its import; its pages are checked off the window's
+    // thread while the kinds load.
+    m_setCheck = new SetCheck(dBName, this);
+    m_setChecking = true;
+    SetCheck *check = m_setCheck;
+    connect(check, &SetCheck::ended, this, [this, check](bool whole) {
+        if (check == m_setCheck)
+            setChecked(whole);
+    });
+    m_reportController->setOpenedSetSoundness(check->soundness());
+
     clearLogLists();
 
     showTitrationSignal();
@@ -360,6 +381,42 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
     showMeasureSignal();
     showMethodSignal();
     return true;
+}
+
+void DataManager::endKind(LogKindBase &kind, const std::function<void()> &end)
+{
+    // The check's word may still be on its way through the event loop (or the ticks are
+    // called without one): what it found is taken as soon as it is there.
+    if (m_setChecking && m_setCheck) {
+        m_setCheck->start();
+        const SetSoundness::State state = m_setCheck->soundness()->state();
+        if (state != SetSoundness::State::Checking)
+            setChecked(state == SetSoundness::State::Whole);
+    }
+    if (!m_setChecking) {
+        end();
+        return;
+    }
+    for (auto &held : m_endsAfterCheck) {
+        if (held.first == &kind) {
+            held.second = end;
+            return;
+        }
+    }
+    m_endsAfterCheck.append({&kind, end});
+}
+
+void DataManager::setChecked(bool whole)
+{
+    if (!m_setChecking)
+        return;
+    m_setChecking = false;
+    if (!whole)
+        sayNotUsable();
+    const auto ends = m_endsAfterCheck;
+    m_endsAfterCheck.clear();
+    for (const auto &end : ends)
+        end.second();
 }
 
 void DataManager::sayNotUsable()
@@ -525,39 +582,41 @@ bool DataManager::tickKind(LogKindBase &kind)
 void DataManager::executeTitrationFetchProcess()
 {
     if (!tickKind(m_titrations))
-        emit finished();
+        endKind(m_titrations, [this] { emit finished(); });
 }
 
 void DataManager::executeMkaFetchProcess()
 {
     if (!tickKind(m_mkas))
-        emit finished();
+        endKind(m_mkas, [this] { emit finished(); });
 }
 
 void DataManager::executeStandardizationFetchProcess()
 {
     if (!tickKind(m_standardisations))
-        emit finished();
+        endKind(m_standardisations, [this] { emit finished(); });
 }
 
 void DataManager::executeMethodFetchProcess()
 {
     if (!tickKind(m_methods))
-        emit finished();
+        endKind(m_methods, [this] { emit finished(); });
 }
 
 void DataManager::executeCalibrationFetchProcess()
 {
     if (!tickKind(m_calibrations))
-        emit finished();
+        endKind(m_calibrations, [this] { emit finished(); });
 }
 
 void DataManager::executeMeasureFetchProcess()
 {
     if (!tickKind(m_measurements)) {
-        emit listChanged();
-        emit valueChanged();
-        emit finished();
-        emit onready();
+        endKind(m_measurements, [this] {
+            emit listChanged();
+            emit valueChanged();
+            emit finished();
+            emit onready();
+        });
     }
 }

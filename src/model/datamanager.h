@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "calibrationcyclemodel.h"
@@ -36,6 +37,7 @@
 #include "titrationlogmodel.h"
 
 class Clock;
+class SetCheck;
 class TitratorManager;
 class RemovableStorage; // exports
 class ProcessRunner;    // exports
@@ -385,6 +387,14 @@ private:
     // One step of the curve read showCycleCurve() started.
     void stepCycleCurve();
 
+    // A kind's end of rows: its end signals, emitted at once, or once the check of the set's
+    // file has said whether the file is whole, so that no kind is said loaded before that.
+    // A kind holds one end at most: a tick of an ended kind ends it again.
+    void endKind(LogKindBase &kind, const std::function<void()> &end);
+    // The check of the opened set's file ended: a damaged file is said, then the kinds that
+    // ended meanwhile are.
+    void setChecked(bool whole);
+
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
 
@@ -412,6 +422,11 @@ private:
     quint64 m_opening = 0;
     // Learns the long columns of a set opened before they were known, for its next openings.
     LongColumns::Learner m_columnLearner;
+    // The check of the opened set's file for damage since its import (a child of this
+    // object), and the kinds' ends held until it has ended.
+    SetCheck *m_setCheck = nullptr;
+    bool m_setChecking = false;
+    QList<QPair<LogKindBase *, std::function<void()>>> m_endsAfterCheck;
 
     // The curve table of the cycle opened last, and the read of its curve while it goes on.
     CurvePointRows m_points {this};

@@ -33,8 +33,10 @@ bool setSwitch(sqlite3 *handle, int option, int value, int since)
 
 // ---- The schema table in the file's own pages -----------------------------------------------
 
-// The schema table's pages visited at most: its records within the bounds fill far fewer
-// (overflow pages are not visited, a record's size stands in its cell).
+// The schema table's pages visited at most, and held to visit at most: its records within the
+// bounds fill far fewer (overflow pages are not visited, a record's size stands in its cell).
+// A page counts from the moment its number is taken from its parent, so that no interior page
+// can fill the list of pages to visit with more numbers than the walk would ever visit.
 constexpr int schemaPageLimit = 1024;
 
 quint32 bigEndian32(const uchar *at)
@@ -42,29 +44,32 @@ quint32 bigEndian32(const uchar *at)
     return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
 }
 
-// A variable-length integer of the file format at `at`; false when it runs past `end`.
-bool readVarint(const uchar *page, int at, int end, quint64 *value)
+// The payload size that opens a cell of a table's b-tree at `at`, as SQLite reads it: up to
+// nine bytes of seven bits each, of which SQLite keeps the low 32 bits. A size whose bits go
+// past those 32 is refused rather than cut as SQLite would cut it; so is one that runs past
+// `end`. The walk and the engine thus always see the same size.
+bool readPayloadSize(const uchar *page, int at, int end, quint32 *size)
 {
-    quint64 result = 0;
+    quint64 value = 0;
     for (int i = 0; i < 9; ++i) {
         if (at + i >= end)
             return false;
         const uchar byte = page[at + i];
-        if (i == 8) {
-            result = (result << 8) | byte;
-            break;
-        }
-        result = (result << 7) | (byte & 0x7f);
+        value = (value << 7) | (byte & 0x7f);
+        if (value > 0xffffffffu)
+            return false;
         if (!(byte & 0x80))
             break;
     }
-    *value = result;
+    *size = quint32(value);
     return true;
 }
 
 // Whether the records of the file's schema table, read from its b-tree pages through the
 // connection's own file before the engine has parsed any of them, stay within the count and
-// byte bounds. Only the cells' sizes are read: nothing of the records themselves.
+// byte bounds. Only the cells' sizes are read: nothing of the records themselves. Each size
+// is held against the bound before it is added, so the sum (at most entryLimit sizes of at
+// most schemaLimit bytes) cannot wrap.
 bool schemaWithinBounds(sqlite3 *handle)
 {
     sqlite3_file *file = nullptr;
@@ -92,14 +97,22 @@ bool schemaWithinBounds(sqlite3 *handle)
     QByteArray buffer(pageSize, Qt::Uninitialized);
     const auto *page = reinterpret_cast<const uchar *>(buffer.constData());
     QVector<quint32> pending {1};
-    QSet<quint32> visited;
-    qint64 entries = 0;
+    QSet<quint32> seen {1};
+    const auto hold = [&](quint32 number) {
+        // A page named twice (a loop, or two parents) is no b-tree of SQLite's.
+        if (number < 1 || number > pageCount || seen.contains(number) || seen.size() >= schemaPageLimit) {
+            qDebug() << "The schema table of the history file names page" << number << "of" << pageCount << "after"
+                     << seen.size() << "pages";
+            return false;
+        }
+        seen.insert(number);
+        pending.append(number);
+        return true;
+    };
+    int entries = 0;
     quint64 bytes = 0;
     while (!pending.isEmpty()) {
         const quint32 number = pending.takeLast();
-        if (number < 1 || number > pageCount || visited.contains(number) || visited.size() >= schemaPageLimit)
-            return false;
-        visited.insert(number);
         if (file->pMethods->xRead(file, buffer.data(), pageSize, (sqlite3_int64(number) - 1) * pageSize) != SQLITE_OK)
             return false;
         const int at = number == 1 ? 100 : 0;
@@ -110,25 +123,26 @@ bool schemaWithinBounds(sqlite3 *handle)
         const int pointers = at + (leaf ? 8 : 12);
         if (pointers + 2 * cells > usable)
             return false;
-        if (!leaf)
-            pending.append(bigEndian32(page + at + 8));
+        if (!leaf && !hold(bigEndian32(page + at + 8)))
+            return false;
         for (int i = 0; i < cells; ++i) {
             const int cell = page[pointers + 2 * i] << 8 | page[pointers + 2 * i + 1];
             if (cell < pointers + 2 * cells || cell >= usable)
                 return false;
             if (!leaf) {
-                if (cell + 4 > usable)
+                if (cell + 4 > usable || !hold(bigEndian32(page + cell)))
                     return false;
-                pending.append(bigEndian32(page + cell));
                 continue;
             }
-            quint64 payload = 0;
-            if (!readVarint(page, cell, usable, &payload))
+            quint32 payload = 0;
+            if (!readPayloadSize(page, cell, usable, &payload)) {
+                qDebug() << "The schema table of the history file has a cell size past 32 bits";
                 return false;
-            bytes += payload;
-            if (++entries > HistoryFileCheck::entryLimit || bytes > quint64(HistoryFileCheck::schemaLimit)) {
-                qDebug() << "The schema of the history file is past its bounds:" << entries << "entries," << bytes
-                         << "bytes so far";
+            }
+            if (++entries > HistoryFileCheck::entryLimit || payload > quint32(HistoryFileCheck::schemaLimit)
+                || (bytes += payload) > quint64(HistoryFileCheck::schemaLimit)) {
+                qDebug() << "The schema of the history file is past its bounds:" << entries << "entries, an entry of"
+                         << payload << "bytes," << bytes << "bytes so far";
                 return false;
             }
         }
@@ -301,6 +315,40 @@ const QVector<QPair<QString, QStringList>> &expectedColumns()
     return tables;
 }
 
+// Whether every table the program reads that the file holds keeps its rows by row id and
+// leaves the program a name to reach that row id by (rowid, _rowid_ or oid, not all three
+// taken by columns). The program finds and orders rows by their row ids a few at a time; a
+// table without them could only be read in one step, whole and sorted. A titrator makes none.
+bool readTablesHaveRowIds(const QSqlDatabase &db, const QStringList &tables, const QSet<QString> &withoutRowid)
+{
+    QStringList read;
+    for (const auto &expected : expectedColumns())
+        read << expected.first;
+    read << QStringLiteral("reportSetupTable") << QStringLiteral("calibrationTable")
+         << QStringLiteral("measurementTable") << QStringLiteral("titrationTable");
+    for (const QString &table : tables) {
+        if (!read.contains(table, Qt::CaseInsensitive))
+            continue;
+        if (withoutRowid.contains(table)) {
+            qDebug() << "History file" << db.databaseName() << "stores" << table << "without row ids";
+            return false;
+        }
+        QSet<QString> taken;
+        const bool listed = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
+                                       [&](const QSqlQuery &column) {
+                                           taken.insert(column.value(0).toString().toLower());
+                                           return true;
+                                       });
+        if (!listed
+            || (taken.contains(QStringLiteral("rowid")) && taken.contains(QStringLiteral("_rowid_"))
+                && taken.contains(QStringLiteral("oid")))) {
+            qDebug() << "History file" << db.databaseName() << "leaves no name for the row ids of" << table;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace HistoryFileCheck {
@@ -450,6 +498,12 @@ Verdict examine(const QSqlDatabase &db, Use use)
 {
     if (!guard(db) || !hasPlainTables(db))
         return Verdict::NotUsable;
+    {
+        QStringList tables;
+        QSet<QString> withoutRowid;
+        if (!readTables(db, &tables, &withoutRowid) || !readTablesHaveRowIds(db, tables, withoutRowid))
+            return Verdict::NotUsable;
+    }
     if (use == Use::Reading) {
         QStringList tables;
         QSet<QString> withoutRowid;

@@ -60,7 +60,9 @@ bool hasPlainTables(const QSqlDatabase &db);
 // columns, the columns the program reads there; columns after them are allowed.
 bool hasExpectedColumns(const QSqlDatabase &db);
 
-// guard(), hasPlainTables() and hasExpectedColumns(); for reading, no statistics either.
+// guard(), hasPlainTables() and hasExpectedColumns(), and every table the program reads keeps
+// its rows by row ids that a name (rowid, _rowid_ or oid) still reaches; for reading, no
+// statistics either.
 Verdict examine(const QSqlDatabase &db, Use use);
 
 // examine() for reading: whether the program may read the file on this connection.

@@ -132,18 +132,6 @@ void reportMethods(DataManager &dm)
                                                 QDateTime::currentDateTime(), QStringLiteral("K450"));
 }
 
-// calibrationTable made again without rowids, its rows kept.
-QStringList calibrationsWithoutRowids()
-{
-    return {QStringLiteral("CREATE TABLE c2(id integer primary key,electrodeSetupId varchar(30),electrodeName varchar(30),"
-                           "electrodeType varchar(30),bufferGroup varchar(30),resolution varchar(30),iseType varchar(30),"
-                           "significantDigits varchar(30),directMeasureUnit varchar(30),methodId varchar(30),"
-                           "calNo varchar(30),sampleId varchar(30),stirSpeed varchar(30),mcreatedAt DATETIME,"
-                           "mupdatedAt DATETIME,avgSlope DOUBLE) WITHOUT ROWID"),
-            QStringLiteral("INSERT INTO c2 SELECT * FROM calibrationTable"), QStringLiteral("DROP TABLE calibrationTable"),
-            QStringLiteral("ALTER TABLE c2 RENAME TO calibrationTable")};
-}
-
 // A new file at `path` in the given text encoding holding smallSet().
 bool writeInEncoding(const QString &path, const QString &encoding)
 {
@@ -313,11 +301,6 @@ void BoundedReadsTest::longValuesKeepMemoryBounded_data()
         << QStringList {QStringLiteral("INSERT INTO calibrationTable(electrodeName, mcreatedAt, avgSlope) "
                                        "SELECT electrodeName, mcreatedAt, avgSlope FROM calibrationTable"),
                         QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E'))}
-        << -1 << 0;
-    QTest::newRow("50 MB calibration rows stored without rowids")
-        << 3
-        << (calibrationsWithoutRowids()
-            << QStringLiteral("UPDATE calibrationTable SET electrodeName = %1").arg(repeated(big, 'E')))
         << -1 << 0;
     QTest::newRow("50 MB settings")
         << 3
@@ -889,13 +872,10 @@ void BoundedReadsTest::leadingCharactersOfLongValues_data()
                             << QStringList();
     // Short enough for the statement's own read, long enough to be cut.
     QTest::newRow("300 characters") << QStringLiteral("UTF-8") << repeated(300, 'M') << QStringList();
-    // A column named rowid gives the same number for every row, not the rows' ids; with all
-    // three names taken, the rows are read by plain statements and the values by substr().
+    // A column named rowid gives the same number for every row, not the rows' ids. (A file
+    // whose columns take all three names is refused.)
     QTest::newRow("a column named rowid")
         << QStringLiteral("UTF-8") << many.arg(QChar(0x00E9)) << QStringList {QStringLiteral("rowid")};
-    QTest::newRow("every row id name taken")
-        << QStringLiteral("UTF-8") << many.arg(QChar(0x00E9))
-        << QStringList {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")};
 }
 
 void BoundedReadsTest::leadingCharactersOfLongValues()

@@ -6,10 +6,12 @@
 // file has become one, at its opening, with nothing read from it and the memory of the
 // process not grown; indexes lacking entries are found at the import. The shapes a
 // titrator's file can have are still accepted, with nothing written beside the file when it
-// is read, and a value past the size bound in a plain table is said, not loaded.
+// is read, and a value past the size bound in a plain table is said, not loaded. A set whose
+// pages lost rows since its import is said at its opening, and its exports say it.
 #include "boundedcolumns.h"
 #include "datamanager.h"
 #include "craftedhistory.h"
+#include "exportrun.h"
 #include "historydatabase.h"
 #include "historyfilecheck.h"
 #include "historyfilefixture.h"
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -120,6 +124,59 @@ bool placeLogBeside(const QString &path, bool empty, bool withIndex)
     return placed;
 }
 
+// Takes the last `cells` cells off the last leaf page of each table, as a disk fault or
+// another program may after the import: the page still reads, without those rows.
+bool removeCells(const QString &path, const QStringList &tables, int cells)
+{
+    QList<int> pages;
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+            pageSize = query.value(0).toInt();
+        for (const QString &table : tables) {
+            query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+            query.addBindValue(table);
+            if (query.exec() && query.next())
+                pages << query.value(0).toInt();
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    QFile file(path);
+    if (pageSize == 0 || pages.size() != tables.size() || !file.open(QIODevice::ReadWrite))
+        return false;
+    for (int page : qAsConst(pages)) {
+        // From the table's root down its right-most children to its last leaf: the newest rows.
+        QByteArray header(12, '\0');
+        qint64 at = 0;
+        for (int depth = 0; depth < 10; ++depth) {
+            at = qint64(page - 1) * pageSize;
+            if (!file.seek(at) || file.read(header.data(), 12) != 12)
+                return false;
+            if (uchar(header.at(0)) != 0x05)
+                break;
+            page = int(uchar(header.at(8))) << 24 | uchar(header.at(9)) << 16 | uchar(header.at(10)) << 8
+                | uchar(header.at(11));
+        }
+        header.truncate(8);
+        if (uchar(header.at(0)) != 0x0d)
+            return false;
+        const int count = uchar(header.at(3)) << 8 | uchar(header.at(4));
+        if (count < cells)
+            return false;
+        header[3] = char((count - cells) >> 8);
+        header[4] = char((count - cells) & 0xff);
+        if (!file.seek(at) || file.write(header) != 8)
+            return false;
+    }
+    return file.flush();
+}
+
 void verifyMemory(qint64 growthKb)
 {
     if (growthKb < 0)
@@ -145,6 +202,8 @@ private slots:
     void titratorShapesAccepted_data();
     void titratorShapesAccepted();
     void statisticsOfAnEarlierImportGoAtOpening();
+    void damageSinceImportIsSaid_data();
+    void damageSinceImportIsSaid();
     void valuePastTheBoundIsSaid();
     void namesWithinTheBoundListedWhole_data();
     void namesWithinTheBoundListedWhole();
@@ -317,6 +376,67 @@ void CraftedHistoryFilesTest::statisticsOfAnEarlierImportGoAtOpening()
     QCOMPARE(items(dm.methodLogList()).size(), 2);
     QVERIFY(!hasTable(path, QStringLiteral("sqlite_stat1")));
     QVERIFY(nothingBeside(path));
+}
+
+void CraftedHistoryFilesTest::damageSinceImportIsSaid_data()
+{
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<bool>("titrationsLost");
+    QTest::newRow("the newest titration") << QStringList {QStringLiteral("titrationLogTable")} << true;
+    QTest::newRow("the newest report") << QStringList {QStringLiteral("reportSetupTable")} << false;
+    QTest::newRow("log tables and reports")
+        << QStringList {QStringLiteral("titrationLogTable"), QStringLiteral("standardisationLogTable"),
+                        QStringLiteral("methodSetupTable"), QStringLiteral("reportSetupTable")}
+        << true;
+}
+
+// A registered set whose log tables' leaf pages lost cells since its import reads without
+// those rows: the opening says it before any kind is said loaded, and no export from it says
+// that it wrote everything.
+void CraftedHistoryFilesTest::damageSinceImportIsSaid()
+{
+    QFETCH(QStringList, tables);
+    QFETCH(bool, titrationsLost);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000007);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    QVERIFY(HistoryFileModel().addHistoryFile(serial, path));
+    QVERIFY(removeCells(path, tables, 1));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    QVERIFY(recorder.names().indexOf(QStringLiteral("historyFileNotUsable"))
+            < recorder.names().indexOf(QStringLiteral("finished")));
+    // The set was registered with 4 titrations, MKA ones included.
+    QCOMPARE(items(dm.titrationLogList()).size() + items(dm.mkaLogList()).size() < 4, titrationsLost);
+    QVERIFY(nothingBeside(path));
+
+    ReportController &controller = *dm.reportController();
+    int unread = 0;
+    connect(&controller, &ReportController::reportRecordsUnread, this, [&unread](int count) { unread += count; });
+    controller.setIsCSV(true);
+    for (const char *kind : {"Titration Log", "Titrant Log"}) {
+        unread = 0;
+        const QJsonObject request =
+            QJsonDocument::fromJson(QStringLiteral(R"({"exportOf":"%1","exportBy":"All","recordOffsetMin":0,
+                                                      "recordOffsetMax":1000,"fileType":"CSV","format":"Long"})")
+                                        .arg(QLatin1String(kind))
+                                        .toUtf8())
+                .object();
+        QVERIFY(runExport(controller, request));
+        QVERIFY2(unread > 0, kind);
+    }
+    // A method export, as the export dialog hands its methods over.
+    unread = 0;
+    controller.setMinProgrss(0.4f);
+    const QList<MethodModel *> methods = items(dm.methodLogList());
+    QVERIFY(!methods.isEmpty());
+    controller.methodTextReport(methods.first()->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                methods.first()->mupdatedAt(), methods.first()->methodName(),
+                                QDateTime::currentDateTime(), QStringLiteral("K450"));
+    QCOMPARE(unread, 1);
 }
 
 // A plain table may still hold a value larger than any a titrator writes: a shown text of

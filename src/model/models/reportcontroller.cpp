@@ -11,6 +11,7 @@
 #include "reportgenerator.h"
 #include "reportstring.h"
 #include "reportwriter.h"
+#include "setcheck.h"
 #include "storedreportreader.h"
 #include "systemclock.h"
 
@@ -439,7 +440,8 @@ void ReportController::beginBlock()
     const QString path = run.database;
     const quint64 number = run.block;
     const std::shared_ptr<std::atomic_bool> cancelled = run.cancelled;
-    m_fileWriting.start([this, name, path, query, number, cancelled] {
+    const std::shared_ptr<SetSoundness> soundness = m_soundness;
+    m_fileWriting.start([this, name, path, query, number, cancelled, soundness] {
         if (*cancelled)
             return;
         Selection selection;
@@ -447,6 +449,9 @@ void ReportController::beginBlock()
             const QSqlDatabase db = readerConnection(name, path);
             selection = selectRecords(db, query, *cancelled);
         }
+        // A file damaged since its import lost records that no selection finds.
+        if (soundness && soundness->path() == path && soundness->wait(*cancelled) == SetSoundness::State::Damaged)
+            selection.unread = qMax(1, selection.unread);
         QMetaObject::invokeMethod(
             this, [this, number, selection] { blockSelected(number, selection); }, Qt::QueuedConnection);
     });

@@ -36,6 +36,7 @@ class Clock;
 class InstrumentAccess;
 class RemovableStorage;
 class ReportWriter;
+class SetSoundness;
 struct MethodPdfInputs;
 
 class ReportController : public QObject
@@ -93,6 +94,12 @@ public:
     // Where the method report PDF goes: the removable volume's root (the USB stick unless
     // replaced); with no volume, no PDF is written.
     void setRemovableStorage(const RemovableStorage *storage);
+
+    // What the check of the opened set's file found (null while no set is open): the records
+    // of a set damaged since its import are not all there, and an export from it says at
+    // least one record it could not read. A report export waits on its worker thread for the
+    // check to end.
+    void setOpenedSetSoundness(std::shared_ptr<SetSoundness> soundness);
 
     // Paints the method report PDF on an active painter of `target`: the first page's header,
     // the 83 rows with their page breaks and the closing rule. `reportDate` is the date text
@@ -237,6 +244,7 @@ private:
     const RemovableStorage *m_removableStorage = nullptr;
     // Method report file names written in the current method export.
     QSet<QString> m_methodReportNames;
+    std::shared_ptr<SetSoundness> m_soundness;
 
     // The export being written and the requests waiting behind it.
     std::unique_ptr<ExportRun> m_run;

@@ -12,11 +12,13 @@
 #include "reportfiles.h"
 #include "reportformat.h"
 #include "reportgenerator.h"
+#include "setcheck.h"
 #include "usbmountstorage.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -42,6 +44,11 @@ const QString methodReportFolder = QStringLiteral("MethodReport");
 void ReportController::setRemovableStorage(const RemovableStorage *storage)
 {
     m_removableStorage = storage;
+}
+
+void ReportController::setOpenedSetSoundness(std::shared_ptr<SetSoundness> soundness)
+{
+    m_soundness = std::move(soundness);
 }
 
 // ---- Helpers ----------------------------------------------------------------------------------
@@ -128,8 +135,14 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     emit maxProgressValue(m_maxProgress);
     emit reportstartGenerate();
     // An export starts at 0.4 and counts up by one per method.
-    if (progress < 1.0f)
+    if (progress < 1.0f) {
         m_methodReportNames.clear();
+        // The methods of a set damaged since its import are not all there (the loaded list
+        // waits for the check to end).
+        if (m_soundness && m_soundness->state() == SetSoundness::State::Damaged
+            && m_soundness->path() == QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName())
+            emit reportRecordsUnread(1);
+    }
 
     MethodReportInputs inputs;
     inputs.context = MethodReportLookups::lookUp(id, m_titratorSerial, titratorName);

@@ -4,6 +4,8 @@
 #include "schemafile.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +16,233 @@ namespace CraftedHistory {
 const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
 
 namespace {
+
+bool writeStatements(const QString &path, const QStringList &statements);
+
+// Tables whose schema entries are `size` bytes wide (a column default), each followed by a
+// small entry whose cell gets a size that wraps a sum of sizes (see wrapSchemaSizes()).
+QStringList wideAndWrapped(int pairs, int size)
+{
+    QStringList statements {QStringLiteral("PRAGMA journal_mode = OFF")};
+    const QString wide = QString(size, QLatin1Char('M'));
+    for (int i = 0; i < pairs; ++i) {
+        statements << QStringLiteral("CREATE TABLE zzWide%1(a DEFAULT '%2')").arg(i).arg(wide)
+                   << QStringLiteral("CREATE TABLE zzWrap%1(a /*zzzzzzzz*/)").arg(i);
+    }
+    statements << QStringLiteral("zz:wrap sizes");
+    return statements;
+}
+
+// ---- The file's own pages -----------------------------------------------------------------
+
+// A variable-length integer of the file format; its length in bytes, 0 when it runs past `end`.
+int readVarint(const QByteArray &bytes, int at, int end, quint64 *value)
+{
+    quint64 result = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at + i >= end)
+            return 0;
+        const uchar byte = uchar(bytes.at(at + i));
+        if (i == 8) {
+            *value = (result << 8) | byte;
+            return 9;
+        }
+        result = (result << 7) | (byte & 0x7f);
+        if (!(byte & 0x80)) {
+            *value = result;
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+QByteArray varint(quint64 value)
+{
+    QByteArray bytes;
+    do {
+        bytes.prepend(char((value & 0x7f) | (bytes.isEmpty() ? 0 : 0x80)));
+        value >>= 7;
+    } while (value);
+    return bytes;
+}
+
+int bigEndian(const QByteArray &bytes, int at, int size)
+{
+    int value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | uchar(bytes.at(at + i));
+    return value;
+}
+
+// A leaf cell of the schema table: where it lies in the file, and its record's columns.
+struct SchemaCell
+{
+    int offset = 0;      // of the cell in the file
+    int sizeLength = 0;  // of the payload size
+    quint64 payload = 0; // the payload size
+    int rowidLength = 0;
+    QList<quint64> types; // serial types of the record's columns
+    int headerLength = 0;
+    QString name; // the entry's name
+};
+
+// The leaf cells of the schema table of a file (entries stored whole on their page, or their
+// first part), found by walking its b-tree pages from page 1.
+QList<SchemaCell> schemaCells(const QByteArray &file)
+{
+    QList<SchemaCell> found;
+    int pageSize = bigEndian(file, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const int usable = pageSize - uchar(file.at(20));
+    QList<int> pages {1};
+    while (!pages.isEmpty()) {
+        const int number = pages.takeFirst();
+        const int start = (number - 1) * pageSize;
+        const int at = start + (number == 1 ? 100 : 0);
+        const bool leaf = uchar(file.at(at)) == 0x0d;
+        const int cells = bigEndian(file, at + 3, 2);
+        const int pointers = at + (leaf ? 8 : 12);
+        QList<int> children;
+        for (int i = 0; i < cells; ++i) {
+            const int cell = start + bigEndian(file, pointers + 2 * i, 2);
+            if (!leaf) {
+                children << bigEndian(file, cell, 4);
+                continue;
+            }
+            SchemaCell entry;
+            entry.offset = cell;
+            quint64 rowid = 0;
+            entry.sizeLength = readVarint(file, cell, start + usable, &entry.payload);
+            entry.rowidLength = readVarint(file, cell + entry.sizeLength, start + usable, &rowid);
+            const int record = cell + entry.sizeLength + entry.rowidLength;
+            quint64 headerLength = 0;
+            int position = record + readVarint(file, record, start + usable, &headerLength);
+            entry.headerLength = int(headerLength);
+            while (position < record + int(headerLength)) {
+                quint64 type = 0;
+                position += readVarint(file, position, start + usable, &type);
+                entry.types << type;
+            }
+            // type, then name: texts (serial types 13 and up, odd).
+            if (entry.types.size() == 5 && entry.types.at(0) >= 13 && entry.types.at(1) >= 13) {
+                const int nameAt = record + int(headerLength) + int((entry.types.at(0) - 13) / 2);
+                entry.name = QString::fromUtf8(file.mid(nameAt, int((entry.types.at(1) - 13) / 2)));
+            }
+            found << entry;
+        }
+        if (!leaf)
+            children << bigEndian(file, at + 8, 4);
+        pages = children + pages;
+    }
+    return found;
+}
+
+// Gives each entry zzWrapN a payload size of nine bytes that a sum of sizes kept in 64 bits,
+// read with a ninth byte of eight bits, takes as minus the size of zzWideN: such a sum comes
+// back to what it was before zzWideN. The cell keeps its length (its text loses the eight
+// letters of its comment), so the page stays as it was around it.
+bool wrapSchemaSizes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    QHash<QString, quint64> wideSizes;
+    const QList<SchemaCell> cells = schemaCells(bytes);
+    for (const SchemaCell &cell : cells) {
+        if (cell.name.startsWith(QLatin1String("zzWide")))
+            wideSizes.insert(cell.name.mid(6), cell.payload);
+    }
+    int wrapped = 0;
+    for (const SchemaCell &cell : cells) {
+        if (!cell.name.startsWith(QLatin1String("zzWrap")) || !wideSizes.contains(cell.name.mid(6)))
+            continue;
+        const quint64 sqlType = cell.types.at(4);
+        if (cell.sizeLength != 1 || sqlType < 13 || varint(sqlType).size() != varint(sqlType - 16).size())
+            return false;
+        const quint64 minus = 0 - wideSizes.value(cell.name.mid(6));
+        QByteArray size;
+        for (int i = 0; i < 8; ++i)
+            size.append(char(0x80 | ((minus >> (8 + 7 * (7 - i))) & 0x7f)));
+        size.append(char(minus & 0xff));
+        // The record again, with the comment's letters left out of its text.
+        const int record = cell.offset + cell.sizeLength + cell.rowidLength;
+        QByteArray header = varint(quint64(cell.headerLength));
+        for (int i = 0; i < 5; ++i)
+            header += varint(i == 4 ? sqlType - 16 : cell.types.at(i));
+        QByteArray body = bytes.mid(record + cell.headerLength, int(cell.payload) - cell.headerLength);
+        const int letters = body.indexOf("/*zzzzzzzz*/");
+        if (header.size() != cell.headerLength || letters < 0)
+            return false;
+        body.remove(letters + 2, 8);
+        const QByteArray crafted = size + bytes.mid(cell.offset + cell.sizeLength, cell.rowidLength) + header + body;
+        if (crafted.size() != cell.sizeLength + cell.rowidLength + int(cell.payload))
+            return false;
+        bytes.replace(cell.offset, crafted.size(), crafted);
+        ++wrapped;
+    }
+    return wrapped == wideSizes.size() && file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+// A file of 1,026 pages of 64 KiB whose schema table is an interior page naming every other
+// page, each again an interior page naming every other page, as many times as its cells hold.
+// Taken from the last cell, the pages come one after another without a repeat: a walk that
+// keeps every number it reads until it visits the page holds them all.
+bool writePendingPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray header = file.read(100);
+    file.close();
+    constexpr int pageSize = 65536;
+    constexpr int pages = 1026;
+    constexpr int others = pages - 1;
+    header[16] = 0;
+    header[17] = 1;
+    header[20] = 0;
+    for (int i = 0; i < 4; ++i)
+        header[28 + i] = char((pages >> (8 * (3 - i))) & 0xff);
+    // Page `number`: its cells name the pages 2 to 1,026 in turn, the last cell page number + 1.
+    const auto interior = [](int number) {
+        QByteArray page(pageSize, '\0');
+        const int at = number == 1 ? 100 : 0;
+        const int cellSize = 5;
+        const int count = (pageSize - at - 12) / (2 + cellSize);
+        page[at] = 0x05;
+        page[at + 3] = char(count >> 8);
+        page[at + 4] = char(count & 0xff);
+        const int content = pageSize - count * cellSize;
+        page[at + 5] = char((content >> 8) & 0xff);
+        page[at + 6] = char(content & 0xff);
+        const auto put32 = [&page](int offset, int value) {
+            for (int i = 0; i < 4; ++i)
+                page[offset + i] = char((value >> (8 * (3 - i))) & 0xff);
+        };
+        const int shift = ((number - 1 - (count - 1)) % others + others) % others;
+        // The right child is the page the cells name last among the 1,025.
+        put32(at + 8, 2 + (shift + others - 1) % others);
+        for (int i = 0; i < count; ++i) {
+            const int cell = content + i * cellSize;
+            page[at + 12 + 2 * i] = char(cell >> 8);
+            page[at + 12 + 2 * i + 1] = char(cell & 0xff);
+            put32(cell, 2 + (i + shift) % others);
+            page[cell + 4] = char(i & 0x7f);
+        }
+        return page;
+    };
+    QByteArray first = interior(1);
+    first.replace(0, 100, header);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(first) != first.size())
+        return false;
+    for (int number = 2; number <= pages; ++number) {
+        const QByteArray page = interior(number);
+        if (file.write(page) != page.size())
+            return false;
+    }
+    return true;
+}
 
 // Statements that turn a generated file into a shape, run on a connection of their own.
 QStringList shapeStatements(const QString &shape)
@@ -117,6 +346,41 @@ QStringList shapeStatements(const QString &shape)
                                "FROM pragma_table_info('zzKept')"),
                 QStringLiteral("zz:copy kept rows"), QStringLiteral("DROP TABLE zzKept")};
     }
+    if (shape == QLatin1String("titrationLogTable without rowid")) {
+        QString create = SchemaFile::createStatement(QStringLiteral("log_schema.sql"), QStringLiteral("titrationLogTable"));
+        const QString key = QStringLiteral(" AUTOINCREMENT");
+        const int at = create.indexOf(key);
+        const int end = create.lastIndexOf(QLatin1Char(')'));
+        if (at < 0 || end < 0)
+            return {};
+        create.insert(end + 1, QStringLiteral(" WITHOUT ROWID"));
+        create.remove(at, key.size());
+        return {QStringLiteral("ALTER TABLE titrationLogTable RENAME TO zzKept"), create,
+                QStringLiteral("CREATE TEMP TABLE zzColumns AS SELECT group_concat(name) AS names "
+                               "FROM pragma_table_info('zzKept')"),
+                QStringLiteral("zz:copy kept rows"), QStringLiteral("DROP TABLE zzKept")};
+    }
+    if (shape == QLatin1String("calibrationTable without rowid"))
+        return {QStringLiteral("CREATE TABLE zzKeyed(id integer primary key, electrodeName varchar(30), avgSlope double) "
+                               "WITHOUT ROWID"),
+                QStringLiteral("INSERT INTO zzKeyed SELECT id, electrodeName, avgSlope FROM calibrationTable"),
+                QStringLiteral("DROP TABLE calibrationTable"), QStringLiteral("ALTER TABLE zzKeyed RENAME TO calibrationTable")};
+    if (shape == QLatin1String("250,000 titrations, row-id names all taken"))
+        // Extras after the expected columns, which a file of a later version may have.
+        return {QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN rowid integer"),
+                QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN _rowid_ integer"),
+                QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN oid integer"),
+                QStringLiteral("PRAGMA journal_mode = OFF"),
+                QStringLiteral("INSERT INTO titrationLogTable(methodName, electrodeSetup_Type, logCreatedAt, rowid, "
+                               "_rowid_, oid) ")
+                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) ")
+                    + QStringLiteral("SELECT 'Acid', 'pH', '2024-01-01T10:00:00.000', i, i, i FROM n")};
+    if (shape == QLatin1String("schema cell size wrapped once"))
+        return wideAndWrapped(2, 200 * 1000);
+    if (shape == QLatin1String("schema cell sizes wrapped 230 times"))
+        return wideAndWrapped(230, 250 * 1000);
+    if (shape == QLatin1String("pending pages of a 67 MB file"))
+        return {QStringLiteral("zz:pages")};
     // Shapes a titrator's file can have.
     if (shape == QLatin1String("as the titrator writes it"))
         return {};
@@ -146,13 +410,31 @@ bool writeShape(const QString &path, const QString &shape)
 {
     if (!HistoryDatabase::write(path, someLogs()))
         return false;
-    // The shape's statements, on a connection of the file's own.
+    const QStringList statements = shapeStatements(shape);
+    // The shape's statements, on a connection of the file's own; then what is written in the
+    // file's pages.
+    bool written = writeStatements(path, statements);
+    if (written && statements.contains(QLatin1String("zz:wrap sizes")))
+        written = wrapSchemaSizes(path);
+    if (written && statements.contains(QLatin1String("zz:pages")))
+        written = writePendingPages(path);
+    if (!written)
+        qWarning() << "cannot shape the pages of" << path;
+    return written;
+}
+
+namespace {
+
+bool writeStatements(const QString &path, const QStringList &statements)
+{
     HistoryDatabase db(path);
     bool written = db.isOpen();
     QSqlQuery query(db.database());
-    for (const QString &statement : shapeStatements(shape)) {
+    for (const QString &statement : statements) {
         if (!written)
             break;
+        if (statement == QLatin1String("zz:wrap sizes") || statement == QLatin1String("zz:pages"))
+            continue;
         if (statement == QLatin1String("zz:huge IN list")) {
             // Stored as text: the engine parses it only when the file is read.
             QString list = QStringLiteral("0,").repeated(16 * 1000 * 1000);
@@ -189,6 +471,8 @@ bool writeShape(const QString &path, const QString &shape)
     return written;
 }
 
+} // namespace
+
 HistoryDatabase::Contents someLogs()
 {
     HistoryDatabase::Contents contents;
@@ -212,7 +496,11 @@ QStringList refusedShapes()
             QStringLiteral("virtual table written with a TAB"), QStringLiteral("virtual table written with a comment"),
             QStringLiteral("trigger stored as a table"), QStringLiteral("CHECK with an IN list of 16 million items"),
             QStringLiteral("default of 60 MB on short rows"), QStringLiteral("index of an expression"),
-            QStringLiteral("index of some rows"), QStringLiteral("extra column in the middle of titrationLogTable")};
+            QStringLiteral("index of some rows"), QStringLiteral("extra column in the middle of titrationLogTable"),
+            QStringLiteral("schema cell size wrapped once"), QStringLiteral("schema cell sizes wrapped 230 times"),
+            QStringLiteral("pending pages of a 67 MB file"), QStringLiteral("titrationLogTable without rowid"),
+            QStringLiteral("calibrationTable without rowid"),
+            QStringLiteral("250,000 titrations, row-id names all taken")};
 }
 
 QStringList damagedShapes()

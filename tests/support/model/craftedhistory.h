@@ -22,7 +22,11 @@ HistoryDatabase::Contents someLogs();
 // place of a table that the import, the loaders or the export read, a view or trigger
 // elsewhere in the file, a virtual table or a trigger whose stored text hides what it is, a
 // schema of 32 MB (an IN list of 16 million items) or of 60 MB (a default value), an index of
-// an expression or of some rows, and a table read by position with a column in the middle.
+// an expression or of some rows, a table read by position with a column in the middle, schema
+// cells whose sizes wrap a sum of sizes (once, and 230 times between entries of 250 KB), an
+// interior page of the schema table naming every other page of a 67 MB file, a log table and
+// the calibration table stored without row ids, and a log table of 250,000 rows whose columns take all three names
+// of its row ids.
 QStringList refusedShapes();
 
 // Damage only the import looks for (the whole file is read): "indexes lacking entries".

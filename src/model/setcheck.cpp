@@ -1,0 +1,147 @@
+// The check of an opened set's file on a worker thread.
+#include "setcheck.h"
+
+#include "historyfilecheck.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+SetSoundness::SetSoundness(const QString &path)
+    : m_path(path)
+{
+}
+
+SetSoundness::State SetSoundness::state() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_state;
+}
+
+SetSoundness::State SetSoundness::wait(const std::atomic_bool &dropped) const
+{
+    QMutexLocker lock(&m_mutex);
+    // The waiter looks at `dropped` now and then: nothing wakes it when that is set.
+    while (m_state == State::Checking && !dropped)
+        m_settled.wait(&m_mutex, 50);
+    return m_state;
+}
+
+void SetSoundness::settle(State state)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_state != State::Checking)
+        return;
+    m_state = state;
+    m_settled.wakeAll();
+}
+
+SetCheck::SetCheck(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_soundness(std::make_shared<SetSoundness>(path))
+{
+    m_thread = QThread::create([this] { run(); });
+    // The opening's own reads of the file come first; the check runs beside the loaders.
+    QMetaObject::invokeMethod(this, &SetCheck::start, Qt::QueuedConnection);
+}
+
+void SetCheck::start()
+{
+    {
+        QMutexLocker lock(&m_handleMutex);
+        if (m_started || m_interrupted)
+            return;
+    }
+    m_started = true;
+    m_thread->start();
+}
+
+SetCheck::~SetCheck()
+{
+    interrupt();
+    m_thread->wait();
+    delete m_thread;
+    m_soundness->settle(SetSoundness::State::Stopped);
+}
+
+void SetCheck::discard()
+{
+    interrupt();
+    if (!m_started || m_thread->isFinished()) {
+        m_soundness->settle(SetSoundness::State::Stopped);
+        deleteLater();
+        return;
+    }
+    // finished() comes from the worker's thread; the deletion runs on this object's.
+    connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void SetCheck::interrupt()
+{
+    QMutexLocker lock(&m_handleMutex);
+    m_interrupted = true;
+    if (m_handle)
+        sqlite3_interrupt(m_handle);
+}
+
+void SetCheck::run()
+{
+    static QAtomicInt serial;
+    const QString connection = QStringLiteral("zzsetcheck%1").arg(serial.fetchAndAddRelaxed(1) + 1);
+    SetSoundness::State state = SetSoundness::State::Damaged;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(m_soundness->path());
+        bool open = db.open();
+        {
+            QMutexLocker lock(&m_handleMutex);
+            m_handle = open ? HistoryFileCheck::handleOf(db) : nullptr;
+            open = open && !m_interrupted;
+        }
+        const auto interrupted = [this] {
+            QMutexLocker lock(&m_handleMutex);
+            return m_interrupted;
+        };
+        // The pages of every table and index: each page read once, in the order of the file.
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QString found;
+        if (open && HistoryFileCheck::admit(db) && !interrupted()
+            && query.exec(QStringLiteral("PRAGMA main.quick_check(1)")) && query.next()) {
+            found = query.value(0).toString();
+            if (found == QLatin1String("ok") && !query.next())
+                state = SetSoundness::State::Whole;
+        }
+        // A record past the size bound stops the check where it reads the record: that is no
+        // fault of the pages, and the read that reaches the record says it.
+        if (state == SetSoundness::State::Damaged && found.isEmpty()
+            && query.lastError().nativeErrorCode() == QString::number(SQLITE_TOOBIG))
+            state = SetSoundness::State::Whole;
+        if (state == SetSoundness::State::Damaged && found.isEmpty())
+            found = query.lastError().text();
+        query.finish();
+        {
+            QMutexLocker lock(&m_handleMutex);
+            m_handle = nullptr;
+            if (m_interrupted)
+                state = SetSoundness::State::Stopped;
+        }
+        if (state == SetSoundness::State::Damaged)
+            qDebug() << "The history file" << m_soundness->path() << "is damaged:" << found;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    m_soundness->settle(state);
+    if (state != SetSoundness::State::Stopped) {
+        const bool whole = state == SetSoundness::State::Whole;
+        QMetaObject::invokeMethod(this, [this, whole] { emit ended(whole); }, Qt::QueuedConnection);
+    }
+}

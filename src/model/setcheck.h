@@ -1,0 +1,84 @@
+// The check of an opened set's file for damage since its import. The import checked the whole
+// file, but the file may have changed on disk since (a disk fault, another program): a b-tree
+// page of a log table that lost cells still reads, only without those rows. Each opening
+// therefore checks the file's pages (PRAGMA quick_check) on a worker thread of its own, with
+// a connection of its own that goes through HistoryFileCheck::admit first, so that the window
+// is never held; a new opening or the end of the program interrupts it.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+struct sqlite3;
+
+// What the check found, shared with whoever must wait for it on another thread (an export's
+// worker): a value that is settled once.
+class SetSoundness
+{
+public:
+    enum class State {
+        Checking,
+        Whole,   // the file's pages hold together
+        Damaged, // the check found a fault, or the file could not be checked
+        Stopped, // the check was interrupted before it ended
+    };
+
+    explicit SetSoundness(const QString &path);
+
+    // The set's file.
+    QString path() const { return m_path; }
+    State state() const;
+    // Blocks until the check has ended, or until `dropped` is set (then Checking); for worker
+    // threads only.
+    State wait(const std::atomic_bool &dropped) const;
+    // The first settled state stays.
+    void settle(State state);
+
+private:
+    const QString m_path;
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_settled;
+    State m_state = State::Checking;
+};
+
+class SetCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts the check of the file at `path` from the event loop, once the opening that made
+    // it has returned (or at start(), if that comes first).
+    explicit SetCheck(const QString &path, QObject *parent = nullptr);
+    // Interrupts the check and waits for its thread, which then ends within moments.
+    ~SetCheck() override;
+
+    const std::shared_ptr<SetSoundness> &soundness() const { return m_soundness; }
+    bool isChecking() const { return m_soundness->state() == SetSoundness::State::Checking; }
+
+    // Starts the check now, if it has not started yet.
+    void start();
+    // Interrupts the check (without waiting) and deletes this object once its thread has ended.
+    void discard();
+
+signals:
+    // On this object's thread, when the check ended uninterrupted.
+    void ended(bool whole);
+
+private:
+    void run();
+    void interrupt();
+
+    std::shared_ptr<SetSoundness> m_soundness;
+    QThread *m_thread = nullptr;
+    // The check's connection while it is open, for interrupting it from this object's thread.
+    QMutex m_handleMutex;
+    sqlite3 *m_handle = nullptr;
+    bool m_interrupted = false;
+    bool m_started = false;
+};

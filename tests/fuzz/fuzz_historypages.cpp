@@ -1,0 +1,164 @@
+// The bytes of a history file, as a titrator writes them or changed anywhere (page 1's header,
+// cell pointers, interior pages, overflow chains, page sizes from 512 to 65536, reserved bytes,
+// pointer maps of an auto-vacuum file, a file cut short), go through the check of history files
+// as the import runs it: the walk of the schema table's own pages before the engine parses any
+// of the schema, the parse under lowered limits and the check of what the engine holds; a file
+// it admits then gets the import's integrity check and counts, and is admitted again read-only
+// as an opening does. What is checked: no read outside what was read (the sanitizers), no
+// statement on an admitted file without end (each gets a budget of SQLite steps), and the
+// memory of the run within the fuzzer's limit.
+//
+// The input is the file with its runs of zero bytes written short, so that files of 64 KiB
+// pages make small seeds: the four bytes A5 5A hi lo stand for hi * 256 + lo zero bytes, or for
+// the two bytes A5 5A themselves when that number is 0. make-historypages-seeds.sh writes the
+// seeds this way from files that sqlite3 makes of the titrator's schema.
+#include "fuzzsupport.h"
+#include "historyfilecheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString connectionName = QStringLiteral("fuzzpages");
+
+// The largest file an input makes.
+constexpr int fileLimit = 4 * 1024 * 1024;
+
+// Steps are counted in groups of this many SQLite instructions; each statement on an admitted
+// file may take this many groups, far above what a file of fileLimit bytes needs.
+constexpr int stepGroup = 1000;
+constexpr long readBudget = 50000;
+
+int onSteps(void *context)
+{
+    auto *remaining = static_cast<long *>(context);
+    if (--*remaining > 0)
+        return 0;
+    std::fprintf(stderr, "A statement on an admitted history file ran past its budget.\n");
+    std::abort();
+}
+
+// The file the input stands for; empty when it would be larger than fileLimit.
+QByteArray decode(const uint8_t *data, size_t size)
+{
+    QByteArray file;
+    size_t i = 0;
+    while (i < size) {
+        if (i + 3 < size && data[i] == 0xA5 && data[i + 1] == 0x5A) {
+            const int zeros = data[i + 2] << 8 | data[i + 3];
+            if (zeros == 0)
+                file.append("\xA5\x5A", 2);
+            else
+                file.append(zeros, '\0');
+            i += 4;
+        } else {
+            file.append(char(data[i++]));
+        }
+        if (file.size() > fileLimit)
+            return {};
+    }
+    return file;
+}
+
+const QString &filePath()
+{
+    static const QString path = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/history");
+    }();
+    return path;
+}
+
+// The statements the import runs on an admitted file, each within its budget.
+void readAsTheImport(QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        std::abort();
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    long remaining = 0;
+    sqlite3_progress_handler(connection, stepGroup, onSteps, &remaining);
+    static const QStringList statements = {
+        QStringLiteral("PRAGMA main.integrity_check(1)"),
+        QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"),
+        QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"),
+        QStringLiteral("SELECT instrumentName FROM setupTable"),
+    };
+    volatile int sink = 0;
+    for (const QString &statement : statements) {
+        remaining = readBudget;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(statement))
+            continue;
+        while (query.next())
+            sink = sink + query.value(0).toString().size();
+    }
+    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::start(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = decode(data, size);
+    if (bytes.isEmpty())
+        return 0;
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(filePath() + QLatin1String(suffix));
+    {
+        QFile file(filePath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::abort();
+    }
+    // As the import reads it: on a connection of its own, through the check.
+    bool admitted = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(filePath());
+        if (HistoryFileCheck::useRollbackJournal(filePath()) && db.open()
+            && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted) {
+            readAsTheImport(db);
+            admitted = HistoryFileCheck::dropStatistics(db);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    // As an opening reads a registered set: read-only, the same check.
+    if (admitted) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.setDatabaseName(filePath());
+            if (db.open())
+                HistoryFileCheck::admit(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return 0;
+}
