@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,16 +29,22 @@
 namespace {
 
 // The folders synced through the seam, as (device, inode); a descriptor that is no open file
-// shows as (0, 0).
+// shows as (0, 0). Writers on several threads sync at once, so the list is only touched under
+// its lock.
 QList<QPair<quint64, quint64>> syncedFolders;
+std::mutex syncedFoldersLock;
 
 int recordingSync(int fd)
 {
     struct stat status;
-    if (::fstat(fd, &status) != 0)
-        syncedFolders << qMakePair(quint64(0), quint64(0));
-    else
-        syncedFolders << qMakePair(quint64(status.st_dev), quint64(status.st_ino));
+    const bool known = ::fstat(fd, &status) == 0;
+    {
+        const std::lock_guard<std::mutex> locker(syncedFoldersLock);
+        if (!known)
+            syncedFolders << qMakePair(quint64(0), quint64(0));
+        else
+            syncedFolders << qMakePair(quint64(status.st_dev), quint64(status.st_ino));
+    }
     return ::fsync(fd);
 }
 
