@@ -91,8 +91,25 @@ void SetCheck::interrupt()
         sqlite3_interrupt(m_handle);
 }
 
+namespace {
+
+std::function<void()> &threadStartHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetCheck::setThreadStartHook(std::function<void()> hook)
+{
+    threadStartHook() = std::move(hook);
+}
+
 void SetCheck::run()
 {
+    if (threadStartHook())
+        threadStartHook()();
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzsetcheck%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     SetSoundness::State state = SetSoundness::State::Damaged;

@@ -12,6 +12,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -65,6 +66,9 @@ public:
     void start();
     // Interrupts the check (without waiting) and deletes this object once its thread has ended.
     void discard();
+
+    // Test seam: called on each check's own thread before the check opens its connection.
+    static void setThreadStartHook(std::function<void()> hook);
 
 signals:
     // On this object's thread, when the check ended uninterrupted.

@@ -26,6 +26,7 @@
 #include "localdatabase.h"
 #include "methodmodel.h"
 #include "reportcontroller.h"
+#include "setcheck.h"
 #include "sqliteallocations.h"
 #include "titrationcyclemodel.h"
 #include "titrationlogmodel.h"
@@ -169,6 +170,10 @@ void SetStatementsTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_volume.isValid());
     QVERIFY(LocalDatabase::open());
+    // The check of each opening for damage since the Import reads every record on a thread of
+    // its own (PRAGMA quick_check), one value at a time within the value bound: it runs none of
+    // the program's statements on the set and holds neither the window nor an export.
+    SetCheck::setThreadStartHook([] { SqliteAllocations::ignoreThisThread(); });
 }
 
 void SetStatementsTest::init()

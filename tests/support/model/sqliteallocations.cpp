@@ -13,9 +13,12 @@ namespace {
 sqlite3_mem_methods original;
 std::atomic<qint64> largestBytes {0};
 std::atomic_bool counting {false};
+thread_local bool ignoredThread = false;
 
 void note(int bytes)
 {
+    if (ignoredThread)
+        return;
     // Where ZZ_SQLITE_ALLOCATION_STOP is set, an allocation of that size in a counted step
     // stops the process, for a debugger to show the statement that made it.
     static const int stopAt = qEnvironmentVariableIntValue("ZZ_SQLITE_ALLOCATION_STOP");
@@ -59,6 +62,11 @@ qint64 largest()
 {
     counting = false;
     return largestBytes.load();
+}
+
+void ignoreThisThread()
+{
+    ignoredThread = true;
 }
 
 } // namespace SqliteAllocations

@@ -17,4 +17,7 @@ void reset();
 // The largest single allocation (or reallocation) in bytes since reset().
 qint64 largest();
 
+// Leaves the calling thread's allocations out of every count from here on.
+void ignoreThisThread();
+
 } // namespace SqliteAllocations
