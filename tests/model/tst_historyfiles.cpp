@@ -2,6 +2,7 @@
 // listed and deleted for a titrator.
 #include "datamanager.h"
 #include "fakeclock.h"
+#include "heldregistrationchecks.h"
 #include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
@@ -226,16 +227,8 @@ void HistoryFilesTest::secondRegistrationWhileTheCheckRuns()
     const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
     QVERIFY(HistoryDatabase::write(path, typicalContent()));
     const QByteArray digest = HistoryFileFixture::digestOf(path);
-    QSemaphore entered;
-    QSemaphore gate;
-    HistoryFileModel::setCheckStartHook([&](const QString &) {
-        entered.release();
-        gate.acquire();
-    });
-    const auto unhook = qScopeGuard([&] {
-        gate.release(16);
-        HistoryFileModel::setCheckStartHook({});
-    });
+    HeldRegistrationChecks held;
+    QSemaphore &entered = held.entered();
 
     HistoryFileModel first;
     QList<Registration> firstEnded;
@@ -263,14 +256,14 @@ void HistoryFilesTest::secondRegistrationWhileTheCheckRuns()
     QVERIFY(!entered.tryAcquire(1, 0));
     QCOMPARE(HistoryFileFixture::digestOf(path), digest);
 
-    gate.release();
+    held.release();
     QTRY_COMPARE_WITH_TIMEOUT(firstEnded.size(), 1, 30000);
     QCOMPARE(firstEnded.first(), Registration(firstEnds));
     QCOMPARE(historyRowsOf(serialA).size(), 1);
     QVERIFY(QFile::exists(path));
 
     // The file's claim is released with its registration: asked again, the row decides.
-    HistoryFileModel::setCheckStartHook({});
+    held.stopHolding();
     HistoryFileModel later;
     QCOMPARE(later.registerHistoryFile(serialA, path), Registration::AlreadyRegistered);
     QCOMPARE(historyRowsOf(serialA).size(), 1);

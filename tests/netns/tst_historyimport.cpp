@@ -6,6 +6,7 @@
 #include "datamanager.h"
 #include "faketitratorprocess.h"
 #include "gzipbody.h"
+#include "heldregistrationchecks.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "localdatabase.h"
@@ -335,16 +336,8 @@ void HistoryImportTest::secondImportWhileTheCheckRuns()
     m_fake.setTitrators({servedTitrator(served, lastModified)});
     const QString target = downloadPathOf(serial, lastModified);
 
-    QSemaphore entered;
-    QSemaphore gate;
-    HistoryFileModel::setCheckStartHook([&](const QString &) {
-        entered.release();
-        gate.acquire();
-    });
-    const auto unhook = qScopeGuard([&] {
-        gate.release(16);
-        HistoryFileModel::setCheckStartHook({});
-    });
+    HeldRegistrationChecks held;
+    QSemaphore &entered = held.entered();
     QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
     QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
 
@@ -359,7 +352,7 @@ void HistoryImportTest::secondImportWhileTheCheckRuns()
     QCOMPARE(added.count(), 0);
     QCOMPARE(entered.available(), 0);
 
-    gate.release();
+    held.release();
     QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 30000);
     QCOMPARE(added.first().first().toString(), serial);
     QCOMPARE(rowsNaming(target), 1);
