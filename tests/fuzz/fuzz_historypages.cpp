@@ -74,16 +74,6 @@ QByteArray decode(const uint8_t *data, size_t size)
     return file;
 }
 
-const QString &filePath()
-{
-    static const QString path = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(folder);
-        return folder + QStringLiteral("/history");
-    }();
-    return path;
-}
-
 // The statements the import runs on an admitted file, each within its budget.
 void readAsTheImport(QSqlDatabase &db)
 {
@@ -129,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (bytes.isEmpty())
         return 0;
     for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(filePath() + QLatin1String(suffix));
+        QFile::remove(FuzzSupport::historyFilePath() + QLatin1String(suffix));
     {
-        QFile file(filePath());
+        QFile file(FuzzSupport::historyFilePath());
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
@@ -139,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool admitted = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(filePath());
-        if (HistoryFileCheck::useRollbackJournal(filePath()) && db.open()
+        db.setDatabaseName(FuzzSupport::historyFilePath());
+        if (HistoryFileCheck::useRollbackJournal(FuzzSupport::historyFilePath()) && db.open()
             && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted) {
             readAsTheImport(db);
             admitted = HistoryFileCheck::dropStatistics(db);
@@ -153,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(filePath());
+            db.setDatabaseName(FuzzSupport::historyFilePath());
             if (db.open())
                 HistoryFileCheck::admit(db);
             db.close();

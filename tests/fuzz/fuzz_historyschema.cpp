@@ -156,26 +156,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-// The file every input makes, in the temporary data folder of the fuzz run.
-const QString &filePath()
-{
-    static const QString path = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(folder);
-        return folder + QStringLiteral("/history");
-    }();
-    return path;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 16384)
         return 0;
     for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(filePath() + QLatin1String(suffix));
+        QFile::remove(FuzzSupport::historyFilePath() + QLatin1String(suffix));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(filePath());
+        db.setDatabaseName(FuzzSupport::historyFilePath());
         if (!db.open())
             std::abort();
         QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -186,8 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // As the import reads it: on a connection of its own, through the check.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(filePath());
-        if (HistoryFileCheck::useRollbackJournal(filePath()) && db.open()
+        db.setDatabaseName(FuzzSupport::historyFilePath());
+        if (HistoryFileCheck::useRollbackJournal(FuzzSupport::historyFilePath()) && db.open()
             && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted) {
             readAdmitted(db);
             HistoryFileCheck::dropStatistics(db);

@@ -51,4 +51,14 @@ QString text(const uint8_t *data, size_t size)
     return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
 }
 
+const QString &historyFilePath()
+{
+    static const QString path = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/history");
+    }();
+    return path;
+}
+
 } // namespace FuzzSupport

@@ -20,4 +20,7 @@ void releaseDeferred();
 // The input as text, read as UTF-8.
 QString text(const uint8_t *data, size_t size);
 
+// The path of the history file a target writes its input to, in the private data folder.
+const QString &historyFilePath();
+
 } // namespace FuzzSupport
