@@ -26,6 +26,9 @@ PopupBackground {
     property int methodsHanded: 0
     // The methods it has still to hand over, in order.
     property var methodsToHand: []
+    // The counts of method exports handed over whose reports the controller is still writing,
+    // oldest first.
+    property var methodRunsWriting: []
     // A turn of the method export hands over this many methods at most (a method report
     // takes a few milliseconds) and stops sooner once it has taken this long.
     readonly property int methodsPerTurn: 8
@@ -150,7 +153,8 @@ PopupBackground {
     }
 
     // Hands over at most `methodsPerTurn` methods, and stops sooner once a turn has taken
-    // `methodTurnMs`; the next turn goes on from there. The last turn ends the run.
+    // `methodTurnMs`; the next turn goes on from there. After the last turn the run ends once
+    // the controller has written every report handed over (it writes them on its own thread).
     function handMethods() {
         var until = Date.now() + methodTurnMs
         var handed = 0
@@ -161,10 +165,20 @@ PopupBackground {
                 exportMethodReport(method)
             handed = handed + 1
         }
-        if (methodsToHand.length > 0)
+        if (methodsToHand.length > 0) {
             methodTurn.start()
-        else
-            exportinProgressPopUp.methodsEnded(methodsHanded)
+        } else {
+            methodRunsWriting.push(methodsHanded)
+            reportController.endMethodReports()
+        }
+    }
+
+    Connections {
+        target: reportController
+        function onMethodReportsEnded() {
+            if (methodRunsWriting.length > 0)
+                exportinProgressPopUp.methodsEnded(methodRunsWriting.shift())
+        }
     }
 
     function exportMethodReport(method) {

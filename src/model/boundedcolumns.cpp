@@ -229,11 +229,16 @@ void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
         sqlite3_result_text16be(context, bytes.constData(), end, SQLITE_TRANSIENT);
 }
 
-// The columns of a table of the open file, in their order; empty where it is missing.
-QStringList columnNames(const QString &table)
+QSqlDatabase defaultConnection()
+{
+    return QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+}
+
+// The columns of a table of the file open on `db`, in their order; empty where it is missing.
+QStringList columnNames(const QSqlDatabase &db, const QString &table)
 {
     QStringList names;
-    QSqlQuery columns;
+    QSqlQuery columns(db);
     columns.setForwardOnly(true);
     if (columns.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(table))) {
         while (columns.next())
@@ -242,14 +247,14 @@ QStringList columnNames(const QString &table)
     return names;
 }
 
-// rowidName() of a table with these columns: a column of one of the names would give its own
-// values, not the rows' ids.
-QString rowidName(const QString &table, const QStringList &columns)
+// rowidName() of a table with these columns on `db`: a column of one of the names would give
+// its own values, not the rows' ids.
+QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
 {
     for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
         if (columns.contains(name, Qt::CaseInsensitive))
             continue;
-        QSqlQuery probe;
+        QSqlQuery probe(db);
         return probe.prepare(QStringLiteral("SELECT %1 FROM main.%2 LIMIT 0").arg(name, table)) ? name : QString();
     }
     return QString();
@@ -280,11 +285,6 @@ bool realColumn(sqlite3 *handle, const QString &table, const QString &column)
            && realAffinity(type);
 }
 
-sqlite3 *defaultHandle()
-{
-    return HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-}
-
 // The bounded form of a column whose values may be long; `real`: the column has REAL affinity.
 QString boundedTermOf(const QString &table, const QString &alias, const QString &name, const QString &rowid,
                       bool real)
@@ -306,12 +306,23 @@ QString boundedTermOf(const QString &table, const QString &alias, const QString 
         .arg(column, QLatin1String(leadingFunction), table, name, alias, rowid);
 }
 
-QString termOf(const QString &table, const QString &alias, const QString &name, const QString &rowid)
+// Whether the terms on `db` read the column through the bounded form: on the open set's
+// connection as its long columns say, on another connection that prepareConnection() made
+// ready every column.
+bool readsBoundedOn(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        return readsBounded(table, column);
+    return true;
+}
+
+QString termOf(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &name,
+               const QString &rowid)
 {
     // A column learned to hold short values only is read as it is, as cheaply as any read.
-    if (isLong(name) || !readsBounded(table, name))
+    if (isLong(name) || !readsBoundedOn(db, table, name))
         return QStringLiteral("%1.\"%2\"").arg(alias, name);
-    return boundedTermOf(table, alias, name, rowid, realColumn(defaultHandle(), table, name));
+    return boundedTermOf(table, alias, name, rowid, realColumn(HistoryFileCheck::handleOf(db), table, name));
 }
 
 } // namespace
@@ -375,7 +386,12 @@ bool isLong(const QString &column)
 
 QString term(const QString &table, const QString &alias, const QString &column)
 {
-    return termOf(table, alias, column, rowidName(table, columnNames(table)));
+    return term(defaultConnection(), table, alias, column);
+}
+
+QString term(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column)
+{
+    return termOf(db, table, alias, column, rowidName(db, table, columnNames(db, table)));
 }
 
 namespace {
@@ -383,8 +399,9 @@ namespace {
 QString listOf(const QString &table, const QString &alias, const QList<int> &positions, bool withNames)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const QStringList names = columnNames(table);
-    const QString rowid = rowidName(table, names);
+    const QSqlDatabase db = defaultConnection();
+    const QStringList names = columnNames(db, table);
+    const QString rowid = rowidName(db, table, names);
     QStringList terms;
     for (const QString &name : names) {
         const bool plain = plainName.match(name).hasMatch();
@@ -393,7 +410,7 @@ QString listOf(const QString &table, const QString &alias, const QList<int> &pos
             terms << QStringLiteral("NULL") + as;
             continue;
         }
-        terms << termOf(table, alias, name, rowid) + as;
+        terms << termOf(db, table, alias, name, rowid) + as;
     }
     return terms.isEmpty() ? alias + QStringLiteral(".*") : terms.join(QStringLiteral(", "));
 }
@@ -412,11 +429,17 @@ QString namedSelectList(const QString &table, const QString &alias)
 
 QString boundedExpression(const QString &table, const QString &expression, const QString &alias)
 {
-    const QStringList columns = columnNames(table);
+    return boundedExpression(defaultConnection(), table, expression, alias);
+}
+
+QString boundedExpression(const QSqlDatabase &db, const QString &table, const QString &expression,
+                          const QString &alias)
+{
+    const QStringList columns = columnNames(db, table);
     if (columns.isEmpty())
         return expression;
-    sqlite3 *handle = HistoryFileCheck::handleOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-    const QString rowid = rowidName(table, columns);
+    sqlite3 *handle = HistoryFileCheck::handleOf(db);
+    const QString rowid = rowidName(db, table, columns);
     // The column's declared collation, which the term keeps; empty where it cannot be named.
     // `text` is set where the column's declared type gives it text affinity.
     const auto collationOf = [&](const QString &column, bool *text) {
@@ -473,14 +496,14 @@ QString boundedExpression(const QString &table, const QString &expression, const
         const bool column = !call && !qualified && !parameter
                             && previousWord.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0
                             && columns.contains(word, Qt::CaseInsensitive) && !isLong(word)
-                            && readsBounded(table, word);
+                            && readsBoundedOn(db, table, word);
         bool text = false;
         const QString collation = column ? collationOf(word, &text) : QString();
         if (!collation.isEmpty()) {
             // The term compares and sorts as the column would: under its collation, and a
             // column of text affinity (which holds no numbers) with that affinity, so that a
             // number it is compared with is compared as text.
-            const QString term = termOf(table, alias.isEmpty() ? table : alias, word, rowid);
+            const QString term = termOf(db, table, alias.isEmpty() ? table : alias, word, rowid);
             bounded += QLatin1Char('(') + (text ? QStringLiteral("CAST(%1 AS TEXT)").arg(term) : term)
                        + (collation.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0
                               ? QString()
@@ -498,19 +521,21 @@ QString boundedExpression(const QString &table, const QString &expression, const
 QString storedBytes(const QString &table, const QString &alias, const QString &column)
 {
     const QString value = QStringLiteral("%1.\"%2\"").arg(alias, column);
-    const QString rowid = rowidName(table, columnNames(table));
+    const QSqlDatabase db = defaultConnection();
+    const QString rowid = rowidName(db, table, columnNames(db, table));
     // A blob's length() reads no content; a text's length counts its characters, so its size
     // comes from the size read where the connection has it.
     if (!rowid.isEmpty() && prepared())
-        return storedBytes(QSqlDatabase::database(QSqlDatabase::defaultConnection, false), table, alias, column, rowid);
+        return storedBytes(db, table, alias, column, rowid);
     return QStringLiteral("(CASE typeof(%1) WHEN 'blob' THEN length(%1) WHEN 'text' THEN length(CAST(%1 AS BLOB)) END)")
         .arg(value);
 }
 
 QString rowidName(const QString &table)
 {
-    const QStringList columns = columnNames(table);
-    return columns.isEmpty() ? QString() : rowidName(table, columns);
+    const QSqlDatabase db = defaultConnection();
+    const QStringList columns = columnNames(db, table);
+    return columns.isEmpty() ? QString() : rowidName(db, table, columns);
 }
 
 bool prepareConnection(const QSqlDatabase &db)
@@ -535,7 +560,12 @@ bool prepareConnection(const QSqlDatabase &db)
 
 bool hasTable(const QString &table)
 {
-    QSqlQuery query;
+    return hasTable(defaultConnection(), table);
+}
+
+bool hasTable(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = :name COLLATE NOCASE"));
     query.bindValue(QStringLiteral(":name"), table);

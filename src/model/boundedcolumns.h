@@ -54,6 +54,10 @@ QString namedSelectList(const QString &table, const QString &alias);
 // The term of selectList() for one column of `table` read as `alias`, by its name (all the
 // program's own).
 QString term(const QString &table, const QString &alias, const QString &column);
+// The same on `db`, a connection on a history file that prepareConnection() made ready: on the
+// open set's connection as above; on another, every text or blob of a column that may hold
+// one is read bounded, whatever its length.
+QString term(const QSqlDatabase &db, const QString &table, const QString &alias, const QString &column);
 
 // The SQL expression of the stored size in bytes of a text or blob in `column` of `table` read as
 // `alias` (all the program's own names), read from the cell's header without loading the value;
@@ -83,6 +87,9 @@ bool prepareConnection(const QSqlDatabase &db);
 // a long value whole. Quoted text, qualified names, bound parameters, names after AS and
 // function names are left as they are.
 QString boundedExpression(const QString &table, const QString &expression, const QString &alias = QString());
+// The same for a statement on `db`, as term(db, ...) reads a column.
+QString boundedExpression(const QSqlDatabase &db, const QString &table, const QString &expression,
+                          const QString &alias);
 
 // The name under which the rows' own ids of a table of the open file are read ("rowid",
 // "_rowid_" or "oid", the first the file's columns leave free); empty for a table stored
@@ -92,6 +99,7 @@ QString rowidName(const QString &table);
 
 // Whether the open file has a table of that name (the program's own), in any letter case.
 bool hasTable(const QString &table);
+bool hasTable(const QSqlDatabase &db, const QString &table);
 
 // Whether a column of that name holds a long value (a curve or an image), which term() reads
 // whole for the reads that want it.

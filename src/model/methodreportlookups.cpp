@@ -21,7 +21,7 @@ MethodReportContext lookUp(int id, const QString &serial, const QString &titrato
 {
     MethodReportContext context;
     readTitrator(context, serial, titratorName);
-    readHistory(context, id);
+    readHistory(context, id, QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
     qDebug() << context.titrantActualConc << "+++++++++++++++";
     return context;
 }
@@ -55,7 +55,7 @@ void readTitrator(MethodReportContext &context, const QString &serial, const QSt
 
 namespace {
 
-// The lookups of one method on the open set. Each reads only the values it uses, as the
+// The lookups of one method on a connection to the set. Each reads only the values it uses, as the
 // loaders read a short text (BoundedColumns), and so do its conditions and order; where it
 // takes the first row of an order, that row alone: SQLite then keeps the best row so far
 // instead of sorting every row. A cut value or a failed read of a table the file has is noted
@@ -63,10 +63,13 @@ namespace {
 class HistoryReads
 {
 public:
-    explicit HistoryReads(MethodReportContext &context)
+    HistoryReads(MethodReportContext &context, const QSqlDatabase &db)
         : m_context(context)
+        , m_db(db)
     {
     }
+
+    QSqlQuery query() const { return QSqlQuery(m_db); }
 
     // "SELECT <columns> FROM <table> AS t <rest>" executed with `id` bound to :id; true
     // when it stands on a row.
@@ -82,12 +85,12 @@ public:
     {
         QStringList terms;
         for (const QString &column : columns)
-            terms << BoundedColumns::term(table, QStringLiteral("t"), column);
+            terms << BoundedColumns::term(m_db, table, QStringLiteral("t"), column);
         query.setForwardOnly(true);
         // Its conditions and order read long values by their first characters too.
         query.prepare(QStringLiteral("SELECT %1 FROM %2 AS t %3")
                           .arg(terms.join(QStringLiteral(", ")), table,
-                               BoundedColumns::boundedExpression(table, rest, QStringLiteral("t"))));
+                               BoundedColumns::boundedExpression(m_db, table, rest, QStringLiteral("t"))));
         query.bindValue(QStringLiteral(":id"), id);
     }
 
@@ -101,19 +104,20 @@ public:
 
     void noteFailure(const QSqlQuery &query, const QString &table)
     {
-        m_context.notReadWhole = m_context.notReadWhole || failedOnTable(query, table);
+        m_context.notReadWhole = m_context.notReadWhole || failedOnTable(query, m_db, table);
     }
 
 private:
     MethodReportContext &m_context;
+    QSqlDatabase m_db;
 };
 
 } // namespace
 
-void readHistory(MethodReportContext &context, int id)
+void readHistory(MethodReportContext &context, int id, const QSqlDatabase &db)
 {
-    HistoryReads reads(context);
-    QSqlQuery query;
+    HistoryReads reads(context, db);
+    QSqlQuery query = reads.query();
     if (reads.first(query, QStringLiteral("calibrationLogTable"),
                     {QStringLiteral("logCreatedAt"), QStringLiteral("calibration_Id")},
                     QStringLiteral("WHERE methodId=:id order by datetime(logCreatedAt) DESC"), id)) {

@@ -1,11 +1,12 @@
 // What a method report adds from the databases: the titrator's model, serial and software
 // version from the local database, and the method's last calibration and standardisation
 // from the opened history file. The titrator lookup runs on the local database's own
-// connection; the history lookups read the default connection and never re-point it.
+// connection; the history lookups read the connection they are given and never re-point it.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 // The context values of one method report. 0, the empty text and the null date-time mean
@@ -36,9 +37,11 @@ MethodReportContext lookUp(int id, const QString &serial, const QString &titrato
 // The titrator's model, serial and software version from the local database.
 void readTitrator(MethodReportContext &context, const QString &serial, const QString &titratorName);
 
-// The method's last calibration and standardisation from the default connection, each value
-// read as the loaders read a short text and each first row found without sorting the rows.
-void readHistory(MethodReportContext &context, int id);
+// The method's last calibration and standardisation from `db`, a connection to the set that
+// BoundedColumns::prepareConnection() made ready (the default one, or the report worker's own),
+// each value read as the loaders read a short text and each first row found without sorting the
+// rows.
+void readHistory(MethodReportContext &context, int id, const QSqlDatabase &db);
 
 // The titrator's "hh:mm AP | MM/dd/yyyy" text (12-hour clock, "AM" or "PM" whatever the
 // computer's language); null for any other text.

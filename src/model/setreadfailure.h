@@ -13,3 +13,9 @@ inline bool failedOnTable(const QSqlQuery &query, const QString &table)
 {
     return query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(table);
 }
+
+// The same for a read on `db`, another connection on the set.
+inline bool failedOnTable(const QSqlQuery &query, const QSqlDatabase &db, const QString &table)
+{
+    return query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(db, table);
+}

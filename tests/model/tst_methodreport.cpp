@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "boundedcolumns.h"
+#include "methodreportsended.h"
 #include "childcase.h"
 #include "csvreadback.h"
 #include "historydatabase.h"
@@ -191,6 +192,7 @@ void tst_MethodReport::callReport(ReportController &controller, int id, const QS
                                 QStringLiteral(R"({"displayUnits":"pH"})"), QStringLiteral("{}"),
                                 QStringLiteral(R"({"currentDateText":"6/1/2024","currentTimeText":"9:30:15 AM"})"),
                                 rows, edited, methodName, exported, titratorName);
+    QVERIFY(MethodReportsEnded::wait(controller));
 }
 
 void tst_MethodReport::signalsAndFile_data()
@@ -569,6 +571,7 @@ void tst_MethodReport::twoMethodsOfOneNameInOneExport()
         controller.methodTextReport(9, "{}", "{}", "{}", "{}", QStringLiteral(R"({"methodName":"%1"})").arg(second),
                                     rows, edited.addSecs(20), QStringLiteral("Acid Test"), exported,
                                     QStringLiteral("Lab K450"));
+        QVERIFY(MethodReportsEnded::wait(controller));
     };
     exportBoth(QStringLiteral("first"), QStringLiteral("second"));
     const QString folder = m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport/");

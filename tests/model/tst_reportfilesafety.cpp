@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "exportrun.h"
+#include "methodreportsended.h"
 #include "fakeremovablestorage.h"
 #include "filefailures.h"
 #include "historydatabase.h"
@@ -113,6 +114,8 @@ public:
         } else if (writer == QLatin1String("method report CSV")) {
             controller.methodTextReport(1, "{}", "{}", "{}", "{}", "{}", "{}", edited, QStringLiteral("Acid Test"),
                                         edited, QStringLiteral("Lab K450"));
+            if (!MethodReportsEnded::wait(controller))
+                return {QStringLiteral("method report did not end")};
         } else if (writer == QLatin1String("method log CSV")) {
             if (LogCsvExporter(m_storage).exportAll(LogCsvExporter::Kind::Method) != LogCsvExporter::Outcome::Written)
                 said << m_volume.path() + QStringLiteral("/") + LogCsvExporter::folderOf(LogCsvExporter::Kind::Method);

@@ -14,6 +14,7 @@
 // version (not learned yet) and as changed after its Import (learned short); the peak memory
 // of the whole stays within 100 MB of the same set with short values.
 #include "datamanager.h"
+#include "methodreportsended.h"
 #include "exportrun.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
@@ -258,6 +259,7 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
                     method->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                     QStringLiteral("{}"), QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
                     QDateTime::currentDateTime(), QStringLiteral("K450"));
+                QVERIFY(MethodReportsEnded::wait(*dm.reportController()));
             });
         }
         for (int kind = 0; kind < 5; ++kind) {

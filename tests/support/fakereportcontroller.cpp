@@ -55,6 +55,8 @@ void FakeReportController::reset()
     m_requests.clear();
     m_methodReports.clear();
     m_script.clear();
+    m_holdMethodReports = false;
+    m_heldMethodEnds = 0;
     emit recorded();
 }
 
@@ -100,6 +102,26 @@ void FakeReportController::methodTextReport(int id, QString electrodeObj, QStrin
     emit reportstartGenerate();
     if (!m_isCSV)
         emit completedReportGeneration();
+}
+
+void FakeReportController::endMethodReports()
+{
+    if (m_holdMethodReports) {
+        ++m_heldMethodEnds;
+        return;
+    }
+    emit methodReportsEnded();
+}
+
+void FakeReportController::releaseMethodReports()
+{
+    for (; m_heldMethodEnds > 0; --m_heldMethodEnds)
+        emit methodReportsEnded();
+}
+
+void FakeReportController::failMethodReport(const QString &path)
+{
+    emit reportWriteFailed(path);
 }
 
 void FakeReportController::record(const QString &entry)

@@ -34,6 +34,9 @@ class FakeReportController : public QObject
     // (noReportsStored()) and "done" (completedReportGeneration()). Every request ends
     // with exportRequestEnded() after its script, as the real one's end does.
     Q_PROPERTY(QStringList script READ script WRITE setScript NOTIFY recorded)
+    // While set, endMethodReports() holds methodReportsEnded() back until releaseMethodReports(),
+    // as the real controller does while its thread still writes the reports.
+    Q_PROPERTY(bool holdMethodReports MEMBER m_holdMethodReports NOTIFY recorded)
 
 public:
     using QObject::QObject;
@@ -72,6 +75,7 @@ signals:
     void reportRecordsUnread(int count);
     void noReportsStored();
     void exportRequestEnded();
+    void methodReportsEnded();
     void recorded();
 
 public slots:
@@ -82,6 +86,12 @@ public slots:
     void methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj, QString setupObj,
                           QString custumObject, QString reportValueObject, QDateTime mUpdatedAt, QString methodName,
                           QDateTime methodexportedDate, QString titratorName);
+    // methodReportsEnded() at once, or held (holdMethodReports).
+    void endMethodReports();
+    // Emits the methodReportsEnded() held back, one per endMethodReports().
+    void releaseMethodReports();
+    // What the real controller's thread emits for a report it could not write.
+    void failMethodReport(const QString &path);
 
 private:
     void record(const QString &entry);
@@ -96,4 +106,6 @@ private:
     QVariantList m_requests;
     QVariantList m_methodReports;
     QStringList m_script;
+    bool m_holdMethodReports = false;
+    int m_heldMethodEnds = 0;
 };

@@ -49,8 +49,23 @@ QString storedText(const QVariant &value)
     return value.toString();
 }
 
+// The serial number of the file's newest systemInfo row, a short text.
+QString serialOf(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT ") + StoredReportReader::shortColumn(db, "mfgSerialNum", "systemInfo")
+                   + QStringLiteral(" FROM systemInfo order by DATETIME(")
+                   + StoredReportReader::shortColumn(db, "timestamp", "systemInfo") + QStringLiteral(") DESC LIMIT 1"))
+        && query.next())
+        return StoredReportReader::shortText(query.value(0), nullptr);
+    return QString();
+}
+
+} // namespace
+
 // The export's own connection on the history file: it lives on the worker thread.
-QString readerName(const ReportController *controller)
+QString ReportController::readerName(const ReportController *controller)
 {
     return QStringLiteral("reportExport-%1").arg(quintptr(controller), 0, 16);
 }
@@ -58,7 +73,7 @@ QString readerName(const ReportController *controller)
 // The export's own connection on the history file at `path`, made read-only on the worker
 // thread that uses it and set like every connection on a history file; an invalid one when
 // the file is not there or cannot be opened so.
-QSqlDatabase readerConnection(const QString &name, const QString &path)
+QSqlDatabase ReportController::readerConnection(const QString &name, const QString &path)
 {
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -84,21 +99,6 @@ QSqlDatabase readerConnection(const QString &name, const QString &path)
     }
     return db;
 }
-
-// The serial number of the file's newest systemInfo row, a short text.
-QString serialOf(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT ") + StoredReportReader::shortColumn(db, "mfgSerialNum", "systemInfo")
-                   + QStringLiteral(" FROM systemInfo order by DATETIME(")
-                   + StoredReportReader::shortColumn(db, "timestamp", "systemInfo") + QStringLiteral(") DESC LIMIT 1"))
-        && query.next())
-        return StoredReportReader::shortText(query.value(0), nullptr);
-    return QString();
-}
-
-} // namespace
 
 ReportController::ReportController(QObject *parent)
     : QObject(parent)

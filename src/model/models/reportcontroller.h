@@ -20,6 +20,7 @@
 #include <QPen>
 #include <QQmlListProperty>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QThreadPool>
@@ -136,6 +137,8 @@ signals:
     // A method report found a value of the open set cut to what it keeps, or could not read
     // a table the set has: the set was not read as it is.
     void historyFileNotReadWhole();
+    // The method reports handed over before endMethodReports() have all ended.
+    void methodReportsEnded();
 
 public slots:
     void initResourceManagerPtr(InstrumentAccess *rmPtr);
@@ -162,10 +165,15 @@ public slots:
     void setDateAndTimeFormat();
     QString iseTypeShortFormat(QString iseType);
 
-    // Writes the CSV report of one method into "MethodReport" of the report folder.
+    // Writes the CSV report of one method into "MethodReport" of the report folder. The set's
+    // look-ups, the report and its file are made on the worker thread, in the order of the
+    // calls; each report's signals come back together through the event loop.
     void methodTextReport(int id, QString electrodeObj, QString titrantObj, QString titrationObj, QString setupObj,
                           QString custumObject, QString reportValueObject, QDateTime mUpdatedAt, QString methodName,
                           QDateTime methodexportedDate, QString titratorName);
+    // Follows the last methodTextReport() of a method export: methodReportsEnded() comes once
+    // the reports handed over before it have been written and signalled.
+    void endMethodReports();
     // Writes the A3 PDF report of one method onto the removable volume.
     void methodPdfGeneration(QString valueObject, QString electrodeObj, QString titrantObj, QString titrationObj,
                              QString setupObj, QString methodName, QString mupdatedAt, QString custumObj,
@@ -222,8 +230,16 @@ private:
     // that would get the same names; empty for the first record of a name.
     static QString nameTail(FileNames &names, const StoredRecord &record, const QString &reportFor,
                             const QString &serial, const QString &database, qint64 rowId);
-    void writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
-                           const QString &methodName, int id);
+    // Writes one method's CSV report on the worker thread; the path of the file not written, or
+    // empty.
+    QString writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
+                              const QString &methodName, int id);
+    // The export's own connection on the history file, which lives on the worker thread: its
+    // name, and the connection on the file at `path`, made read-only on the worker thread that
+    // uses it and set like every connection on a history file (an invalid one when the file is
+    // not there or cannot be opened so).
+    static QString readerName(const ReportController *controller);
+    static QSqlDatabase readerConnection(const QString &name, const QString &path);
 
     QList<TitrationCycleModel *> m_titrationcycles;
     QString m_fileType = QStringLiteral("All");
@@ -242,7 +258,7 @@ private:
 
     QString m_titratorSerial;
     const RemovableStorage *m_removableStorage = nullptr;
-    // Method report file names written in the current method export.
+    // Method report file names written in the current method export (worker thread only).
     QSet<QString> m_methodReportNames;
     std::shared_ptr<SetSoundness> m_soundness;
 

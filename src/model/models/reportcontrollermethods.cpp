@@ -131,43 +131,78 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
 {
     // The caller's count, truncated toward zero.
     const float progress = std::isfinite(m_minProgrss) ? qBound(-1.0e9f, m_minProgrss, 1.0e9f) : 0.0f;
-    emit completeSingleReportGenerate(static_cast<int>(progress));
-    emit maxProgressValue(m_maxProgress);
-    emit reportstartGenerate();
+    const QString setPath = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
     // An export starts at 0.4 and counts up by one per method.
-    if (progress < 1.0f) {
-        m_methodReportNames.clear();
-        // The methods of a set damaged since its import are not all there (the loaded list
-        // waits for the check to end).
-        if (m_soundness && m_soundness->state() == SetSoundness::State::Damaged
-            && m_soundness->path() == QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName())
-            emit reportRecordsUnread(1);
-    }
+    const bool first = progress < 1.0f;
+    // The methods of a set damaged since its import are not all there (the loaded list waits
+    // for the check to end).
+    const bool damaged = first && m_soundness && m_soundness->state() == SetSoundness::State::Damaged
+                         && m_soundness->path() == setPath;
 
-    MethodReportInputs inputs;
-    inputs.context = MethodReportLookups::lookUp(id, m_titratorSerial, titratorName);
-    if (inputs.context.notReadWhole)
-        emit historyFileNotReadWhole();
-    MethodReportBuilder::parse(inputs, electrodeObj, titrantObj, titrationObj, setupObj, custumObject,
-                               reportValueObject);
-    inputs.id = id;
-    inputs.mUpdatedAt = mUpdatedAt;
-    inputs.methodName = methodName;
-    inputs.methodexportedDate = methodexportedDate;
-    inputs.titratorName = titratorName;
-    inputs.dateFormat = m_dateFormat;
-    inputs.timeFormat = m_timeFormat;
-    const QString report = MethodReportBuilder().build(inputs);
+    // The titrator comes from the local database, on its own connection here; the set is read
+    // on the worker thread through the export's own connection, so that a set whose values
+    // are long never holds the window while its rows are walked.
+    auto inputs = std::make_shared<MethodReportInputs>();
+    MethodReportLookups::readTitrator(inputs->context, m_titratorSerial, titratorName);
+    inputs->id = id;
+    inputs->mUpdatedAt = mUpdatedAt;
+    inputs->methodName = methodName;
+    inputs->methodexportedDate = methodexportedDate;
+    inputs->titratorName = titratorName;
+    inputs->dateFormat = m_dateFormat;
+    inputs->timeFormat = m_timeFormat;
+    const QStringList objects {electrodeObj, titrantObj, titrationObj, setupObj, custumObject, reportValueObject};
+    const bool csv = m_isCSV;
+    const int maxProgress = m_maxProgress;
+    const QString name = readerName(this);
 
-    if (!m_isCSV) {
-        emit completedReportGeneration();
-        return;
-    }
-    writeMethodReport(report, inputs.context.serialNo, mUpdatedAt, methodName, id);
+    m_fileWriting.start([this, inputs, objects, csv, first, damaged, progress, maxProgress, name, setPath] {
+        MethodReportInputs &report = *inputs;
+        {
+            const QSqlDatabase db = readerConnection(name, setPath);
+            if (db.isOpen())
+                MethodReportLookups::readHistory(report.context, report.id, db);
+            else
+                report.context.notReadWhole = true;
+        }
+        MethodReportBuilder::parse(report, objects.at(0), objects.at(1), objects.at(2), objects.at(3), objects.at(4),
+                                   objects.at(5));
+        const QString text = MethodReportBuilder().build(report);
+        if (first)
+            m_methodReportNames.clear();
+        const QString failedPath =
+            csv ? writeMethodReport(text, report.context.serialNo, report.mUpdatedAt, report.methodName, report.id)
+                : QString();
+        const bool notReadWhole = report.context.notReadWhole;
+        // One report's signals together and in their order, after those of the reports before it.
+        QMetaObject::invokeMethod(
+            this,
+            [=] {
+                emit completeSingleReportGenerate(static_cast<int>(progress));
+                emit maxProgressValue(maxProgress);
+                emit reportstartGenerate();
+                if (damaged)
+                    emit reportRecordsUnread(1);
+                if (notReadWhole)
+                    emit historyFileNotReadWhole();
+                if (!csv)
+                    emit completedReportGeneration();
+                else if (!failedPath.isEmpty())
+                    emit reportWriteFailed(failedPath);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void ReportController::writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
-                                         const QString &methodName, int id)
+void ReportController::endMethodReports()
+{
+    m_fileWriting.start([this] {
+        QMetaObject::invokeMethod(this, [this] { emit methodReportsEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+QString ReportController::writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
+                                            const QString &methodName, int id)
 {
     // Two methods of one name edited in the same minute would share a file name; within
     // one export the later one gets its method id, so neither report is lost.
@@ -176,16 +211,13 @@ void ReportController::writeMethodReport(const QString &report, const QString &s
         name = ReportFiles::methodFileName(serial, mUpdatedAt, methodName, QLatin1Char('_') + QString::number(id));
 
     const QString path = ReportFiles::preparePath(methodReportFolder, name);
-    if (path.isEmpty()) {
-        emit reportWriteFailed(ReportFiles::pathFor(methodReportFolder, name));
-        return;
-    }
-    if (!ReportFiles::write(path, report.toLocal8Bit())) {
-        emit reportWriteFailed(path);
-        return;
-    }
+    if (path.isEmpty())
+        return ReportFiles::pathFor(methodReportFolder, name);
+    if (!ReportFiles::write(path, report.toLocal8Bit()))
+        return path;
     m_methodReportNames.insert(ReportFiles::methodFileName(serial, mUpdatedAt, methodName));
     m_methodReportNames.insert(name);
+    return QString();
 }
 
 // ---- Method report PDF ------------------------------------------------------------------------

@@ -236,4 +236,24 @@ ExportCase {
         compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
     }
+
+    // The controller writes the method reports on its own thread: the run ends only once it
+    // says the reports handed over have ended, and a report it could not write meanwhile is
+    // counted, not said completed.
+    function test_endWaitsForTheReports() {
+        fillMethods()
+        reportController.holdMethodReports = true
+        openDialog(4)
+        setNumbers("4", "6")
+        exportMethodsNow()
+        compare(reportController.methodReports.length, 3)
+        verify(progress.visible)
+        compare(popupItem("simpletimer").running, false)
+        compare(host.warningPopup.shown.length, 0)
+        reportController.failMethodReport("/volume/MethodReport/K450_Method 5.csv")
+        reportController.releaseMethodReports()
+        tryVerify(function () { return progress.title === "Export Failed" }, Waits.outcomeMs)
+        verify(progress.visible)
+        compare(host.warningPopup.shown.length, 0)
+    }
 }

@@ -25,6 +25,7 @@
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
 #include "datamanager.h"
+#include "methodreportsended.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "methodmodel.h"
@@ -188,6 +189,8 @@ Opening open(DataManager &dm, const QString &path)
                                                     QDateTime::currentDateTime(), QStringLiteral("K450"));
         });
     }
+    // The reports are made on the controller's own thread; the next steps start after them.
+    MethodReportsEnded::wait(*dm.reportController());
     for (int kind = 0; kind < 5; ++kind) {
         step(QStringLiteral("export %1 whole").arg(kind), [&] { dm.exportDataLogs(kind, 0, false, {}, {}); });
         step(QStringLiteral("export %1 by rows").arg(kind),
