@@ -396,10 +396,10 @@ QString term(const QSqlDatabase &db, const QString &table, const QString &alias,
 
 namespace {
 
-QString listOf(const QString &table, const QString &alias, const QList<int> &positions, bool withNames)
+QString listOf(const QSqlDatabase &db, const QString &table, const QString &alias, const QList<int> &positions,
+               bool withNames)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const QSqlDatabase db = defaultConnection();
     const QStringList names = columnNames(db, table);
     const QString rowid = rowidName(db, table, names);
     QStringList terms;
@@ -419,12 +419,17 @@ QString listOf(const QString &table, const QString &alias, const QList<int> &pos
 
 QString selectList(const QString &table, const QString &alias, const QList<int> &positions)
 {
-    return listOf(table, alias, positions, false);
+    return listOf(defaultConnection(), table, alias, positions, false);
 }
 
 QString namedSelectList(const QString &table, const QString &alias)
 {
-    return listOf(table, alias, {}, true);
+    return listOf(defaultConnection(), table, alias, {}, true);
+}
+
+QString namedSelectList(const QSqlDatabase &db, const QString &table, const QString &alias)
+{
+    return listOf(db, table, alias, {}, true);
 }
 
 QString boundedExpression(const QString &table, const QString &expression, const QString &alias)

@@ -50,6 +50,8 @@ QString selectList(const QString &table, const QString &alias, const QList<int> 
 // selectList() with every column of a plain name read under its own name ("<term> AS <name>"),
 // for a statement whose rows are taken by their column names.
 QString namedSelectList(const QString &table, const QString &alias);
+// The same on `db`, as term(db, ...) reads a column.
+QString namedSelectList(const QSqlDatabase &db, const QString &table, const QString &alias);
 
 // The term of selectList() for one column of `table` read as `alias`, by its name (all the
 // program's own).

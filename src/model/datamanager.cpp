@@ -44,6 +44,8 @@ DataManager::DataManager(QObject *parent)
     , m_methods(this, [this](const QSqlQuery &row, int index) { return buildMethodLog(row, index); },
                 &LoadedRecords::release)
 {
+    m_logExports.setMaxThreadCount(1);
+    m_logExports.setExpiryTimeout(-1);
     m_reportController = new ReportController;
     m_setupModel = new SetupModel;
 
@@ -105,7 +107,10 @@ DataManager::DataManager(QObject *parent)
     connect(&m_curveSteps, &QTimer::timeout, this, &DataManager::stepCycleCurve);
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager()
+{
+    endLogExports();
+}
 
 // ---- List properties -------------------------------------------------------------------
 

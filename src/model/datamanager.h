@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QQmlListProperty>
 #include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include "ipaddressmodel.h"
 #include "logkind.h"
 #include "loginfo.h"
+#include "logcsvexporter.h"
 #include "longcolumns.h"
 #include "measurementlogmodel.h"
 #include "methodmodel.h"
@@ -198,6 +201,9 @@ signals:
     void valueChanged();
     void pointsChanged();
     void errorPopup();
+    // A log export (exportDataLogs() or one of the kinds' exports and selections) has ended, after
+    // its outcome was reported; each ends once, in the order they were asked for.
+    void logExportEnded();
     void titratorListUpdated();
     // How the registration of a titrator's download ended; each names the titrator's serial.
     void newDatabaseAdded(QString serialNumber);
@@ -398,6 +404,23 @@ private:
     // The reads of the open set that the builders make once per set.
     SetReads &setReads();
 
+    // Runs `work` on the log export thread with that thread's own connection on the open set
+    // (invalid where the set cannot be opened there), then what it returns here, then
+    // logExportEnded(). The CSV exports and the report selections read the set there, so that
+    // a set whose values are long never holds the window while its table is sorted.
+    void runLogExport(const std::function<std::function<void(DataManager &)>(const QSqlDatabase &)> &work);
+    // A CSV export of a kind, and its outcome reported as the export's `report` form says.
+    void runCsvExport(const std::function<LogCsvExporter::Outcome(const LogCsvExporter &)> &work, int report);
+    // A titration or standardisation report selection: "SELECT id FROM <table> <clause>" with
+    // its parameters bound by `bind` (false: no statement runs), whose rows the consumer walks;
+    // a `checked` one reports whether it found a row.
+    void runSelection(const char *table, const char *clause, const std::function<bool(QSqlQuery &)> &bind,
+                      bool checked, bool standardisation);
+    // The name of the log export thread's connection.
+    QString logExportConnection() const;
+    // Lets the log exports handed over end, then removes the thread's connection there.
+    void endLogExports();
+
     // The six kinds, titration, standardisation, MKA, calibration, measurement, method.
     QList<LogKindBase *> logKinds();
 
@@ -414,6 +437,8 @@ private:
     LogKind<MeasurementLogModel> m_measurements;
     LogKind<MethodModel> m_methods;
     std::unique_ptr<SetReads> m_setReads;
+    // The log export thread: one thread, exports in the order asked for.
+    QThreadPool m_logExports;
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
     // When the last tick that held the event loop long ended; invalid after a short one.

@@ -8,12 +8,16 @@
 #include "desktopprocessrunner.h"
 #include "exportselection.h"
 #include "logcsvexporter.h"
+#include "setreader.h"
 #include "setreadfailure.h"
 #include "titrationsetupmodel.h"
 #include "usbmountstorage.h"
 #include "usbvolumecommands.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -154,65 +158,124 @@ void DataManager::exportDataLogs(int log_index, int exportby_index, bool isCusto
         (this->*kind.all)();
 }
 
+// Each export runs on the log export thread (runLogExport()); its outcome is reported here.
+
+void DataManager::runCsvExport(const std::function<LogCsvExporter::Outcome(const LogCsvExporter &)> &work, int kind)
+{
+    const RemovableStorage *storage = m_removableStorage ? m_removableStorage : UsbMountStorage::instance();
+    runLogExport([work, storage, kind](const QSqlDatabase &db) {
+        // A set that cannot be opened there has no rows.
+        const LogCsvExporter::Outcome outcome =
+            db.isOpen() ? work(LogCsvExporter(*storage, db)) : LogCsvExporter::Outcome::NoRows;
+        return [outcome, kind](DataManager &dm) { report(dm, outcome, Report(kind)); };
+    });
+}
+
 void DataManager::exportMeasureCSV()
 {
-    report(*this, exporter(m_removableStorage).exportAll(Kind::Measurement), Report::Silent);
+    runCsvExport([](const LogCsvExporter &e) { return e.exportAll(Kind::Measurement); }, int(Report::Silent));
 }
 
 void DataManager::exportCalibrationCSV()
 {
-    report(*this, exporter(m_removableStorage).exportAll(Kind::Calibration), Report::Silent);
+    runCsvExport([](const LogCsvExporter &e) { return e.exportAll(Kind::Calibration); }, int(Report::Silent));
 }
 
 void DataManager::exportMethodCSV()
 {
-    report(*this, exporter(m_removableStorage).exportAll(Kind::Method), Report::Silent);
+    runCsvExport([](const LogCsvExporter &e) { return e.exportAll(Kind::Method); }, int(Report::Silent));
 }
 
 void DataManager::exportMeasureinRange(QString first, QString last)
 {
-    report(*this, exporter(m_removableStorage).exportRange(Kind::Measurement, first, last), Report::FoundOnly);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportRange(Kind::Measurement, first, last); },
+                 int(Report::FoundOnly));
 }
 
 void DataManager::exportCalibrationinRange(QString first, QString last)
 {
-    report(*this, exporter(m_removableStorage).exportRange(Kind::Calibration, first, last), Report::FoundOrNone);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportRange(Kind::Calibration, first, last); },
+                 int(Report::FoundOrNone));
 }
 
 void DataManager::exportMethodinRange(QString first, QString last)
 {
-    report(*this, exporter(m_removableStorage).exportRange(Kind::Method, first, last), Report::FoundOrNone);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportRange(Kind::Method, first, last); },
+                 int(Report::FoundOrNone));
 }
 
 void DataManager::exportMeasureinDateRange(QString from, QString to)
 {
-    report(*this, exporter(m_removableStorage).exportDateRange(Kind::Measurement, from, to), Report::FoundOrNone);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportDateRange(Kind::Measurement, from, to); },
+                 int(Report::FoundOrNone));
 }
 
 void DataManager::exportCalibrationinDateRange(QString from, QString to)
 {
-    report(*this, exporter(m_removableStorage).exportDateRange(Kind::Calibration, from, to), Report::FoundOrNone);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportDateRange(Kind::Calibration, from, to); },
+                 int(Report::FoundOrNone));
 }
 
 void DataManager::exportMethodinDateRange(QString from, QString to)
 {
-    report(*this, exporter(m_removableStorage).exportDateRange(Kind::Method, from, to), Report::FoundOrNone);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportDateRange(Kind::Method, from, to); },
+                 int(Report::FoundOrNone));
 }
 
 // The last-days exports take the number of days from `from`; `to` is not used.
 void DataManager::exportMeasureinDays(QString from, QString)
 {
-    report(*this, exporter(m_removableStorage).exportLastDays(Kind::Measurement, from), Report::Silent);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportLastDays(Kind::Measurement, from); },
+                 int(Report::Silent));
 }
 
 void DataManager::exportCalibrationinDays(QString from, QString)
 {
-    report(*this, exporter(m_removableStorage).exportLastDays(Kind::Calibration, from), Report::Silent);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportLastDays(Kind::Calibration, from); },
+                 int(Report::Silent));
 }
 
 void DataManager::exportMethodinDays(QString from, QString)
 {
-    report(*this, exporter(m_removableStorage).exportLastDays(Kind::Method, from), Report::Silent);
+    runCsvExport([=](const LogCsvExporter &e) { return e.exportLastDays(Kind::Method, from); }, int(Report::Silent));
+}
+
+// ---- The log export thread ------------------------------------------------------------------
+
+void DataManager::runLogExport(const std::function<std::function<void(DataManager &)>(const QSqlDatabase &)> &work)
+{
+    const QString path = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    const QString name = logExportConnection();
+    m_logExports.start([this, work, path, name] {
+        std::function<void(DataManager &)> outcome;
+        {
+            const QSqlDatabase db = SetReader::open(name, path);
+            outcome = work(db);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcome] {
+                outcome(*this);
+                emit logExportEnded();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString DataManager::logExportConnection() const
+{
+    return QStringLiteral("logExport-%1").arg(quintptr(this), 0, 16);
+}
+
+void DataManager::endLogExports()
+{
+    // The thread's connection is removed on that thread, after what it still holds.
+    const QString name = logExportConnection();
+    m_logExports.start([name] {
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+    });
+    m_logExports.waitForDone();
 }
 
 // ---- Titration and standardisation report selection ----------------------------------------
@@ -220,63 +283,96 @@ void DataManager::exportMethodinDays(QString from, QString)
 // The selections hand their rows to the two consumers, which walk them and produce nothing;
 // what shows outside is the found-or-none report of the range and date selections. Only the
 // rows' ids are selected, so that no value of a row is read or sorted for nothing, and the
-// conditions and orders read long values bounded (selection()).
+// conditions and orders read long values bounded (selection()). They run on the log export
+// thread, like the CSV exports.
 
 namespace {
 
-// "SELECT id FROM <table> <clause>", the clause's conditions and order reading long values by
-// their first characters (BoundedColumns), so that no statement of a selection loads one whole.
-QString selection(const char *table, const char *clause)
+// "SELECT id FROM <table> <clause>" on `db`, the clause's conditions and order reading long
+// values by their first characters (BoundedColumns), so that no statement of a selection loads
+// one whole.
+QString selection(const QSqlDatabase &db, const char *table, const char *clause)
 {
     const QString name = QLatin1String(table);
     return QStringLiteral("SELECT %1 FROM %2 AS t %3")
-        .arg(BoundedColumns::term(name, QStringLiteral("t"), QStringLiteral("id")), name,
-             BoundedColumns::boundedExpression(name, QLatin1String(clause), QStringLiteral("t")));
+        .arg(BoundedColumns::term(db, name, QStringLiteral("t"), QStringLiteral("id")), name,
+             BoundedColumns::boundedExpression(db, name, QLatin1String(clause), QStringLiteral("t")));
 }
 
-void runRange(QSqlQuery &query, const QString &statement, const QString &first, const QString &last)
+// How a selection runs: its statement's clause and how its parameters are bound; false where
+// it runs no statement.
+using Binding = std::function<bool(QSqlQuery &query)>;
+
+Binding rangeBinding(const QString &first, const QString &last)
 {
-    const int firstRow = ExportSelection::rowNumber(first);
-    const int lastRow = ExportSelection::rowNumber(last);
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":first"), firstRow - 1);
-    query.bindValue(QStringLiteral(":limit"), lastRow - firstRow + 1);
-    query.exec();
+    return [first, last](QSqlQuery &query) {
+        const int firstRow = ExportSelection::rowNumber(first);
+        const int lastRow = ExportSelection::rowNumber(last);
+        query.bindValue(QStringLiteral(":first"), firstRow - 1);
+        query.bindValue(QStringLiteral(":limit"), lastRow - firstRow + 1);
+        return true;
+    };
 }
 
-void runDates(QSqlQuery &query, const QString &statement, const QString &from, const QString &to)
+Binding datesBinding(const QString &from, const QString &to)
 {
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":from"), from);
-    query.bindValue(QStringLiteral(":to"), to);
-    query.exec();
+    return [from, to](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":from"), from);
+        query.bindValue(QStringLiteral(":to"), to);
+        return true;
+    };
 }
 
-// Only 10, 30 or 60 days select anything; any other number leaves the query unrun, without rows.
-void runDays(QSqlQuery &query, const QString &statement, const QString &days)
+// Only 10, 30 or 60 days select anything; any other number runs no statement, without rows.
+Binding daysBinding(const QString &days)
 {
-    const int count = ExportSelection::lastDays(days);
-    if (count == 0)
-        return;
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":span"), ExportSelection::daysBack(count));
-    query.exec();
+    return [days](QSqlQuery &query) {
+        const int count = ExportSelection::lastDays(days);
+        if (count == 0)
+            return false;
+        query.bindValue(QStringLiteral(":span"), ExportSelection::daysBack(count));
+        return true;
+    };
 }
 
-// The range and date selections report whether they found a row; the consumer then reads
-// on from the row after the first.
-void handOverChecked(DataManager &dm, QSqlQuery &query, void (DataManager::*consumer)(QSqlQuery *))
+Binding noBinding()
 {
-    if (!query.next()) {
-        dm.settimerValue(false);
-        emit dm.errorPopup();
-        return;
-    }
-    (dm.*consumer)(&query);
-    dm.settimerValue(true);
+    return [](QSqlQuery &) { return true; };
 }
 
 } // namespace
+
+void DataManager::runSelection(const char *table, const char *clause, const std::function<bool(QSqlQuery &)> &bind,
+                               bool checked, bool standardisation)
+{
+    runLogExport([table, clause, bind, checked, standardisation](const QSqlDatabase &db) {
+        bool found = false;
+        if (db.isOpen()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (query.prepare(selection(db, table, clause)) && bind(query) && query.exec()) {
+                found = query.next();
+                // The consumers walk the selected rows to the end.
+                while (query.next()) {}
+            }
+        }
+        return [found, checked, standardisation](DataManager &dm) {
+            // The range and date selections report whether they found a row.
+            if (checked && !found) {
+                dm.settimerValue(false);
+                emit dm.errorPopup();
+                return;
+            }
+            QSqlQuery none;
+            if (standardisation)
+                dm.startStandardizationReportPrinting(&none);
+            else
+                dm.startTitrationReportsPrinting(&none);
+            if (checked)
+                dm.settimerValue(true);
+        };
+    });
+}
 
 void DataManager::startTitrationReportsPrinting(QSqlQuery *query)
 {
@@ -293,69 +389,49 @@ void DataManager::startStandardizationReportPrinting(QSqlQuery *query)
 
 void DataManager::exportTitrationCSV()
 {
-    QSqlQuery query;
-    query.exec(selection("titrationlogtable", "order by datetime(logCreatedAt) DESC"));
-    startTitrationReportsPrinting(&query);
+    runSelection("titrationlogtable", "order by datetime(logCreatedAt) DESC", noBinding(), false, false);
 }
 
 void DataManager::exportStandardCSV()
 {
-    QSqlQuery query;
-    query.exec(selection("standardisationLogTable", "order by datetime(logCreatedAt) DESC"));
-    startStandardizationReportPrinting(&query);
+    runSelection("standardisationLogTable", "order by datetime(logCreatedAt) DESC", noBinding(), false, true);
 }
 
 void DataManager::exportTitrationinRange(QString first, QString last)
 {
-    QSqlQuery query;
-    runRange(query,
-             selection("titrationlogtable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first"),
-             first, last);
-    handOverChecked(*this, query, &DataManager::startTitrationReportsPrinting);
+    runSelection("titrationlogtable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first",
+                 rangeBinding(first, last), true, false);
 }
 
 void DataManager::exportStandardinRange(QString first, QString last)
 {
-    QSqlQuery query;
-    runRange(query,
-             selection("standardisationLogTable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first"),
-             first, last);
-    handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
+    runSelection("standardisationLogTable", "order by datetime(logCreatedAt) DESC LIMIT :limit OFFSET :first",
+                 rangeBinding(first, last), true, true);
 }
 
 void DataManager::exportTitrationinDateRange(QString from, QString to)
 {
-    QSqlQuery query;
-    runDates(query,
-             selection("titrationlogtable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
-             from, to);
-    handOverChecked(*this, query, &DataManager::startTitrationReportsPrinting);
+    runSelection("titrationlogtable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to",
+                 datesBinding(from, to), true, false);
 }
 
 void DataManager::exportStandardinDateRange(QString from, QString to)
 {
-    QSqlQuery query;
-    runDates(query,
-             selection("standardisationLogTable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to"),
-             from, to);
-    handOverChecked(*this, query, &DataManager::startStandardizationReportPrinting);
+    runSelection("standardisationLogTable", "WHERE strftime('%Y-%m-%d',logCreatedAt) BETWEEN :from AND :to",
+                 datesBinding(from, to), true, true);
 }
 
 // The last-days selections take the number of days from `from`; `to` is not used.
 void DataManager::exportTitrationinDays(QString from, QString)
 {
-    QSqlQuery query;
-    runDays(query,
-            selection("titrationlogtable", "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
-            from);
-    startTitrationReportsPrinting(&query);
+    runSelection("titrationlogtable",
+                 "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')", daysBinding(from),
+                 false, false);
 }
 
 void DataManager::exportStandardinDays(QString from, QString)
 {
-    QSqlQuery query;
-    runDays(query,
-            selection("standardisationLogTable", "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')"),
-            from);
-    startStandardizationReportPrinting(&query);
+    runSelection("standardisationLogTable",
+                 "WHERE logCreatedAt BETWEEN datetime('now', :span) AND datetime('now', '+1 days')", daysBinding(from),
+                 false, true);
 }

@@ -75,21 +75,22 @@ bool isSecret(const QString &column)
 // The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
 // order reading long values by their first characters (BoundedColumns): a value is exported as
 // a loaded record keeps it, and no statement of an export loads a long value whole.
-QString bounded(const char *statement)
+QString bounded(const QSqlDatabase &db, const char *statement)
 {
     static const QLatin1String head("SELECT * FROM ");
     const QString sql = QLatin1String(statement);
     const int tableEnd = sql.indexOf(QLatin1Char(' '), head.size());
     const QString table = sql.mid(head.size(), tableEnd - head.size());
     return QStringLiteral("SELECT %1 FROM %2 AS t %3")
-        .arg(BoundedColumns::namedSelectList(table, QStringLiteral("t")), table,
-             BoundedColumns::boundedExpression(table, sql.mid(tableEnd + 1), QStringLiteral("t")));
+        .arg(BoundedColumns::namedSelectList(db, table, QStringLiteral("t")), table,
+             BoundedColumns::boundedExpression(db, table, sql.mid(tableEnd + 1), QStringLiteral("t")));
 }
 
 } // namespace
 
-LogCsvExporter::LogCsvExporter(const RemovableStorage &storage)
+LogCsvExporter::LogCsvExporter(const RemovableStorage &storage, QSqlDatabase db)
     : m_storage(storage)
+    , m_db(std::move(db))
 {
 }
 
@@ -101,8 +102,8 @@ QString LogCsvExporter::folderOf(Kind kind)
 LogCsvExporter::Outcome LogCsvExporter::exportAll(Kind kind) const
 {
     const KindText &text = textOf(kind);
-    QSqlQuery query;
-    query.prepare(bounded(text.allSql));
+    QSqlQuery query(m_db);
+    query.prepare(bounded(m_db, text.allSql));
     query.exec();
     return write(query, kind, QLatin1String(text.allName));
 }
@@ -112,8 +113,8 @@ LogCsvExporter::Outcome LogCsvExporter::exportRange(Kind kind, const QString &fi
     const KindText &text = textOf(kind);
     const int firstRow = ExportSelection::rowNumber(first);
     const int lastRow = ExportSelection::rowNumber(last);
-    QSqlQuery query;
-    query.prepare(bounded(text.rangeSql));
+    QSqlQuery query(m_db);
+    query.prepare(bounded(m_db, text.rangeSql));
     // Rows are counted from 1, so the first-th row follows first - 1 skipped ones.
     query.bindValue(QStringLiteral(":first"), qMax(0, firstRow - 1));
     query.bindValue(QStringLiteral(":limit"), lastRow - firstRow + 1);
@@ -133,8 +134,8 @@ LogCsvExporter::Outcome LogCsvExporter::exportDateRange(Kind kind, const QString
     const KindText &text = textOf(kind);
     const QString fromText = fromDay.toString(QStringLiteral("yyyy-MM-dd"));
     const QString toText = toDay.toString(QStringLiteral("yyyy-MM-dd"));
-    QSqlQuery query;
-    query.prepare(bounded(text.dateSql));
+    QSqlQuery query(m_db);
+    query.prepare(bounded(m_db, text.dateSql));
     query.bindValue(QStringLiteral(":from"), fromText);
     query.bindValue(QStringLiteral(":to"), toText);
     query.exec();
@@ -148,8 +149,8 @@ LogCsvExporter::Outcome LogCsvExporter::exportLastDays(Kind kind, const QString 
         return Outcome::NoRows;
 
     const KindText &text = textOf(kind);
-    QSqlQuery query;
-    query.prepare(bounded(text.daysSql));
+    QSqlQuery query(m_db);
+    query.prepare(bounded(m_db, text.daysSql));
     query.bindValue(QStringLiteral(":span"), ExportSelection::daysBack(count));
     query.exec();
     return write(query, kind, QLatin1String(text.daysPrefix) + QString::number(count) + QStringLiteral("days.csv"));

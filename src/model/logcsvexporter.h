@@ -2,6 +2,7 @@
 // into "LanThor_Export/ExportedCSV/<kind>" below the removable volume's root.
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 
@@ -17,7 +18,10 @@ public:
         Failed,  // no volume, or a folder or the file could not be made or written
     };
 
-    explicit LogCsvExporter(const RemovableStorage &storage);
+    // The rows are read from `db`: the open set's connection, or a connection of the calling
+    // worker thread on the set that BoundedColumns::prepareConnection() made ready.
+    explicit LogCsvExporter(const RemovableStorage &storage,
+                            QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
 
     // Every row, newest first.
     Outcome exportAll(Kind kind) const;
@@ -36,4 +40,5 @@ private:
     Outcome write(QSqlQuery &query, Kind kind, const QString &fileName) const;
 
     const RemovableStorage &m_storage;
+    QSqlDatabase m_db;
 };

@@ -7,6 +7,7 @@
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "loadfigures.h"
+#include "outcomewait.h"
 #include "localdatabase.h"
 #include "recordingprocessrunner.h"
 #include "schemafile.h"
@@ -138,16 +139,26 @@ void TestDataExports::exportReports()
     const bool before = dm.timerValue();
     SignalRecorder recorder(&dm);
 
+    // The export runs on the data service's export thread and ends with logExportEnded(),
+    // after its outcome; a kind that is no log kind runs nothing.
+    const bool runs = logIndex >= 0 && logIndex < 5;
+    QSignalSpy ended(&dm, &DataManager::logExportEnded);
     dm.exportDataLogs(logIndex, exportBy, isCustom, from, to);
+    if (runs)
+        QVERIFY(ended.wait(outcomeWaitMs) || !ended.isEmpty());
+    QStringList said = recorder.names();
+    if (runs)
+        QCOMPARE(said.takeLast(), QStringLiteral("logExportEnded"));
+    QCOMPARE(ended.count(), runs ? 1 : 0);
 
     if (reported == QLatin1String("nothing")) {
-        QCOMPARE(recorder.names(), QStringList {});
+        QCOMPARE(said, QStringList {});
         QCOMPARE(dm.timerValue(), before);
     } else if (reported == QLatin1String("found")) {
-        QCOMPARE(recorder.names(), QStringList {QStringLiteral("valueChanged")});
+        QCOMPARE(said, QStringList {QStringLiteral("valueChanged")});
         QCOMPARE(dm.timerValue(), true);
     } else {
-        QCOMPARE(recorder.names(), (QStringList {QStringLiteral("valueChanged"), QStringLiteral("errorPopup")}));
+        QCOMPARE(said, (QStringList {QStringLiteral("valueChanged"), QStringLiteral("errorPopup")}));
         QCOMPARE(dm.timerValue(), false);
     }
     QCOMPARE(filesBelow(volume.path()),
@@ -252,10 +263,12 @@ void TestDataExports::standardisationSelectionAddsSettingsTables()
     ScopedDefaultDatabase db;
     SignalRecorder recorder(&dm);
 
+    QSignalSpy ended(&dm, &DataManager::logExportEnded);
     dm.exportStandardinDays(QStringLiteral("45"), QString());
+    QVERIFY(ended.wait(outcomeWaitMs));
 
     QVERIFY(SchemaFile::tableNames(db.database()).contains(QStringLiteral("titrationSetupTable")));
-    QCOMPARE(recorder.names(), QStringList {});
+    QCOMPARE(recorder.names(), QStringList {QStringLiteral("logExportEnded")});
 }
 
 void TestDataExports::mountUsb_data()

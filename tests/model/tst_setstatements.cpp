@@ -14,6 +14,7 @@
 // version (not learned yet) and as changed after its Import (learned short); the peak memory
 // of the whole stays within 100 MB of the same set with short values.
 #include "datamanager.h"
+#include "logexportended.h"
 #include "methodreportsended.h"
 #include "exportrun.h"
 #include "fakeremovablestorage.h"
@@ -263,14 +264,17 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
             });
         }
         for (int kind = 0; kind < 5; ++kind) {
-            step(QStringLiteral("exporting kind %1 whole").arg(kind), [&] { dm.exportDataLogs(kind, 0, false, {}, {}); });
+            // Each export runs on the data service's export thread; the step ends with it.
+            const auto exporting = [&](int by, bool custom, const QString &from, const QString &to) {
+                QVERIFY(LogExportEnded::after(dm, [&] { dm.exportDataLogs(kind, by, custom, from, to); }));
+            };
+            step(QStringLiteral("exporting kind %1 whole").arg(kind), [&] { exporting(0, false, {}, {}); });
             step(QStringLiteral("exporting kind %1 by rows").arg(kind),
-                 [&] { dm.exportDataLogs(kind, 1, false, QStringLiteral("1"), QStringLiteral("5")); });
-            step(QStringLiteral("exporting kind %1 by dates").arg(kind), [&] {
-                dm.exportDataLogs(kind, 2, true, QStringLiteral("2000-01-01"), QStringLiteral("2100-01-01"));
-            });
+                 [&] { exporting(1, false, QStringLiteral("1"), QStringLiteral("5")); });
+            step(QStringLiteral("exporting kind %1 by dates").arg(kind),
+                 [&] { exporting(2, true, QStringLiteral("2000-01-01"), QStringLiteral("2100-01-01")); });
             step(QStringLiteral("exporting kind %1 by days").arg(kind),
-                 [&] { dm.exportDataLogs(kind, 2, false, QStringLiteral("60"), QString()); });
+                 [&] { exporting(2, false, QStringLiteral("60"), QString()); });
         }
         step(QStringLiteral("the settings snapshot"), [&] { dm.getSetupModelFilled(); });
         // The stored reports, read on the export's own thread.

@@ -12,6 +12,7 @@
 #include "reportstring.h"
 #include "reportwriter.h"
 #include "setcheck.h"
+#include "setreader.h"
 #include "storedreportreader.h"
 #include "systemclock.h"
 
@@ -70,35 +71,6 @@ QString ReportController::readerName(const ReportController *controller)
     return QStringLiteral("reportExport-%1").arg(quintptr(controller), 0, 16);
 }
 
-// The export's own connection on the history file at `path`, made read-only on the worker
-// thread that uses it and set like every connection on a history file; an invalid one when
-// the file is not there or cannot be opened so.
-QSqlDatabase ReportController::readerConnection(const QString &name, const QString &path)
-{
-    if (QSqlDatabase::contains(name)) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen() && db.databaseName() == path)
-            return db;
-        db.close();
-    } else {
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    }
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    // Opening a file that is not there would make an empty one; a log beside it would be read
-    // as its pages.
-    if (path.isEmpty() || !QFileInfo(path).isFile()
-        || !HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Reading))
-        return QSqlDatabase();
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        return QSqlDatabase();
-    if (!HistoryFileCheck::guard(db) || !StoredReportReader::prepareConnection(db)) {
-        db.close();
-        return QSqlDatabase();
-    }
-    return db;
-}
 
 ReportController::ReportController(QObject *parent)
     : QObject(parent)
@@ -446,7 +418,7 @@ void ReportController::beginBlock()
             return;
         Selection selection;
         {
-            const QSqlDatabase db = readerConnection(name, path);
+            const QSqlDatabase db = SetReader::open(name, path);
             selection = selectRecords(db, query, *cancelled);
         }
         // A file damaged since its import lost records that no selection finds.
@@ -626,7 +598,7 @@ void ReportController::exportStep()
             bool found = false;
             StoredRecord record;
             {
-                const QSqlDatabase reader = readerConnection(name, path);
+                const QSqlDatabase reader = SetReader::open(name, path);
                 record = readRecord(reader, rowId, kind, withGraph, &found);
             }
             if (found)

@@ -234,12 +234,9 @@ private:
     // empty.
     QString writeMethodReport(const QString &report, const QString &serial, const QDateTime &mUpdatedAt,
                               const QString &methodName, int id);
-    // The export's own connection on the history file, which lives on the worker thread: its
-    // name, and the connection on the file at `path`, made read-only on the worker thread that
-    // uses it and set like every connection on a history file (an invalid one when the file is
-    // not there or cannot be opened so).
+    // The name of the export's own connection on the history file (SetReader), which lives on
+    // the worker thread.
     static QString readerName(const ReportController *controller);
-    static QSqlDatabase readerConnection(const QString &name, const QString &path);
 
     QList<TitrationCycleModel *> m_titrationcycles;
     QString m_fileType = QStringLiteral("All");

@@ -13,6 +13,7 @@
 #include "reportformat.h"
 #include "reportgenerator.h"
 #include "setcheck.h"
+#include "setreader.h"
 #include "usbmountstorage.h"
 
 #include <QDir>
@@ -159,7 +160,7 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     m_fileWriting.start([this, inputs, objects, csv, first, damaged, progress, maxProgress, name, setPath] {
         MethodReportInputs &report = *inputs;
         {
-            const QSqlDatabase db = readerConnection(name, setPath);
+            const QSqlDatabase db = SetReader::open(name, setPath);
             if (db.isOpen())
                 MethodReportLookups::readHistory(report.context, report.id, db);
             else

@@ -25,7 +25,6 @@
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
 #include "datamanager.h"
-#include "methodreportsended.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "methodmodel.h"
@@ -34,6 +33,8 @@
 #include "historyfilemodel.h"
 #include "listitems.h"
 #include "loadfigures.h"
+#include "logexportended.h"
+#include "methodreportsended.h"
 #include "localdatabase.h"
 #include "temporaryhome.h"
 #include "points.h"
@@ -192,14 +193,16 @@ Opening open(DataManager &dm, const QString &path)
     // The reports are made on the controller's own thread; the next steps start after them.
     MethodReportsEnded::wait(*dm.reportController());
     for (int kind = 0; kind < 5; ++kind) {
-        step(QStringLiteral("export %1 whole").arg(kind), [&] { dm.exportDataLogs(kind, 0, false, {}, {}); });
-        step(QStringLiteral("export %1 by rows").arg(kind),
-             [&] { dm.exportDataLogs(kind, 1, false, QStringLiteral("1"), QStringLiteral("5")); });
-        step(QStringLiteral("export %1 by dates").arg(kind), [&] {
-            dm.exportDataLogs(kind, 2, true, QStringLiteral("2000-01-01"), QStringLiteral("2100-01-01"));
-        });
-        step(QStringLiteral("export %1 by days").arg(kind),
-             [&] { dm.exportDataLogs(kind, 2, false, QStringLiteral("60"), QString()); });
+        // Each export is handed to the data service's export thread; what the window's thread
+        // spends on it is the step, and the next step starts after the export has ended.
+        const auto exporting = [&](const QString &name, int by, bool custom, const QString &from, const QString &to) {
+            LogExportEnded::after(dm, [&] { step(name, [&] { dm.exportDataLogs(kind, by, custom, from, to); }); });
+        };
+        exporting(QStringLiteral("export %1 whole").arg(kind), 0, false, {}, {});
+        exporting(QStringLiteral("export %1 by rows").arg(kind), 1, false, QStringLiteral("1"), QStringLiteral("5"));
+        exporting(QStringLiteral("export %1 by dates").arg(kind), 2, true, QStringLiteral("2000-01-01"),
+                  QStringLiteral("2100-01-01"));
+        exporting(QStringLiteral("export %1 by days").arg(kind), 2, false, QStringLiteral("60"), QString());
     }
     step(QStringLiteral("settings snapshot"), [&] { dm.getSetupModelFilled(); });
     dm.setRemovableStorage(nullptr);
