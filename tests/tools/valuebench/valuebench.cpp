@@ -18,7 +18,7 @@
 // column but the keys, curves and images of one row of every table (50 MB in each of them would
 // make a file of 33 GB).
 //
-//   valuebench
+//   valuebench                 (ZZ_BENCH_SHAPE=<text>: only the shapes whose name holds it)
 //
 // Writes about 4 GB of files in a temporary home folder; a file is not removed while the set
 // may still be open (closing a removed large file frees its blocks and takes its own time). Runs on the
@@ -287,7 +287,11 @@ int main(int argc, char *argv[])
     qint64 seconds = 1700000000;
     std::printf("%-36s %9s %9s %9s | %9s %9s %9s | %7s %7s\n", "shape", "held ms", "mem MB", "loaded ms", "floor",
                 "floor MB", "floor ms", "held x", "mem +MB");
+    // ZZ_BENCH_SHAPE: only the shapes whose name holds that text.
+    const QString only = qEnvironmentVariable("ZZ_BENCH_SHAPE");
     for (const Shape &shape : shapes) {
+        if (!QString::fromUtf8(shape.name).contains(only))
+            continue;
         Opening figures[2];
         for (const bool longValues : {false, true}) {
             const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
