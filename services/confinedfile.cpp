@@ -1,6 +1,8 @@
 // Files below a folder, reached without following any link below it.
 #include "confinedfile.h"
 
+#include "foldersync.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -27,7 +29,7 @@ const int temporaryTail = 6;
 // The most a byte array holds (its header and terminating zero share the int-sized allocation).
 const qint64 holdableBytes = std::numeric_limits<int>::max() - 64;
 
-ConfinedFile::FolderSync folderSync = &::fsync;
+ConfinedFile::FolderSync folderSync = &syncOpenFolder;
 
 // A descriptor that is closed when it goes.
 class Descriptor
@@ -492,7 +494,7 @@ void WholeFile::discard()
 FolderSync setFolderSync(FolderSync sync)
 {
     const FolderSync previous = folderSync;
-    folderSync = sync ? sync : &::fsync;
+    folderSync = sync ? sync : &syncOpenFolder;
     return previous;
 }
 

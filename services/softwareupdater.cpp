@@ -2,6 +2,7 @@
 #include "softwareupdater.h"
 
 #include "confinedfile.h"
+#include "foldersync.h"
 #include "resourcemanager.h"
 #include "runningprocess.h"
 #include "volumeprobe.h"
@@ -123,16 +124,6 @@ bool settleCopy(const QString &copy, mode_t mode)
     bool settled = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     settled = ::close(fd) == 0 && settled;
     return settled;
-}
-
-// The rename itself reaches the disk.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool hasEntries(const QList<QByteArray> &entries)
@@ -885,7 +876,8 @@ void SoftwareUpdater::updateApplication()
         failed();
         return;
     }
-    syncFolder(QFileInfo(program).path());
+    // The rename itself reaches the disk.
+    syncFolder(QFile::encodeName(QFileInfo(program).path()));
     facade()->setVersionStatusQml(QStringLiteral("Updating Application: Restarting..."));
     if (!facade()->restartApp()) {
         failed();

@@ -1,5 +1,7 @@
 #include "downloadstorage.h"
 
+#include "foldersync.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -30,14 +32,7 @@ int DownloadStorage::renameWithoutReplacing(const QByteArray &from, const QByteA
 
 int DownloadStorage::syncFolder(const QByteArray &path) const
 {
-    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return -1;
-    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
-    const int error = errno;
-    ::close(folder);
-    errno = error;
-    return synced ? 0 : -1;
+    return ::syncFolder(path);
 }
 
 const DownloadStorage *DownloadStorage::system()

@@ -1,6 +1,7 @@
 // The bounded select lists of the loaders' statements.
 #include "boundedcolumns.h"
 
+#include "cellread.h"
 #include "historyfilecheck.h"
 #include "longcolumns.h"
 #include "textcharacters.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace BoundedColumns {
 
@@ -59,21 +61,13 @@ OpenSet &openSet()
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
 
-// An open incremental read of one column, kept with the statement that calls the function for
-// that column (SQLite's auxiliary data of the constant column-name argument): each further row
-// only moves it, and SQLite closes it when the statement is reset or finalized, so no handle
-// outlives its statement or keeps the connection from closing.
-struct ColumnRead
+// An open incremental read of one column (CellRead) is kept with the statement that calls the
+// function for that column (SQLite's auxiliary data of the constant column-name argument): each
+// further row only moves it, and SQLite deletes it when the statement is reset or finalized, so
+// no handle outlives its statement or keeps the connection from closing.
+void deleteCellRead(void *data)
 {
-    sqlite3_blob *blob = nullptr;
-};
-
-void closeColumnRead(void *data)
-{
-    auto *read = static_cast<ColumnRead *>(data);
-    if (read->blob)
-        sqlite3_blob_close(read->blob);
-    delete read;
+    delete static_cast<CellRead *>(data);
 }
 
 // The bytes of the first `characters` characters of `bytes` in the file's text encoding
@@ -102,79 +96,52 @@ int charactersEnd(const unsigned char *bytes, int size, int encoding, int charac
 // Sets the function's result for a cell that could not be opened: NULL for a cell that holds
 // no text or blob (a number or NULL, which SQLite's incremental read refuses), the error for
 // any other failure (a damaged page, a missing row).
-void cellNotOpened(sqlite3_context *context, sqlite3 *db)
+void cellNotOpened(sqlite3_context *context, const CellRead &cell)
 {
-    static const char notText[] = "cannot open value of type";
-    const char *message = sqlite3_errmsg(db);
-    if (message && std::strncmp(message, notText, sizeof notText - 1) == 0)
+    if (cell.holdsNoTextOrBlob())
         sqlite3_result_null(context);
     else
-        sqlite3_result_error(context, message, -1);
+        sqlite3_result_error(context, cell.error(), -1);
 }
 
 // The incremental read of cell (table, column, rowid) for a call of a function whose first
-// three arguments name it, kept with the statement (ColumnRead) and moved from row to row; the
-// caller closes a handle it does not keep (`kept` false). Null, with the result set
-// (cellNotOpened()), where the cell cannot be opened.
-sqlite3_blob *cellRead(sqlite3_context *context, sqlite3_value **arguments, bool *kept)
+// three arguments name it: the one kept with the statement, moved to this row, or else `own`,
+// which the caller holds for this call alone. Null, with the result set (cellNotOpened()),
+// where the cell cannot be opened.
+const CellRead *cellRead(sqlite3_context *context, sqlite3_value **arguments, CellRead &own)
 {
-    sqlite3 *db = sqlite3_context_db_handle(context);
     const auto *table = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
     const auto *column = reinterpret_cast<const char *>(sqlite3_value_text(arguments[1]));
     const sqlite3_int64 rowid = sqlite3_value_int64(arguments[2]);
-    *kept = false;
     if (!table || !column) {
         sqlite3_result_error(context, "no cell named", -1);
         return nullptr;
     }
-    auto *read = static_cast<ColumnRead *>(sqlite3_get_auxdata(context, 1));
-    if (read && read->blob && sqlite3_blob_reopen(read->blob, rowid) != SQLITE_OK) {
-        // A handle that failed to move cannot be used again.
-        sqlite3_blob_close(read->blob);
-        read->blob = nullptr;
-    }
-    sqlite3_blob *blob = read ? read->blob : nullptr;
-    if (blob) {
-        *kept = true;
-        return blob;
-    }
-    if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
-        cellNotOpened(context, db);
-        sqlite3_blob_close(blob);
+    auto *kept = static_cast<CellRead *>(sqlite3_get_auxdata(context, 1));
+    if (kept && kept->isOpen() && kept->moveTo(rowid))
+        return kept;
+    CellRead cell(sqlite3_context_db_handle(context), table, column, rowid);
+    if (!cell.isOpen()) {
+        cellNotOpened(context, cell);
         return nullptr;
     }
-    if (read) {
-        read->blob = blob;
-        *kept = true;
-        return blob;
+    if (!kept) {
+        // SQLite may refuse to keep it, and then has already deleted it.
+        sqlite3_set_auxdata(context, 1, new CellRead, deleteCellRead);
+        kept = static_cast<CellRead *>(sqlite3_get_auxdata(context, 1));
     }
-    read = new ColumnRead {blob};
-    // SQLite may refuse to keep it, and then has already closed it.
-    sqlite3_set_auxdata(context, 1, read, closeColumnRead);
-    if (sqlite3_get_auxdata(context, 1)) {
-        *kept = true;
-        return blob;
-    }
-    blob = nullptr;
-    if (sqlite3_blob_open(db, "main", table, column, rowid, 0, &blob) != SQLITE_OK) {
-        cellNotOpened(context, db);
-        sqlite3_blob_close(blob);
-        return nullptr;
-    }
-    return blob;
+    CellRead &read = kept ? *kept : own;
+    read = std::move(cell);
+    return &read;
 }
 
 // zz_bytes(table, column, rowid): the stored size in bytes of a text or blob cell, read from the
 // row's header without its value; NULL for a number or NULL.
 void sizeOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    bool kept = false;
-    sqlite3_blob *blob = cellRead(context, arguments, &kept);
-    if (!blob)
-        return;
-    sqlite3_result_int(context, sqlite3_blob_bytes(blob));
-    if (!kept)
-        sqlite3_blob_close(blob);
+    CellRead own;
+    if (const CellRead *cell = cellRead(context, arguments, own))
+        sqlite3_result_int(context, cell->size());
 }
 
 // zz_leading(table, column, rowid, typeof(column)): for a text or blob cell longer than
@@ -185,34 +152,27 @@ void sizeOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 // column of REAL affinity, whose typeof() loads the value): a long one is read as a blob.
 void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    sqlite3 *db = sqlite3_context_db_handle(context);
     const int encoding = int(reinterpret_cast<std::intptr_t>(sqlite3_user_data(context)));
     const auto *type = reinterpret_cast<const char *>(sqlite3_value_text(arguments[3]));
     const bool text = type && std::strcmp(type, "text") == 0;
-    bool kept = false;
-    sqlite3_blob *blob = cellRead(context, arguments, &kept);
-    if (!blob)
+    CellRead own;
+    const CellRead *cell = cellRead(context, arguments, own);
+    if (!cell)
         return;
-    const bool read = kept;
 
     // At most four bytes a character in UTF-8 and in UTF-16; a blob's bytes are its characters.
     // A value no longer than that is read as any other, by the statement itself: its cursor
     // keeps the row's overflow pages, where each column's own read would walk them again.
     // A cell of unknown type is read as it is up to the bytes a short text can take.
-    const int size = sqlite3_blob_bytes(blob);
+    const int size = cell->size();
     const int wanted = text ? plainBytes : readCharacters;
     if (size <= (type ? wanted : plainBytes)) {
-        if (!read)
-            sqlite3_blob_close(blob);
         sqlite3_result_null(context);
         return;
     }
     QByteArray bytes(wanted, Qt::Uninitialized);
-    const int status = sqlite3_blob_read(blob, bytes.data(), wanted, 0);
-    if (!read)
-        sqlite3_blob_close(blob);
-    if (status != SQLITE_OK) {
-        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
+    if (!cell->read(bytes.data(), wanted, 0)) {
+        sqlite3_result_error(context, cell->error(), -1);
         return;
     }
     if (!text) {

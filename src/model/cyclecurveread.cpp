@@ -1,6 +1,8 @@
 // The curve of a stored cycle read a piece at a time.
 #include "cyclecurveread.h"
 
+#include "boundedcolumns.h"
+#include "cellread.h"
 #include "historyfilecheck.h"
 
 #include <QDebug>
@@ -32,10 +34,9 @@ CycleCurveRead::State CycleCurveRead::step()
     if (m_size < 0) {
         // Only a text of a UTF-8 file is read in pieces; any other value (none, a number, a
         // blob, a text of a UTF-16 file) is short or read whole as it is, in this one step.
+        const bool utf8 = BoundedColumns::textEncoding(db) == SQLITE_UTF8;
         QSqlQuery kind(db);
         kind.setForwardOnly(true);
-        const bool read = kind.exec(QStringLiteral("PRAGMA main.encoding")) && kind.next();
-        const bool utf8 = read && kind.value(0).toString().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
         kind.prepare(QStringLiteral("SELECT typeof(graphPoints) FROM main.titrationCycleTable WHERE %1 = :row")
                          .arg(m_rowidName));
         kind.bindValue(QStringLiteral(":row"), m_rowId);
@@ -61,26 +62,25 @@ CycleCurveRead::State CycleCurveRead::step()
             return m_state;
         }
     }
-    sqlite3_blob *blob = nullptr;
-    if (sqlite3_blob_open(handle, "main", "titrationCycleTable", "graphPoints", m_rowId, 0, &blob) != SQLITE_OK) {
-        qDebug() << "Cannot read the curve of cycle row" << m_rowId << sqlite3_errmsg(handle);
-        sqlite3_blob_close(blob);
+    CellRead cell(handle, "titrationCycleTable", "graphPoints", m_rowId);
+    if (!cell.isOpen()) {
+        qDebug() << "Cannot read the curve of cycle row" << m_rowId << cell.error();
         m_state = State::Failed;
         return m_state;
     }
-    const qint64 size = sqlite3_blob_bytes(blob);
+    const qint64 size = cell.size();
     // The curve changed under the read, or is longer than any value of a history file.
     if ((m_size >= 0 && size != m_size) || size > HistoryFileCheck::valueLimit) {
-        sqlite3_blob_close(blob);
         m_state = State::Failed;
         return m_state;
     }
     m_size = size;
     const int length = int(std::min<qint64>(m_pieceBytes, m_size - m_read));
     QByteArray piece(length, Qt::Uninitialized);
-    const int status = length > 0 ? sqlite3_blob_read(blob, piece.data(), length, int(m_read)) : SQLITE_OK;
-    sqlite3_blob_close(blob);
-    if (status != SQLITE_OK) {
+    const bool read = length == 0 || cell.read(piece.data(), length, int(m_read));
+    // Not held while the piece's points are read.
+    cell.close();
+    if (!read) {
         m_state = State::Failed;
         return m_state;
     }

@@ -1,6 +1,7 @@
 // Bounded reading of the long values of stored report records.
 #include "storedreportreader.h"
 
+#include "cellread.h"
 #include "historyfilecheck.h"
 #include "textcharacters.h"
 
@@ -87,22 +88,6 @@ QTextCodec *textCodec(const QSqlDatabase &db)
     }
 }
 
-struct BlobCloser
-{
-    void operator()(sqlite3_blob *blob) const { sqlite3_blob_close(blob); }
-};
-using Blob = std::unique_ptr<sqlite3_blob, BlobCloser>;
-
-Blob openBlob(sqlite3 *handle, const char *column, qint64 rowId)
-{
-    sqlite3_blob *blob = nullptr;
-    if (sqlite3_blob_open(handle, "main", table, column, rowId, 0, &blob) != SQLITE_OK) {
-        sqlite3_blob_close(blob);
-        return Blob();
-    }
-    return Blob(blob);
-}
-
 } // namespace
 
 TextBound::TextBound(int maxLength)
@@ -182,15 +167,15 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
         bound.add(number.constData(), number.size());
     } else {
         sqlite3 *handle = HistoryFileCheck::handleOf(db);
-        const Blob blob = handle ? openBlob(handle, column, rowId) : Blob();
-        if (!blob) {
+        const CellRead cell = handle ? CellRead(handle, table, column, rowId) : CellRead();
+        if (!cell.isOpen()) {
             result.failed = true;
             return result;
         }
         // A BLOB's bytes are read as UTF-8, a text in the file's encoding.
         QTextCodec *codec = type == QLatin1String("blob") ? QTextCodec::codecForName("UTF-8") : textCodec(db);
         const std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder(QTextCodec::IgnoreHeader));
-        const int size = sqlite3_blob_bytes(blob.get());
+        const int size = cell.size();
         // A value past the bound of every connection on a history file is read by none.
         if (size > HistoryFileCheck::valueLimit) {
             result.failed = true;
@@ -199,7 +184,7 @@ Text readText(const QSqlDatabase &db, const char *column, qint64 rowId, int maxL
         QByteArray piece(pieceBytes, Qt::Uninitialized);
         for (int offset = 0; offset < size; offset += pieceBytes) {
             const int bytes = qMin(pieceBytes, size - offset);
-            if (sqlite3_blob_read(blob.get(), piece.data(), bytes, offset) != SQLITE_OK) {
+            if (!cell.read(piece.data(), bytes, offset)) {
                 result.failed = true;
                 return result;
             }
