@@ -4,6 +4,7 @@
 #include "cellread.h"
 #include "historyfilecheck.h"
 #include "longcolumns.h"
+#include "rowpayload.h"
 #include "textcharacters.h"
 
 #include <QRegularExpression>
@@ -60,6 +61,24 @@ OpenSet &openSet()
 
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
+
+// What the leading-characters read keeps for its connection: the file's text encoding and the
+// reader of its rows' pages.
+struct LeadingReads
+{
+    LeadingReads(sqlite3 *handle, int encoding)
+        : encoding(encoding)
+        , rows(handle)
+    {
+    }
+    int encoding;
+    RowPayload rows;
+};
+
+void deleteLeadingReads(void *data)
+{
+    delete static_cast<LeadingReads *>(data);
+}
 
 // An open incremental read of one column (CellRead) is kept with the statement that calls the
 // function for that column (SQLite's auxiliary data of the constant column-name argument): each
@@ -148,11 +167,13 @@ void sizeOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 // readCharacters characters can be, what substr(column, 1, readCharacters) gives, read without
 // loading the rest of the value; NULL for a shorter one (read then as it is) and for a number
 // or NULL. Opening the cell reads only the row's header, never the value. The connection's
-// text encoding comes as the function's user data. A NULL type is a cell of unknown type (of a
-// column of REAL affinity, whose typeof() loads the value): a long one is read as a blob.
+// text encoding and its reader of rows' pages come as the function's user data. A NULL type is
+// a cell of unknown type (of a column of REAL affinity, whose typeof() loads the value): a long
+// one is read as a blob.
 void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 {
-    const int encoding = int(reinterpret_cast<std::intptr_t>(sqlite3_user_data(context)));
+    auto *reads = static_cast<LeadingReads *>(sqlite3_user_data(context));
+    const int encoding = reads->encoding;
     const auto *type = reinterpret_cast<const char *>(sqlite3_value_text(arguments[3]));
     const bool text = type && std::strcmp(type, "text") == 0;
     CellRead own;
@@ -171,7 +192,14 @@ void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
         return;
     }
     QByteArray bytes(wanted, Qt::Uninitialized);
-    if (!cell->read(bytes.data(), wanted, 0)) {
+    // From the row's own pages where they can be read so: SQLite's read of a cell walks the row
+    // from its start, once for every value, where the row's pages are walked once for all of
+    // them there.
+    const RowPayload::Kind kind = !type ? RowPayload::Kind::Either : text ? RowPayload::Kind::Text : RowPayload::Kind::Blob;
+    if (!reads->rows.readLeading(reinterpret_cast<const char *>(sqlite3_value_text(arguments[0])),
+                                 reinterpret_cast<const char *>(sqlite3_value_text(arguments[1])),
+                                 sqlite3_value_int64(arguments[2]), size, kind, bytes.data(), wanted)
+        && !cell->read(bytes.data(), wanted, 0)) {
         sqlite3_result_error(context, cell->error(), -1);
         return;
     }
@@ -515,9 +543,10 @@ bool prepareConnection(const QSqlDatabase &db)
     // known (useLongColumns()).
     if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         openSet() = OpenSet {handle, db.databaseName(), LongColumns::Learned()};
-    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags,
-                                      reinterpret_cast<void *>(std::intptr_t(encoding)), leadingOfCell, nullptr,
-                                      nullptr, nullptr)
+    // SQLite deletes the user data when the function is replaced or the connection closes, and
+    // also when the function cannot be made.
+    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags, new LeadingReads(handle, encoding),
+                                      leadingOfCell, nullptr, nullptr, deleteLeadingReads)
                == SQLITE_OK
            && sqlite3_create_function_v2(handle, sizeFunction, 3, flags, nullptr, sizeOfCell, nullptr, nullptr, nullptr)
                   == SQLITE_OK;
