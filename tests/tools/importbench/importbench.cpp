@@ -196,17 +196,18 @@ private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        if (qEnvironmentVariableIsSet("ZZ_BENCH_GAPS") && now - m_last > 50000000)
-            std::fprintf(stderr, "gap %.1f ms ending at %.1f ms in the %s\n", (now - m_last) / 1e6, now / 1e6,
-                         phaseNames[m_phase]);
         note(now);
         m_largest = std::max(m_largest, now - m_last);
         m_last = now;
     }
-    // The current phase's part of the gap that ends now.
+    // The current phase's part of the gap that ends now, or goes on into the next phase; a gap
+    // over 50 ms is printed with ZZ_BENCH_GAPS.
     void note(qint64 now)
     {
-        m_phaseLargest[m_phase] = std::max(m_phaseLargest[m_phase], now - std::max(m_last, m_phaseStart));
+        const qint64 part = now - std::max(m_last, m_phaseStart);
+        if (qEnvironmentVariableIsSet("ZZ_BENCH_GAPS") && part > 50000000)
+            std::fprintf(stderr, "gap of %.1f ms in the %s, up to %.1f ms\n", part / 1e6, phaseNames[m_phase], now / 1e6);
+        m_phaseLargest[m_phase] = std::max(m_phaseLargest[m_phase], part);
     }
 
     QTimer m_timer;
