@@ -196,15 +196,17 @@ FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const 
                   .toJson(QJsonDocument::Compact);
         return response;
     } else if (path == QLatin1String("/LanthorDB") && (method == "GET" || method == "HEAD")) {
-        QFile file(titrator.value(QStringLiteral("database")).toString());
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QString database = titrator.value(QStringLiteral("database")).toString();
         response.lastModified = titrator.value(QStringLiteral("lastModified")).toString();
         response.contentType = titrator.value(QStringLiteral("databaseContentType"))
                                    .toString(QStringLiteral("application/octet-stream"))
                                    .toLatin1();
+        // A file that cannot be read is served as an empty body.
+        QFile file(database);
+        const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
         if (method == "HEAD") {
             response.status = titrator.value(QStringLiteral("headStatus")).toInt(200);
-            response.contentLength = content.size();
+            response.contentLength = size;
             return response;
         }
         response.status = titrator.value(QStringLiteral("databaseStatus")).toInt(200);
@@ -214,7 +216,14 @@ FakeTitrator::Response FakeTitrator::respond(const QJsonObject &titrator, const 
         response.cutAfterBytes = titrator.value(QStringLiteral("databaseCutAfterBytes")).toInt(-1);
         response.endless = titrator.value(QStringLiteral("databaseEndless")).toBool();
         response.contentEncoding = titrator.value(QStringLiteral("databaseContentEncoding")).toString().toLatin1();
-        response.body = content;
+        if (response.chunkBytes > 0 || response.cutAfterBytes >= 0 || response.endless) {
+            response.body = size > 0 ? file.readAll() : QByteArray();
+        } else if (size > 0) {
+            // A plain body is sent from the file as the peer reads, as a titrator streams it:
+            // the first bytes leave at once, however large the file.
+            response.bodyFile = database;
+            response.contentLength = size;
+        }
         return response;
     }
     response.status = 404;
@@ -246,6 +255,15 @@ void FakeTitrator::send(QTcpSocket *socket, const QByteArray &method, const QStr
         return;
     }
 
+    if (method == "GET" && !response.bodyFile.isEmpty()) {
+        sendFile(socket, response.bodyFile, {{"event", "answered"},
+                                             {"method", QString::fromLatin1(method)},
+                                             {"path", path},
+                                             {"local", plainAddress(socket->localAddress())},
+                                             {"status", response.status},
+                                             {"bytes", double(length)}});
+        return;
+    }
     QByteArray body = method == "HEAD" ? QByteArray() : response.body;
     if (response.cutAfterBytes >= 0)
         body.truncate(response.cutAfterBytes);
@@ -279,6 +297,35 @@ void FakeTitrator::sendChunks(QTcpSocket *socket, const QByteArray &body, int of
         if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
             sendChunks(guarded, body, next, chunkBytes, intervalMs, done);
     });
+}
+
+// Keeps about a megabyte of the file queued on the socket, refilled as the peer reads, until the
+// whole file is queued; then the connection closes once it has been sent.
+void FakeTitrator::sendFile(QTcpSocket *socket, const QString &path, const QJsonObject &done)
+{
+    constexpr qint64 piece = 256 * 1024;
+    constexpr qint64 queued = 1024 * 1024;
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        socket->abort();
+        return;
+    }
+    auto ended = std::make_shared<bool>(false);
+    auto fill = [this, socket, file, ended, done] {
+        while (!*ended && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < queued) {
+            const QByteArray bytes = file->read(piece);
+            if (!bytes.isEmpty())
+                socket->write(bytes);
+            if (bytes.size() < piece) {
+                *ended = true;
+                file->close();
+                log(done);
+                socket->disconnectFromHost();
+            }
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    fill();
 }
 
 // Keeps about a megabyte queued on the socket, refilled as the peer reads, until the peer

@@ -12,7 +12,9 @@
 //     "infoStatus": 200, "infoDelayMs": 0,
 //     "headStatus": 200,
 //     "lastModified": "Sun, 07 Mar 2021 09:05:08 GMT",   omitted when empty
-//     "database": "/path/of/served/file",
+//     "database": "/path/of/served/file",   a plain GET body is read from it
+//                                        as the peer takes it (as a titrator
+//                                        streams it), the others read whole
 //     "databaseStatus": 200, "databaseDelayMs": 0,
 //     "databaseContentType": "application/octet-stream",
 //     "databaseContentEncoding": "gzip", sent as Content-Encoding of the GET
@@ -70,6 +72,7 @@ private:
         QByteArray contentType;
         QByteArray contentEncoding;
         QByteArray body;
+        QString bodyFile; // a plain GET body: sent from this file as the peer reads
         qint64 contentLength = -1; // for HEAD: the length the GET would have
         QString lastModified;
         QString location;
@@ -86,6 +89,7 @@ private:
               const Response &response);
     void sendChunks(QTcpSocket *socket, const QByteArray &body, int offset, int chunkBytes,
                     int intervalMs, const QJsonObject &done);
+    void sendFile(QTcpSocket *socket, const QString &path, const QJsonObject &done);
     void sendEndless(QTcpSocket *socket, const QString &path);
     QJsonObject titratorFor(const QHostAddress &local) const;
     QJsonObject config() const;
