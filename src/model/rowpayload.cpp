@@ -60,7 +60,8 @@ bool fieldOfType(quint64 type, qint64 *size, RowPayload::Kind *kind)
         *size = fixed[type];
         return true;
     }
-    if (type < 12)
+    // No value of SQLite's is as long as 2^31 bytes.
+    if (type < 12 || (type - 12) / 2 > 0x7fffffff)
         return false;
     *size = qint64((type - 12) / 2);
     *kind = type % 2 ? RowPayload::Kind::Text : RowPayload::Kind::Blob;
@@ -315,6 +316,8 @@ bool RowPayload::overflowPage(Row *row, int index, quint32 *page)
 
 bool RowPayload::readPayload(Row *row, qint64 offset, char *into, int bytes)
 {
+    if (offset < 0 || bytes < 0 || offset + bytes > row->payload)
+        return false;
     const qint64 content = m_usableSize - 4;
     while (bytes > 0) {
         int piece = 0;

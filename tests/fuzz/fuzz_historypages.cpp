@@ -4,7 +4,8 @@
 // as the import runs it: the walk of the schema table's own pages before the engine parses any
 // of the schema, the parse under lowered limits and the check of what the engine holds; a file
 // it admits then gets the import's integrity check and counts, and is admitted again read-only
-// as an opening does. What is checked: no read outside what was read (the sanitizers), no
+// as an opening does, where every text and blob of its tables is read as the loaders read a
+// short text (the leading characters, through the row's own pages). What is checked: no read outside what was read (the sanitizers), no
 // statement on an admitted file without end (each gets a budget of SQLite steps), and the
 // memory of the run within the fuzzer's limit.
 //
@@ -12,11 +13,13 @@
 // pages make small seeds: the four bytes A5 5A hi lo stand for hi * 256 + lo zero bytes, or for
 // the two bytes A5 5A themselves when that number is 0. make-historypages-seeds.sh writes the
 // seeds this way from files that sqlite3 makes of the titrator's schema.
+#include "boundedcolumns.h"
 #include "fuzzsupport.h"
 #include "historyfilecheck.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -105,6 +108,53 @@ void readAsTheImport(QSqlDatabase &db)
     sqlite3_progress_handler(connection, 0, nullptr, nullptr);
 }
 
+// Every column of every table of plain names read as the loaders read a short text, on a
+// connection that BoundedColumns::prepareConnection() made ready; each statement within its
+// budget.
+void readBounded(QSqlDatabase &db)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    sqlite3 *connection = HistoryFileCheck::handleOf(db);
+    long remaining = 0;
+    sqlite3_progress_handler(connection, stepGroup, onSteps, &remaining);
+    QStringList tables;
+    {
+        remaining = readBudget;
+        QSqlQuery list(db);
+        if (list.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' LIMIT 40"))) {
+            while (list.next())
+                tables << list.value(0).toString();
+        }
+    }
+    volatile int sink = 0;
+    for (const QString &table : tables) {
+        if (!plainName.match(table).hasMatch())
+            continue;
+        remaining = readBudget;
+        QStringList terms;
+        QSqlQuery columns(db);
+        if (columns.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(table))) {
+            while (columns.next()) {
+                const QString column = columns.value(1).toString();
+                if (plainName.match(column).hasMatch() && column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+                    terms << BoundedColumns::leadingTerm(db, table, QStringLiteral("t"), column, QStringLiteral("rowid"));
+            }
+        }
+        if (terms.isEmpty())
+            continue;
+        remaining = readBudget;
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (!rows.exec(QStringLiteral("SELECT %1 FROM main.%2 AS t").arg(terms.join(QStringLiteral(", ")), table)))
+            continue;
+        while (rows.next()) {
+            for (int i = 0; i < terms.size(); ++i)
+                sink = sink + rows.value(i).toString().size();
+        }
+    }
+    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -144,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             db.setDatabaseName(FuzzSupport::historyFilePath());
-            if (db.open())
-                HistoryFileCheck::admit(db);
+            if (db.open() && HistoryFileCheck::admit(db) && BoundedColumns::prepareConnection(db))
+                readBounded(db);
             db.close();
         }
         QSqlDatabase::removeDatabase(connectionName);
