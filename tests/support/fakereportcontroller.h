@@ -15,7 +15,9 @@ class FakeReportController : public QObject
 {
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
-    Q_CLASSINFO("testControls", "writes requests methodReports script reset recorded")
+    Q_CLASSINFO("testControls",
+                "writes requests methodReports script reset recorded holdMethodReports releaseMethodReports "
+                "failMethodReport")
     Q_PROPERTY(QString fileType READ fileType WRITE setFileType NOTIFY valueChanged)
     Q_PROPERTY(bool isCSV READ isCSV WRITE setIsCSV NOTIFY valueChanged)
     Q_PROPERTY(bool isPrint READ isPrint WRITE setIsPrint NOTIFY valueChanged)
