@@ -363,6 +363,8 @@ void DataManager::runSelection(const char *table, const char *clause, const std:
                 emit dm.errorPopup();
                 return;
             }
+            // The consumer runs here, where the settings record it constructs may add its
+            // tables through the open set's connection; the rows it walks were walked above.
             QSqlQuery none;
             if (standardisation)
                 dm.startStandardizationReportPrinting(&none);
