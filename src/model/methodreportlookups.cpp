@@ -17,15 +17,6 @@
 
 namespace MethodReportLookups {
 
-MethodReportContext lookUp(int id, const QString &serial, const QString &titratorName)
-{
-    MethodReportContext context;
-    readTitrator(context, serial, titratorName);
-    readHistory(context, id, QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-    qDebug() << context.titrantActualConc << "+++++++++++++++";
-    return context;
-}
-
 void readTitrator(MethodReportContext &context, const QString &serial, const QString &titratorName)
 {
     const QString connection = LocalDatabase::connectionName();

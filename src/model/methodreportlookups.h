@@ -29,12 +29,9 @@ struct MethodReportContext
 
 namespace MethodReportLookups {
 
-// All lookups for method `id` of the opened set. The titrator is found by `serial` (the
-// open set's titrator) when one is known, otherwise by `titratorName`, the first row of
-// that name. Ends with the debug line of the actual titrant concentration.
-MethodReportContext lookUp(int id, const QString &serial, const QString &titratorName);
-
-// The titrator's model, serial and software version from the local database.
+// The titrator's model, serial and software version from the local database, found by `serial`
+// (the open set's titrator) when one is known, otherwise by `titratorName`, the first row of
+// that name.
 void readTitrator(MethodReportContext &context, const QString &serial, const QString &titratorName);
 
 // The method's last calibration and standardisation from `db`, a connection to the set that

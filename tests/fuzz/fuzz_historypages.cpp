@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
@@ -41,19 +40,10 @@ const QString connectionName = QStringLiteral("fuzzpages");
 // The largest file an input makes.
 constexpr int fileLimit = 4 * 1024 * 1024;
 
-// Steps are counted in groups of this many SQLite instructions; each statement on an admitted
-// file may take this many groups, far above what a file of fileLimit bytes needs.
-constexpr int stepGroup = 1000;
+// Each statement on an admitted file may take this many groups of SQLite steps
+// (FuzzSupport::StepBudget), far above what a file of fileLimit bytes needs.
 constexpr long readBudget = 50000;
-
-int onSteps(void *context)
-{
-    auto *remaining = static_cast<long *>(context);
-    if (--*remaining > 0)
-        return 0;
-    std::fprintf(stderr, "A statement on an admitted history file ran past its budget.\n");
-    std::abort();
-}
+const char pastBudget[] = "A statement on an admitted history file ran past its budget.";
 
 // The file the input stands for; empty when it would be larger than fileLimit.
 QByteArray decode(const uint8_t *data, size_t size)
@@ -80,12 +70,7 @@ QByteArray decode(const uint8_t *data, size_t size)
 // The statements the import runs on an admitted file, each within its budget.
 void readAsTheImport(QSqlDatabase &db)
 {
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        std::abort();
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    long remaining = 0;
-    sqlite3_progress_handler(connection, stepGroup, onSteps, &remaining);
+    FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Fault, pastBudget);
     static const QStringList statements = {
         QStringLiteral("PRAGMA main.integrity_check(1)"),
         QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"),
@@ -97,7 +82,7 @@ void readAsTheImport(QSqlDatabase &db)
     };
     volatile int sink = 0;
     for (const QString &statement : statements) {
-        remaining = readBudget;
+        budget.give(readBudget);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement))
@@ -105,7 +90,6 @@ void readAsTheImport(QSqlDatabase &db)
         while (query.next())
             sink = sink + query.value(0).toString().size();
     }
-    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
 }
 
 // Every column of every table of plain names read as the loaders read a short text, on a
@@ -114,12 +98,10 @@ void readAsTheImport(QSqlDatabase &db)
 void readBounded(QSqlDatabase &db)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    sqlite3 *connection = HistoryFileCheck::handleOf(db);
-    long remaining = 0;
-    sqlite3_progress_handler(connection, stepGroup, onSteps, &remaining);
+    FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Fault, pastBudget);
     QStringList tables;
     {
-        remaining = readBudget;
+        budget.give(readBudget);
         QSqlQuery list(db);
         if (list.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' LIMIT 40"))) {
             while (list.next())
@@ -130,7 +112,7 @@ void readBounded(QSqlDatabase &db)
     for (const QString &table : tables) {
         if (!plainName.match(table).hasMatch())
             continue;
-        remaining = readBudget;
+        budget.give(readBudget);
         QStringList terms;
         QSqlQuery columns(db);
         if (columns.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(table))) {
@@ -142,7 +124,7 @@ void readBounded(QSqlDatabase &db)
         }
         if (terms.isEmpty())
             continue;
-        remaining = readBudget;
+        budget.give(readBudget);
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
         if (!rows.exec(QStringLiteral("SELECT %1 FROM main.%2 AS t").arg(terms.join(QStringLiteral(", ")), table)))
@@ -152,7 +134,6 @@ void readBounded(QSqlDatabase &db)
                 sink = sink + rows.value(i).toString().size();
         }
     }
-    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -29,38 +28,11 @@ namespace {
 
 const QString connectionName = QStringLiteral("fuzzhistory");
 
-// Steps are counted in groups of this many SQLite instructions.
-constexpr int stepGroup = 1000;
-// Making the file: at most this many groups for all statements; what is left undone is left.
+// Groups of SQLite steps (FuzzSupport::StepBudget). Making the file: at most this many for all
+// statements; what is left undone is left.
 constexpr long makeBudget = 200;
-// Reading an admitted file: each statement at most this many groups.
+// Reading an admitted file: each statement at most this many.
 constexpr long readBudget = 20000;
-
-struct Budget
-{
-    long remaining = 0;
-    bool reading = false;
-};
-
-int onSteps(void *context)
-{
-    auto *budget = static_cast<Budget *>(context);
-    if (--budget->remaining > 0)
-        return 0;
-    if (budget->reading) {
-        std::fprintf(stderr, "A read of an admitted history file ran past its budget.\n");
-        std::abort();
-    }
-    return 1;
-}
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        std::abort();
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // The statements the program runs on a history file (the import's check and counts, the
 // starters of the six kinds, the keyed reads of the loaders, the export's selections).
@@ -95,11 +67,10 @@ const QStringList &programReads()
 
 void makeFile(QSqlDatabase &db, const QString &schema)
 {
-    sqlite3 *handle = handleOf(db);
     // The file is made without the guards, as anyone may make one; its values stay small.
-    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
-    Budget budget {makeBudget, false};
-    sqlite3_progress_handler(handle, stepGroup, onSteps, &budget);
+    sqlite3_limit(HistoryFileCheck::handleOf(db), SQLITE_LIMIT_LENGTH, 1 << 20);
+    FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Interrupt);
+    budget.give(makeBudget);
     QSqlQuery query(db);
     int made = 0;
     for (const QString &part : schema.split(QLatin1Char(';'))) {
@@ -109,23 +80,20 @@ void makeFile(QSqlDatabase &db, const QString &schema)
             allowed = allowed || statement.startsWith(QLatin1String(start), Qt::CaseInsensitive);
         if (!allowed)
             continue;
-        if (++made > 40 || budget.remaining <= 0)
+        if (++made > 40 || budget.spent())
             break;
         query.exec(statement);
         query.finish();
     }
-    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
 }
 
 void readAdmitted(QSqlDatabase &db)
 {
-    sqlite3 *handle = handleOf(db);
-    Budget budget;
-    budget.reading = true;
-    sqlite3_progress_handler(handle, stepGroup, onSteps, &budget);
+    FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Fault,
+                                   "A read of an admitted history file ran past its budget.");
     volatile qint64 sink = 0;
     for (const QString &statement : programReads()) {
-        budget.remaining = readBudget;
+        budget.give(readBudget);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement))
@@ -145,7 +113,6 @@ void readAdmitted(QSqlDatabase &db)
             }
         }
     }
-    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "fuzzsupport.h"
 
+#include "historyfilecheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,7 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace FuzzSupport {
@@ -59,6 +64,32 @@ const QString &historyFilePath()
         return folder + QStringLiteral("/history");
     }();
     return path;
+}
+
+StepBudget::StepBudget(const QSqlDatabase &db, Past past, const char *fault)
+    : m_handle(HistoryFileCheck::handleOf(db))
+    , m_past(past)
+    , m_fault(fault)
+{
+    if (!m_handle)
+        std::abort();
+    sqlite3_progress_handler(m_handle, 1000, onSteps, this);
+}
+
+StepBudget::~StepBudget()
+{
+    sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+}
+
+int StepBudget::onSteps(void *budget)
+{
+    auto *self = static_cast<StepBudget *>(budget);
+    if (--self->m_remaining > 0)
+        return 0;
+    if (self->m_past == Past::Interrupt)
+        return 1;
+    std::fprintf(stderr, "%s\n", self->m_fault ? self->m_fault : "A statement ran past its budget.");
+    std::abort();
 }
 
 } // namespace FuzzSupport

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSqlDatabase>
 #include <QString>
+
+struct sqlite3;
 
 namespace FuzzSupport {
 
@@ -22,5 +25,31 @@ QString text(const uint8_t *data, size_t size);
 
 // The path of the history file a target writes its input to, in the private data folder.
 const QString &historyFilePath();
+
+// A budget of SQLite steps for what runs on a connection while it lives, counted in groups
+// of a thousand instructions; give() hands the next statement its groups. A statement past
+// them either ends the run as a fault (a statement without end) or is interrupted.
+class StepBudget
+{
+public:
+    enum class Past { Fault, Interrupt };
+
+    // `fault` is the message said before a Fault ends the run.
+    StepBudget(const QSqlDatabase &db, Past past, const char *fault = nullptr);
+    ~StepBudget();
+    StepBudget(const StepBudget &) = delete;
+    StepBudget &operator=(const StepBudget &) = delete;
+
+    void give(long groups) { m_remaining = groups; }
+    bool spent() const { return m_remaining <= 0; }
+
+private:
+    static int onSteps(void *budget);
+
+    sqlite3 *m_handle = nullptr;
+    Past m_past;
+    const char *m_fault;
+    long m_remaining = 0;
+};
 
 } // namespace FuzzSupport

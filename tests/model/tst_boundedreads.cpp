@@ -10,7 +10,7 @@
 // stored, only while its set is open, and a failed read is said then; the additions of an MKA
 // cycle are read bounded. The light pass over a table goes a row at a time through large rows.
 #include "boundedcolumns.h"
-#include "methodreportsended.h"
+#include "emittedafter.h"
 #include "curvepointstext.h"
 #include "cyclecurveread.h"
 #include "cycleimage.h"
@@ -131,7 +131,8 @@ void reportMethods(DataManager &dm)
                                                 QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                                 QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
                                                 QDateTime::currentDateTime(), QStringLiteral("K450"));
-    QVERIFY(MethodReportsEnded::wait(*dm.reportController()));
+    QVERIFY(emittedAfter(dm.reportController(), &ReportController::methodReportsEnded,
+                         [&] { dm.reportController()->endMethodReports(); }));
 }
 
 // A new file at `path` in the given text encoding holding smallSet().

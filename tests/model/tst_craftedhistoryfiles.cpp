@@ -9,7 +9,7 @@
 // is read, and a value past the size bound in a plain table is said, not loaded. A set whose
 // pages lost rows since its import is said at its opening, and its exports say it.
 #include "boundedcolumns.h"
-#include "methodreportsended.h"
+#include "emittedafter.h"
 #include "datamanager.h"
 #include "craftedhistory.h"
 #include "exportrun.h"
@@ -437,7 +437,7 @@ void CraftedHistoryFilesTest::damageSinceImportIsSaid()
                                 QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                 methods.first()->mupdatedAt(), methods.first()->methodName(),
                                 QDateTime::currentDateTime(), QStringLiteral("K450"));
-    QVERIFY(MethodReportsEnded::wait(controller));
+    QVERIFY(emittedAfter(&controller, &ReportController::methodReportsEnded, [&] { controller.endMethodReports(); }));
     QCOMPARE(unread, 1);
 }
 

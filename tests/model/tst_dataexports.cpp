@@ -4,6 +4,7 @@
 #include "datamanager.h"
 
 #include "boundedcolumns.h"
+#include "emittedafter.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "loadfigures.h"
@@ -263,9 +264,8 @@ void TestDataExports::standardisationSelectionAddsSettingsTables()
     ScopedDefaultDatabase db;
     SignalRecorder recorder(&dm);
 
-    QSignalSpy ended(&dm, &DataManager::logExportEnded);
-    dm.exportStandardinDays(QStringLiteral("45"), QString());
-    QVERIFY(ended.wait(outcomeWaitMs));
+    QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded,
+                         [&] { dm.exportStandardinDays(QStringLiteral("45"), QString()); }));
 
     QVERIFY(SchemaFile::tableNames(db.database()).contains(QStringLiteral("titrationSetupTable")));
     QCOMPARE(recorder.names(), QStringList {QStringLiteral("logExportEnded")});

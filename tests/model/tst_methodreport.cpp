@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "boundedcolumns.h"
-#include "methodreportsended.h"
+#include "emittedafter.h"
 #include "childcase.h"
 #include "csvreadback.h"
 #include "historydatabase.h"
@@ -24,6 +24,16 @@
 #include "scopeddefaultdatabase.h"
 
 namespace {
+
+// The look-ups of a method report: the titrator from the local database, the method's
+// calibration and standardisation from the set open on the default connection.
+MethodReportContext lookUp(int id, const QString &serial, const QString &titratorName)
+{
+    MethodReportContext context;
+    MethodReportLookups::readTitrator(context, serial, titratorName);
+    MethodReportLookups::readHistory(context, id, QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    return context;
+}
 
 const QDateTime edited(QDate(2024, 3, 5), QTime(14, 7, 31));
 const QDateTime exported(QDate(2024, 6, 1), QTime(9, 30, 15));
@@ -192,7 +202,7 @@ void tst_MethodReport::callReport(ReportController &controller, int id, const QS
                                 QStringLiteral(R"({"displayUnits":"pH"})"), QStringLiteral("{}"),
                                 QStringLiteral(R"({"currentDateText":"6/1/2024","currentTimeText":"9:30:15 AM"})"),
                                 rows, edited, methodName, exported, titratorName);
-    QVERIFY(MethodReportsEnded::wait(controller));
+    QVERIFY(emittedAfter(&controller, &ReportController::methodReportsEnded, [&] { controller.endMethodReports(); }));
 }
 
 void tst_MethodReport::signalsAndFile_data()
@@ -368,7 +378,7 @@ void tst_MethodReport::titratorLookup()
     addTitrator(QStringLiteral("Lab K450"), QStringLiteral("K450-0002"), QStringLiteral("K450 Plus"),
                 QStringLiteral("3.0.1-7"));
 
-    const MethodReportContext context = MethodReportLookups::lookUp(1, serial, name);
+    const MethodReportContext context = lookUp(1, serial, name);
     QCOMPARE(QStringList({context.titratorModel, context.serialNo, context.softWareRev}), expected);
 
     ReportController controller;
@@ -426,14 +436,14 @@ void tst_MethodReport::calibrationLookups()
                 > 0);
     }
 
-    const MethodReportContext context = MethodReportLookups::lookUp(method, QString(), QString());
+    const MethodReportContext context = lookUp(method, QString(), QString());
     QCOMPARE(context.calId, 12);
     QCOMPARE(context.calLogCreatedAt, QDateTime(QDate(2024, 3, 2), QTime(10, 0)));
     QCOMPARE(context.calSlope, 98.26);
     QCOMPARE(context.calOffset, expected);
 
     // A method without calibrations.
-    const MethodReportContext none = MethodReportLookups::lookUp(method + 2, QString(), QString());
+    const MethodReportContext none = lookUp(method + 2, QString(), QString());
     QCOMPARE(none.calId, 0);
     QVERIFY(none.calLogCreatedAt.isNull());
     QCOMPARE(none.calSlope, 0.0);
@@ -484,7 +494,7 @@ void tst_MethodReport::standardisationLookups()
     for (const QLocale &locale : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany),
                                   QLocale(QLocale::Korean, QLocale::SouthKorea)}) {
         QLocale::setDefault(locale);
-        const MethodReportContext context = MethodReportLookups::lookUp(method, QString(), QString());
+        const MethodReportContext context = lookUp(method, QString(), QString());
         QLocale::setDefault(system);
         QCOMPARE(context.laststand, laststand);
         QCOMPARE(context.titrantActualConc, concentration);
@@ -571,7 +581,8 @@ void tst_MethodReport::twoMethodsOfOneNameInOneExport()
         controller.methodTextReport(9, "{}", "{}", "{}", "{}", QStringLiteral(R"({"methodName":"%1"})").arg(second),
                                     rows, edited.addSecs(20), QStringLiteral("Acid Test"), exported,
                                     QStringLiteral("Lab K450"));
-        QVERIFY(MethodReportsEnded::wait(controller));
+        QVERIFY(emittedAfter(&controller, &ReportController::methodReportsEnded,
+                             [&] { controller.endMethodReports(); }));
     };
     exportBoth(QStringLiteral("first"), QStringLiteral("second"));
     const QString folder = m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport/");

@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "exportrun.h"
-#include "methodreportsended.h"
+#include "emittedafter.h"
 #include "fakeremovablestorage.h"
 #include "filefailures.h"
 #include "historydatabase.h"
@@ -114,7 +114,8 @@ public:
         } else if (writer == QLatin1String("method report CSV")) {
             controller.methodTextReport(1, "{}", "{}", "{}", "{}", "{}", "{}", edited, QStringLiteral("Acid Test"),
                                         edited, QStringLiteral("Lab K450"));
-            if (!MethodReportsEnded::wait(controller))
+            if (!emittedAfter(&controller, &ReportController::methodReportsEnded,
+                              [&] { controller.endMethodReports(); }))
                 return {QStringLiteral("method report did not end")};
         } else if (writer == QLatin1String("method log CSV")) {
             if (LogCsvExporter(m_storage).exportAll(LogCsvExporter::Kind::Method) != LogCsvExporter::Outcome::Written)

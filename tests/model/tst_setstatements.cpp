@@ -14,8 +14,7 @@
 // version (not learned yet) and as changed after its Import (learned short); the peak memory
 // of the whole stays within 100 MB of the same set with short values.
 #include "datamanager.h"
-#include "logexportended.h"
-#include "methodreportsended.h"
+#include "emittedafter.h"
 #include "exportrun.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
@@ -260,13 +259,15 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
                     method->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                     QStringLiteral("{}"), QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
                     QDateTime::currentDateTime(), QStringLiteral("K450"));
-                QVERIFY(MethodReportsEnded::wait(*dm.reportController()));
+                QVERIFY(emittedAfter(dm.reportController(), &ReportController::methodReportsEnded,
+                                     [&] { dm.reportController()->endMethodReports(); }));
             });
         }
         for (int kind = 0; kind < 5; ++kind) {
             // Each export runs on the data service's export thread; the step ends with it.
             const auto exporting = [&](int by, bool custom, const QString &from, const QString &to) {
-                QVERIFY(LogExportEnded::after(dm, [&] { dm.exportDataLogs(kind, by, custom, from, to); }));
+                QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded,
+                                     [&] { dm.exportDataLogs(kind, by, custom, from, to); }));
             };
             step(QStringLiteral("exporting kind %1 whole").arg(kind), [&] { exporting(0, false, {}, {}); });
             step(QStringLiteral("exporting kind %1 by rows").arg(kind),

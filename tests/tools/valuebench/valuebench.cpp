@@ -12,8 +12,9 @@
 //  - for opening each cycle of the newest titration as the data log opens it (its curve read
 //    and listed, its image read), the longest time until its points are listed and the longest
 //    time the event loop was held meanwhile;
-//  - the longest single step of the method reports of every method, the CSV exports and report
-//    selections of every kind (whole, by rows, by dates, by days) and the settings snapshot;
+//  - for each method report of every method, each CSV export and report selection of every
+//    kind (whole, by rows, by dates, by days) and the settings snapshot, from the hand-over to
+//    its end, the longest time the event loop was held; the longest of them is reported;
 // and the ratios of the long set to its floor. The last shape holds a 256 KiB text in every
 // column but the keys, curves and images of one row of every table (50 MB in each of them would
 // make a file of 33 GB).
@@ -25,6 +26,8 @@
 // offscreen platform; the data service probes the network, so start it inside a private
 // network namespace. A benchmark, not a test.
 #include "datamanager.h"
+#include "emittedafter.h"
+#include "tickgaps.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
 #include "methodmodel.h"
@@ -33,8 +36,6 @@
 #include "historyfilemodel.h"
 #include "listitems.h"
 #include "loadfigures.h"
-#include "logexportended.h"
-#include "methodreportsended.h"
 #include "localdatabase.h"
 #include "temporaryhome.h"
 #include "points.h"
@@ -168,15 +169,17 @@ Opening open(DataManager &dm, const QString &path)
             figures.cycleHeldMs = qMax(figures.cycleHeldMs, longestNs / 1e6);
         }
     }
-    // The reports and exports, each step timed as the interface runs it.
+    // The reports and exports, each from the window's hand-over to its end: the longest time
+    // the event loop went without a turn meanwhile (the hand-over itself, and whatever of the
+    // work comes back to the window's thread).
     QTemporaryDir volumeFolder;
     FakeRemovableStorage volume(volumeFolder.path());
     dm.setRemovableStorage(&volume);
-    const auto step = [&figures](const QString &name, const std::function<void()> &work) {
-        QElapsedTimer clock;
-        clock.start();
+    TickGaps gaps(5);
+    const auto step = [&figures, &gaps](const QString &name, const std::function<void()> &work) {
+        gaps.start();
         work();
-        const double ms = clock.nsecsElapsed() / 1e6;
+        const double ms = gaps.stop();
         if (ms > figures.stepMs) {
             figures.stepMs = ms;
             figures.stepWhere = name;
@@ -188,15 +191,15 @@ Opening open(DataManager &dm, const QString &path)
                                                     QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                                     QStringLiteral("{}"), method->mupdatedAt(), method->methodName(),
                                                     QDateTime::currentDateTime(), QStringLiteral("K450"));
+            emittedAfter(dm.reportController(), &ReportController::methodReportsEnded,
+                         [&] { dm.reportController()->endMethodReports(); });
         });
     }
-    // The reports are made on the controller's own thread; the next steps start after them.
-    MethodReportsEnded::wait(*dm.reportController());
     for (int kind = 0; kind < 5; ++kind) {
-        // Each export is handed to the data service's export thread; what the window's thread
-        // spends on it is the step, and the next step starts after the export has ended.
         const auto exporting = [&](const QString &name, int by, bool custom, const QString &from, const QString &to) {
-            LogExportEnded::after(dm, [&] { step(name, [&] { dm.exportDataLogs(kind, by, custom, from, to); }); });
+            step(name, [&] {
+                emittedAfter(&dm, &DataManager::logExportEnded, [&] { dm.exportDataLogs(kind, by, custom, from, to); });
+            });
         };
         exporting(QStringLiteral("export %1 whole").arg(kind), 0, false, {}, {});
         exporting(QStringLiteral("export %1 by rows").arg(kind), 1, false, QStringLiteral("1"), QStringLiteral("5"));
@@ -311,7 +314,7 @@ int main(int argc, char *argv[])
                     qPrintable(figures[0].longestTickWhere));
         std::printf("%-36s opening a cycle: shown after %.1f ms, loop held %.1f ms; floor %.1f ms, %.1f ms\n", "",
                     figures[1].cycleMs, figures[1].cycleHeldMs, figures[0].cycleMs, figures[0].cycleHeldMs);
-        std::printf("%-36s longest report or export step %.1f ms (%s); floor %.1f ms (%s)\n", "", figures[1].stepMs,
+        std::printf("%-36s reports and exports: loop held at most %.1f ms (%s); floor %.1f ms (%s)\n", "", figures[1].stepMs,
                     qPrintable(figures[1].stepWhere), figures[0].stepMs, qPrintable(figures[0].stepWhere));
         std::fflush(stdout);
     }
