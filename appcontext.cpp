@@ -25,6 +25,7 @@
 #include "titratormanager.h"
 #include "titratormodel.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -43,16 +44,33 @@ static void registerRecordType()
 
 AppContext::AppContext() = default;
 
-// The objects live until the process ends, as the interface holds them.
-// The program ends: the report files under way are finished (the worker thread is waited
-// for) and the reports not yet begun are dropped, so no half-written file is left behind; the
-// check of an import under way is interrupted, its file not registered.
 AppContext::~AppContext()
 {
+    // The workers end first, if the end of the event loop has not ended them: the report files
+    // under way are finished and the reports not begun dropped, the checks and the learning of
+    // a set and the check of an import under way are interrupted (its file is not registered),
+    // a log export under way writes nothing. So no half-written file is left behind.
     if (m_dataManager)
-        m_dataManager->endImports();
-    if (m_dataManager && m_dataManager->reportController())
-        m_dataManager->reportController()->finishWriting();
+        m_dataManager->endWorkers();
+    // Then every object, the last made first. The registry came into being inside the data
+    // service's construction and goes after it; its devices abort their requests and wait for
+    // a download's last steps on the disk.
+    while (!m_objects.empty()) {
+        const bool dataService = m_objects.back().get() == m_dataManager;
+        m_objects.pop_back();
+        if (dataService)
+            TitratorManager::releaseInstance();
+    }
+    m_appSetup = nullptr;
+    m_languageSelector = nullptr;
+    m_dataManager = nullptr;
+}
+
+template<typename T>
+T *AppContext::keep(T *object)
+{
+    m_objects.emplace_back(object);
+    return object;
 }
 
 bool AppContext::openLocalDatabase()
@@ -66,18 +84,18 @@ void AppContext::createAndPublish(QQmlContext *context)
     // is created when they first ask for it (the first report export).
     FacadeInstrumentAccess::install();
 
-    m_appSetup = new AppSetupModel;
+    m_appSetup = keep(new AppSetupModel);
     context->setContextProperty(QStringLiteral("appSetup"), m_appSetup);
-    auto *titratorModel = new TitratorModel;
+    auto *titratorModel = keep(new TitratorModel);
     context->setContextProperty(QStringLiteral("titratormodel"), titratorModel);
-    auto *historyFileModel = new HistoryFileModel;
+    auto *historyFileModel = keep(new HistoryFileModel);
     context->setContextProperty(QStringLiteral("historyFileModel"), historyFileModel);
 
     registerRecordType<LogInfo>();
     registerRecordType<MethodModel>();
     registerRecordType<DynamicList>();
 
-    auto *logInfo = new LogInfo;
+    auto *logInfo = keep(new LogInfo);
     context->setContextProperty(QStringLiteral("loginfo"), logInfo);
 
     registerRecordType<TitrationLogModel>();
@@ -98,17 +116,17 @@ void AppContext::createAndPublish(QQmlContext *context)
     // The data service creates the titrator registry, which starts the first
     // discovery pass; the log records then create their tables in the file the
     // default connection points at, the local database.
-    m_dataManager = new DataManager;
-    auto *titrationLog = new TitrationLogModel;
-    auto *titrationCycle = new TitrationCycleModel;
-    auto *standardisationLog = new StandardisationLogModel;
-    auto *calibrationLog = new CalibrationLogModel;
-    auto *calibrationCycle = new CalibrationCycleModel;
-    auto *measurementLog = new MeasurementLogModel;
-    auto *setup = new SetupModel;
-    m_languageSelector = new LanguageSelector(context->engine());
+    m_dataManager = keep(new DataManager);
+    auto *titrationLog = keep(new TitrationLogModel);
+    auto *titrationCycle = keep(new TitrationCycleModel);
+    auto *standardisationLog = keep(new StandardisationLogModel);
+    auto *calibrationLog = keep(new CalibrationLogModel);
+    auto *calibrationCycle = keep(new CalibrationCycleModel);
+    auto *measurementLog = keep(new MeasurementLogModel);
+    auto *setup = keep(new SetupModel);
+    m_languageSelector = keep(new LanguageSelector(context->engine()));
     TitratorManager *registry = TitratorManager::tmPtr();
-    auto *ipModel = new IPAddressModel;
+    auto *ipModel = keep(new IPAddressModel);
 
     context->setContextProperty(QStringLiteral("dm"), m_dataManager);
     context->setContextProperty(QStringLiteral("titrationLogModel"), titrationLog);
@@ -122,6 +140,11 @@ void AppContext::createAndPublish(QQmlContext *context)
     context->setContextProperty(QStringLiteral("ls"), m_languageSelector);
     context->setContextProperty(QStringLiteral("titratorManager"), registry);
     context->setContextProperty(QStringLiteral("ipModel"), ipModel);
+
+    // The workers end with the event loop, while the interface and every object still exist.
+    if (QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_dataManager,
+                         &DataManager::endWorkers);
 
     // The language confirmed in an earlier run is installed before the interface
     // exists, as confirming it on a language screen does; a stored name without

@@ -11,11 +11,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    // The context outlives the engine: the interface goes before the objects it shows, and
+    // the context ends their workers before main() returns.
+    AppContext context;
     QQmlApplicationEngine engine;
 
     AppContext::openLocalDatabase();
 
-    AppContext context;
     context.createAndPublish(engine.rootContext());
 
     engine.load(QUrl(QStringLiteral("qrc:/main.qml"), QUrl::TolerantMode));

@@ -3,7 +3,9 @@
 # LeakSanitizer, UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for
 # FUZZ_SECONDS (default 30) inside a private network namespace, FUZZ_JOBS at a
 # time, starting from its seed corpus. Fails on any sanitizer report or crash.
-# Arguments name targets (e.g. curvetext); none runs them all.
+# Arguments name targets (e.g. curvetext); none runs them all. Then (with no arguments, or
+# with "quit" among them) the test of the program's end, tests/shell/tst_quit.cpp, runs in the
+# same build under the same sanitizers: the program quit while each of its workers runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
@@ -21,8 +23,13 @@ if [ "${ZZ_FUZZ_INSIDE:-}" != 1 ]; then
     ZZ_FUZZ_INSIDE=1 exec "$root/scripts/in-netns.sh" "$0" "$@"
 fi
 
-names=("$@")
-if [ ${#names[@]} -eq 0 ]; then
+names=()
+quit=0
+for name in "$@"; do
+    if [ "$name" = quit ]; then quit=1; else names+=("$name"); fi
+done
+if [ $# -eq 0 ]; then
+    quit=1
     for source in "$root"/tests/fuzz/fuzz_*.cpp; do
         name=$(basename "$source" .cpp)
         names+=("${name#fuzz_}")
@@ -58,5 +65,16 @@ run_one() {
 export -f run_one
 export out build root seconds seed runs
 
-printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} | tee "$out/summary"
+: >"$out/summary"
+if [ ${#names[@]} -gt 0 ]; then
+    printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} | tee "$out/summary" || true
+fi
+if [ "$quit" = 1 ]; then
+    if ctest --test-dir "$build" -R '^tst_quit$' --output-on-failure >"$out/quit.log" 2>&1; then
+        echo "quit: passed" | tee -a "$out/summary"
+    else
+        echo "quit: FAILED (log: $out/quit.log)" | tee -a "$out/summary"
+        tail -n 80 "$out/quit.log"
+    fi
+fi
 ! grep -q FAILED "$out/summary"

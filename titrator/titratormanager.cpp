@@ -9,10 +9,23 @@
 #include <QDebug>
 #include <QPointer>
 
+namespace {
+
+TitratorManager *programRegistry = nullptr;
+
+} // namespace
+
 TitratorManager *TitratorManager::tmPtr()
 {
-    static TitratorManager *const instance = new TitratorManager(nullptr);
-    return instance;
+    if (!programRegistry)
+        programRegistry = new TitratorManager(nullptr);
+    return programRegistry;
+}
+
+void TitratorManager::releaseInstance()
+{
+    delete programRegistry;
+    programRegistry = nullptr;
 }
 
 TitratorManager::TitratorManager(QObject *parent)
@@ -34,8 +47,8 @@ TitratorManager::TitratorManager(const TitratorLinkSettings &settings, QObject *
     refresh();
 }
 
-// The program's registry lives for the whole run; a registry made with other
-// settings takes its devices with it.
+// A registry takes its devices with it: their fetchers abort what they have in flight and
+// wait for a download's last steps on the disk.
 TitratorManager::~TitratorManager()
 {
     qDeleteAll(m_moveCandidates);

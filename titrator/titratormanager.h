@@ -21,6 +21,10 @@ class TitratorManager : public QObject
 public:
     // The program's registry, created on the first call and kept for the run.
     static TitratorManager *tmPtr();
+    // Ends the run of the program's registry, if one was made: it is deleted with its devices,
+    // whose requests are aborted and whose download's last steps on the disk are waited for. A
+    // later tmPtr() makes a new one.
+    static void releaseInstance();
 
     // Most devices the registry holds at a time, move candidates included.
     // Beyond it new addresses are ignored, so a peer flooding the link with

@@ -31,7 +31,7 @@ QQmlListProperty<T> listProperty(QObject *owner, QList<T *> &list)
 
 DataManager::DataManager(QObject *parent)
     : QObject(parent)
-    , m_logInfo(new LogInfo)
+    , m_logInfo(new LogInfo(this))
     , m_titrations(this, [this](const QSqlQuery &row, int index) { return buildTitrationLog(row, index); },
                    &LoadedRecords::release)
     , m_standardisations(this, [this](const QSqlQuery &row, int index) { return buildStandardisationLog(row, index); },
@@ -46,8 +46,8 @@ DataManager::DataManager(QObject *parent)
 {
     m_logExports.setMaxThreadCount(1);
     m_logExports.setExpiryTimeout(-1);
-    m_reportController = new ReportController;
-    m_setupModel = new SetupModel;
+    m_reportController = new ReportController(this);
+    m_setupModel = new SetupModel(this);
 
     m_titratorManager = TitratorManager::tmPtr();
     connect(m_titratorManager, &TitratorManager::titratorStatusUpdated, this, &DataManager::updateTitratorStatus);
@@ -109,7 +109,23 @@ DataManager::DataManager(QObject *parent)
 
 DataManager::~DataManager()
 {
+    endWorkers();
+}
+
+void DataManager::endWorkers()
+{
+    // Each worker is interrupted or let finish, and waited for; none reports.
+    endImports();
+    m_columnLearner.stop();
+    // The check of the open set and those discarded by earlier openings whose threads have
+    // not ended yet (children until then): each is interrupted and its thread waited for.
+    m_setCheck = nullptr;
+    m_setChecking = false;
+    m_endsAfterCheck.clear();
+    qDeleteAll(findChildren<SetCheck *>(QString(), Qt::FindDirectChildrenOnly));
+    m_reportController->setOpenedSetSoundness(nullptr);
     endLogExports();
+    m_reportController->finishWriting();
 }
 
 // ---- List properties -------------------------------------------------------------------

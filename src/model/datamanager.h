@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QQmlListProperty>
 #include <QSqlQuery>
@@ -13,6 +14,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,7 @@ class SetCheck;
 class TitratorManager;
 class RemovableStorage; // exports
 class ProcessRunner;    // exports
+struct sqlite3;
 
 class DataManager : public QObject
 {
@@ -97,8 +100,19 @@ class DataManager : public QObject
 
 public:
     explicit DataManager(QObject *parent = nullptr);
-    // Drops only its own members; the records, rows and helper objects live on with the interface.
+    // Ends the workers (endWorkers()) and drops its own members and the objects it made for
+    // itself (the report controller among them, so it goes after the interface that shows it);
+    // the records, rows and helper objects handed out live on.
     ~DataManager() override;
+
+    // For the program's end, before the interface and this object go: every worker this object
+    // started is stopped or let finish, and nothing of them is reported. The registration
+    // checks and the checks and learning of an opened set are interrupted (done again at the
+    // next Import or opening); a log export under way is interrupted and writes nothing, those
+    // not begun are dropped; the report files under way are finished whole and the reports not
+    // begun are dropped. Emits nothing; no log export runs after it. The destructor calls it
+    // again, for what may have started since.
+    void endWorkers();
 
     // The clock that stamps the titrator rows; the system clock unless a test hands in another.
     void setClock(const Clock *clock) { m_clock = clock; }
@@ -418,8 +432,11 @@ private:
                       bool checked, bool standardisation);
     // The name of the log export thread's connection.
     QString logExportConnection() const;
-    // Lets the log exports handed over end, then removes the thread's connection there.
+    // Drops the log exports not begun, interrupts the one under way (its file is not written),
+    // waits for it and removes the thread's connection there.
     void endLogExports();
+    // Interrupts the statement of the log export under way, if one is.
+    void interruptLogExport();
 
     // The six kinds, titration, standardisation, MKA, calibration, measurement, method.
     QList<LogKindBase *> logKinds();
@@ -439,6 +456,11 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     // The log export thread: one thread, exports in the order asked for.
     QThreadPool m_logExports;
+    // The connection of the export under way, while it reads (for endLogExports() to interrupt
+    // it), and whether the exports are ending: an export then reads nothing more.
+    QMutex m_logExportMutex;
+    sqlite3 *m_logExportHandle = nullptr;
+    std::atomic_bool m_logExportsEnding {false};
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
     // When the last tick that held the event loop long ended; invalid after a short one.

@@ -7,6 +7,7 @@
 #include "columnvalues.h"
 #include "desktopprocessrunner.h"
 #include "exportselection.h"
+#include "historyfilecheck.h"
 #include "logcsvexporter.h"
 #include "setreader.h"
 #include "setreadfailure.h"
@@ -14,10 +15,13 @@
 #include "usbmountstorage.h"
 #include "usbvolumecommands.h"
 
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <functional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -250,7 +254,19 @@ void DataManager::runLogExport(const std::function<std::function<void(DataManage
         std::function<void(DataManager &)> outcome;
         {
             const QSqlDatabase db = SetReader::open(name, path);
+            {
+                QMutexLocker lock(&m_logExportMutex);
+                if (m_logExportsEnding)
+                    return;
+                m_logExportHandle = HistoryFileCheck::handleOf(db);
+            }
             outcome = work(db);
+            // Before the connection may close: no interruption reaches a closed one.
+            QMutexLocker lock(&m_logExportMutex);
+            m_logExportHandle = nullptr;
+            // An export interrupted at the program's end reports nothing.
+            if (m_logExportsEnding)
+                return;
         }
         QMetaObject::invokeMethod(
             this,
@@ -267,15 +283,31 @@ QString DataManager::logExportConnection() const
     return QStringLiteral("logExport-%1").arg(quintptr(this), 0, 16);
 }
 
+void DataManager::interruptLogExport()
+{
+    QMutexLocker lock(&m_logExportMutex);
+    m_logExportsEnding = true;
+    if (m_logExportHandle)
+        sqlite3_interrupt(m_logExportHandle);
+}
+
 void DataManager::endLogExports()
 {
+    // The exports not begun go; the one under way stops at its engine's next step and writes
+    // nothing (a file being written when it comes is finished whole).
+    m_logExports.clear();
+    interruptLogExport();
     // The thread's connection is removed on that thread, after what it still holds.
     const QString name = logExportConnection();
     m_logExports.start([name] {
         if (QSqlDatabase::contains(name))
             QSqlDatabase::removeDatabase(name);
     });
-    m_logExports.waitForDone();
+    // The engine forgets an interruption that comes between two statements: the export is
+    // interrupted again until it has ended.
+    constexpr int interruptAgainMs = 20;
+    while (!m_logExports.waitForDone(interruptAgainMs))
+        interruptLogExport();
 }
 
 // ---- Titration and standardisation report selection ----------------------------------------

@@ -7,6 +7,7 @@
 #include "exportselection.h"
 #include "removablestorage.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -182,6 +183,10 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
                                          : BoundedColumns::shortValue(query.value(column), nullptr).toString());
         text += CsvWriter::line(values);
     } while (query.next());
+    // A read that failed or was interrupted (the program's end) is no end of the rows: nothing
+    // of them is written.
+    if (query.lastError().isValid())
+        return Outcome::Failed;
 
     // Every folder below the volume's root is opened as itself, never through a link, and made
     // where missing; an earlier export is replaced whole, anything but a regular file standing

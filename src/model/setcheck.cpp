@@ -48,6 +48,13 @@ SetCheck::SetCheck(const QString &path, QObject *parent)
     , m_soundness(std::make_shared<SetSoundness>(path))
 {
     m_thread = QThread::create([this] { run(); });
+    // finished() comes from the worker's thread and is delivered on this object's, so that
+    // the end and discard() never race: a discarded check goes whichever comes first.
+    connect(m_thread, &QThread::finished, this, [this] {
+        m_threadEnded = true;
+        if (m_discarded)
+            deleteLater();
+    });
     // The opening's own reads of the file come first; the check runs beside the loaders.
     QMetaObject::invokeMethod(this, &SetCheck::start, Qt::QueuedConnection);
 }
@@ -74,13 +81,13 @@ SetCheck::~SetCheck()
 void SetCheck::discard()
 {
     interrupt();
-    if (!m_started || m_thread->isFinished()) {
+    m_discarded = true;
+    if (!m_started || m_threadEnded) {
         m_soundness->settle(SetSoundness::State::Stopped);
         deleteLater();
-        return;
     }
-    // finished() comes from the worker's thread; the deletion runs on this object's.
-    connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
+    // Otherwise the thread's end, which is delivered here after this call whenever the thread
+    // ends, deletes this object.
 }
 
 void SetCheck::interrupt()

@@ -85,4 +85,7 @@ private:
     sqlite3 *m_handle = nullptr;
     bool m_interrupted = false;
     bool m_started = false;
+    // This object's thread only: discard() was called; the thread's end has been delivered.
+    bool m_discarded = false;
+    bool m_threadEnded = false;
 };

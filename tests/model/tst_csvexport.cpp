@@ -4,6 +4,7 @@
 #include "csvwriter.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
+#include "historyfilecheck.h"
 #include "logcsvexporter.h"
 #include "schemafile.h"
 #include "scopeddefaultdatabase.h"
@@ -22,6 +23,7 @@
 #include <thread>
 
 #include <cstdio>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using Kind = LogCsvExporter::Kind;
@@ -218,6 +220,7 @@ private slots:
     void folderSwappedForALink();
     void secondExportReplacesTheFile();
     void missingTableSelectsNothing();
+    void readCutOffWritesNothing();
 };
 
 void TestCsvExport::initTestCase()
@@ -592,6 +595,55 @@ void TestCsvExport::missingTableSelectsNothing()
         QCOMPARE(LogCsvExporter(storage).exportRange(names.kind, QStringLiteral("1"), QStringLiteral("5")), Outcome::NoRows);
     }
     QVERIFY(filesBelow(volume.path()).isEmpty());
+}
+
+// A read of the rows cut off after some of them (the program's end interrupts the export's
+// statement) is no end of the rows: nothing is written, an earlier file of the name stays whole.
+void TestCsvExport::readCutOffWritesNothing()
+{
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.history.lastError()));
+    // Enough rows that reading them takes most of the export's steps.
+    constexpr int rows = 300;
+    for (int id = 1; id <= rows; ++id) {
+        const QDateTime created(QDate(2024, 3, 1 + id % 10), QTime(8, 0), Qt::UTC);
+        QVERIFY2(fixture.addEntry(Kind::Measurement, id, HistoryDatabase::timeText(created), {}),
+                 qPrintable(fixture.history.lastError()));
+    }
+    const LogCsvExporter exporter(fixture.storage);
+    const QString from = QStringLiteral("2024-03-01");
+    const QString to = QStringLiteral("2024-03-10");
+    const QString name = QStringLiteral("MeasureFrom2024-03-01to2024-03-10.csv");
+
+    // The engine's steps of a whole export (the second: the first also reads the schema); then
+    // the same export is stopped halfway through them, among its rows (the selection has no
+    // order, so its rows stream).
+    struct Steps
+    {
+        int taken = 0;
+        int stopAt = -1;
+    } steps;
+    sqlite3 *handle = HistoryFileCheck::handleOf(QSqlDatabase::database());
+    QVERIFY(handle);
+    sqlite3_progress_handler(
+        handle, 1,
+        [](void *data) {
+            auto *counted = static_cast<Steps *>(data);
+            return int(++counted->taken == counted->stopAt);
+        },
+        &steps);
+    QCOMPARE(exporter.exportDateRange(Kind::Measurement, from, to), Outcome::Written);
+    steps.taken = 0;
+    QCOMPARE(exporter.exportDateRange(Kind::Measurement, from, to), Outcome::Written);
+    const QString whole = readFile(fixture.exportFolder(Kind::Measurement) + QLatin1Char('/') + name);
+    QCOMPARE(idsOf(parseCsv(whole)).size(), rows);
+
+    steps.stopAt = steps.taken / 2;
+    steps.taken = 0;
+    QCOMPARE(exporter.exportDateRange(Kind::Measurement, from, to), Outcome::Failed);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    QCOMPARE(filesBelow(fixture.exportFolder(Kind::Measurement)), QStringList {name});
+    QCOMPARE(readFile(fixture.exportFolder(Kind::Measurement) + QLatin1Char('/') + name), whole);
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)

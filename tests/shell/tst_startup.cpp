@@ -98,13 +98,14 @@ void StartupTest::firstScreenFollowsStoredFlag()
     QVERIFY(AppContext::openLocalDatabase());
     QVERIFY(QFile::exists(LocalDatabase::path()));
 
+    // As in main(): the context outlives the engine.
+    AppContext context;
     QQmlApplicationEngine engine;
     QStringList warnings;
     connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &errors) {
         for (const auto &error : errors)
             warnings << error.toString();
     });
-    AppContext context;
     startupMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     context.createAndPublish(engine.rootContext());
@@ -156,8 +157,8 @@ void StartupTest::unopenableDatabaseStillStarts()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Cannot open the local database"));
     QVERIFY(!AppContext::openLocalDatabase());
 
-    QQmlApplicationEngine engine;
     AppContext context;
+    QQmlApplicationEngine engine;
     context.createAndPublish(engine.rootContext());
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(context.connectToWindow(engine));

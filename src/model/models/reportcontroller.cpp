@@ -194,6 +194,8 @@ void ReportController::finishWriting()
             m_run->nextBlock = m_run->requests.first().blocks.size();
         m_run->next = m_run->rows.size();
     }
+    // The method reports and records not begun are dropped; the one under way is written whole.
+    m_fileWriting.clear();
     // The reader's connection is removed on the pool's one thread, which opened it, after what
     // that thread holds: waitForDone() ends the pool's threads, so it comes last.
     closeReader();

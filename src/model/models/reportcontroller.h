@@ -61,8 +61,9 @@ public:
     // Waits for a report file being written.
     ~ReportController() override;
 
-    // For the program's end: the requests and records not yet begun are dropped, the report
-    // files under way are finished and the worker thread is waited for. Emits nothing.
+    // For the program's end: the requests, records and method reports not yet begun are
+    // dropped, the report files under way are finished and the worker thread is waited for.
+    // Emits nothing.
     void finishWriting();
 
     QQmlListProperty<TitrationCycleModel> titrationcycles();
