@@ -19,7 +19,7 @@ class TitratorManager : public QObject
     Q_OBJECT
 
 public:
-    // The program's registry, created on the first call and kept for the run.
+    // The program's registry, created on the first call and kept until releaseInstance().
     static TitratorManager *tmPtr();
     // Ends the run of the program's registry, if one was made: it is deleted with its devices,
     // whose requests are aborted and whose download's last steps on the disk are waited for. A
