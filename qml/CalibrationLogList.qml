@@ -227,7 +227,7 @@ Item {
                 }
                 RowCell {
                     objectName: "calCell3"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 232
                     width: 140
                     text: logColumn.calibration ? logColumn.calibration.electrodeName : ""
