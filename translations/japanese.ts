@@ -2120,7 +2120,7 @@ the lower number first</source>
     <name>TitrationTabDataScreen</name>
     <message>
         <source>Vol</source>
-        <translation>容量</translation>
+        <translation>体積</translation>
     </message>
     <message>
         <source>mL</source>

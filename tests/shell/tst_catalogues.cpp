@@ -289,6 +289,10 @@ void CataloguesTest::oneWordForOneThing_data()
     row("korean, calibration date", "korean",
         { "DataLog|Calibration Date", "StandardizationLogList|Calibration Date", "AllTitrationReportsValues|Calibration Date" },
         "교정 날짜", "교정일");
+    // The volume dosed, in the point table and on the MKA tab.
+    row("japanese, volume", "japanese",
+        { "TitrationTabDataScreen|Vol", "MKALoglist|Volume(mL)", "AllTitrationReportsValues|Reagent Volume" }, "体積",
+        "容量");
     row("chinese, duration", "chinese",
         { "DataLog|Duration", "StandardizationLogList|Duration", "MKALoglist|Duration", "AllTitrationReportsValues|Duration" },
         "时长", "持续");
