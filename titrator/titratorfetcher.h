@@ -107,7 +107,8 @@ public:
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
 
     // Whether the request ending now is a download whose body this program could not store:
-    // no room for it (see setStorageLimits), or a folder, write, sync or rename of its file
+    // no room for it (see setStorageLimits), a link or anything but a folder in place of its
+    // folder (or the folder moved away), or a folder, write, sync or rename of its file
     // refused. The titrator answered; the failure is the disk's. Read in its completion
     // function or a finished() handler, false anywhere else.
     bool notStored() const { return m_notStored; }

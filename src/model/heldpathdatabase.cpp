@@ -58,7 +58,7 @@ namespace HeldPathDatabase {
 void setFile(QSqlDatabase &db, const QString &path)
 {
     if (!HeldFolder::isHeldPath(path.toUtf8()) || !registerHeldVfs()) {
-        // Without its own file layer a held path still reaches the held folder, only by its name.
+        // Without its own file layer the engine takes the held folder by the name it has now.
         db.setDatabaseName(path);
         return;
     }

@@ -74,6 +74,13 @@ Reach hold(const QString &serial, const QString &filePath, HeldFolder *folder, Q
         folder->close();
         return Reach::Outside;
     }
+    // The held folder's path must reach the same file (it does wherever /proc is there).
+    struct stat reached {};
+    if (::stat(QFile::encodeName(folder->pathOf(name)).constData(), &reached) != 0 || reached.st_dev != status.st_dev
+        || reached.st_ino != status.st_ino) {
+        folder->close();
+        return Reach::FolderRefused;
+    }
     *entry = name;
     return Reach::Held;
 }

@@ -32,7 +32,7 @@ enum class Reach {
     Outside,       // the path names no entry directly in the serial's folder, or something
                    // other than a regular file stands at the name
     FolderRefused, // a link or anything but a folder stands at the folder's name, or the
-                   // folder cannot be opened
+                   // folder cannot be opened or reached through its held path
 };
 
 // Holds the folder of this serial, opened below root() without following a link, for the file

@@ -76,7 +76,8 @@ public:
         Refused,           // the file is no usable titrator database, or lies
                            // outside the serial's folder
         NotStored,         // the local database could not be read or written,
-                           // or the file is missing
+                           // or the file is missing, or a link or anything but a
+                           // folder stands in place of the serial's folder
         Incompatible,      // a table the program reads by position has other
                            // columns there: another version of the file
     };
