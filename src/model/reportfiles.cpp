@@ -57,7 +57,7 @@ QString cutToBytes(const QString &text, int bytes)
         const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
         const int units = pair ? 2 : 1;
         const uint code = pair ? QChar::surrogateToUcs4(text.at(end), text.at(end + 1)) : text.at(end).unicode();
-        // A lone surrogate is written as the replacement character, three bytes.
+        // A lone surrogate counts as three bytes, the most the character written for it takes.
         const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
         if (used + size > bytes)
             break;
