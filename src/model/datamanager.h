@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -439,6 +440,8 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     // The log export thread: one thread, exports in the order asked for.
     QThreadPool m_logExports;
+    // Set when the log exports end: an export waiting there for the check of its set stops.
+    std::shared_ptr<std::atomic_bool> m_logExportsEnding = std::make_shared<std::atomic_bool>(false);
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
     // When the last tick that held the event loop long ended; invalid after a short one.

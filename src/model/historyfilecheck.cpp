@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
 
@@ -524,6 +525,31 @@ bool admit(const QSqlDatabase &db)
     return examine(db, Use::Reading) == Verdict::Admitted;
 }
 
+namespace {
+
+const QString setFileScheme = QStringLiteral("file:");
+const QString setFileQuery = QStringLiteral("?immutable=1");
+
+} // namespace
+
+void nameSetFile(QSqlDatabase &db, const QString &path)
+{
+    // A URI, so that the file is opened immutable; every character but the unreserved ones and
+    // the slashes is written as %HH, so that no "?" or "#" of the path starts a part of the URI.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    db.setDatabaseName(setFileScheme + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + setFileQuery);
+}
+
+QString fileOf(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    if (!name.startsWith(setFileScheme) || !name.endsWith(setFileQuery)
+        || !db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_URI")))
+        return name;
+    const QStringRef encoded = name.midRef(setFileScheme.size(), name.size() - setFileScheme.size() - setFileQuery.size());
+    return QUrl::fromPercentEncoding(encoded.toLatin1());
+}
+
 bool dropStatistics(const QSqlDatabase &db)
 {
     QStringList tables;
@@ -545,14 +571,24 @@ bool dropStatistics(const QSqlDatabase &db)
     return true;
 }
 
+bool logBeside(const QString &path)
+{
+    for (const char *suffix : {"-wal", "-journal"}) {
+        const QFileInfo log(path + QLatin1String(suffix));
+        if (log.isSymLink() || (log.exists() && (!log.isFile() || log.size() != 0)))
+            return true;
+    }
+    return false;
+}
+
 bool clearBeside(const QString &path, Use use)
 {
+    if (use == Use::Reading && logBeside(path)) {
+        qDebug() << "A log beside the history file" << path << "holds what its import never checked";
+        return false;
+    }
     const QFileInfo log(path + QStringLiteral("-wal"));
     if (log.exists() || log.isSymLink()) {
-        if (use == Use::Reading && (log.isSymLink() || !log.isFile() || log.size() != 0)) {
-            qDebug() << "A log beside the history file" << path << "holds what its import never checked";
-            return false;
-        }
         if (!QFile::remove(log.filePath())) {
             qDebug() << "Cannot remove the log beside" << path;
             return false;

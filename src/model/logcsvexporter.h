@@ -15,7 +15,7 @@ public:
     enum class Outcome {
         NoRows,  // the selection holds no row: nothing written, no folder made
         Written, // the file holds every selected row
-        Failed,  // no volume, or a folder or the file could not be made or written
+        Failed,  // no volume, a folder or the file could not be made or written, or a row read failed
     };
 
     // The rows are read from `db`: the open set's connection, or a connection of the calling

@@ -240,9 +240,8 @@ void Learner::start(const QString &path)
         {
             const Stamp before = stampOf(path);
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            // Read only, as the set is opened: nothing is written in or beside the file.
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(path);
+            // As the set is opened: nothing is written in or beside the file, nothing beside it read.
+            HistoryFileCheck::nameSetFile(db, path);
             if (db.open() && HistoryFileCheck::admit(db) && BoundedColumns::prepareConnection(db)) {
                 *result = learn(db, stopFlag);
                 result->stamp = before;

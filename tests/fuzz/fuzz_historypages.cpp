@@ -169,12 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
-    // As an opening reads a registered set: read-only, the same check.
+    // As an opening reads a registered set: read-only and immutable, the same check.
     if (admitted) {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(FuzzSupport::historyFilePath());
+            HistoryFileCheck::nameSetFile(db, FuzzSupport::historyFilePath());
             if (db.open() && HistoryFileCheck::admit(db) && BoundedColumns::prepareConnection(db))
                 readBounded(db);
             db.close();

@@ -16,7 +16,6 @@
 #include "storedreportreader.h"
 #include "systemclock.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
@@ -184,6 +183,7 @@ struct ReportController::ExportRun
 
 void ReportController::finishWriting()
 {
+    m_finishing = true;
     m_exportTimer.stop();
     if (m_run) {
         // Nothing more is handed to the worker thread; what it holds is written whole.
@@ -403,7 +403,7 @@ void ReportController::beginBlock()
     run.blockOpen = true;
     run.selected = false;
     const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    run.database = opened.isOpen() ? opened.databaseName() : QString();
+    run.database = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
     query.path = run.database;
 
     // The selection reads the file (the order by time stamps, the MKA records' texts) on the
@@ -453,10 +453,10 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
 {
     using namespace StoredReportReader;
     Selection selection;
-    // No file to read: nothing is stored. A file that is there but cannot be opened as a
-    // history file holds records that cannot be read.
+    // No set open: nothing is stored. A set that can no longer be read as it was opened (its
+    // file gone, cut or changed since, a log beside it) holds records that cannot be read.
     if (!db.isOpen()) {
-        if (query.path.isEmpty() || !QFileInfo(query.path).isFile())
+        if (query.path.isEmpty())
             selection.noneStored = true;
         else
             selection.unread = 1;
@@ -575,7 +575,7 @@ void ReportController::exportStep()
     while (run.next < run.rows.size() && run.dispatched - run.taken < (toFiles ? 2 : 1)) {
         // A history file that is no longer the opened one holds none of these records.
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-        if (!db.isOpen() || db.databaseName() != run.database) {
+        if (!db.isOpen() || HistoryFileCheck::fileOf(db) != run.database) {
             run.unread += run.rows.size() - run.next;
             run.next = run.rows.size();
             break;
