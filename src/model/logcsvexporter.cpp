@@ -6,6 +6,7 @@
 #include "csvwriter.h"
 #include "exportselection.h"
 #include "removablestorage.h"
+#include "sqlnames.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -69,7 +70,7 @@ const QStringList exportFolders = {QStringLiteral("LanThor_Export"), QStringLite
 // Method passwords never leave the history file; the column keeps its place, empty.
 bool isSecret(const QString &column)
 {
-    return column.compare(QLatin1String("methodPassword"), Qt::CaseInsensitive) == 0;
+    return SqlNames::same(column, QLatin1String("methodPassword"));
 }
 
 // The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
