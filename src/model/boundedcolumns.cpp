@@ -7,6 +7,7 @@
 #include "sqlnames.h"
 #include "textcharacters.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -62,10 +64,43 @@ OpenSet &openSet()
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
 
-// What the leading-characters read keeps for its connection: the file's text encoding.
+// What the leading-characters read keeps for its connection: the file's text encoding, and the
+// row whose long values it read last with what their reads walked. Each read walks the row's
+// pages from its start to its value, which starts at least past the long values before it: a
+// row whose reads would walk more than a titrator's rows ever make them walk beyond one walk of
+// the row (LongColumns::extraWalkBytes) is refused where it is read, whatever was learned of the
+// file. A statement evaluates a row's values in the order of its columns, in one step; a column
+// read again begins another reading of the row.
 struct LeadingReads
 {
+    explicit LeadingReads(int encoding)
+        : encoding(encoding)
+    {
+    }
     int encoding;
+    QByteArray table;
+    sqlite3_int64 rowid = 0;
+    QList<QByteArray> columns; // the row's long values read so far, by column
+    qint64 before = 0;         // their bytes
+    qint64 walks = 0;          // what their reads walked, at least
+    qint64 farthest = 0;       // the longest of those walks
+
+    // Counts the read of a long value of `size` bytes in `column` of row `rowid` of `table`;
+    // false where the row's reads walk too far.
+    bool count(const char *tableName, const char *column, sqlite3_int64 row, qint64 size)
+    {
+        if (row != rowid || table != tableName || columns.contains(column)) {
+            table = tableName;
+            rowid = row;
+            columns.clear();
+            before = walks = farthest = 0;
+        }
+        columns.append(column);
+        walks += before;
+        farthest = std::max(farthest, before);
+        before += size;
+        return walks - farthest <= LongColumns::extraWalkBytes;
+    }
 };
 
 void deleteLeadingReads(void *data)
@@ -182,6 +217,12 @@ void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
     const int wanted = text ? plainBytes : readCharacters;
     if (size <= (type ? wanted : plainBytes)) {
         sqlite3_result_null(context);
+        return;
+    }
+    if (!reads->count(reinterpret_cast<const char *>(sqlite3_value_text(arguments[0])),
+                      reinterpret_cast<const char *>(sqlite3_value_text(arguments[1])), sqlite3_value_int64(arguments[2]),
+                      size)) {
+        sqlite3_result_error(context, "a row of more long values than a titrator writes", -1);
         return;
     }
     QByteArray bytes(wanted, Qt::Uninitialized);
@@ -535,7 +576,7 @@ bool prepareConnection(const QSqlDatabase &db)
         openSet() = OpenSet {handle, db.databaseName(), LongColumns::Learned()};
     // SQLite deletes the user data when the function is replaced or the connection closes, and
     // also when the function cannot be made.
-    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags, new LeadingReads {encoding},
+    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags, new LeadingReads(encoding),
                                       leadingOfCell, nullptr, nullptr, deleteLeadingReads)
                == SQLITE_OK
            && sqlite3_create_function_v2(handle, sizeFunction, 3, flags, nullptr, sizeOfCell, nullptr, nullptr, nullptr)

@@ -54,8 +54,9 @@ Stamp stampOf(const QString &path);
 // The bytes of a row's pages that the bounded reads of the row's long values may make SQLite walk
 // beyond one walk of the row. Each bounded read walks from the row's start to its value's first
 // bytes; a row with one long value, or a few near its start, costs one walk as any read of the
-// row does. A row whose long values ask more is refused at Import: with pages of 4 KiB, SQLite
-// walks this in about 10 ms, half of a loader's tick.
+// row does. A row whose long values ask more is refused at Import, and where it is read in a file
+// changed since (BoundedColumns): with pages of 4 KiB, SQLite walks this in about 8 ms, under half
+// of a loader's tick.
 constexpr qint64 extraWalkBytes = 8 * 1024 * 1024;
 
 struct Learned

@@ -744,34 +744,36 @@ void CraftedHistoryFilesTest::storedReportsReadByTheirOwnRowIds()
     QCOMPARE(reported, titrations);
 }
 
-// A registered set changed in place since its Import, its size kept and its time of modification
-// put back as any program can: what was learned of it holds no more (the file's status-change
-// time cannot be put back), and it is read within the bounds. A last field that claims 2^31 bytes
-// over an overflow chain that loops back is refused by SQLite; a value of 50 MB written into a
-// column learned short is read by its first characters. Each is said, with the memory of the
-// process bounded.
+// A registered set changed in place since its Import, its time of modification put back as any
+// program can: what was learned of it holds no more (the file's status-change time cannot be put
+// back), and it is read within the bounds. A last field that claims 2^31 bytes over an overflow
+// chain that loops back is refused by SQLite; a value of 50 MB written into a column learned
+// short, the file's size kept, is read by its first characters; a row of many long values is
+// refused where it is read, before its reads walk the row over and over. Each is said, with the
+// memory of the process bounded.
 void CraftedHistoryFilesTest::changedInPlaceSinceImport_data()
 {
-    QTest::addColumn<bool>("looping");
-    QTest::newRow("last field of 2^31 bytes over a looping overflow chain") << true;
-    QTest::newRow("50 MB in a column learned short, size and time put back") << false;
+    QTest::addColumn<QString>("change");
+    QTest::newRow("last field of 2^31 bytes over a looping overflow chain") << QStringLiteral("looping chain");
+    QTest::newRow("50 MB in a column learned short, size and time put back") << QStringLiteral("50 MB");
+    QTest::newRow("a row of 100 values of 300 KB") << QStringLiteral("many long values");
 }
 
 void CraftedHistoryFilesTest::changedInPlaceSinceImport()
 {
-    QFETCH(bool, looping);
+    QFETCH(QString, change);
     const QString path = HistoryFileFixture::downloadPath(serial, 1700000012);
     QVERIFY(HistoryDatabase::write(path, someLogs()));
     {
         HistoryDatabase db(path);
         QSqlQuery query(db.database());
-        if (looping) {
+        if (change == QLatin1String("looping chain")) {
             // The newest titration ends in a text that runs onto overflow pages.
             QVERIFY(db.addTitrationLog({{"isitemSelected", QString(20000, QLatin1Char('S'))},
                                         {"logCreatedAt", HistoryDatabase::hoursAfterFirstEntry(-100)}},
                                        0)
                     > 0);
-        } else {
+        } else if (change == QLatin1String("50 MB")) {
             // Free pages for a value of 50 MB, left by a table removed.
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE zzSpare(a)")));
             QVERIFY(query.exec(QStringLiteral("INSERT INTO zzSpare VALUES(zeroblob(52000000))")));
@@ -784,20 +786,23 @@ void CraftedHistoryFilesTest::changedInPlaceSinceImport()
     const QFileInfo registered(path);
     const qint64 size = registered.size();
     const QDateTime modified = registered.lastModified();
-    if (looping) {
+    if (change == QLatin1String("looping chain")) {
         QVERIFY(CraftedHistory::claimLoopingLastField(path, QStringLiteral("titrationLogTable")));
-    } else {
+    } else if (change == QLatin1String("50 MB")) {
         HistoryDatabase db(path);
         QSqlQuery query(db.database());
         QVERIFY(query.exec(QStringLiteral("UPDATE titrationLogTable SET methodName = printf('%.*c', 50000000, 'M') "
                                           "WHERE id = (SELECT min(id) FROM titrationLogTable)")));
+    } else {
+        QVERIFY(CraftedHistory::writeShape(path, QStringLiteral("a row of 100 values of 300 KB")));
     }
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     }
-    QCOMPARE(QFileInfo(path).size(), size);
+    if (change != QLatin1String("many long values"))
+        QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
 
     DataManager dm;
@@ -805,12 +810,12 @@ void CraftedHistoryFilesTest::changedInPlaceSinceImport()
     const qint64 growth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, path)); });
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
     verifyMemory(growth);
-    if (!looping) {
-        QStringList names;
-        for (const TitrationLogModel *log : items(dm.titrationLogList()))
-            names << log->methodModel()->methodName();
-        QVERIFY(names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('M'))));
-    }
+    QStringList names;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()) + items(dm.mkaLogList()))
+        names << log->methodModel()->methodName();
+    // The 50 MB value listed by its first characters; the row of many long values not read.
+    QCOMPARE(names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('M'))), change == QLatin1String("50 MB"));
+    QVERIFY(!names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('L'))));
 }
 
 #include "tst_craftedhistoryfiles.moc"
