@@ -284,7 +284,7 @@ int main(int argc, char *argv[])
         quitting->registerHistoryFileLater(serial, quitCopy);
         QElapsedTimer intoCheck;
         intoCheck.start();
-        const qint64 quitAfterMs = qMax<qint64>(200, qint64(floorSeconds * 500));
+        const qint64 quitAfterMs = qMax<qint64>(50, qint64(floorSeconds * 500));
         while (intoCheck.elapsed() < quitAfterMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QElapsedTimer quit;
