@@ -421,8 +421,11 @@ void DataManager::setChecked(bool whole)
     if (!m_setChecking)
         return;
     m_setChecking = false;
-    if (!whole)
+    if (!whole) {
         sayNotUsable();
+        // A damaged set is not learned: its pages may send the learning's walks anywhere.
+        m_columnLearner.stop();
+    }
     const auto ends = m_endsAfterCheck;
     m_endsAfterCheck.clear();
     for (const auto &end : ends)

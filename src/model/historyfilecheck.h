@@ -44,11 +44,18 @@ enum class Verdict {
 // the file (it removes them from its copy with dropStatistics()); a set being read may not.
 enum class Use { Import, Reading };
 
+// The virtual table modules a connection keeps. Every one is dropped, but for a connection that
+// learns which tables hold long rows (LongColumns): it keeps SQLite's own page statistics,
+// "dbstat", which runs no code of the file and reads only the pages' headers and cells. A file
+// that declares a virtual table of any module, dbstat's too, is refused all the same: the engine
+// lists it as a virtual table.
+enum class Modules { None, PageStatistics };
+
 // Sets an opened connection on a history file as described above, and has the engine parse
 // the file's schema within the bounds. False when it is no SQLite connection of this
 // process's SQLite, a setting is refused or the schema is past a bound or cannot be parsed;
 // the connection must not be read then.
-bool guard(const QSqlDatabase &db);
+bool guard(const QSqlDatabase &db, Modules kept = Modules::None);
 
 // Whether the engine holds the file's schema entries as plain tables and plain indexes only:
 // no view, no trigger, no virtual or shadow table, no generated or hidden column, no index
@@ -63,10 +70,10 @@ bool hasExpectedColumns(const QSqlDatabase &db);
 // guard(), hasPlainTables() and hasExpectedColumns(), and every table the program reads keeps
 // its rows by row ids that a name (rowid, _rowid_ or oid) still reaches; for reading, no
 // statistics either.
-Verdict examine(const QSqlDatabase &db, Use use);
+Verdict examine(const QSqlDatabase &db, Use use, Modules kept = Modules::None);
 
 // examine() for reading: whether the program may read the file on this connection.
-bool admit(const QSqlDatabase &db);
+bool admit(const QSqlDatabase &db, Modules kept = Modules::None);
 
 // Names the file at `path` on the closed connection `db` as every connection that reads a set
 // opens it: read only, and as a file that nothing changes while it is open (SQLite's immutable

@@ -7,6 +7,7 @@
 #include "exportselection.h"
 #include "removablestorage.h"
 #include "setreadfailure.h"
+#include "sqlnames.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -71,7 +72,7 @@ const QStringList exportFolders = {QStringLiteral("LanThor_Export"), QStringLite
 // Method passwords never leave the history file; the column keeps its place, empty.
 bool isSecret(const QString &column)
 {
-    return column.compare(QLatin1String("methodPassword"), Qt::CaseInsensitive) == 0;
+    return SqlNames::same(column, QLatin1String("methodPassword"));
 }
 
 // The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and

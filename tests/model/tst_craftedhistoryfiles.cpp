@@ -30,8 +30,12 @@
 #include "reportfiles.h"
 #include "reportrecords.h"
 #include "setcheck.h"
+#include "reportcontroller.h"
+#include "reportwriter.h"
 #include "signalrecorder.h"
 #include "titrationlogmodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -272,6 +276,46 @@ ExportsSaid exportEverything(DataManager &dm, FakeRemovableStorage &storage)
     return said;
 }
 
+// Keeps, for every titration report an export writes, the titration's id and the report text it
+// was given.
+class ReportsGiven : public ReportWriter
+{
+public:
+    explicit ReportsGiven(QList<QPair<int, QString>> *given)
+        : m_given(given)
+    {
+    }
+    Result PDFReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &,
+                               const QDateTime &, const QString &, int, int, int, const QString &, bool) override
+    {
+        m_given->append({titrationId, reportString});
+        return Result(Outcome::Written, QStringLiteral("/reports/%1.pdf").arg(titrationId));
+    }
+    Result CSVReportGeneration(const QString &, int, const QList<QByteArray> &, const QDateTime &, const QString &, bool,
+                               const QString &, int, const QString &) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result rawCycleDataFileGeneration(int, const QString &, const QString &, const QDateTime &, int, const QString &,
+                                      int) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result calMeasurePDFGeneration(const QString &, const QString &, const QDateTime &, int, const QString &,
+                                   bool) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result calMeasureCSVGeneration(const QString &, const QString &, const QDateTime &, int, bool,
+                                   const QString &) override
+    {
+        return Result(Outcome::Written);
+    }
+
+private:
+    QList<QPair<int, QString>> *m_given;
+};
+
 void verifyMemory(qint64 growthKb)
 {
     if (growthKb < 0)
@@ -310,6 +354,10 @@ private slots:
     void filesBesideASetAtImport();
     void filesBesideASetAtOpening_data();
     void filesBesideASetAtOpening();
+    void columnNamedWithTheKelvinSignStandsInForNone();
+    void storedReportsReadByTheirOwnRowIds();
+    void changedInPlaceSinceImport_data();
+    void changedInPlaceSinceImport();
 
 private:
     static int historyRows();
@@ -856,6 +904,158 @@ void CraftedHistoryFilesTest::filesBesideASetAtOpening()
     else
         QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
     QVERIFY(HistoryFileCheck::fileOf(QSqlDatabase::database()) != path || opens);
+}
+
+// SQLite folds only the ASCII letters of a name: a column named as one the loaders read, with the
+// Kelvin sign (U+212A) for its "k", is another column to it and so to the program. Its text never
+// stands in for the other's.
+void CraftedHistoryFilesTest::columnNamedWithTheKelvinSignStandsInForNone()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000010);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    const QString lookAlike = QStringLiteral("\"titrationSetup_Blan%1Required\"").arg(QChar(0x212A));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN %1 TEXT").arg(lookAlike)));
+        QVERIFY(query.exec(QStringLiteral("UPDATE titrationLogTable SET titrationSetup_BlankRequired = printf('%.*c', 3000, 'R'), "
+                                          "%1 = printf('%.*c', 3000, 'X')")
+                               .arg(lookAlike)));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList()) + items(dm.mkaLogList());
+    QCOMPARE(logs.size(), 4);
+    for (const TitrationLogModel *log : logs)
+        QCOMPARE(log->titrationSetupModel()->blankRequired(), QString(BoundedColumns::shortTextLength, QLatin1Char('R')));
+    // The texts were cut.
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+}
+
+// A report table may hold a column named rowid: the rows' ids are then read under another name
+// the table leaves free, and each record's texts are its own.
+void CraftedHistoryFilesTest::storedReportsReadByTheirOwnRowIds()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000011);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        // Each report names its titration; the column rowid holds numbers that are no row's id.
+        QVERIFY(query.exec(QStringLiteral("UPDATE reportSetupTable SET reportString = "
+                                          "replace(reportString, 'Acidity', 'Acidity of ' || titrationId)")));
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE reportSetupTable ADD COLUMN rowid integer")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE reportSetupTable SET rowid = id + 1000")));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+    ReportController &controller = *dm.reportController();
+    QList<QPair<int, QString>> given;
+    controller.setWriterFactory(
+        [&given](const QString &, InstrumentAccess *) { return std::make_unique<ReportsGiven>(&given); });
+    int unread = 0;
+    connect(&controller, &ReportController::reportRecordsUnread, this, [&unread](int count) { unread += count; });
+    controller.setIsCSV(false);
+    const QJsonObject request = QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
+                                                            "recordOffsetMin":0,"recordOffsetMax":1000,
+                                                            "fileType":"Report","format":"Long"})")
+                                    .object();
+    QVERIFY(runExport(controller, request));
+    QCOMPARE(unread, 0);
+    // The report of every titration, each with its own text.
+    QList<int> titrations;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()))
+        titrations << log->titrationModel()->id();
+    QList<int> reported;
+    for (const auto &report : qAsConst(given)) {
+        reported << report.first;
+        QVERIFY2(report.second.contains(QStringLiteral("Acidity of %1\"").arg(report.first)), qPrintable(report.second));
+    }
+    std::sort(titrations.begin(), titrations.end());
+    std::sort(reported.begin(), reported.end());
+
+    QCOMPARE(reported, titrations);
+}
+
+// A registered set changed in place since its Import, its time of modification put back as any
+// program can: what was learned of it holds no more (the file's status-change time cannot be put
+// back), and it is read within the bounds. A last field that claims 2^31 bytes over an overflow
+// chain that loops back is refused by SQLite; a value of 50 MB written into a column learned
+// short, the file's size kept, is read by its first characters; a row of many long values is
+// refused where it is read, before its reads walk the row over and over. Each is said, with the
+// memory of the process bounded.
+void CraftedHistoryFilesTest::changedInPlaceSinceImport_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("last field of 2^31 bytes over a looping overflow chain") << QStringLiteral("looping chain");
+    QTest::newRow("50 MB in a column learned short, size and time put back") << QStringLiteral("50 MB");
+    QTest::newRow("a row of 100 values of 300 KB") << QStringLiteral("many long values");
+}
+
+void CraftedHistoryFilesTest::changedInPlaceSinceImport()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000012);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        if (change == QLatin1String("looping chain")) {
+            // The newest titration ends in a text that runs onto overflow pages.
+            QVERIFY(db.addTitrationLog({{"isitemSelected", QString(20000, QLatin1Char('S'))},
+                                        {"logCreatedAt", HistoryDatabase::hoursAfterFirstEntry(-100)}},
+                                       0)
+                    > 0);
+        } else if (change == QLatin1String("50 MB")) {
+            // Free pages for a value of 50 MB, left by a table removed.
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE zzSpare(a)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO zzSpare VALUES(zeroblob(52000000))")));
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE zzSpare")));
+        }
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    const QFileInfo registered(path);
+    const qint64 size = registered.size();
+    const QDateTime modified = registered.lastModified();
+    if (change == QLatin1String("looping chain")) {
+        QVERIFY(CraftedHistory::claimLoopingLastField(path, QStringLiteral("titrationLogTable")));
+    } else if (change == QLatin1String("50 MB")) {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE titrationLogTable SET methodName = printf('%.*c', 50000000, 'M') "
+                                          "WHERE id = (SELECT min(id) FROM titrationLogTable)")));
+    } else {
+        QVERIFY(CraftedHistory::writeShape(path, QStringLiteral("a row of 100 values of 300 KB")));
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    if (change != QLatin1String("many long values"))
+        QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    const qint64 growth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, path)); });
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    verifyMemory(growth);
+    QStringList names;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()) + items(dm.mkaLogList()))
+        names << log->methodModel()->methodName();
+    // The 50 MB value listed by its first characters; the row of many long values not read.
+    QCOMPARE(names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('M'))), change == QLatin1String("50 MB"));
+    QVERIFY(!names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('L'))));
 }
 
 #include "tst_craftedhistoryfiles.moc"

@@ -6,12 +6,12 @@
 // statistics of it, and changes nothing else.
 #include "historyfilemodel.h"
 
-#include "boundedcolumns.h"
 #include "heldfolder.h"
 #include "heldpathdatabase.h"
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
+#include "sqlnames.h"
 #include "systemclock.h"
 
 #include <QAtomicInt>
@@ -38,11 +38,11 @@ namespace {
 constexpr unsigned long stopRepeatMs = 20;
 
 // The tables a titrator database must have before it is registered; SQLite
-// compares table names without regard to letter case.
+// compares table names without regard to the case of their ASCII letters.
 const char *const requiredTables[] = {"titrationlogtable", "standardisationlogtable",
                                       "calibrationlogtable", "measurementlogtable"};
 
-// The names of the file's tables in lower case; false when the file is no
+// The names of the file's tables with their ASCII letters in lower case; false when the file is no
 // SQLite database.
 bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
 {
@@ -50,7 +50,7 @@ bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     while (query.next())
-        names->insert(query.value(0).toString().toLower());
+        names->insert(SqlNames::folded(query.value(0).toString()));
     return true;
 }
 
@@ -380,11 +380,19 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
             found.refusal = Registration::Incompatible;
         bool intact = false;
         if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && going()) {
+            // Which columns the set's reads must bound is learned beside the check, on a
+            // connection and a thread of its own: the two read the file at once.
+            LongColumns::Learning learning(path, HistoryFileCheck::Use::Import);
             if (check && handle)
                 sqlite3_progress_handler(handle, Check::progressSteps, &Check::onSteps, check);
             intact = isIntact(db);
             if (check && handle)
                 sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+            // What was learned of a file that is not whole, or whose check was cut off, is not
+            // waited for.
+            if (!intact || !going())
+                learning.stop();
+            found.longColumns = learning.take();
         }
         // A check interrupted is no check: nothing more is read or changed.
         if (intact && going() && HistoryFileCheck::dropStatistics(db)) {
@@ -400,10 +408,9 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
             QSqlQuery setup(db);
             if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
                 found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
-            // Which columns the set's reads must bound, from the cells' sizes alone.
-            if (found.accepted && BoundedColumns::prepareConnection(db))
-                found.longColumns = LongColumns::learn(db);
-            found.accepted = found.accepted && going();
+            // A row a titrator never writes, whose values past the bound would be read over and
+            // over, refuses the file as the other such shapes do.
+            found.accepted = found.accepted && going() && !found.longColumns.refused;
         }
         if (check)
             check->detach();

@@ -138,8 +138,8 @@ struct ExportRequest
 struct ReportController::SelectionQuery
 {
     ExportBlock block;
-    QString kindOnly; // " FROM reportSetupTable WHERE reportType LIKE '…'"
-    QString where;    // kindOnly with the window, the range and the order
+    QString reportType; // what reportType names the kind's records
+    QString idColumn;   // the column of the record's log id
     bool titration = false;
     bool isMka = false;
     QString path; // the history file
@@ -381,17 +381,8 @@ void ReportController::beginBlock()
     query.block = block;
     query.titration = titration;
     query.isMka = request.isMka;
-    // The kind and the date of a record are read by their first characters, as its short texts
-    // are (StoredReportReader::shortColumn()); the statement is made before its connection, for
-    // the columns of text a titrator declares.
-    const QString kindText = StoredReportReader::shortColumn(QSqlDatabase(), "reportType");
-    const QString stamp = StoredReportReader::shortColumn(QSqlDatabase(), "logTimeStamp");
-    query.kindOnly = QStringLiteral(" FROM reportSetupTable WHERE (%1) LIKE '").arg(kindText) + reportType + QLatin1Char('\'');
-    query.where = query.kindOnly
-                  + (block.dateWindow ? QStringLiteral(" AND strftime('%Y-%m-%d',%1) BETWEEN :from AND :to").arg(stamp)
-                                      : QString())
-                  + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
-                  + QStringLiteral(" >=:firstLimit ORDER BY datetime(%1)").arg(stamp);
+    query.reportType = reportType;
+    query.idColumn = idColumn;
 
     run.block = ++m_blocks;
     run.kind = block.kind;
@@ -482,6 +473,25 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         }
     }
 
+    // The rows by the name their table leaves free for their ids (the check of the file keeps
+    // one free); the kind and the date of a record read by their first characters, as its short
+    // texts are (shortColumn()).
+    const QString rowid = BoundedColumns::rowidName(db, QStringLiteral("reportSetupTable"));
+    if (rowid.isEmpty()) {
+        selection.unread = 1;
+        return selection;
+    }
+    const QString kindText = shortColumn(db, "reportType");
+    const QString stamp = shortColumn(db, "logTimeStamp");
+    const QString kindOnly =
+        QStringLiteral(" FROM reportSetupTable WHERE (%1) LIKE '").arg(kindText) + query.reportType + QLatin1Char('\'');
+    const QString where = kindOnly
+                          + (query.block.dateWindow
+                                 ? QStringLiteral(" AND strftime('%Y-%m-%d',%1) BETWEEN :from AND :to").arg(stamp)
+                                 : QString())
+                          + QStringLiteral(" AND ") + query.idColumn + QStringLiteral(" <= :limit AND ") + query.idColumn
+                          + QStringLiteral(" >=:firstLimit ORDER BY datetime(%1)").arg(stamp);
+
     auto bind = [&query](QSqlQuery &statement) {
         if (query.block.dateWindow) {
             statement.bindValue(QStringLiteral(":from"), query.block.from);
@@ -495,7 +505,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
     // is still a titration. The text decides, so the test is made here and not in SQL, with
     // the text read within its bound, and only for records without a first image.
     const QString selected =
-        QStringLiteral("SELECT rowid") + (query.titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
+        QStringLiteral("SELECT ") + rowid + (query.titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
     auto belongs = [&](const QSqlQuery &row, qint64 rowId) {
         if (!query.titration)
             return true;
@@ -513,7 +523,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
     {
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        if (rows.prepare(selected + query.where)) {
+        if (rows.prepare(selected + where)) {
             bind(rows);
             if (rows.exec()) {
                 while (rows.next()) {
@@ -531,12 +541,12 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         int count = -1;
         QSqlQuery counting(db);
         counting.setForwardOnly(true);
-        if (counting.prepare(QStringLiteral("SELECT COUNT(*)") + query.where)) {
+        if (counting.prepare(QStringLiteral("SELECT COUNT(*)") + where)) {
             bind(counting);
             if (counting.exec() && counting.next())
                 count = counting.value(0).toInt();
         }
-        if (count < 0 && counting.exec(QStringLiteral("SELECT COUNT(*)") + query.kindOnly) && counting.next())
+        if (count < 0 && counting.exec(QStringLiteral("SELECT COUNT(*)") + kindOnly) && counting.next())
             count = counting.value(0).toInt();
         selection.unread = qMax(1, count - selection.rows.size());
         return selection;
@@ -545,7 +555,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         QSqlQuery all(db);
         all.setForwardOnly(true);
         bool any = false;
-        if (all.exec(selected + query.kindOnly)) {
+        if (all.exec(selected + kindOnly)) {
             while (!any && !cancelled && all.next())
                 any = belongs(all, all.value(0).toLongLong());
         }
@@ -735,8 +745,10 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
     }
     QSqlQuery row(db);
     row.setForwardOnly(true);
-    if (!row.prepare(QStringLiteral("SELECT ") + columns.join(QLatin1Char(','))
-                     + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row")))
+    const QString rowid = BoundedColumns::rowidName(db, QStringLiteral("reportSetupTable"));
+    if (rowid.isEmpty()
+        || !row.prepare(QStringLiteral("SELECT ") + columns.join(QLatin1Char(','))
+                        + QStringLiteral(" FROM reportSetupTable WHERE %1 = :row").arg(rowid)))
         return record;
     row.bindValue(QStringLiteral(":row"), rowId);
     if (!row.exec() || !row.next())
