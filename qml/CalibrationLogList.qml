@@ -97,11 +97,12 @@ Item {
                 height: 23
                 text: qsTr("Sensor Name") + ls.translatedText
             }
+            // Wider than its column, on the column's middle: the title names two values.
             HeaderLabel {
                 id: avgSlope1
                 objectName: "avgSlope1"
-                x: 395
-                width: 92
+                x: 375
+                width: 132
                 height: 23
                 text: qsTr("Slope / Redox Offset") + ls.translatedText
             }
@@ -227,7 +228,7 @@ Item {
                 }
                 RowCell {
                     objectName: "calCell3"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 232
                     width: 140
                     text: logColumn.calibration ? logColumn.calibration.electrodeName : ""

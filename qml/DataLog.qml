@@ -658,6 +658,7 @@ Rectangle {
         bindOwnTable("Methods")
         mkaLog.visible = false
         dm.resetParameters()
+        methodlog.shownMethod = null
         electrodeList.model = dm.electrodeList
         titrantList.model = dm.titrantList
         titrationlist.model = dm.titrationList
@@ -742,10 +743,20 @@ Rectangle {
     property bool returning: false
 
     // Back from the menu bar's popups, perhaps in another language: the texts that handlers made
-    // (the search prompt, the parameter panes' rows) are made again in the language in force;
-    // what the browser shows stays as it was.
+    // (the search prompt, the parameter panes' rows, the method panes' too) are made again in
+    // the language in force; what the browser shows stays as it was, on the same pane page.
     function showInLanguage() {
         textInput.text = qsTr("Search") + ls.translatedText
+        if (mode === "Methods") {
+            if (methodlog.shownMethod) {
+                methodlog.showMethodRows(methodlog.shownMethod)
+                if (methodelectrode === "titration")
+                    showTitrationPane()
+                else if (methodelectrode === "titrant")
+                    showTitrantPane()
+            }
+            return
+        }
         if (titrationRowsRequest && dm.titrationList.length > 0) {
             requestTitrationRows(titrationRowsRequest.log, titrationRowsRequest.units)
             titrationsetup.titrationParameter.model = dm.titrationList
@@ -1466,13 +1477,43 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
     }
 
+    // The headings of the method panes and their separators, as the rows draw them.
+    FontMetrics {
+        id: paneHeadingMetrics
+        font.family: robotoRegular.name
+        font.pixelSize: 13
+    }
+
+    FontMetrics {
+        id: paneSeparatorMetrics
+        font.family: robotoMedium.name
+        font.weight: Font.Medium
+        font.pixelSize: 13
+    }
+
+    // Where the separators of a pane's rows start, so that their colons stand in one column:
+    // at x 175 while every heading (from x 41) ends two blanks before its colon; otherwise two
+    // blanks after the widest heading of the pane.
+    function paneSeparatorX(rows, separator) {
+        // Read here so that the column follows the fonts once they are loaded.
+        if (!paneHeadingMetrics.font.family || !paneSeparatorMetrics.font.family)
+            return 175
+        var lead = paneSeparatorMetrics.advanceWidth(separator.substring(0, separator.indexOf(":")))
+        var widest = 0
+        for (var i = 0; rows && i < rows.length; ++i)
+            widest = Math.max(widest, paneHeadingMetrics.advanceWidth(rows[i].heading))
+        var colon = 41 + Math.ceil(widest) + Math.ceil(paneHeadingMetrics.advanceWidth("  "))
+        return Math.max(175, colon - Math.floor(lead))
+    }
+
     // One row of a parameter pane: the label and, after `separator`, the value. The
-    // separator starts at x 175, or a few pixels after a heading that runs past it; a value
-    // wider than what is left of the pane before its scroll bar (a long name) goes on to
-    // further lines in its own column, and the row grows.
+    // separator starts at `separatorX`, the same for every row of the pane; a value wider
+    // than what is left of the pane before its scroll bar (a long name) goes on to further
+    // lines in its own column, and the row grows.
     component PaneRow: Rectangle {
         property string heading
         property string separator
+        property real separatorX: 175
         property string value
         property string regularFamily
         property string mediumFamily
@@ -1496,7 +1537,7 @@ Rectangle {
         Text {
             id: separatorText
             objectName: "paneSeparator"
-            x: Math.max(175, headingText.x + Math.ceil(headingText.contentWidth) + 4)
+            x: separatorX
             height: 20
             text: separator
             color: "#000000"
@@ -1725,9 +1766,11 @@ Rectangle {
                 objectName: "electrodeList"
                 anchors.fill: parent
                 model: dm.electrodeList
+                property real separatorX: datalog.paneSeparatorX(model, "  :   ")
                 delegate: PaneRow {
                     heading: modelData.heading
                     separator: "  :   "
+                    separatorX: electrodeList.separatorX
                     value: modelData.dataValue
                     regularFamily: robotoRegular.name
                     mediumFamily: robotoMedium.name
@@ -1758,9 +1801,11 @@ Rectangle {
                     height: contentHeight
                     interactive: false
                     model: dm.titrantList
+                    property real separatorX: datalog.paneSeparatorX(model, "                    :   ")
                     delegate: PaneRow {
                         heading: modelData.heading
                         separator: "                    :   "
+                        separatorX: titrantList.separatorX
                         value: modelData.dataValue
                         regularFamily: robotoRegular.name
                         mediumFamily: robotoMedium.name
@@ -1792,9 +1837,11 @@ Rectangle {
                     height: contentHeight
                     interactive: false
                     model: dm.titrationList
+                    property real separatorX: datalog.paneSeparatorX(model, "                    :   ")
                     delegate: PaneRow {
                         heading: modelData.heading
                         separator: "                    :   "
+                        separatorX: titrationlist.separatorX
                         value: modelData.dataValue
                         regularFamily: robotoRegular.name
                         mediumFamily: robotoMedium.name
@@ -2035,7 +2082,7 @@ Rectangle {
                     width: 84
                     text: Cells.sampleAmount(logRecord.titrationSetupModel)
                 }
-                RowCell { objectName: "logCell8"; fontSizeMode: Text.Fit; x: 840; width: 140; text: logRecord.methodModel.methodName }
+                RowCell { objectName: "logCell8"; holdsName: true; x: 840; width: 140; text: logRecord.methodModel.methodName }
                 RowCell {
                     objectName: "logCell9"
                     x: 1015
@@ -2050,12 +2097,12 @@ Rectangle {
                 }
                 RowCell {
                     objectName: "logCell11"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 1265
                     width: 140
                     text: logRecord.electrodeSetupModel.electrodeName
                 }
-                RowCell { objectName: "logCell12"; fontSizeMode: Text.Fit; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
+                RowCell { objectName: "logCell12"; holdsName: true; x: 1405; width: 140; text: logRecord.titrantSetupModel.titrantName }
                 // A concentration with its unit on one line: wider than its title, on the same middle.
                 RowCell {
                     objectName: "logCell13"
@@ -2066,7 +2113,7 @@ Rectangle {
                 RowCell { objectName: "logCell14"; x: 1670; width: 84; text: logRecord.rsd }
                 RowCell {
                     objectName: "logCell15"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 1775
                     width: 120
                     text: Cells.sampleId(logRecord.titrationSetupModel.sampleID)

@@ -496,7 +496,7 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell11"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 1280
                     width: 140
                     text: logColumn.logRecord.methodModel.methodName
@@ -510,14 +510,14 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell13"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 1588
                     width: 140
                     text: logColumn.logRecord.electrodeSetupModel.electrodeName
                 }
                 RowCell {
                     objectName: "logCell14"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 1730
                     width: 140
                     text: logColumn.logRecord.titrantSetupModel.titrantName
@@ -530,7 +530,7 @@ Item {
                 }
                 RowCell {
                     objectName: "logCell16"
-                    fontSizeMode: Text.Fit
+                    holdsName: true
                     x: 2000
                     width: 140
                     text: logColumn.logRecord.titrationSetupModel.sampleIDValue

@@ -81,8 +81,8 @@ Item {
                                 text: Units.temperature(reading.temp, modelData.tempFormatIndex)
                             }
                             Cell { objectName: "measureCell6"; x: 576; width: 92; text: reading.isATC ? "ATC" : "MAN" }
-                            Cell { objectName: "measureCell7"; fontSizeMode: Text.Fit; x: 684; width: 140; text: reading.sensorName }
-                            Cell { objectName: "measureCell8"; fontSizeMode: Text.Fit; x: 834; width: 100; text: reading.sampleId }
+                            Cell { objectName: "measureCell7"; holdsName: true; x: 684; width: 140; text: reading.sensorName }
+                            Cell { objectName: "measureCell8"; holdsName: true; x: 834; width: 100; text: reading.sampleId }
                             Cell { objectName: "measureCell9"; x: 950; width: 100; text: reading.stirSpeed }
                             Cell { objectName: "measureCell10"; x: 1050; width: 100; text: Number(reading.resolution).toFixed(3) }
                             Cell { objectName: "measureCell11"; x: 1170; width: 92; text: reading.bufferGroup }
@@ -199,10 +199,17 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
         // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
-        // beside it. A name cell may draw its text smaller to show more of it.
-        height: 40
+        // beside it. A cell that holds a name draws it smaller to show more of it, breaks a
+        // word wider than its line where it must and cuts what two lines do not hold (its box
+        // holds two lines of 13 pixels, not three of 11); its lines keep three pixels from
+        // either side.
+        property bool holdsName: false
+        height: holdsName ? 36 : 40
+        leftPadding: holdsName ? 3 : 0
+        rightPadding: holdsName ? 3 : 0
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: holdsName ? Text.Wrap : Text.WordWrap
+        fontSizeMode: holdsName ? Text.Fit : Text.FixedSize
         minimumPixelSize: 11
         elide: Text.ElideRight
 

@@ -16,6 +16,9 @@ Item {
     property var electrodeValues
     property var titrantValues
     property var titrationValues
+    // The method whose rows the panes show, null before a click; a language chosen while it is
+    // shown has its rows made again.
+    property var shownMethod: null
 
     property alias methodist: listview123
     property alias methodmodel: listview123.model
@@ -46,17 +49,16 @@ Item {
         }
     }
 
-    function rowClicked(index) {
-        var method = dm.methodLogList[index]
+    // Has the data service build the electrode, titration and titrant rows of `method` in the
+    // language in force, and has the panes show them, on the page they are on.
+    function showMethodRows(method) {
+        shownMethod = method
         electrodeValues = method.electrodeSetupModel
         titrantValues = method.titrantSetupModel
         titrationValues = method.titrationSetupModel
-        resetListViewHighlight(index)
-        listview123.currentIndex = index
-        var current = dm.methodLogList[listview123.currentIndex]
-        var electrode = current.electrodeSetupModel
-        var titration = current.titrationSetupModel
-        var titrant = current.titrantSetupModel
+        var electrode = method.electrodeSetupModel
+        var titration = method.titrationSetupModel
+        var titrant = method.titrantSetupModel
         dm.getelectrodeList(JSON.stringify(electrode).toString(), reportValuesPage.getValuesObjectElectrode(),
                             Qt.formatDateTime(electrode.mcreatedAt), Qt.formatDateTime(electrode.mupdatedAt))
         dm.gettitrantionList(JSON.stringify(titration).toString(), reportValuesPage.getValuesObjectTitration(),
@@ -69,6 +71,13 @@ Item {
         dataLog.electrodeListfromMethod.model = dm.electrodeList
         dataLog.titrantListfromMethod.model = dm.titrantList
         dataLog.titrationlistfromMethod.model = dm.titrationList
+    }
+
+    // A bar was clicked: its method's rows, the electrode page on screen.
+    function rowClicked(index) {
+        resetListViewHighlight(index)
+        listview123.currentIndex = index
+        showMethodRows(dm.methodLogList[index])
         dataLog.electButton.color = "#8f8f8f"
         dataLog.electRoundRect.color = "#8f8f8f"
         dataLog.titrantButton.color = "#aeb3b4"
@@ -130,7 +139,7 @@ Item {
                 border.color: "white"
 
                 MethodCell { objectName: "methodCell1"; x: 70; width: 67; text: modelData.count }
-                MethodCell { objectName: "methodCell2"; fontSizeMode: Text.Fit; x: 160; width: 140; text: modelData.methodName }
+                MethodCell { objectName: "methodCell2"; holdsName: true; x: 160; width: 140; text: modelData.methodName }
                 MethodCell { objectName: "methodCell3"; x: 350; width: 140; text: methodModellistview.fun(modelData.mcreatedAt) }
                 MethodCell {
                     objectName: "methodCell4"
@@ -163,10 +172,17 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
         // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
-        // beside it. A name cell may draw its text smaller to show more of it.
-        height: 40
+        // beside it. A cell that holds a name draws it smaller to show more of it, breaks a
+        // word wider than its line where it must and cuts what two lines do not hold (its box
+        // holds two lines of 13 pixels, not three of 11); its lines keep three pixels from
+        // either side.
+        property bool holdsName: false
+        height: holdsName ? 36 : 40
+        leftPadding: holdsName ? 3 : 0
+        rightPadding: holdsName ? 3 : 0
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: holdsName ? Text.Wrap : Text.WordWrap
+        fontSizeMode: holdsName ? Text.Fit : Text.FixedSize
         minimumPixelSize: 11
         elide: Text.ElideRight
 

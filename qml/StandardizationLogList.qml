@@ -218,18 +218,18 @@ Item {
                                       + (categoryItem.titrant.standAmount === "Fixed Volume"
                                          || categoryItem.titrant.standAmount === "Variable Volume" ? "mL" : "g")
                             }
-                            Cell { objectName: "standCell7"; fontSizeMode: Text.Fit; x: 720; width: 140; text: logRecord.methodModel.methodName }
+                            Cell { objectName: "standCell7"; holdsName: true; x: 720; width: 140; text: logRecord.methodModel.methodName }
                             Cell { objectName: "standCell8"; x: 885; width: 100; text: categoryItem.electrodeType }
                             Cell {
                                 objectName: "standCell9"
-                                fontSizeMode: Text.Fit
+                                holdsName: true
                                 x: 1015
                                 width: 120
                                 text: logRecord.electrodeSetupModel.electrodeName
                             }
                             Cell {
                                 objectName: "standCell10"
-                                fontSizeMode: Text.Fit
+                                holdsName: true
                                 x: 1155
                                 width: 120
                                 text: categoryItem.titrant.titrantName !== "" ? categoryItem.titrant.titrantName
@@ -237,7 +237,7 @@ Item {
                             }
                             Cell {
                                 objectName: "standCell11"
-                                fontSizeMode: Text.Fit
+                                holdsName: true
                                 x: 1280
                                 width: 140
                                 text: categoryItem.titrant.standardName !== "" ? categoryItem.titrant.standardName
@@ -509,10 +509,17 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         // Wider than its cell: on to a second line at a word break (after a blank or a
         // "|"); what is longer still is cut with an ellipsis, never drawn over the cells
-        // beside it. A name cell may draw its text smaller to show more of it.
-        height: 40
+        // beside it. A cell that holds a name draws it smaller to show more of it, breaks a
+        // word wider than its line where it must and cuts what two lines do not hold (its box
+        // holds two lines of 13 pixels, not three of 11); its lines keep three pixels from
+        // either side.
+        property bool holdsName: false
+        height: holdsName ? 36 : 40
+        leftPadding: holdsName ? 3 : 0
+        rightPadding: holdsName ? 3 : 0
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: holdsName ? Text.Wrap : Text.WordWrap
+        fontSizeMode: holdsName ? Text.Fit : Text.FixedSize
         minimumPixelSize: 11
         elide: Text.ElideRight
 

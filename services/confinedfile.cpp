@@ -5,15 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QList>
-#include <QRandomGenerator>
 #include <QStringList>
 
 #include <cerrno>
-#include <csignal>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +19,6 @@ namespace {
 
 const qint64 copyChunk = 1024 * 1024;
 const int temporaryNameTries = 100;
-const QByteArray temporaryPrefix(".zz-tmp-");
-const int temporaryTail = 6;
 // The most a byte array holds (its header and terminating zero share the int-sized allocation).
 const qint64 holdableBytes = std::numeric_limits<int>::max() - 64;
 
@@ -159,172 +152,6 @@ private:
     Descriptor m_folder;
 };
 
-// How the writer's own temporary file is locked (::flock); tests put in their own function.
-ConfinedFile::FileLock fileLock = &::flock;
-
-// This start of the machine (the first hex digits of the kernel's boot id), or an empty text
-// where the kernel does not tell it.
-QByteArray thisBoot()
-{
-    QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray id = file.readLine(64).trimmed().replace('-', QByteArray());
-    if (id.size() < ConfinedFile::bootTokenSize)
-        return QByteArray();
-    for (char c : id) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return QByteArray();
-    }
-    return id.left(ConfinedFile::bootTokenSize);
-}
-
-// When the process started, in clock ticks since the boot (the 22nd field of its stat line), or
-// -1 where it cannot be read. A reused process id has another start.
-qint64 processStart(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = file.readAll();
-    // The command name, in brackets, may hold blanks and brackets itself.
-    const int end = line.lastIndexOf(')');
-    if (end < 0)
-        return -1;
-    const QList<QByteArray> fields = line.mid(end + 1).simplified().split(' ');
-    // The fields after the name start with the 3rd; the start time is the 22nd.
-    if (fields.size() < 20)
-        return -1;
-    bool ok = false;
-    const qint64 start = fields.at(19).toLongLong(&ok);
-    return ok ? start : -1;
-}
-
-bool allDigits(const QByteArray &text)
-{
-    if (text.isEmpty() || text.size() > 19)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
-bool lowerLettersAndDigits(const QByteArray &text)
-{
-    for (char c : text) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-QByteArray newTemporaryName()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray tail;
-    for (int i = 0; i < temporaryTail; ++i)
-        tail += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return ConfinedFile::temporaryName(ConfinedFile::thisWriter(), tail);
-}
-
-// Whether the writer that made a temporary file is gone: the machine has started again since, or
-// no process of that id lives, or the one that does started at another moment (the id was given
-// again). Where this cannot be told (the boot or the start of a living process unknown), the
-// writer counts as living.
-bool writerGone(const ConfinedFile::Writer &writer)
-{
-    const ConfinedFile::Writer self = ConfinedFile::thisWriter();
-    if (self.boot.isEmpty() || writer.boot.isEmpty())
-        return false;
-    if (writer.boot != self.boot)
-        return true;
-    if (writer.pid == self.pid)
-        return writer.started != self.started && self.started >= 0;
-    if (writer.pid > std::numeric_limits<pid_t>::max())
-        return true;
-    if (::kill(pid_t(writer.pid), 0) != 0 && errno == ESRCH)
-        return true;
-    const qint64 start = processStart(writer.pid);
-    return start >= 0 && start != writer.started;
-}
-
-// Nobody else has the open file: no record lock of any process on it (flock and record locks do
-// not see each other), and no other open descriptor anywhere (a write lease is granted only then;
-// the caller holds it until the file is gone, so that nobody opens the file meanwhile without
-// waiting for it).
-bool heldByNobody(int fd)
-{
-    struct flock probe = {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-#ifdef F_OFD_GETLK
-    if (::fcntl(fd, F_OFD_GETLK, &probe) != 0)
-        return false;
-#else
-    if (::fcntl(fd, F_GETLK, &probe) != 0)
-        return false;
-#endif
-    if (probe.l_type != F_UNLCK)
-        return false;
-    return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
-}
-
-// Removes what killed writers of this kind left in the folder, and only what can be shown to be
-// such: a name of the writer's temporary form whose writer is gone, holding a regular file of
-// this user with no other name, that no writer holds locked, that no process holds a record lock
-// on and that nobody else has open. Anything else stays: a user's file that only looks alike, a
-// link, a file another program holds or locks, a file of a writer that may still live.
-void removeAbandoned(int folder)
-{
-    QList<QByteArray> names;
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    while (const dirent *entry = ::readdir(entries)) {
-        const QByteArray name(entry->d_name);
-        ConfinedFile::Writer writer;
-        if (ConfinedFile::temporaryWriter(name, &writer) && writerGone(writer))
-            names << name;
-    }
-    ::closedir(entries);
-
-    for (const QByteArray &name : qAsConst(names)) {
-        const Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat held;
-        struct stat named;
-        if (!file.isOpen() || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_nlink != 1
-            || held.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !heldByNobody(file.get()))
-            continue;
-        // Still the file that was locked, not one a writer has made under that name since.
-        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
-            && named.st_ino == held.st_ino)
-            ::unlinkat(folder, name.constData(), 0);
-        ::fcntl(file.get(), F_SETLEASE, F_UNLCK);
-    }
-}
-
-// Locks the writer's new temporary file: true when it holds the lock, or when the file system
-// has no locks (then no clean-up can take the file either, since it removes only what it holds
-// locked). False when another process holds the file locked: it is not this writer's to write.
-bool lockOwnFile(int fd)
-{
-    for (;;) {
-        if (fileLock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno == EINTR)
-            continue;
-        return errno != EWOULDBLOCK && errno != EAGAIN;
-    }
-}
-
 } // namespace
 
 namespace ConfinedFile {
@@ -358,7 +185,7 @@ bool WholeFile::open(const QString &root, const QString &path)
     Place &place = *d->place;
     if (!place.hasName() || !place.openFolder(true) || !place.nameIsFree())
         return false;
-    removeAbandoned(place.folder());
+    TemporaryFiles::removeAbandoned(place.folder());
 
     struct stat earlier;
     const bool replaces = ::fstatat(place.folder(), place.name().constData(), &earlier, AT_SYMLINK_NOFOLLOW) == 0
@@ -368,7 +195,7 @@ bool WholeFile::open(const QString &root, const QString &path)
     // even as the temporary file.
     const mode_t createMode = replaces ? 0600 : 0666;
     for (int i = 0; i < temporaryNameTries && !d->file.isOpen(); ++i) {
-        d->temporary = newTemporaryName();
+        d->temporary = TemporaryFiles::newTemporaryName();
         d->file.reset(::openat(place.folder(), d->temporary.constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode));
         if (!d->file.isOpen()) {
@@ -381,7 +208,7 @@ bool WholeFile::open(const QString &root, const QString &path)
         // another name is tried.
         struct stat made;
         struct stat named;
-        const bool held = lockOwnFile(d->file.get());
+        const bool held = TemporaryFiles::lockOwnFile(d->file.get());
         if (held && ::fstat(d->file.get(), &made) == 0 && made.st_nlink > 0)
             break;
         if (::fstat(d->file.get(), &made) == 0
@@ -496,49 +323,6 @@ FolderSync setFolderSync(FolderSync sync)
     const FolderSync previous = folderSync;
     folderSync = sync ? sync : &syncOpenFolder;
     return previous;
-}
-
-FileLock setFileLock(FileLock lock)
-{
-    const FileLock previous = fileLock;
-    fileLock = lock ? lock : &::flock;
-    return previous;
-}
-
-Writer thisWriter()
-{
-    static const Writer self { thisBoot(), qint64(::getpid()), processStart(qint64(::getpid())) };
-    return self;
-}
-
-QByteArray temporaryName(const Writer &writer, const QByteArray &tail)
-{
-    const QByteArray boot = writer.boot.isEmpty() ? QByteArray(bootTokenSize, '0') : writer.boot;
-    return temporaryPrefix + boot + '-' + QByteArray::number(writer.pid) + '-'
-           + QByteArray::number(qMax(writer.started, qint64(0))) + '-' + tail;
-}
-
-bool temporaryWriter(const QByteArray &name, Writer *writer)
-{
-    if (!name.startsWith(temporaryPrefix))
-        return false;
-    const QList<QByteArray> parts = name.mid(temporaryPrefix.size()).split('-');
-    if (parts.size() != 4 || parts.at(0).size() != bootTokenSize || !lowerLettersAndDigits(parts.at(0))
-        || !allDigits(parts.at(1)) || !allDigits(parts.at(2)) || parts.at(3).size() != temporaryTail
-        || !lowerLettersAndDigits(parts.at(3)))
-        return false;
-    if (writer) {
-        // A writer that could not tell its boot wrote zeros: its boot stays unknown.
-        writer->boot = parts.at(0) == QByteArray(bootTokenSize, '0') ? QByteArray() : parts.at(0);
-        writer->pid = parts.at(1).toLongLong();
-        writer->started = parts.at(2).toLongLong();
-    }
-    return true;
-}
-
-bool isTemporaryName(const QByteArray &name)
-{
-    return temporaryWriter(name, nullptr);
 }
 
 bool write(const QString &root, const QString &path, const QByteArray &bytes)

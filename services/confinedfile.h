@@ -5,6 +5,8 @@
 // created or overwritten.
 #pragma once
 
+#include "temporaryfiles.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -67,31 +69,16 @@ private:
 using FolderSync = int (*)(int fd);
 FolderSync setFolderSync(FolderSync sync);
 
-// How the writer locks its own new temporary file (::flock). Tests put in their own function to
-// see a lock refused; returns the one it replaces.
-using FileLock = int (*)(int fd, int operation);
-FileLock setFileLock(FileLock lock);
-
-// The writer of a temporary file: the first hex digits of the machine's boot id (empty where
-// unknown), the process id and the process's start in clock ticks since the boot.
-constexpr int bootTokenSize = 16;
-struct Writer
-{
-    QByteArray boot;
-    qint64 pid = 0;
-    qint64 started = 0;
-};
-
-// This process as a writer.
-Writer thisWriter();
-
-// The temporary name of a writer: ".zz-tmp-<boot>-<pid>-<start>-<tail>", the tail six letters or
-// digits.
-QByteArray temporaryName(const Writer &writer, const QByteArray &tail);
-
-// Whether a name in a folder has the form of the writer's temporary files, and whose it is.
-bool temporaryWriter(const QByteArray &name, Writer *writer);
-bool isTemporaryName(const QByteArray &name);
+// The writer's temporary names and locks (see TemporaryFiles), under the names this writer's
+// callers know them by.
+using FileLock = TemporaryFiles::FileLock;
+using TemporaryFiles::setFileLock;
+constexpr int bootTokenSize = TemporaryFiles::bootTokenSize;
+using Writer = TemporaryFiles::Writer;
+using TemporaryFiles::thisWriter;
+using TemporaryFiles::temporaryName;
+using TemporaryFiles::temporaryWriter;
+using TemporaryFiles::isTemporaryName;
 
 // Writes the bytes as the file at `path` below `root` through a WholeFile. False when anything
 // failed; nothing is left behind then (an earlier file of that name stays as it was).

@@ -7,6 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+int DownloadStorage::openUnnamed(int folder) const
+{
+    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
 ssize_t DownloadStorage::write(int descriptor, const char *data, size_t size) const
 {
     return ::write(descriptor, data, size);
@@ -17,22 +22,35 @@ int DownloadStorage::syncFile(int descriptor) const
     return ::fsync(descriptor);
 }
 
-int DownloadStorage::renameWithoutReplacing(const QByteArray &from, const QByteArray &to) const
+int DownloadStorage::nameFile(int descriptor, int folder, const QByteArray &name) const
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", descriptor);
+    if (::linkat(AT_FDCWD, path, folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return -1;
+    // Without /proc: the descriptor itself, which the kernel allows where it lets this process
+    // read any file.
+    return ::linkat(descriptor, "", folder, name.constData(), AT_EMPTY_PATH);
+}
+
+int DownloadStorage::renameWithoutReplacing(int folder, const QByteArray &from, const QByteArray &to) const
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
     // A file system without that rename: a hard link fails as well when the name is taken.
-    if (::link(from.constData(), to.constData()) != 0)
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
         return -1;
-    ::unlink(from.constData());
+    ::unlinkat(folder, from.constData(), 0);
     return 0;
 }
 
-int DownloadStorage::syncFolder(const QByteArray &path) const
+int DownloadStorage::syncFolder(int folder) const
 {
-    return ::syncFolder(path);
+    return ::syncOpenFolder(folder);
 }
 
 const DownloadStorage *DownloadStorage::system()

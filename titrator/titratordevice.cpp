@@ -82,12 +82,13 @@ void TitratorDevice::requestDbAccessTime()
 void TitratorDevice::downloadDatabase()
 {
     ++m_downloadsPending;
-    // The fetcher creates the folder when the download's body arrives.
-    const QString folder = serialFolder();
-    if (folder.isEmpty()) {
+    if (!isSafeSerial(m_serial)) {
         handleDatabase(false);
         return;
     }
+    // The fetcher holds the folder (making it when the download's body arrives), and refuses a
+    // link or anything but a folder in its place as a disk fault: the titrator answered.
+    const QString folder = m_settings.dbFolder + QLatin1Char('/') + m_serial;
     m_fetcher->fetchDatabase(QDir(folder), [this](bool success) { handleDatabase(success); });
 }
 

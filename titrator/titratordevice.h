@@ -87,8 +87,8 @@ signals:
     void titratorAccessError();
     void titratorDbUpdated();
     void titratorDbDownloaded();
-    // A download whose body this program could not store (no room, or a folder, write, sync
-    // or rename refused); its file is removed.
+    // A download whose body this program could not store (no room, a link in place of the
+    // titrator's folder, or a folder, write, sync or rename refused); its file is removed.
     void titratorDbNotStored();
     // A download failed by the titrator's answer; its file is removed.
     void titratorDbFailed();

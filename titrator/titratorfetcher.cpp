@@ -5,6 +5,7 @@
 
 #include "downloadstorage.h"
 #include "systemvolumeprobe.h"
+#include "temporaryfiles.h"
 #include "titratoraddress.h"
 
 #include <QCoreApplication>
@@ -15,13 +16,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,18 +40,43 @@ bool isSuccessStatus(const QNetworkReply *reply)
     return status >= 200 && status <= 299;
 }
 
-// Whether anything, even a dangling link, has this name.
-bool nameTaken(const QString &path)
+// What stands at a name of the open folder, never followed if it is a link: 0 for nothing, or
+// the file's type bits.
+mode_t typeAt(int folder, const QByteArray &name)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    return status.st_mode & S_IFMT;
 }
 
-// A plain file, as downloads leave them; a folder or a link in its place is not.
-bool isPlainFile(const QString &path)
+// Whether the name of the open folder holds the file open as `descriptor`.
+bool namesFile(int folder, const QByteArray &name, int descriptor)
 {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
+    struct stat named {};
+    struct stat held {};
+    return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(descriptor, &held) == 0
+           && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// The temporary names that earlier versions of this program gave a download's body beside its
+// final name: "DB_<seconds>.part." and six letters or digits. Such a file is removed only when
+// nobody holds it (TemporaryFiles::removeAbandoned): its writer kept it open until it had its
+// name.
+bool isEarlierPartName(const QByteArray &name)
+{
+    const QByteArray marker(".part.");
+    const int at = name.indexOf(marker);
+    if (!name.startsWith("DB_") || at <= 3 || at > 3 + 19 || name.size() != at + marker.size() + 6)
+        return false;
+    for (int i = 3; i < name.size(); ++i) {
+        const char c = name.at(i);
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (i < at ? !digit : (i >= at + marker.size() && !digit && !letter))
+            return false;
+    }
+    return true;
 }
 
 // What the worker that commits a body found.
@@ -62,33 +88,58 @@ struct CommitResult
     int error = 0;
 };
 
+// What the worker commits: the body's file in its held folder.
+struct CommitWork
+{
+    const DownloadStorage *storage = nullptr;
+    const HeldFolder *folder = nullptr;
+    int descriptor = -1;
+    // Empty for a file without a name yet.
+    QByteArray temporary;
+    QByteArray target;
+    bool madeFolder = false;
+    qint64 written = 0;
+};
+
 // The last steps of a complete body on the disk: its bytes synced, its size checked, its final
-// name given without replacing anything, and that name (and the folder's own name when the
-// download made the folder) synced. On a failure after the rename the file is removed again.
-CommitResult commitBody(const DownloadStorage *storage, int descriptor, const QString &temporary,
-                        const QString &target, const QString &folder, bool madeFolder, qint64 written)
+// name given in its folder without replacing anything, and that name (and the folder's own name
+// when the download made the folder) synced. A folder no longer at its place (moved away, a link
+// put there) gets no file. On a failure after the name is given the file is removed again.
+CommitResult commitBody(const CommitWork &work)
 {
     CommitResult result;
-    if (storage->syncFile(descriptor) != 0) {
+    const int folder = work.folder->descriptor();
+    if (work.storage->syncFile(work.descriptor) != 0) {
         result.error = errno;
         return result;
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || status.st_size != written) {
+    if (::fstat(work.descriptor, &status) != 0 || status.st_size != work.written) {
         // Changed under the download by something else.
         result.error = errno;
         return result;
     }
-    if (storage->renameWithoutReplacing(QFile::encodeName(temporary), QFile::encodeName(target)) != 0) {
-        result.error = errno;
-        // A file of that name appeared during the transfer: it stays as it is.
-        result.keptExisting = isPlainFile(target);
+    if (!work.folder->inPlace()) {
+        result.error = ENOENT;
         return result;
     }
-    if (storage->syncFolder(QFile::encodeName(folder)) != 0
-        || (madeFolder && storage->syncFolder(QFile::encodeName(QFileInfo(folder).absolutePath())) != 0)) {
+    const int named = work.temporary.isEmpty()
+        ? work.storage->nameFile(work.descriptor, folder, work.target)
+        : work.storage->renameWithoutReplacing(folder, work.temporary, work.target);
+    if (named != 0) {
         result.error = errno;
-        ::unlink(QFile::encodeName(target).constData());
+        // A file of that name appeared during the transfer: it stays as it is.
+        result.keptExisting = typeAt(folder, work.target) == S_IFREG && !namesFile(folder, work.target, work.descriptor);
+        return result;
+    }
+    if (work.storage->syncFolder(folder) != 0
+        || (work.madeFolder && work.storage->syncFolder(work.folder->rootDescriptor()) != 0))
+        result.error = errno;
+    else if (!work.folder->inPlace())
+        result.error = ENOENT;
+    if (result.error != 0) {
+        if (namesFile(folder, work.target, work.descriptor))
+            ::unlinkat(folder, work.target.constData(), 0);
         return result;
     }
     result.stored = true;
@@ -193,11 +244,9 @@ void TitratorFetcher::startNext()
         return;
     m_current = m_queue.dequeue();
     m_active = true;
-    if (m_current.kind == Kind::Database)
-        removeLeftovers();
     m_body.clear();
-    m_file.reset();
-    m_fileNamed = false;
+    discardTemporaryFile();
+    m_targetName.clear();
     m_filePath.clear();
     m_madeFolder = false;
     m_written = 0;
@@ -277,7 +326,7 @@ void TitratorFetcher::handleMetaData()
     // The database transfer is limited by pauses, by the size no titrator's database reaches
     // and by the room left on the disk.
     m_timer.start(m_timeout);
-    if (!m_file && !m_keepExisting && !openDatabaseFile()) {
+    if (m_file < 0 && !m_keepExisting && !openDatabaseFile()) {
         fail();
         return;
     }
@@ -306,7 +355,7 @@ void TitratorFetcher::handleReadyRead()
         return;
     }
     m_timer.start(m_timeout);
-    if (!m_file && !m_keepExisting && !openDatabaseFile()) {
+    if (m_file < 0 && !m_keepExisting && !openDatabaseFile()) {
         fail();
         return;
     }
@@ -328,7 +377,7 @@ bool TitratorFetcher::writeBody(const QByteArray &bytes)
         if (!roomFor(piece))
             return false;
         const DownloadStorage *storage = m_storage ? m_storage : DownloadStorage::system();
-        const ssize_t written = storage->write(m_file->handle(), bytes.constData() + at, size_t(piece));
+        const ssize_t written = storage->write(m_file, bytes.constData() + at, size_t(piece));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -399,45 +448,75 @@ bool TitratorFetcher::openDatabaseFile()
     const QDateTime modified = m_reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     if (!modified.isValid())
         return false;
-    m_madeFolder = !m_current.dir.exists();
-    if (!m_current.dir.mkpath(QStringLiteral("."))) {
+    const QString folder = m_current.dir.absolutePath();
+    const QString name = QStringLiteral("DB_") + QString::number(modified.toSecsSinceEpoch());
+    m_filePath = m_current.dir.filePath(name);
+    m_targetName = QFile::encodeName(name);
+    m_fileModified = modified;
+    if (!m_folder.open(QFileInfo(folder).path(), QFileInfo(folder).fileName(), true, &m_madeFolder)) {
         noteStorageFailure(errno);
         return false;
     }
-    m_filePath = m_current.dir.filePath(QStringLiteral("DB_")
-                                        + QString::number(modified.toSecsSinceEpoch()));
-    m_fileModified = modified;
-    if (nameTaken(m_filePath)) {
+    // What earlier writers left in the folder goes before anything else is written there.
+    removeLeftovers();
+    TemporaryFiles::removeAbandoned(m_folder.descriptor(), isEarlierPartName);
+    if (const mode_t type = typeAt(m_folder.descriptor(), m_targetName)) {
         // An earlier download: kept as it is. Anything else there makes the
         // download fail, and it is not touched either.
-        m_keepExisting = isPlainFile(m_filePath);
+        m_keepExisting = type == S_IFREG;
         return m_keepExisting;
     }
-    // The body goes to a temporary file beside the target, removed unless it
-    // is complete and gets the target's name.
-    m_file = std::make_unique<QTemporaryFile>(m_filePath + QStringLiteral(".part.XXXXXX"));
-    if (!m_file->open()) {
+    // The body goes to a file of its own in the folder, which gets the target's name only when
+    // it is complete.
+    const DownloadStorage *storage = m_storage ? m_storage : DownloadStorage::system();
+    m_file = storage->openUnnamed(m_folder.descriptor());
+    if (m_file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        m_file = openNamedTemporary();
+    if (m_file < 0) {
         noteStorageFailure(errno);
-        m_file.reset();
         return false;
     }
     return true;
 }
 
+int TitratorFetcher::openNamedTemporary()
+{
+    const int tries = 100;
+    for (int i = 0; i < tries; ++i) {
+        const QByteArray name = TemporaryFiles::newTemporaryName();
+        const int file = ::openat(m_folder.descriptor(), name.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // Locked while it is written, so that no clean-up takes it; one that another process
+        // holds locked is not this writer's.
+        if (TemporaryFiles::lockOwnFile(file)) {
+            m_temporaryName = name;
+            return file;
+        }
+        if (namesFile(m_folder.descriptor(), name, file))
+            ::unlinkat(m_folder.descriptor(), name.constData(), 0);
+        ::close(file);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 void TitratorFetcher::commitDatabaseFile(const QDateTime &modified)
 {
     auto result = std::make_shared<CommitResult>();
-    const DownloadStorage *storage = m_storage ? m_storage : DownloadStorage::system();
-    const int descriptor = m_file->handle();
-    const QString temporary = m_file->fileName();
-    m_fileNamed = true;
-    const QString target = m_filePath;
-    const QString folder = m_current.dir.absolutePath();
-    const bool madeFolder = m_madeFolder;
-    const qint64 written = m_written;
-    m_commit = QThread::create([=] {
-        *result = commitBody(storage, descriptor, temporary, target, folder, madeFolder, written);
-    });
+    CommitWork work;
+    work.storage = m_storage ? m_storage : DownloadStorage::system();
+    work.folder = &m_folder;
+    work.descriptor = m_file;
+    work.temporary = m_temporaryName;
+    work.target = m_targetName;
+    work.madeFolder = m_madeFolder;
+    work.written = m_written;
+    m_commit = QThread::create([result, work] { *result = commitBody(work); });
     // finished() comes from the worker's thread: the end runs queued on this object's.
     connect(m_commit, &QThread::finished, this, [this, result, modified] {
         m_commit->wait();
@@ -451,7 +530,7 @@ void TitratorFetcher::commitDatabaseFile(const QDateTime &modified)
 void TitratorFetcher::finishCommit(bool stored, bool keptExisting, int error, const QDateTime &modified)
 {
     if (stored)
-        m_file->setAutoRemove(false);
+        m_temporaryName.clear(); // the file has its own name now
     if (keptExisting) {
         m_keepExisting = true;
         m_databaseFile = m_filePath;
@@ -471,36 +550,39 @@ void TitratorFetcher::finishCommit(bool stored, bool keptExisting, int error, co
 
 void TitratorFetcher::discardTemporaryFile()
 {
-    if (!m_file)
-        return;
-    // A temporary file is given a name in its folder only for its rename (until then it may have
-    // none, and goes with its descriptor).
-    if (m_fileNamed && m_file->autoRemove()) {
+    if (m_file >= 0 && !m_temporaryName.isEmpty() && m_folder.isOpen()) {
         struct stat status {};
-        const bool known = m_file->isOpen() && ::fstat(m_file->handle(), &status) == 0;
-        const QString name = m_file->fileName();
-        m_file->setAutoRemove(false);
-        if (!m_file->remove() && known && QFileInfo(name).isFile()) {
+        const int folder = m_folder.descriptor();
+        if (namesFile(folder, m_temporaryName, m_file) && ::fstat(m_file, &status) == 0
+            && ::unlinkat(folder, m_temporaryName.constData(), 0) != 0) {
             // Its bytes at least are given back at once.
-            QFile::resize(name, 0);
-            m_leftovers.append({QFile::encodeName(name), quint64(status.st_dev), quint64(status.st_ino)});
+            if (::ftruncate(m_file, 0) == 0)
+                m_leftovers.append({m_temporaryName, quint64(status.st_dev), quint64(status.st_ino)});
         }
     }
-    m_file.reset();
-    m_fileNamed = false;
+    if (m_file >= 0)
+        ::close(m_file);
+    m_file = -1;
+    m_temporaryName.clear();
+    m_folder.close();
 }
 
 void TitratorFetcher::removeLeftovers()
 {
     QList<Leftover> kept;
+    const int folder = m_folder.descriptor();
     for (const Leftover &leftover : qAsConst(m_leftovers)) {
         struct stat status {};
-        if (::lstat(leftover.path.constData(), &status) != 0)
-            continue; // gone
+        if (::fstatat(folder, leftover.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone, or in another folder than this download's.
+            if (errno != ENOENT)
+                kept.append(leftover);
+            continue;
+        }
         // Another file that took the name since is not this program's to remove.
         if (quint64(status.st_dev) != leftover.device || quint64(status.st_ino) != leftover.inode)
             continue;
-        if (::unlink(leftover.path.constData()) != 0)
+        if (::unlinkat(folder, leftover.name.constData(), 0) != 0)
             kept.append(leftover);
     }
     m_leftovers = kept;
@@ -551,7 +633,7 @@ void TitratorFetcher::handleFetch()
         break;
     }
 
-    bool stored = m_file || m_keepExisting || openDatabaseFile();
+    bool stored = m_file >= 0 || m_keepExisting || openDatabaseFile();
     if (stored && m_keepExisting) {
         keepExistingFile();
         return;

@@ -2,6 +2,8 @@
 // database file and the download of that file, one request at a time.
 #pragma once
 
+#include "heldfolder.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +23,6 @@
 class DownloadStorage;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTemporaryFile;
 class QThread;
 class VolumeProbe;
 
@@ -76,14 +77,25 @@ public:
     // HEAD of "LanthorDB"; its Last-Modified time is lastModified().
     void fetchDatabaseTime(Completion done = Completion());
     // GET of "LanthorDB" into dir + "/DB_" + Last-Modified seconds; the file
-    // is databaseFile() when the request succeeds. A file of that name is
+    // is databaseFile() when the request succeeds. The titrator's folder (the
+    // last name of dir) is opened once, without following a link, below the
+    // folders above it (the program's own path, made as needed and taken as
+    // they are); a link or anything but a folder there fails the download as
+    // not stored. Every later step (the body's file, the check of an earlier
+    // file, its name, the syncs, a removal) is made in that open folder, so
+    // nothing outside it is read, written or removed whatever is put in its
+    // place meanwhile; a folder moved away meanwhile gets no file, and the
+    // download fails as not stored. A file of that name is
     // never replaced or changed: when it exists, the body is not read and
     // the request succeeds with the file as it is. The body is asked for and
     // stored as the titrator holds it, never inflated here (so a small coded
     // answer cannot take memory or disk out of proportion); a coded body is
-    // no database and the import's check refuses it like any other. The new
-    // file's folder is synced before the request succeeds. The body's last steps on the disk
-    // (its sync, its rename and the folder's sync) run on a worker thread: they may take long
+    // no database and the import's check refuses it like any other. The body's file has no name
+    // in the folder until it is whole and synced (where the file system has no unnamed files, it
+    // has a temporary name of its writer, see TemporaryFiles, which a later download removes once
+    // this process is gone); what earlier writers left there is removed at each download. The
+    // new file's folder is synced before the request succeeds. The body's last steps on the disk
+    // (its sync, its name and the folder's sync) run on a worker thread: they may take long
     // on a large body, and the request ends when they have.
     void fetchDatabase(const QDir &dir, Completion done = Completion());
 
@@ -95,7 +107,8 @@ public:
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
 
     // Whether the request ending now is a download whose body this program could not store:
-    // no room for it (see setStorageLimits), or a folder, write, sync or rename of its file
+    // no room for it (see setStorageLimits), a link or anything but a folder in place of its
+    // folder (or the folder moved away), or a folder, write, sync or rename of its file
     // refused. The titrator answered; the failure is the disk's. Read in its completion
     // function or a finished() handler, false anywhere else.
     bool notStored() const { return m_notStored; }
@@ -129,11 +142,14 @@ private:
     void fail();
     void complete(bool successful);
     void releaseReply(bool abort);
-    // Prepares the temporary file of the download; false when it cannot be.
+    // Holds the titrator's folder and opens the body's file in it; false when it cannot be.
     // Sets m_keepExisting instead when the target file already exists.
     bool openDatabaseFile();
-    // Syncs the complete temporary file and moves it to its name, which must not exist yet,
-    // on a worker thread; the request ends in finishCommit().
+    // Opens the body's file with a temporary name of this writer, where the file system has no
+    // unnamed files; the descriptor, or -1.
+    int openNamedTemporary();
+    // Syncs the complete body's file and gives it its name, which must not exist yet, on a worker
+    // thread; the request ends in finishCommit().
     void commitDatabaseFile(const QDateTime &modified);
     void finishCommit(bool stored, bool keptExisting, int error, const QDateTime &modified);
     // Whether `bytes` more of the body may be written (see setStorageLimits); sets
@@ -147,9 +163,10 @@ private:
     // tells nothing of its space.
     bool readFreeSpace(qint64 *margin, qint64 *available) const;
     void keepExistingFile();
-    // Removes the temporary file of a download that did not get its name; one that cannot be
-    // removed now (its folder made read-only meanwhile) is emptied and removed at the next
-    // download, if it is still the same file.
+    // Closes the body's file of a download that did not get its name: an unnamed one goes with
+    // its descriptor; a named one is removed, or, when its folder no longer lets it go (made
+    // read-only meanwhile), emptied and removed at the next download, if it is still the same
+    // file. Lets go of the folder.
     void discardTemporaryFile();
     void removeLeftovers();
 
@@ -171,9 +188,13 @@ private:
     bool m_active = false;
 
     QByteArray m_body;
-    std::unique_ptr<QTemporaryFile> m_file;
-    // Whether the temporary file has been given its name in the folder.
-    bool m_fileNamed = false;
+    // The titrator's folder of the download under way, and the body's file in it.
+    HeldFolder m_folder;
+    int m_file = -1;
+    // The body's temporary name in the folder; empty while it has none.
+    QByteArray m_temporaryName;
+    // The file's final name in the folder, and its path as databaseFile() gives it.
+    QByteArray m_targetName;
     QString m_filePath;
     // Whether the download made the titrator's folder, whose own entry is then synced too.
     bool m_madeFolder = false;
@@ -190,7 +211,7 @@ private:
     bool m_notStored = false;
     struct Leftover
     {
-        QByteArray path;
+        QByteArray name;
         quint64 device = 0;
         quint64 inode = 0;
     };

@@ -816,7 +816,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>标准物分子量</translation>
+        <translation>样品分子量</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2047,7 +2047,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>校准日志</translation>
+        <translation>校准记录</translation>
     </message>
     <message>
         <source>Calibration Date</source>
@@ -2075,7 +2075,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation>持续时间</translation>
+        <translation>时长</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2134,7 @@ the lower number first</source>
     <name>MeasureLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>读取模式</translation>
+        <translation>读数模式</translation>
     </message>
     <message>
         <source>Scaled Value</source>
@@ -2420,7 +2420,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>校准日志</translation>
+        <translation>校准记录</translation>
     </message>
     <message>
         <source>Calibration Date</source>

@@ -818,7 +818,7 @@ affichés, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Masse molaire étalon</translation>
+        <translation>Masse molaire échantillon</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>

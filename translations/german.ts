@@ -818,7 +818,7 @@ eingeben, die kleinere zuerst</translation>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Molmasse Standard</translation>
+        <translation>Molmasse Probe</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2136,7 +2136,7 @@ eingeben, die kleinere zuerst</translation>
     <name>MeasureLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>Lesemodus</translation>
+        <translation>Messmodus</translation>
     </message>
     <message>
         <source>Scaled Value</source>

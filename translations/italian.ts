@@ -818,7 +818,7 @@ prima il minore</translation>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Peso molecolare standard</translation>
+        <translation>Peso molecolare campione</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2317,7 +2317,7 @@ prima il minore</translation>
     <name>CalibrationLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>Modalità</translation>
+        <translation>Modo lettura</translation>
     </message>
     <message>
         <source>Sensor Name</source>

@@ -817,7 +817,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>標準物質分子量</translation>
+        <translation>試料分子量</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2056,7 +2056,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Slope Value</source>
-        <translation>傾き</translation>
+        <translation>スロープ</translation>
     </message>
     <message>
         <source>Offset Value</source>
@@ -2120,7 +2120,7 @@ the lower number first</source>
     <name>TitrationTabDataScreen</name>
     <message>
         <source>Vol</source>
-        <translation>容量</translation>
+        <translation>体積</translation>
     </message>
     <message>
         <source>mL</source>
@@ -2135,7 +2135,7 @@ the lower number first</source>
     <name>MeasureLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>読取モード</translation>
+        <translation>測定モード</translation>
     </message>
     <message>
         <source>Scaled Value</source>
@@ -2324,7 +2324,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Slope / Redox Offset</source>
-        <translation>勾配 / オフセット</translation>
+        <translation>スロープ / オフセット</translation>
     </message>
     <message>
         <source>ISE type</source>

@@ -817,7 +817,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>표준물질 분자량</translation>
+        <translation>시료 분자량</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2048,11 +2048,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>교정 로그</translation>
+        <translation>교정 기록</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>교정일</translation>
+        <translation>교정 날짜</translation>
     </message>
     <message>
         <source>Slope Value</source>
@@ -2135,7 +2135,7 @@ the lower number first</source>
     <name>MeasureLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>읽기 모드</translation>
+        <translation>측정 모드</translation>
     </message>
     <message>
         <source>Scaled Value</source>
@@ -2421,7 +2421,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>교정 로그</translation>
+        <translation>교정 기록</translation>
     </message>
     <message>
         <source>Calibration Date</source>

@@ -818,7 +818,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Massa molar padrão</translation>
+        <translation>Massa molar amostra</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2061,7 +2061,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation>Desvio</translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>Blank in Date</source>
@@ -2325,7 +2325,7 @@ exibidos, o menor primeiro</translation>
     </message>
     <message>
         <source>Slope / Redox Offset</source>
-        <translation>Inclin. / Desvio</translation>
+        <translation>Inclin. / Desloc.</translation>
     </message>
     <message>
         <source>ISE type</source>

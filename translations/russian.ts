@@ -819,7 +819,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Мол. масса стандарта</translation>
+        <translation>Мол. масса образца</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2050,11 +2050,11 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Журнал кал.</translation>
+        <translation>Журнал калибр.</translation>
     </message>
     <message>
         <source>Calibration Date</source>
-        <translation>Дата кал.</translation>
+        <translation>Дата калибр.</translation>
     </message>
     <message>
         <source>Slope Value</source>
@@ -2137,7 +2137,7 @@ the lower number first</source>
     <name>MeasureLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>Режим чт.</translation>
+        <translation>Режим изм.</translation>
     </message>
     <message>
         <source>Scaled Value</source>
@@ -2318,7 +2318,7 @@ the lower number first</source>
     <name>CalibrationLogList</name>
     <message>
         <source>Read Mode</source>
-        <translation>Режим</translation>
+        <translation>Режим изм.</translation>
     </message>
     <message>
         <source>Sensor Name</source>
@@ -2423,7 +2423,7 @@ the lower number first</source>
     </message>
     <message>
         <source>Calibration Log</source>
-        <translation>Журнал кал.</translation>
+        <translation>Журнал калибр.</translation>
     </message>
     <message>
         <source>Calibration Date</source>

@@ -818,7 +818,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Sample Molecular Weight</source>
-        <translation>Peso molecular patrón</translation>
+        <translation>Peso molecular muestra</translation>
     </message>
     <message>
         <source>Sample Amount Value</source>
@@ -2325,7 +2325,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Slope / Redox Offset</source>
-        <translation>Pendiente / Desv.</translation>
+        <translation>Pendiente / Desplaz.</translation>
     </message>
     <message>
         <source>ISE type</source>
@@ -2438,7 +2438,7 @@ mostrados, el menor primero</translation>
     </message>
     <message>
         <source>Offset Value</source>
-        <translation>Desviación</translation>
+        <translation>Desplaz.</translation>
     </message>
     <message>
         <source>Titrant Actual Conc.</source>

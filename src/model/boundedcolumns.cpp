@@ -4,9 +4,10 @@
 #include "cellread.h"
 #include "historyfilecheck.h"
 #include "longcolumns.h"
-#include "rowpayload.h"
+#include "sqlnames.h"
 #include "textcharacters.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -22,11 +24,11 @@ namespace BoundedColumns {
 
 namespace {
 
-// The program's own names, compared without letter case as SQLite compares them.
+// The program's own names, compared with a file's name as SQLite compares them.
 bool named(const QString &column, std::initializer_list<QLatin1String> names)
 {
     for (const QLatin1String &name : names) {
-        if (column.compare(name, Qt::CaseInsensitive) == 0)
+        if (SqlNames::same(column, name))
             return true;
     }
     return false;
@@ -62,17 +64,43 @@ OpenSet &openSet()
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
 
-// What the leading-characters read keeps for its connection: the file's text encoding and the
-// reader of its rows' pages.
+// What the leading-characters read keeps for its connection: the file's text encoding, and the
+// row whose long values it read last with what their reads walked. Each read walks the row's
+// pages from its start to its value, which starts at least past the long values before it: a
+// row whose reads would walk more than a titrator's rows ever make them walk beyond one walk of
+// the row (LongColumns::extraWalkBytes) is refused where it is read, whatever was learned of the
+// file. A statement evaluates a row's values in the order of its columns, in one step; a column
+// read again begins another reading of the row.
 struct LeadingReads
 {
-    LeadingReads(sqlite3 *handle, int encoding)
+    explicit LeadingReads(int encoding)
         : encoding(encoding)
-        , rows(handle)
     {
     }
     int encoding;
-    RowPayload rows;
+    QByteArray table;
+    sqlite3_int64 rowid = 0;
+    QList<QByteArray> columns; // the row's long values read so far, by column
+    qint64 before = 0;         // their bytes
+    qint64 walks = 0;          // what their reads walked, at least
+    qint64 farthest = 0;       // the longest of those walks
+
+    // Counts the read of a long value of `size` bytes in `column` of row `rowid` of `table`;
+    // false where the row's reads walk too far.
+    bool count(const char *tableName, const char *column, sqlite3_int64 row, qint64 size)
+    {
+        if (row != rowid || table != tableName || columns.contains(column)) {
+            table = tableName;
+            rowid = row;
+            columns.clear();
+            before = walks = farthest = 0;
+        }
+        columns.append(column);
+        walks += before;
+        farthest = std::max(farthest, before);
+        before += size;
+        return walks - farthest <= LongColumns::extraWalkBytes;
+    }
 };
 
 void deleteLeadingReads(void *data)
@@ -166,10 +194,10 @@ void sizeOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 // zz_leading(table, column, rowid, typeof(column)): for a text or blob cell longer than
 // readCharacters characters can be, what substr(column, 1, readCharacters) gives, read without
 // loading the rest of the value; NULL for a shorter one (read then as it is) and for a number
-// or NULL. Opening the cell reads only the row's header, never the value. The connection's
-// text encoding and its reader of rows' pages come as the function's user data. A NULL type is
-// a cell of unknown type (of a column of REAL affinity, whose typeof() loads the value): a long
-// one is read as a blob.
+// or NULL. Opening the cell reads only the row's header, never the value; the read walks the
+// row's pages from its start to the value's first bytes. The connection's text encoding comes
+// as the function's user data. A NULL type is a cell of unknown type (of a column of REAL
+// affinity, whose typeof() loads the value): a long one is read as a blob.
 void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
 {
     auto *reads = static_cast<LeadingReads *>(sqlite3_user_data(context));
@@ -191,15 +219,14 @@ void leadingOfCell(sqlite3_context *context, int, sqlite3_value **arguments)
         sqlite3_result_null(context);
         return;
     }
+    if (!reads->count(reinterpret_cast<const char *>(sqlite3_value_text(arguments[0])),
+                      reinterpret_cast<const char *>(sqlite3_value_text(arguments[1])), sqlite3_value_int64(arguments[2]),
+                      size)) {
+        sqlite3_result_error(context, "a row of more long values than a titrator writes", -1);
+        return;
+    }
     QByteArray bytes(wanted, Qt::Uninitialized);
-    // From the row's own pages where they can be read so: SQLite's read of a cell walks the row
-    // from its start, once for every value, where the row's pages are walked once for all of
-    // them there.
-    const RowPayload::Kind kind = !type ? RowPayload::Kind::Either : text ? RowPayload::Kind::Text : RowPayload::Kind::Blob;
-    if (!reads->rows.readLeading(reinterpret_cast<const char *>(sqlite3_value_text(arguments[0])),
-                                 reinterpret_cast<const char *>(sqlite3_value_text(arguments[1])),
-                                 sqlite3_value_int64(arguments[2]), size, kind, bytes.data(), wanted)
-        && !cell->read(bytes.data(), wanted, 0)) {
+    if (!cell->read(bytes.data(), wanted, 0)) {
         sqlite3_result_error(context, cell->error(), -1);
         return;
     }
@@ -240,7 +267,7 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
 QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
 {
     for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-        if (columns.contains(name, Qt::CaseInsensitive))
+        if (SqlNames::contains(columns, name))
             continue;
         QSqlQuery probe(db);
         return probe.prepare(QStringLiteral("SELECT %1 FROM main.%2 LIMIT 0").arg(name, table)) ? name : QString();
@@ -488,7 +515,7 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
         const bool parameter = at > 0 && QStringLiteral(":@$").contains(expression.at(at - 1));
         const bool column = !call && !qualified && !parameter
                             && previousWord.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0
-                            && columns.contains(word, Qt::CaseInsensitive) && !isLong(word)
+                            && SqlNames::contains(columns, word) && !isLong(word)
                             && readsBoundedOn(db, table, word);
         bool text = false;
         const QString collation = column ? collationOf(word, &text) : QString();
@@ -498,7 +525,7 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
             // number it is compared with is compared as text.
             const QString term = termOf(db, table, alias.isEmpty() ? table : alias, word, rowid);
             bounded += QLatin1Char('(') + (text ? QStringLiteral("CAST(%1 AS TEXT)").arg(term) : term)
-                       + (collation.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0
+                       + (SqlNames::same(collation, QLatin1String("BINARY"))
                               ? QString()
                               : QStringLiteral(" COLLATE ") + collation)
                        + QLatin1Char(')');
@@ -526,7 +553,11 @@ QString storedBytes(const QString &table, const QString &alias, const QString &c
 
 QString rowidName(const QString &table)
 {
-    const QSqlDatabase db = defaultConnection();
+    return rowidName(defaultConnection(), table);
+}
+
+QString rowidName(const QSqlDatabase &db, const QString &table)
+{
     const QStringList columns = columnNames(db, table);
     return columns.isEmpty() ? QString() : rowidName(db, table, columns);
 }
@@ -545,7 +576,7 @@ bool prepareConnection(const QSqlDatabase &db)
         openSet() = OpenSet {handle, db.databaseName(), LongColumns::Learned()};
     // SQLite deletes the user data when the function is replaced or the connection closes, and
     // also when the function cannot be made.
-    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags, new LeadingReads(handle, encoding),
+    return sqlite3_create_function_v2(handle, leadingFunction, 4, flags, new LeadingReads(encoding),
                                       leadingOfCell, nullptr, nullptr, deleteLeadingReads)
                == SQLITE_OK
            && sqlite3_create_function_v2(handle, sizeFunction, 3, flags, nullptr, sizeOfCell, nullptr, nullptr, nullptr)

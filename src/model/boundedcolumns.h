@@ -98,6 +98,8 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
 // without row ids or whose columns take all three names, and for a missing table. `table` is
 // the program's own name.
 QString rowidName(const QString &table);
+// The same for a table of the file open on `db`.
+QString rowidName(const QSqlDatabase &db, const QString &table);
 
 // Whether the open file has a table of that name (the program's own), in any letter case.
 bool hasTable(const QString &table);

@@ -100,7 +100,7 @@ DataManager::DataManager(QObject *parent)
     // A set learned while it is open reads its short columns plainly from its next statements on.
     connect(&m_columnLearner, &LongColumns::Learner::finished, this, [this](const QString &path, bool learned) {
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-        if (learned && path == m_dbNameLanthor && db.isOpen() && db.databaseName() == path)
+        if (learned && path == m_dbNameLanthor && db.isOpen() && HistoryFileCheck::fileOf(db) == path)
             BoundedColumns::useLongColumns(LongColumns::stored(path));
     });
     m_curveSteps.setInterval(0);
@@ -321,11 +321,26 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
             kind->timer().start();
     };
 
-    if (!HistoryFolder::holdsFile(dBName)) {
-        // Opening a missing file would create it, and a file elsewhere is none of ours.
-        qDebug() << "Not a history file of this program:" << dBName;
+    QSqlDatabase db = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
+                          ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    // A refused set is said, and nothing of it (or of the set open before) is read: the
+    // connection is left on an empty database in memory, so that a later query that reopens
+    // the connection never reaches the file without the guards.
+    const auto refuse = [this, &db, &showNothing] {
+        db.close();
+        db.setConnectOptions(QString());
+        db.setDatabaseName(QStringLiteral(":memory:"));
         showNothing();
-        return true;
+        sayNotUsable();
+        return false;
+    };
+
+    if (!HistoryFolder::holdsFile(dBName)) {
+        // Opening a missing file would create it, and a file elsewhere is none of ours: a set
+        // whose file is gone is said as one whose file is refused.
+        qDebug() << "Not a history file of this program:" << dBName;
+        return refuse();
     }
 
     // A log beside the set, which the engine would read as the set's pages (and then index in
@@ -347,26 +362,16 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         QSqlDatabase::removeDatabase(connection);
     }
 
-    QSqlDatabase db = QSqlDatabase::contains(QSqlDatabase::defaultConnection)
-                          ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.close();
-    // Read only, and never through a write-ahead log: nothing is written in or beside the file.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    db.setDatabaseName(dBName);
+    // Read only and immutable: nothing is written in or beside the file, and nothing that
+    // appears beside it while it is open is read.
+    HistoryFileCheck::nameSetFile(db, dBName);
     if (!clearBeside || !HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
         || !BoundedColumns::prepareConnection(db)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
-        // file changed since: nothing of it is read. The connection is left on an empty
-        // database in memory, so that a later query that reopens the connection never
-        // reaches the file without the guards.
+        // file changed since: nothing of it is read.
         qDebug() << "Refusing to open the history file" << dBName << db.lastError().text();
-        db.close();
-        db.setConnectOptions(QString());
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        showNothing();
-        sayNotUsable();
-        return false;
+        return refuse();
     }
     // The loaders' temporary tables of rowids and keys (small) stay in memory; a
     // connection setting, nothing is written to the file.
@@ -432,8 +437,11 @@ void DataManager::setChecked(bool whole)
     if (!m_setChecking)
         return;
     m_setChecking = false;
-    if (!whole)
+    if (!whole) {
         sayNotUsable();
+        // A damaged set is not learned: its pages may send the learning's walks anywhere.
+        m_columnLearner.stop();
+    }
     const auto ends = m_endsAfterCheck;
     m_endsAfterCheck.clear();
     for (const auto &end : ends)

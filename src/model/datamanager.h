@@ -456,11 +456,12 @@ private:
     std::unique_ptr<SetReads> m_setReads;
     // The log export thread: one thread, exports in the order asked for.
     QThreadPool m_logExports;
-    // The connection of the export under way, while it reads (for endLogExports() to interrupt
-    // it), and whether the exports are ending: an export then reads nothing more.
+    // Set when the log exports end: an export waiting there for the check of its set stops, and
+    // one under way reads nothing more and reports nothing. The connection of the export under
+    // way, while it reads, for endLogExports() to interrupt it.
+    std::shared_ptr<std::atomic_bool> m_logExportsEnding = std::make_shared<std::atomic_bool>(false);
     QMutex m_logExportMutex;
     sqlite3 *m_logExportHandle = nullptr;
-    std::atomic_bool m_logExportsEnding {false};
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
     // When the last tick that held the event loop long ended; invalid after a short one.

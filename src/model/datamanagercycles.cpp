@@ -8,6 +8,7 @@
 #include "curvepointstext.h"
 #include "cycleimage.h"
 #include "datetexts.h"
+#include "historyfilecheck.h"
 #include "logrowmapper.h"
 
 #include <QSqlDatabase>
@@ -113,7 +114,7 @@ void DataManager::getTitrationCycleFromDb(int ID)
 QVariant DataManager::storedCycleValue(const TitrationCycleModel *cycle, const QString &term)
 {
     const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor)
+    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || HistoryFileCheck::fileOf(db) != m_dbNameLanthor)
         return QVariant();
     const QString rowid = BoundedColumns::rowidName(QStringLiteral("titrationCycleTable"));
     QSqlQuery query(db);
@@ -143,7 +144,7 @@ void DataManager::showCycleCurve(TitrationCycleModel *cycle)
     m_curveSteps.stop();
     m_curveRead.reset();
     const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor) {
+    if (!cycle || cycle->storedSet() != m_opening || !db.isOpen() || HistoryFileCheck::fileOf(db) != m_dbNameLanthor) {
         // A cycle a run made, or one of a set no longer open, as cycleCurve() gives it.
         cycleTabularData(cycleCurve(cycle));
         return;
@@ -163,7 +164,7 @@ void DataManager::stepCycleCurve()
     const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     // Another set opened, or the connection pointed elsewhere: the read ends unsaid, and the
     // interface learns that no curve is being read any more.
-    if (!m_curveRead || m_curveOpening != m_opening || !db.isOpen() || db.databaseName() != m_dbNameLanthor) {
+    if (!m_curveRead || m_curveOpening != m_opening || !db.isOpen() || HistoryFileCheck::fileOf(db) != m_dbNameLanthor) {
         m_curveSteps.stop();
         const bool reading = bool(m_curveRead);
         m_curveRead.reset();

@@ -9,6 +9,7 @@
 #include "exportselection.h"
 #include "historyfilecheck.h"
 #include "logcsvexporter.h"
+#include "setcheck.h"
 #include "setreader.h"
 #include "setreadfailure.h"
 #include "titrationsetupmodel.h"
@@ -248,26 +249,39 @@ void DataManager::exportMethodinDays(QString from, QString)
 
 void DataManager::runLogExport(const std::function<std::function<void(DataManager &)>(const QSqlDatabase &)> &work)
 {
-    const QString path = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    // The file of the open set; none where no set is open (one refused at its opening).
+    const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    const QString path = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
     const QString name = logExportConnection();
-    m_logExports.start([this, work, path, name] {
+    const std::shared_ptr<SetSoundness> soundness = m_setCheck ? m_setCheck->soundness() : nullptr;
+    const std::shared_ptr<std::atomic_bool> ending = m_logExportsEnding;
+    m_logExports.start([this, work, path, name, soundness, ending] {
+        // An export from a set that can no longer be read (its file gone, cut or changed since
+        // it was opened, a log beside it) fails, as one from a set whose check found it
+        // damaged: rows it could not read are missing from what it found.
+        const auto failed = [](DataManager &dm) {
+            dm.settimerValue(false);
+            emit dm.errorPopup();
+        };
         std::function<void(DataManager &)> outcome;
         {
             const QSqlDatabase db = SetReader::open(name, path);
             {
                 QMutexLocker lock(&m_logExportMutex);
-                if (m_logExportsEnding)
+                if (*ending)
                     return;
                 m_logExportHandle = HistoryFileCheck::handleOf(db);
             }
-            outcome = work(db);
+            outcome = path.isEmpty() || db.isOpen() ? work(db) : failed;
             // Before the connection may close: no interruption reaches a closed one.
             QMutexLocker lock(&m_logExportMutex);
             m_logExportHandle = nullptr;
-            // An export interrupted at the program's end reports nothing.
-            if (m_logExportsEnding)
-                return;
         }
+        if (soundness && soundness->path() == path && soundness->wait(*ending) == SetSoundness::State::Damaged)
+            outcome = failed;
+        // An export interrupted at the program's end reports nothing.
+        if (*ending)
+            return;
         QMetaObject::invokeMethod(
             this,
             [this, outcome] {
@@ -286,7 +300,8 @@ QString DataManager::logExportConnection() const
 void DataManager::interruptLogExport()
 {
     QMutexLocker lock(&m_logExportMutex);
-    m_logExportsEnding = true;
+    // An export waiting for the check of its set stops waiting, too.
+    *m_logExportsEnding = true;
     if (m_logExportHandle)
         sqlite3_interrupt(m_logExportHandle);
 }
@@ -379,6 +394,7 @@ void DataManager::runSelection(const char *table, const char *clause, const std:
 {
     runLogExport([table, clause, bind, checked, standardisation](const QSqlDatabase &db) {
         bool found = false;
+        bool failed = false;
         if (db.isOpen()) {
             QSqlQuery query(db);
             query.setForwardOnly(true);
@@ -387,10 +403,13 @@ void DataManager::runSelection(const char *table, const char *clause, const std:
                 // The consumers walk the selected rows to the end.
                 while (query.next()) {}
             }
+            // Rows of a table the set has that could not be read: the selection failed.
+            failed = failedOnTable(query, db, QLatin1String(table));
         }
-        return [found, checked, standardisation](DataManager &dm) {
-            // The range and date selections report whether they found a row.
-            if (checked && !found) {
+        return [found, failed, checked, standardisation](DataManager &dm) {
+            // The range and date selections report whether they found a row; every selection
+            // reports one that failed.
+            if ((checked && !found) || failed) {
                 dm.settimerValue(false);
                 emit dm.errorPopup();
                 return;

@@ -2,6 +2,7 @@
 #include "historyfilecheck.h"
 
 #include "logtableschema.h"
+#include "sqlnames.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
 
@@ -190,8 +192,7 @@ bool parseSchema(const QSqlDatabase &db, sqlite3 *handle)
 
 bool isStatistics(const QString &table)
 {
-    return table.compare(QLatin1String("sqlite_stat1"), Qt::CaseInsensitive) == 0
-        || table.compare(QLatin1String("sqlite_stat4"), Qt::CaseInsensitive) == 0;
+    return SqlNames::same(table, QLatin1String("sqlite_stat1")) || SqlNames::same(table, QLatin1String("sqlite_stat4"));
 }
 
 // The file's tables as the engine lists them; false when one is anything but a plain table.
@@ -222,7 +223,7 @@ bool readTables(const QSqlDatabase &db, QStringList *tables, QSet<QString> *with
 
 QString entryKey(const QString &type, const QString &name)
 {
-    return type + QLatin1Char(':') + name.toLower();
+    return type + QLatin1Char(':') + SqlNames::folded(name);
 }
 
 // A pragma of one table or index name, read as rows; false when it fails.
@@ -325,9 +326,9 @@ bool readTablesHaveRowIds(const QSqlDatabase &db, const QStringList &tables, con
     for (const auto &expected : expectedColumns())
         read << expected.first;
     read << QStringLiteral("reportSetupTable") << QStringLiteral("calibrationTable")
-         << QStringLiteral("measurementTable") << QStringLiteral("titrationTable");
+         << QStringLiteral("measurementTable") << QStringLiteral("titrationTable") << QStringLiteral("systemInfo");
     for (const QString &table : tables) {
-        if (!read.contains(table, Qt::CaseInsensitive))
+        if (!SqlNames::contains(read, table))
             continue;
         if (withoutRowid.contains(table)) {
             qDebug() << "History file" << db.databaseName() << "stores" << table << "without row ids";
@@ -336,7 +337,7 @@ bool readTablesHaveRowIds(const QSqlDatabase &db, const QStringList &tables, con
         QSet<QString> taken;
         const bool listed = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
                                        [&](const QSqlQuery &column) {
-                                           taken.insert(column.value(0).toString().toLower());
+                                           taken.insert(SqlNames::folded(column.value(0).toString()));
                                            return true;
                                        });
         if (!listed
@@ -363,8 +364,10 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-bool guard(const QSqlDatabase &db)
+bool guard(const QSqlDatabase &db, Modules kept)
 {
+    // The names of the modules the connection keeps, ended by a null.
+    const char *pageStatistics[] = {"dbstat", nullptr};
     sqlite3 *handle = handleOf(db);
     if (!handle) {
         qDebug() << "No SQLite connection on" << db.databaseName();
@@ -378,8 +381,9 @@ bool guard(const QSqlDatabase &db)
 #ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
         && setSwitch(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, 3031000)
 #endif
-        // No virtual table of the file can run a module's code, not even to list its columns.
-        && sqlite3_drop_modules(handle, nullptr) == SQLITE_OK;
+        // No virtual table of the file can run a module's code, not even to list its columns;
+        // the page statistics that a learning connection keeps are SQLite's own.
+        && sqlite3_drop_modules(handle, kept == Modules::PageStatistics ? pageStatistics : nullptr) == SQLITE_OK;
     if (!set) {
         qDebug() << "Cannot set the guards of the connection on" << db.databaseName();
         return false;
@@ -474,16 +478,14 @@ bool hasExpectedColumns(const QSqlDatabase &db)
         return false;
     for (const auto &expected : expectedColumns()) {
         for (const QString &table : qAsConst(tables)) {
-            if (table.compare(expected.first, Qt::CaseInsensitive) != 0)
+            if (!SqlNames::same(table, expected.first))
                 continue;
             int position = 0;
             const bool inOrder = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
                                             [&](const QSqlQuery &column) {
                                                 const int at = position++;
                                                 return at >= expected.second.size()
-                                                    || column.value(0).toString().compare(expected.second.at(at),
-                                                                                          Qt::CaseInsensitive)
-                                                    == 0;
+                                                    || SqlNames::same(column.value(0).toString(), expected.second.at(at));
                                             });
             if (!inOrder) {
                 qDebug() << "History file" << db.databaseName() << "has other columns in" << table;
@@ -494,9 +496,9 @@ bool hasExpectedColumns(const QSqlDatabase &db)
     return true;
 }
 
-Verdict examine(const QSqlDatabase &db, Use use)
+Verdict examine(const QSqlDatabase &db, Use use, Modules kept)
 {
-    if (!guard(db) || !hasPlainTables(db))
+    if (!guard(db, kept) || !hasPlainTables(db))
         return Verdict::NotUsable;
     {
         QStringList tables;
@@ -519,9 +521,34 @@ Verdict examine(const QSqlDatabase &db, Use use)
     return hasExpectedColumns(db) ? Verdict::Admitted : Verdict::Incompatible;
 }
 
-bool admit(const QSqlDatabase &db)
+bool admit(const QSqlDatabase &db, Modules kept)
 {
-    return examine(db, Use::Reading) == Verdict::Admitted;
+    return examine(db, Use::Reading, kept) == Verdict::Admitted;
+}
+
+namespace {
+
+const QString setFileScheme = QStringLiteral("file:");
+const QString setFileQuery = QStringLiteral("?immutable=1");
+
+} // namespace
+
+void nameSetFile(QSqlDatabase &db, const QString &path)
+{
+    // A URI, so that the file is opened immutable; every character but the unreserved ones and
+    // the slashes is written as %HH, so that no "?" or "#" of the path starts a part of the URI.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    db.setDatabaseName(setFileScheme + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + setFileQuery);
+}
+
+QString fileOf(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    if (!name.startsWith(setFileScheme) || !name.endsWith(setFileQuery)
+        || !db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_URI")))
+        return name;
+    const QStringRef encoded = name.midRef(setFileScheme.size(), name.size() - setFileScheme.size() - setFileQuery.size());
+    return QUrl::fromPercentEncoding(encoded.toLatin1());
 }
 
 bool dropStatistics(const QSqlDatabase &db)
@@ -545,14 +572,24 @@ bool dropStatistics(const QSqlDatabase &db)
     return true;
 }
 
+bool logBeside(const QString &path)
+{
+    for (const char *suffix : {"-wal", "-journal"}) {
+        const QFileInfo log(path + QLatin1String(suffix));
+        if (log.isSymLink() || (log.exists() && (!log.isFile() || log.size() != 0)))
+            return true;
+    }
+    return false;
+}
+
 bool clearBeside(const QString &path, Use use)
 {
+    if (use == Use::Reading && logBeside(path)) {
+        qDebug() << "A log beside the history file" << path << "holds what its import never checked";
+        return false;
+    }
     const QFileInfo log(path + QStringLiteral("-wal"));
     if (log.exists() || log.isSymLink()) {
-        if (use == Use::Reading && (log.isSymLink() || !log.isFile() || log.size() != 0)) {
-            qDebug() << "A log beside the history file" << path << "holds what its import never checked";
-            return false;
-        }
         if (!QFile::remove(log.filePath())) {
             qDebug() << "Cannot remove the log beside" << path;
             return false;

@@ -44,11 +44,18 @@ enum class Verdict {
 // the file (it removes them from its copy with dropStatistics()); a set being read may not.
 enum class Use { Import, Reading };
 
+// The virtual table modules a connection keeps. Every one is dropped, but for a connection that
+// learns which tables hold long rows (LongColumns): it keeps SQLite's own page statistics,
+// "dbstat", which runs no code of the file and reads only the pages' headers and cells. A file
+// that declares a virtual table of any module, dbstat's too, is refused all the same: the engine
+// lists it as a virtual table.
+enum class Modules { None, PageStatistics };
+
 // Sets an opened connection on a history file as described above, and has the engine parse
 // the file's schema within the bounds. False when it is no SQLite connection of this
 // process's SQLite, a setting is refused or the schema is past a bound or cannot be parsed;
 // the connection must not be read then.
-bool guard(const QSqlDatabase &db);
+bool guard(const QSqlDatabase &db, Modules kept = Modules::None);
 
 // Whether the engine holds the file's schema entries as plain tables and plain indexes only:
 // no view, no trigger, no virtual or shadow table, no generated or hidden column, no index
@@ -63,10 +70,22 @@ bool hasExpectedColumns(const QSqlDatabase &db);
 // guard(), hasPlainTables() and hasExpectedColumns(), and every table the program reads keeps
 // its rows by row ids that a name (rowid, _rowid_ or oid) still reaches; for reading, no
 // statistics either.
-Verdict examine(const QSqlDatabase &db, Use use);
+Verdict examine(const QSqlDatabase &db, Use use, Modules kept = Modules::None);
 
 // examine() for reading: whether the program may read the file on this connection.
-bool admit(const QSqlDatabase &db);
+bool admit(const QSqlDatabase &db, Modules kept = Modules::None);
+
+// Names the file at `path` on the closed connection `db` as every connection that reads a set
+// opens it: read only, and as a file that nothing changes while it is open (SQLite's immutable
+// file). SQLite then looks for nothing beside the file and writes nothing there: a write-ahead
+// log or a rollback journal that appears beside it later is never read, no shared-memory index
+// is made, and no lock is taken. A file changed in place all the same is read as damaged pages
+// (a failed statement), never through anything beside it; a write-ahead-log header is read as
+// the file's own pages.
+void nameSetFile(QSqlDatabase &db, const QString &path);
+
+// The file a connection is on: the path that nameSetFile() gave it, or its database name.
+QString fileOf(const QSqlDatabase &db);
 
 // Removes the planner's statistics tables from an admitted file opened for writing, so that
 // no statistics of outside make the program's reads slow. False when one cannot be removed.
@@ -76,10 +95,16 @@ bool dropStatistics(const QSqlDatabase &db);
 // ("-wal", whose pages SQLite reads as the file's, past every check of the file itself) and its
 // shared-memory index ("-shm"). A titrator sends one file, so neither belongs to a set. For
 // the import both are removed from beside the downloaded file, whatever they hold; before a set
-// is read, an empty log and a shared-memory file are removed, and a log that holds anything
-// refuses the set (another program wrote it after the import). False when the file is refused
-// or one beside it cannot be removed; nothing of the file may be read then.
+// is read, an empty log and a shared-memory file are removed, and a log or a rollback journal
+// that holds anything (logBeside()) refuses the set: another program wrote it after the import.
+// False when the file is refused or one beside it cannot be removed; nothing of the file may be
+// read then.
 bool clearBeside(const QString &path, Use use);
+
+// Whether a write-ahead log or a rollback journal beside the file at `path` holds anything (or
+// is a link): another program wrote it after the file was checked, and the file may be changed
+// by it too. Reads and removes nothing.
+bool logBeside(const QString &path);
 
 // Makes the file at `path` (a copy of the program's own) a rollback-journal file when its
 // header says write-ahead log, so that no reader of it makes a log or a shared-memory file

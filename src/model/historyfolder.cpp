@@ -1,10 +1,17 @@
 // Paths of the downloaded history files and the containment test for them.
 #include "historyfolder.h"
 
+#include "heldfolder.h"
 #include "titratordevice.h"
 #include "titratorlinksettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace HistoryFolder {
 
@@ -46,6 +53,36 @@ bool holds(const QString &serial, const QString &filePath)
 bool holdsFile(const QString &filePath)
 {
     return QFileInfo(filePath).isFile() && isInside(root(), filePath);
+}
+
+Reach hold(const QString &serial, const QString &filePath, HeldFolder *folder, QString *entry)
+{
+    folder->close();
+    const QString serialFolder = folderOf(serial);
+    const QFileInfo file(QDir::cleanPath(filePath));
+    if (serialFolder.isEmpty() || filePath.isEmpty() || file.path() != QDir::cleanPath(serialFolder))
+        return Reach::Outside;
+    const QString name = file.fileName();
+    if (!folder->open(root(), serial, false))
+        return errno == ENOENT ? Reach::Missing : Reach::FolderRefused;
+    struct stat status {};
+    if (::fstatat(folder->descriptor(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        folder->close();
+        return Reach::Missing;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        folder->close();
+        return Reach::Outside;
+    }
+    // The held folder's path must reach the same file (it does wherever /proc is there).
+    struct stat reached {};
+    if (::stat(QFile::encodeName(folder->pathOf(name)).constData(), &reached) != 0 || reached.st_dev != status.st_dev
+        || reached.st_ino != status.st_ino) {
+        folder->close();
+        return Reach::FolderRefused;
+    }
+    *entry = name;
+    return Reach::Held;
 }
 
 } // namespace HistoryFolder

@@ -6,6 +6,8 @@
 #include "csvwriter.h"
 #include "exportselection.h"
 #include "removablestorage.h"
+#include "setreadfailure.h"
+#include "sqlnames.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -70,18 +72,26 @@ const QStringList exportFolders = {QStringLiteral("LanThor_Export"), QStringLite
 // Method passwords never leave the history file; the column keeps its place, empty.
 bool isSecret(const QString &column)
 {
-    return column.compare(QLatin1String("methodPassword"), Qt::CaseInsensitive) == 0;
+    return SqlNames::same(column, QLatin1String("methodPassword"));
 }
 
 // The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
 // order reading long values by their first characters (BoundedColumns): a value is exported as
 // a loaded record keeps it, and no statement of an export loads a long value whole.
+const QLatin1String statementHead("SELECT * FROM ");
+
+// The table a kind's statement ("SELECT * FROM <table> <clause>") reads.
+QString tableOf(const char *statement)
+{
+    const QString sql = QLatin1String(statement);
+    return sql.mid(statementHead.size(), sql.indexOf(QLatin1Char(' '), statementHead.size()) - statementHead.size());
+}
+
 QString bounded(const QSqlDatabase &db, const char *statement)
 {
-    static const QLatin1String head("SELECT * FROM ");
     const QString sql = QLatin1String(statement);
-    const int tableEnd = sql.indexOf(QLatin1Char(' '), head.size());
-    const QString table = sql.mid(head.size(), tableEnd - head.size());
+    const QString table = tableOf(statement);
+    const int tableEnd = statementHead.size() + table.size();
     return QStringLiteral("SELECT %1 FROM %2 AS t %3")
         .arg(BoundedColumns::namedSelectList(db, table, QStringLiteral("t")), table,
              BoundedColumns::boundedExpression(db, table, sql.mid(tableEnd + 1), QStringLiteral("t")));
@@ -159,8 +169,9 @@ LogCsvExporter::Outcome LogCsvExporter::exportLastDays(Kind kind, const QString 
 
 LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const QString &fileName) const
 {
+    // A statement that fails on a table the set has found no rows: it could not read them.
     if (!query.next())
-        return Outcome::NoRows;
+        return failedOnTable(query, m_db, tableOf(textOf(kind).allSql)) ? Outcome::Failed : Outcome::NoRows;
 
     const QString root = m_storage.root();
     // The name is one file in the kind's folder: the range texts in it make no folder.
@@ -183,8 +194,8 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
                                          : BoundedColumns::shortValue(query.value(column), nullptr).toString());
         text += CsvWriter::line(values);
     } while (query.next());
-    // A read that failed or was interrupted (the program's end) is no end of the rows: nothing
-    // of them is written.
+    // Rows that could not be read, or a read interrupted at the program's end, end the walk
+    // early: a file without them is not the export.
     if (query.lastError().isValid())
         return Outcome::Failed;
 

@@ -15,8 +15,8 @@ public:
     enum class Outcome {
         NoRows,  // the selection holds no row: nothing written, no folder made
         Written, // the file holds every selected row
-        Failed,  // no volume, a folder or the file could not be made or written, or a read of
-                 // the rows failed or was interrupted: nothing written
+        Failed,  // no volume, a folder or the file could not be made or written, or a row read failed
+                 // or was interrupted (the program's end): nothing written
     };
 
     // The rows are read from `db`: the open set's connection, or a connection of the calling

@@ -3,6 +3,7 @@
 // when it lies inside the folder of the set's titrator.
 #include "loginfo.h"
 
+#include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
 #include "systemclock.h"
@@ -110,7 +111,7 @@ bool LogInfo::deleteSet(const QString &dbName, const QString &serialNo)
             // A set being browsed is released before its file goes.
             QSqlDatabase shown = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
             if (shown.isOpen()
-                && QFileInfo(shown.databaseName()).canonicalFilePath()
+                && QFileInfo(HistoryFileCheck::fileOf(shown)).canonicalFilePath()
                        == QFileInfo(dbName).canonicalFilePath())
                 shown.close();
 

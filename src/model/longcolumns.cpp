@@ -1,30 +1,46 @@
-// The long columns of a set, learned from the sizes of its cells.
+// The long columns of a set, learned from its pages' statistics and its cells' sizes.
 #include "longcolumns.h"
 
 #include "boundedcolumns.h"
-#include "historyfilecheck.h"
+#include "heldpathdatabase.h"
 #include "localdatabase.h"
+#include "sqlnames.h"
 
 #include <QAtomicInt>
-#include <QDateTime>
 #include <QDebug>
-#include <QFileInfo>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
+#include <QVector>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace LongColumns {
 
 namespace {
 
-const QString keptTable = QStringLiteral("historyFileLongColumns");
+const QString keptTable = QStringLiteral("historyFileLearnedColumns");
+// What earlier versions kept, stamped with a size and a modification time that any program can
+// set back: never trusted.
+const QString earlierTable = QStringLiteral("historyFileLongColumns");
+
+// dbstat's walk of a page's cells follows each cell's overflow chain as far as the cell's size
+// claims, and no interruption reaches it inside a page. With pages of this size or larger a page
+// holds at most eight cells that run past it, each claiming at most 2^31 bytes: the walk of one
+// page fetches at most about 4.5 million pages from the cache (a fraction of a second, 18 MB
+// of page numbers) however the file was made, so it may run before the file's check has found
+// it whole. On smaller pages every table is measured instead.
+constexpr int pagedStatisticsFrom = 4096;
 
 bool plainName(const QString &name)
 {
@@ -38,11 +54,92 @@ int stopRequested(void *stop)
     return static_cast<const std::atomic_bool *>(stop)->load() ? 1 : 0;
 }
 
+// A statement of the program's own on the handle, finalized with the object.
+class Statement
+{
+public:
+    Statement(sqlite3 *handle, const QString &sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool isPrepared() const { return m_statement != nullptr; }
+    // A row: true; the end of rows or a failure: false, with done() telling which.
+    bool next()
+    {
+        m_result = sqlite3_step(m_statement);
+        return m_result == SQLITE_ROW;
+    }
+    bool done() const { return m_result == SQLITE_DONE; }
+    sqlite3_stmt *get() const { return m_statement; }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+    int m_result = SQLITE_OK;
+};
+
+// The largest row of each table (the payload of its largest cell), from SQLite's page
+// statistics: dbstat reads each page's header and its cells' headers, no value. False where they
+// cannot be read (a damaged page, or the learning was stopped); `unavailable` is set where this
+// SQLite has no page statistics.
+bool readLargestRows(sqlite3 *handle, QHash<QString, qint64> *largest, bool *unavailable)
+{
+    Statement pages(handle, QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE pagetype = 'leaf'"));
+    if (!pages.isPrepared()) {
+        *unavailable = true;
+        return false;
+    }
+    // The pages of one tree come one after another.
+    QByteArray name;
+    qint64 *entry = nullptr;
+    while (pages.next()) {
+        const auto *text = static_cast<const char *>(static_cast<const void *>(sqlite3_column_text(pages.get(), 0)));
+        const int bytes = sqlite3_column_bytes(pages.get(), 0);
+        if (!entry || name.size() != bytes || std::memcmp(name.constData(), text, size_t(bytes)) != 0) {
+            name = QByteArray(text, bytes);
+            entry = &(*largest)[QString::fromUtf8(name)];
+        }
+        *entry = std::max(*entry, sqlite3_column_int64(pages.get(), 1));
+    }
+    if (!pages.done())
+        qDebug() << "Cannot read the page statistics" << sqlite3_errmsg(handle);
+    return pages.done();
+}
+
+// The file's page size, and the largest payload a row of a table keeps on its leaf page: a row
+// no larger runs past none.
+struct PageSizes
+{
+    qint64 page = 0;
+    qint64 rowOnItsPage = 0;
+};
+
+PageSizes pageSizesOf(sqlite3 *handle)
+{
+    PageSizes sizes;
+    Statement size(handle, QStringLiteral("PRAGMA main.page_size"));
+    if (!size.next())
+        return sizes;
+    int reserved = -1;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved) != SQLITE_OK || reserved < 0)
+        reserved = 255;
+    sizes.page = sqlite3_column_int64(size.get(), 0);
+    sizes.rowOnItsPage = sizes.page - reserved - 35;
+    return sizes;
+}
+
 // The row-id name of `table` on `db` that no column takes; empty where there is none.
 QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
 {
     for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-        if (columns.contains(name, Qt::CaseInsensitive))
+        if (SqlNames::contains(columns, name))
             continue;
         QSqlQuery probe(db);
         return probe.prepare(QStringLiteral("SELECT %1 FROM main.\"%2\" LIMIT 0").arg(name, table)) ? name : QString();
@@ -50,10 +147,16 @@ QString rowidName(const QSqlDatabase &db, const QString &table, const QStringLis
     return QString();
 }
 
-// Learns one table into `learned`; false where its statement fails.
-bool learnTable(const QSqlDatabase &db, const QString &table, Learned &learned)
+QString keyOf(const QString &table, const QString &column)
 {
-    const QString key = table.toLower();
+    return SqlNames::folded(table) + QLatin1Char('.') + SqlNames::folded(column);
+}
+
+// Measures one table cell by cell into `learned`: the columns holding a value past the bound,
+// and whether a row's values past the bound would have their bounded reads walk more than
+// extraWalkBytes beyond one walk of the row. False where its statement fails.
+bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table, Learned &learned)
+{
     QStringList columns;
     {
         QSqlQuery info(db);
@@ -63,40 +166,67 @@ bool learnTable(const QSqlDatabase &db, const QString &table, Learned &learned)
         while (info.next())
             columns << info.value(1).toString();
     }
+    const QString everyColumn = keyOf(table, QStringLiteral("*"));
     for (const QString &column : columns) {
         if (!plainName(column)) {
-            learned.columns.insert(key + QStringLiteral(".*"));
+            learned.columns.insert(everyColumn);
             return true;
         }
     }
     const QString rowid = rowidName(db, table, columns);
     if (rowid.isEmpty()) {
-        learned.columns.insert(key + QStringLiteral(".*"));
+        learned.columns.insert(everyColumn);
         return true;
     }
-    // The longest stored text or blob of each column, in bytes; a blob's length() and typeof()
-    // read no content, a text's size comes from its cell's header (zz_bytes).
+    if (columns.isEmpty())
+        return true;
+    // Each cell's stored size in bytes, read from the row's header (a blob's length() and
+    // typeof() read no content, a text's size comes from zz_bytes); NULL for a number or NULL,
+    // which take a few bytes at most.
     QStringList terms;
-    QStringList measured;
+    QVector<bool> readBounded;
     for (const QString &column : columns) {
-        if (BoundedColumns::isLong(column))
-            continue;
-        measured << column;
-        terms << QStringLiteral("max(%1)").arg(BoundedColumns::storedBytes(db, table, QStringLiteral("main.\"%1\"").arg(table),
-                                                                          column, rowid));
+        terms << BoundedColumns::storedBytes(db, table, QStringLiteral("t"), column, rowid);
+        // The curves and images are read whole within their own bounds, never by their first
+        // characters.
+        readBounded << !BoundedColumns::isLong(column);
     }
-    if (terms.isEmpty())
-        return true;
-    QSqlQuery sizes(db);
-    sizes.setForwardOnly(true);
-    if (!sizes.exec(QStringLiteral("SELECT %1 FROM main.\"%2\"").arg(terms.join(QStringLiteral(", ")), table))
-        || !sizes.next()) {
-        qDebug() << "Cannot measure the values of" << table << sizes.lastError().text();
+    Statement sizes(handle,
+                    QStringLiteral("SELECT %1 FROM main.\"%2\" AS t").arg(terms.join(QStringLiteral(", ")), table));
+    if (!sizes.isPrepared()) {
+        qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
         return false;
     }
-    for (int i = 0; i < measured.size(); ++i) {
-        if (sizes.value(i).toLongLong() > BoundedColumns::plainBytes)
-            learned.columns.insert(key + QLatin1Char('.') + measured.at(i).toLower());
+    const int count = columns.size();
+    QVector<qint64> largest(count, 0);
+    while (sizes.next()) {
+        // Where each value starts in the row, and the walks to the values read bounded.
+        qint64 start = 0;
+        qint64 walks = 0;
+        qint64 farthest = 0;
+        for (int i = 0; i < count; ++i) {
+            const qint64 size = sqlite3_column_int64(sizes.get(), i);
+            largest[i] = std::max(largest[i], size);
+            if (size > BoundedColumns::plainBytes && readBounded.at(i)) {
+                walks += start;
+                farthest = std::max(farthest, start);
+            }
+            start += size;
+        }
+        // One walk of the row is made by any read of it; the others are the shape's own.
+        if (walks - farthest > extraWalkBytes && !learned.refused) {
+            qDebug() << "A row of" << table << "holds values past the bound whose reads would walk"
+                     << walks - farthest << "bytes beyond one walk of the row";
+            learned.refused = true;
+        }
+    }
+    if (!sizes.done()) {
+        qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (readBounded.at(i) && largest.at(i) > BoundedColumns::plainBytes)
+            learned.columns.insert(keyOf(table, columns.at(i)));
     }
     return true;
 }
@@ -105,12 +235,15 @@ bool learnTable(const QSqlDatabase &db, const QString &table, Learned &learned)
 
 Stamp stampOf(const QString &path)
 {
-    const QFileInfo info(path);
     Stamp stamp;
-    if (info.isFile()) {
-        stamp.size = info.size();
-        stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
-    }
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return stamp;
+    stamp.device = qint64(status.st_dev);
+    stamp.inode = qint64(status.st_ino);
+    stamp.size = qint64(status.st_size);
+    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
     return stamp;
 }
 
@@ -118,8 +251,7 @@ bool Learned::isLong(const QString &table, const QString &column) const
 {
     if (!known)
         return true;
-    const QString key = table.toLower();
-    return columns.contains(key + QStringLiteral(".*")) || columns.contains(key + QLatin1Char('.') + column.toLower());
+    return columns.contains(keyOf(table, QStringLiteral("*"))) || columns.contains(keyOf(table, column));
 }
 
 Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
@@ -141,39 +273,89 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
         }
         learned.known = names.lastError().type() == QSqlError::NoError;
     }
-    for (const QString &table : tables) {
+    // Which tables have rows that run past their pages; without the page statistics (small
+    // pages, or an SQLite without them), every table is measured.
+    const PageSizes pages = pageSizesOf(handle);
+    QHash<QString, qint64> largest;
+    bool paged = false;
+    if (learned.known && pages.page >= pagedStatisticsFrom) {
+        bool unavailable = false;
+        paged = readLargestRows(handle, &largest, &unavailable);
+        learned.known = paged || unavailable;
+    }
+    for (const QString &table : qAsConst(tables)) {
         if (!learned.known)
             break;
         if (!plainName(table)) {
-            learned.columns.insert(table.toLower() + QStringLiteral(".*"));
+            learned.columns.insert(keyOf(table, QStringLiteral("*")));
             continue;
         }
-        learned.known = learnTable(db, table, learned) && !(stop && stop->load());
+        if (paged && largest.value(table) <= pages.rowOnItsPage)
+            continue;
+        learned.known = measureTable(db, handle, table, learned) && !(stop && stop->load());
     }
     if (stop)
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-    if (!learned.known)
+    if (!learned.known) {
         learned.columns.clear();
+        learned.refused = false;
+    }
+    return learned;
+}
+
+Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop)
+{
+    static QAtomicInt serial;
+    const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
+    Learned learned;
+    const Stamp before = stampOf(path);
+    if (!before.isValid())
+        return learned;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        // Read only: nothing is written in or beside the file. A set is opened as it is for
+        // reading, nothing beside it read; a download is reached through its held folder.
+        if (use == HistoryFileCheck::Use::Import) {
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            HeldPathDatabase::setFile(db, path);
+        } else {
+            HistoryFileCheck::nameSetFile(db, path);
+        }
+        if (db.open()
+            && HistoryFileCheck::examine(db, use, HistoryFileCheck::Modules::PageStatistics)
+                   == HistoryFileCheck::Verdict::Admitted
+            && BoundedColumns::prepareConnection(db))
+            learned = learn(db, stop);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    // A file changed while it was measured is not learned.
+    if (stampOf(path) != before)
+        return Learned();
+    learned.stamp = before;
     return learned;
 }
 
 bool store(const QString &path, const Learned &learned)
 {
-    if (!learned.known)
+    if (!learned.known || learned.refused || !learned.stamp.isValid())
         return false;
     QSqlQuery query(LocalDatabase::database());
     QStringList columns = learned.columns.values();
     columns.sort();
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(historyFileName TEXT PRIMARY KEY, fileSize INTEGER, "
-                                   "fileModified INTEGER, longColumns TEXT)")
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(historyFileName TEXT PRIMARY KEY, fileDevice INTEGER, "
+                                   "fileInode INTEGER, fileSize INTEGER, fileChanged INTEGER, longColumns TEXT)")
                         .arg(keptTable)))
         return false;
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1(historyFileName, fileSize, fileModified, longColumns) "
-                                 "VALUES(:name, :size, :modified, :columns)")
+    query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(earlierTable));
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1(historyFileName, fileDevice, fileInode, fileSize, fileChanged, "
+                                 "longColumns) VALUES(:name, :device, :inode, :size, :changed, :columns)")
                       .arg(keptTable));
     query.bindValue(QStringLiteral(":name"), path);
+    query.bindValue(QStringLiteral(":device"), learned.stamp.device);
+    query.bindValue(QStringLiteral(":inode"), learned.stamp.inode);
     query.bindValue(QStringLiteral(":size"), learned.stamp.size);
-    query.bindValue(QStringLiteral(":modified"), learned.stamp.modifiedMs);
+    query.bindValue(QStringLiteral(":changed"), learned.stamp.changedNs);
     query.bindValue(QStringLiteral(":columns"), columns.join(QLatin1Char(' ')));
     if (!query.exec()) {
         qDebug() << "Cannot keep the long columns of" << path << query.lastError().text();
@@ -187,20 +369,42 @@ Learned stored(const QString &path)
     Learned learned;
     QSqlQuery query(LocalDatabase::database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT fileSize, fileModified, longColumns FROM %1 WHERE historyFileName = :name")
+    query.prepare(QStringLiteral("SELECT fileDevice, fileInode, fileSize, fileChanged, longColumns FROM %1 "
+                                 "WHERE historyFileName = :name")
                       .arg(keptTable));
     query.bindValue(QStringLiteral(":name"), path);
     // No table yet: nothing learned.
     if (!query.exec() || !query.next())
         return learned;
-    learned.stamp.size = query.value(0).toLongLong();
-    learned.stamp.modifiedMs = query.value(1).toLongLong();
-    if (!(learned.stamp == stampOf(path)) || learned.stamp.size < 0)
+    learned.stamp.device = query.value(0).toLongLong();
+    learned.stamp.inode = query.value(1).toLongLong();
+    learned.stamp.size = query.value(2).toLongLong();
+    learned.stamp.changedNs = query.value(3).toLongLong();
+    if (!learned.stamp.isValid() || learned.stamp != stampOf(path))
         return Learned();
-    const QStringList columns = query.value(2).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList columns = query.value(4).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     learned.columns = QSet<QString>(columns.begin(), columns.end());
     learned.known = true;
     return learned;
+}
+
+Learning::Learning(const QString &path, HistoryFileCheck::Use use)
+{
+    m_thread = QThread::create([this, path, use] { m_learned = learnFile(path, use, &m_stop); });
+    m_thread->start();
+}
+
+Learning::~Learning()
+{
+    stop();
+    take();
+    delete m_thread;
+}
+
+Learned Learning::take()
+{
+    m_thread->wait();
+    return m_stop ? Learned() : m_learned;
 }
 
 Learner::Learner(QObject *parent)
@@ -234,26 +438,8 @@ void Learner::start(const QString &path)
     const auto result = std::make_shared<Learned>();
     const int generation = ++m_generation;
     std::atomic_bool *stopFlag = &m_stop;
-    QThread *thread = QThread::create([path, result, stopFlag] {
-        static QAtomicInt serial;
-        const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
-        {
-            const Stamp before = stampOf(path);
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            // Read only, as the set is opened: nothing is written in or beside the file.
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(path);
-            if (db.open() && HistoryFileCheck::admit(db) && BoundedColumns::prepareConnection(db)) {
-                *result = learn(db, stopFlag);
-                result->stamp = before;
-            }
-            db.close();
-            // A file changed while it was measured is not learned.
-            if (!(stampOf(path) == before))
-                *result = Learned();
-        }
-        QSqlDatabase::removeDatabase(connection);
-    });
+    QThread *thread = QThread::create(
+        [path, result, stopFlag] { *result = learnFile(path, HistoryFileCheck::Use::Reading, stopFlag); });
     m_thread = thread;
     connect(thread, &QThread::finished, this, [this, generation, path, result] {
         // A learning stopped before its end came is over already.
@@ -262,7 +448,7 @@ void Learner::start(const QString &path)
         const Learned learned = *result;
         m_thread->deleteLater();
         m_thread = nullptr;
-        const bool kept = !m_stop && learned.known && store(path, learned);
+        const bool kept = !m_stop && store(path, learned);
         emit finished(path, kept);
     });
     thread->start();

@@ -2,13 +2,25 @@
 // A titrator writes short texts, so in a normal set no column does, and the loaders' statements
 // read every column plainly; only the columns found holding a longer value are read through the
 // bounded form, which costs an incremental blob read per cell. The columns are learned once per
-// set, from the cells' stored sizes only (no value is loaded): at Import, on the registration's
-// worker thread, and for a set imported before, on a thread of its own at its first opening
-// (that opening reads every column bounded). What is learned is kept in the local database with
-// the file's size and time of change; a file changed since is read bounded again until it is
-// learned anew, and a long value in a column learned short is read within the size bound of
+// set, from what SQLite knows of the file's pages and cells (no value is loaded): at Import,
+// beside the registration's check, and for a set imported before, on a thread of its own at its
+// first opening (that opening reads every column bounded). What is learned is kept in the local
+// database with the very file it was learned from (its device and inode) as it was then (its
+// size and its status-change time, which the system sets at every change of the file and no
+// program can set back); any other file, or that file changed since, is read bounded again until
+// it is learned anew. A long value in a column learned short is read within the size bound of
 // history files, cut and said as any other.
+//
+// A table none of whose rows runs past its leaf page (SQLite's page statistics, "dbstat", give
+// each page's largest row from its cells' headers) holds no value that costs more read plainly
+// than bounded: none of its columns is long. Only the tables with longer rows are measured cell
+// by cell, from the sizes in the cells' headers (zz_bytes). The same measure finds the rows a
+// titrator never writes whose values past the bound would make SQLite walk the row's pages over
+// and over (each bounded read walks from the row's start to its value): those refuse the file at
+// its Import.
 #pragma once
+
+#include "historyfilecheck.h"
 
 #include <QObject>
 #include <QSet>
@@ -21,21 +33,41 @@ class QThread;
 
 namespace LongColumns {
 
-// The file a learning belongs to, as it was then.
+// The file a learning belongs to, as it was then; invalid where there is no regular file.
 struct Stamp
 {
+    qint64 device = -1;
+    qint64 inode = -1;
     qint64 size = -1;
-    qint64 modifiedMs = -1;
-    bool operator==(const Stamp &other) const { return size == other.size && modifiedMs == other.modifiedMs; }
+    // The status-change time in nanoseconds.
+    qint64 changedNs = -1;
+
+    bool isValid() const { return size >= 0; }
+    bool operator==(const Stamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && changedNs == other.changedNs;
+    }
+    bool operator!=(const Stamp &other) const { return !(*this == other); }
 };
 Stamp stampOf(const QString &path);
+
+// The bytes of a row's pages that the bounded reads of the row's long values may make SQLite walk
+// beyond one walk of the row. Each bounded read walks from the row's start to its value's first
+// bytes; a row with one long value, or a few near its start, costs one walk as any read of the
+// row does. A row whose long values ask more is refused at Import, and where it is read in a file
+// changed since (BoundedColumns): with pages of 4 KiB, SQLite walks this in about 8 ms, under half
+// of a loader's tick.
+constexpr qint64 extraWalkBytes = 8 * 1024 * 1024;
 
 struct Learned
 {
     bool known = false;
-    // "table.column" in lower case for a column, "table.*" for a table whose cells could not be
-    // measured (stored without row ids, its row-id names taken, or its name or a column's no
-    // plain name): every column of it is long.
+    // A row of the file holds values past the bound whose reads would walk more than
+    // extraWalkBytes beyond one walk of the row: a shape no titrator writes.
+    bool refused = false;
+    // "table.column", names folded as SQLite folds them, for a column; "table.*" for a table
+    // whose cells could not be measured (stored without row ids, its row-id names taken, or its
+    // name or a column's no plain name): every column of it is long.
     QSet<QString> columns;
     Stamp stamp;
 
@@ -43,18 +75,43 @@ struct Learned
 };
 
 // Learns the long columns of every table of the file open on `db`, an admitted connection of the
-// calling thread on which BoundedColumns::prepareConnection() has installed the size function.
-// Each table is one statement reading only the cells' stored sizes and types. Unknown where a
-// statement fails (a damaged file) or `stop` is set while it runs.
+// calling thread that keeps SQLite's page statistics (HistoryFileCheck::Modules::PageStatistics)
+// and on which BoundedColumns::prepareConnection() has installed the size function. Unknown
+// where a statement fails (a damaged file) or `stop` is set while it runs.
 Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr);
+
+// learn() on a read-only connection of its own (of the calling thread) on the file at `path`,
+// admitted for `use`, stamped with the file as it was; unknown where the file changed meanwhile.
+Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr);
 
 // Keeps what was learned of the file at `path` in the local database (the interface thread's
 // connection); the stamp goes with it.
 bool store(const QString &path, const Learned &learned);
 
-// What is kept for the file at `path`; unknown where nothing is, or the file is no longer as it
-// was when learned.
+// What is kept for the file at `path`; unknown where nothing is, or the file is not the one it
+// was learned from, as it was then.
 Learned stored(const QString &path);
+
+// learnFile() on a thread of its own, from its construction on: the caller goes on meanwhile
+// (the import checks the file). Going, it stops the learning and waits for its end.
+class Learning
+{
+public:
+    Learning(const QString &path, HistoryFileCheck::Use use);
+    ~Learning();
+    Learning(const Learning &) = delete;
+    Learning &operator=(const Learning &) = delete;
+
+    // Ends the learning at its next steps; take() then gives an unknown learning.
+    void stop() { m_stop = true; }
+    // Waits for the learning's end and gives what it learned.
+    Learned take();
+
+private:
+    std::atomic_bool m_stop {false};
+    Learned m_learned;
+    QThread *m_thread = nullptr;
+};
 
 // Learns a set on a thread of its own and keeps the result; one set at a time, dropped when
 // another is asked for or the learner goes.

@@ -95,7 +95,8 @@ public:
 
     void noteFailure(const QSqlQuery &query, const QString &table)
     {
-        m_context.notReadWhole = m_context.notReadWhole || failedOnTable(query, m_db, table);
+        if (failedOnTable(query, m_db, table))
+            m_context.readFailed = m_context.notReadWhole = true;
     }
 
 private:

@@ -25,6 +25,9 @@ struct MethodReportContext
     // Whether a value of the set was cut to what the report keeps, or a read of a table the
     // set has failed: the set was not read as it is.
     bool notReadWhole = false;
+    // Whether a read failed (of a table the set has, or of the set itself): the values above
+    // are not the set's, whatever they hold.
+    bool readFailed = false;
 };
 
 namespace MethodReportLookups {

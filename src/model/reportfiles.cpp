@@ -40,11 +40,50 @@ QString methodNameComponent(const QString &methodName)
     return component;
 }
 
+namespace {
+
+int utf8Bytes(const QString &text)
+{
+    return text.toUtf8().size();
+}
+
+} // namespace
+
+QString cutToBytes(const QString &text, int bytes)
+{
+    int used = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+        const int units = pair ? 2 : 1;
+        const uint code = pair ? QChar::surrogateToUcs4(text.at(end), text.at(end + 1)) : text.at(end).unicode();
+        // A lone surrogate counts as three bytes, the most the character written for it takes.
+        const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += units;
+    }
+    return text.left(end);
+}
+
 QString methodFileName(const QString &serial, const QDateTime &edited, const QString &methodName,
                        const QString &tail)
 {
-    return serialComponent(serial) + QLatin1Char('_') + edited.toString(QStringLiteral("yyyyMMdd_HHmm"))
-           + QLatin1Char('_') + methodNameComponent(methodName) + tail + QStringLiteral("_method.csv");
+    const QString stamp = QLatin1Char('_') + edited.toString(QStringLiteral("yyyyMMdd_HHmm")) + QLatin1Char('_');
+    const QString ending = tail + QStringLiteral("_method.csv");
+    QString serialPart = serialComponent(serial);
+    QString namePart = methodNameComponent(methodName);
+    const int room = nameLimit - utf8Bytes(stamp) - qMax(suffixRoom, utf8Bytes(ending));
+    const int serialBytes = utf8Bytes(serialPart);
+    const int nameBytes = utf8Bytes(namePart);
+    if (serialBytes + nameBytes > room) {
+        const int half = room / 2;
+        const int serialShare = serialBytes <= half ? serialBytes : nameBytes <= room - half ? room - nameBytes : half;
+        serialPart = cutToBytes(serialPart, serialShare);
+        namePart = cutToBytes(namePart, room - utf8Bytes(serialPart));
+    }
+    return serialPart + stamp + namePart + ending;
 }
 
 QString recordNumber(int id)
@@ -54,8 +93,10 @@ QString recordNumber(int id)
 
 QString fileName(const QString &serial, const QDateTime &stamp, int id, const QString &suffix)
 {
-    return serialComponent(serial) + QLatin1Char('_') + stamp.toString(QStringLiteral("yyyyMMdd_HHmm"))
-           + QLatin1Char('_') + recordNumber(id) + suffix;
+    const QString rest = QLatin1Char('_') + stamp.toString(QStringLiteral("yyyyMMdd_HHmm")) + QLatin1Char('_')
+                         + recordNumber(id);
+    const int room = nameLimit - utf8Bytes(rest) - qMax(suffixRoom, utf8Bytes(suffix));
+    return cutToBytes(serialComponent(serial), room) + rest + suffix;
 }
 
 QString pathFor(const QString &kindFolder, const QString &fileName)

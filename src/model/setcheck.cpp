@@ -122,8 +122,7 @@ void SetCheck::run()
     SetSoundness::State state = SetSoundness::State::Damaged;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        db.setDatabaseName(m_soundness->path());
+        HistoryFileCheck::nameSetFile(db, m_soundness->path());
         bool open = db.open();
         {
             QMutexLocker lock(&m_handleMutex);

@@ -37,14 +37,23 @@ inline bool isSeparator(ushort c)
     }
 }
 
+// The name under which the rows' ids of the table are read on `db`: one that no column of it
+// takes. Empty where there is none.
+QString rowidOf(const QSqlDatabase &db)
+{
+    return BoundedColumns::rowidName(db, QLatin1String(table));
+}
+
 // The storage type of the value ("null", "integer", "real", "text", "blob"); empty when the
 // row is gone or the file cannot be read.
 QString typeOf(const QSqlDatabase &db, const char *column, qint64 rowId, bool *failed)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid = :row")
-                           .arg(QLatin1String(column), QLatin1String(table)))) {
+    const QString rowid = rowidOf(db);
+    if (rowid.isEmpty()
+        || !query.prepare(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE %3 = :row")
+                              .arg(QLatin1String(column), QLatin1String(table), rowid))) {
         *failed = true;
         return QString();
     }
@@ -65,7 +74,10 @@ QVariant plainValue(const QSqlDatabase &db, const char *column, qint64 rowId, bo
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :row").arg(QLatin1String(column), QLatin1String(table))))
+    const QString rowid = rowidOf(db);
+    if (rowid.isEmpty()
+        || !query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :row")
+                              .arg(QLatin1String(column), QLatin1String(table), rowid)))
         *failed = true;
     query.bindValue(QStringLiteral(":row"), rowId);
     if (*failed || !query.exec() || !query.next()) {
@@ -207,14 +219,18 @@ bool prepareConnection(const QSqlDatabase &db)
 QString shortColumn(const QSqlDatabase &db, const char *column, const char *table)
 {
     const QString name = QLatin1String(table);
-    return BoundedColumns::leadingTerm(db, name, name, QLatin1String(column), QStringLiteral("rowid"));
+    return BoundedColumns::leadingTerm(db, name, name, QLatin1String(column), BoundedColumns::rowidName(db, name));
 }
 
 QString boundedBytes(const QSqlDatabase &db, const char *column, int maxBytes)
 {
     const QString name = QLatin1String(table);
+    const QString rowid = rowidOf(db);
+    // Without a name for the rows' ids no cell can be measured: no image is read.
+    if (rowid.isEmpty())
+        return QStringLiteral("NULL");
     return QStringLiteral("CASE WHEN %1 <= %2 THEN %3 END")
-        .arg(BoundedColumns::storedBytes(db, name, name, QLatin1String(column), QStringLiteral("rowid")))
+        .arg(BoundedColumns::storedBytes(db, name, name, QLatin1String(column), rowid))
         .arg(maxBytes)
         .arg(QLatin1String(column));
 }

@@ -3,11 +3,13 @@
 // pointer maps of an auto-vacuum file, a file cut short), go through the check of history files
 // as the import runs it: the walk of the schema table's own pages before the engine parses any
 // of the schema, the parse under lowered limits and the check of what the engine holds; a file
-// it admits then gets the import's integrity check and counts, and is admitted again read-only
-// as an opening does, where every text and blob of its tables is read as the loaders read a
-// short text (the leading characters, through the row's own pages). What is checked: no read outside what was read (the sanitizers), no
-// statement on an admitted file without end (each gets a budget of SQLite steps), and the
-// memory of the run within the fuzzer's limit.
+// it admits then gets the import's integrity check and counts, and where the check finds it
+// whole, the learning of its long columns and row shapes (LongColumns, from SQLite's page
+// statistics and the cells' sizes); an admitted file is admitted again read-only as an opening
+// does, where every text and blob of its tables is read as the loaders read a short text (the
+// leading characters, through SQLite's incremental reads). What is checked: no read outside
+// what was read (the sanitizers), no statement on an admitted file without end (each gets a
+// budget of SQLite steps), and the memory of the run within the fuzzer's limit.
 //
 // The input is the file with its runs of zero bytes written short, so that files of 64 KiB
 // pages make small seeds: the four bytes A5 5A hi lo stand for hi * 256 + lo zero bytes, or for
@@ -16,6 +18,7 @@
 #include "boundedcolumns.h"
 #include "fuzzsupport.h"
 #include "historyfilecheck.h"
+#include "longcolumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,8 +70,9 @@ QByteArray decode(const uint8_t *data, size_t size)
     return file;
 }
 
-// The statements the import runs on an admitted file, each within its budget.
-void readAsTheImport(QSqlDatabase &db)
+// The statements the import runs on an admitted file, each within its budget; whether the
+// integrity check found the file whole.
+bool readAsTheImport(QSqlDatabase &db)
 {
     FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Fault, pastBudget);
     static const QStringList statements = {
@@ -81,15 +85,20 @@ void readAsTheImport(QSqlDatabase &db)
         QStringLiteral("SELECT instrumentName FROM setupTable"),
     };
     volatile int sink = 0;
+    bool whole = false;
     for (const QString &statement : statements) {
         budget.give(readBudget);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(statement))
             continue;
-        while (query.next())
+        while (query.next()) {
             sink = sink + query.value(0).toString().size();
+            if (statement == statements.first())
+                whole = query.value(0).toString() == QLatin1String("ok");
+        }
     }
+    return whole;
 }
 
 // Every column of every table of plain names read as the loaders read a short text, on a
@@ -156,25 +165,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
-    // As the import reads it: on a connection of its own, through the check.
+    // As the import reads it: on a connection of its own, through the check; what it learns of
+    // a file its check found whole, on a connection of its own that keeps SQLite's page
+    // statistics, before the statistics of the file go.
     bool admitted = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(FuzzSupport::historyFilePath());
         if (HistoryFileCheck::useRollbackJournal(FuzzSupport::historyFilePath()) && db.open()
             && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted) {
-            readAsTheImport(db);
+            if (readAsTheImport(db)) {
+                volatile bool refused =
+                    LongColumns::learnFile(FuzzSupport::historyFilePath(), HistoryFileCheck::Use::Import).refused;
+                (void)refused;
+            }
             admitted = HistoryFileCheck::dropStatistics(db);
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
-    // As an opening reads a registered set: read-only, the same check.
+    // As an opening reads a registered set: read-only and immutable, the same check.
     if (admitted) {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(FuzzSupport::historyFilePath());
+            HistoryFileCheck::nameSetFile(db, FuzzSupport::historyFilePath());
             if (db.open() && HistoryFileCheck::admit(db) && BoundedColumns::prepareConnection(db))
                 readBounded(db);
             db.close();

@@ -3,8 +3,7 @@
 # sqlite3 shell from the schema files of tests/fixtures with a few rows of each kind (a report
 # text long enough for an overflow chain on small pages), at page sizes 512, 4096 and 65536,
 # with pointer maps (auto-vacuum), with reserved bytes at the end of each page, with a
-# write-ahead-log header, one cut short, and one whose rows hold many long texts each (the
-# reads of a row's leading characters through its own pages). Each is written with its runs of zero bytes
+# write-ahead-log header and one cut short. Each is written with its runs of zero bytes
 # short, as the fuzz target reads its input (four bytes A5 5A hi lo for hi * 256 + lo zeros,
 # A5 5A 00 00 for the two bytes A5 5A). Needs sqlite3 and python3; run it again after a change
 # of the schema files.
@@ -25,15 +24,9 @@ INSERT INTO titrationCycleTable(cycleNo, titrationId, inclInAvg, graphPoints) VA
 INSERT INTO reportSetupTable(reportType, titrationId, reportString, logTimeStamp) VALUES ('Titration', 1, printf('%.*c', 1500, 'R'), '2024-01-03T10:00:00.000');
 "
 
-long_rows="
-INSERT INTO titrationLogTable(methodId, methodName, electrodeSetup_Type, logCreatedAt, calibration_ElectrodeName, titrantSetup_titrantName)
-  VALUES (1, printf('%.*c', 1500, 'M'), printf('%.*c', 2100, 'E'), printf('%.*c', 1100, 'D'), printf('%.*c', 3000, 'N'), 'T'),
-         (1, 'Acid', printf('%.*c', 5000, 'E'), '2024-01-08T10:00:00.000', printf('%.*c', 1200, 'N'), printf('%.*c', 1300, 'T'));
-"
-
-# make NAME PRAGMAS [SHELL-COMMAND] [MORE-ROWS]
+# make NAME PRAGMAS [SHELL-COMMAND]
 make() {
-    local name=$1 pragmas=$2 before=${3:-} more=${4:-}
+    local name=$1 pragmas=$2 before=${3:-}
     local file="$work/$name"
     {
         [ -n "$before" ] && echo "$before"
@@ -41,7 +34,6 @@ make() {
         grep -hv '^--' "$root"/tests/fixtures/method_schema.sql "$root"/tests/fixtures/log_schema.sql \
             "$root"/tests/fixtures/history_schema.sql
         echo "$rows"
-        echo "$more"
     } | sqlite3 "$file" >/dev/null
 }
 
@@ -51,7 +43,6 @@ make titrator-65536 "PRAGMA page_size = 65536;"
 make pointer-maps-1024 "PRAGMA page_size = 1024; PRAGMA auto_vacuum = FULL;"
 make reserved-bytes-4096 "PRAGMA page_size = 4096;" ".filectrl reserve_bytes 32"
 make write-ahead-log-4096 "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;"
-make long-values-1024 "PRAGMA page_size = 1024;" "" "$long_rows"
 head -c $(( $(stat -c %s "$work/titrator-4096") / 2 + 1000 )) "$work/titrator-4096" >"$work/cut-short-4096"
 
 mkdir -p "$out"

@@ -7,10 +7,14 @@
 // process not grown; indexes lacking entries are found at the import. The shapes a
 // titrator's file can have are still accepted, with nothing written beside the file when it
 // is read, and a value past the size bound in a plain table is said, not loaded. A set whose
-// pages lost rows since its import is said at its opening, and its exports say it.
+// pages lost rows since its import is said at its opening, and its exports say it, those
+// asked for before its check ended too. A set changed while it is open (a log put beside it,
+// its file cut or deleted) is never read through what lies beside it, and every export from it
+// ends said as a failure; a serial of thousands of characters is cut to fit the report names.
 #include "boundedcolumns.h"
 #include "emittedafter.h"
 #include "datamanager.h"
+#include "fakeremovablestorage.h"
 #include "craftedhistory.h"
 #include "exportrun.h"
 #include "historydatabase.h"
@@ -23,18 +27,29 @@
 #include "loadfigures.h"
 #include "localdatabase.h"
 #include "methodmodel.h"
+#include "reportfiles.h"
+#include "reportrecords.h"
+#include "setcheck.h"
+#include "reportcontroller.h"
+#include "reportwriter.h"
 #include "signalrecorder.h"
 #include "titrationlogmodel.h"
+#include "titrationmodel.h"
+#include "titrationsetupmodel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -178,6 +193,129 @@ bool removeCells(const QString &path, const QStringList &tables, int cells)
     return file.flush();
 }
 
+// The kinds of report export, as the export dialog asks for them.
+QJsonObject reportRequest(const char *kind)
+{
+    return QJsonDocument::fromJson(QStringLiteral(R"({"exportOf":"%1","exportBy":"All","recordOffsetMin":0,
+                                                     "recordOffsetMax":1000,"fileType":"CSV","format":"Long"})")
+                                       .arg(QLatin1String(kind))
+                                       .toUtf8())
+        .object();
+}
+
+// The files below a folder, their paths relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
+// What the exports from the open set said, as the export popup counts it: the report exports'
+// records it could not read and files it could not write, the method reports' unread records,
+// and whether a log CSV export ended as failed.
+struct ExportsSaid
+{
+    int reports = 0;
+    int reportsUnread = 0;
+    int reportsNotWritten = 0;
+    QStringList reportFiles;
+    int methods = 0;
+    int methodsUnread = 0;
+    QStringList methodFiles;
+    bool csvFailed = false;
+};
+
+// Every export a user can ask for from the open set: the titration and standardisation reports
+// as CSV, a method export of every listed method, and the method logs' CSV export onto the volume
+// `storage` gives.
+ExportsSaid exportEverything(DataManager &dm, FakeRemovableStorage &storage)
+{
+    ExportsSaid said;
+    QDir(ReportFiles::baseFolder()).removeRecursively();
+    ReportController &controller = *dm.reportController();
+    QObject listening;
+    int *unread = &said.reportsUnread;
+    QObject::connect(&controller, &ReportController::completeSingleReportGenerate, &listening,
+                     [&said] { ++said.reports; });
+    QObject::connect(&controller, &ReportController::reportRecordsUnread, &listening,
+                     [&unread](int count) { *unread += count; });
+    QObject::connect(&controller, &ReportController::reportWriteFailed, &listening,
+                     [&said] { ++said.reportsNotWritten; });
+    controller.setIsCSV(true);
+    for (const char *kind : {"Titration Log", "Titrant Log"}) {
+        if (!runExport(controller, reportRequest(kind)))
+            qWarning() << "the export of" << kind << "did not end";
+    }
+    said.reportFiles = filesBelow(ReportFiles::baseFolder());
+
+    // A method export, as the export dialog hands its methods over.
+    unread = &said.methodsUnread;
+    float progress = 0.4f;
+    for (const MethodModel *method : items(dm.methodLogList())) {
+        controller.setMinProgrss(progress);
+        controller.methodTextReport(method->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                    QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                    method->mupdatedAt(), method->methodName(), QDateTime::currentDateTime(),
+                                    QStringLiteral("K450"));
+        progress = progress < 1.0f ? 1.0f : progress + 1.0f;
+        ++said.methods;
+    }
+    if (!emittedAfter(&controller, &ReportController::methodReportsEnded, [&] { controller.endMethodReports(); }))
+        qWarning() << "the method export did not end";
+    said.methodFiles = filesBelow(ReportFiles::baseFolder() + QStringLiteral("/MethodReport"));
+
+    dm.setRemovableStorage(&storage);
+    QSignalSpy failed(&dm, &DataManager::errorPopup);
+    if (!emittedAfter(&dm, &DataManager::logExportEnded, [&] { dm.exportDataLogs(4, 0, false, {}, {}); }))
+        qWarning() << "the CSV export did not end";
+    said.csvFailed = !failed.isEmpty() && !dm.timerValue();
+    dm.setRemovableStorage(nullptr);
+    return said;
+}
+
+// Keeps, for every titration report an export writes, the titration's id and the report text it
+// was given.
+class ReportsGiven : public ReportWriter
+{
+public:
+    explicit ReportsGiven(QList<QPair<int, QString>> *given)
+        : m_given(given)
+    {
+    }
+    Result PDFReportGeneration(const QString &reportString, int titrationId, const QList<QByteArray> &,
+                               const QDateTime &, const QString &, int, int, int, const QString &, bool) override
+    {
+        m_given->append({titrationId, reportString});
+        return Result(Outcome::Written, QStringLiteral("/reports/%1.pdf").arg(titrationId));
+    }
+    Result CSVReportGeneration(const QString &, int, const QList<QByteArray> &, const QDateTime &, const QString &, bool,
+                               const QString &, int, const QString &) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result rawCycleDataFileGeneration(int, const QString &, const QString &, const QDateTime &, int, const QString &,
+                                      int) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result calMeasurePDFGeneration(const QString &, const QString &, const QDateTime &, int, const QString &,
+                                   bool) override
+    {
+        return Result(Outcome::Written);
+    }
+    Result calMeasureCSVGeneration(const QString &, const QString &, const QDateTime &, int, bool,
+                                   const QString &) override
+    {
+        return Result(Outcome::Written);
+    }
+
+private:
+    QList<QPair<int, QString>> *m_given;
+};
+
 void verifyMemory(qint64 growthKb)
 {
     if (growthKb < 0)
@@ -205,6 +343,9 @@ private slots:
     void statisticsOfAnEarlierImportGoAtOpening();
     void damageSinceImportIsSaid_data();
     void damageSinceImportIsSaid();
+    void exportsFromADamagedSetWaitForItsCheck();
+    void setChangedWhileOpenIsSaid_data();
+    void setChangedWhileOpenIsSaid();
     void valuePastTheBoundIsSaid();
     void namesWithinTheBoundListedWhole_data();
     void namesWithinTheBoundListedWhole();
@@ -213,6 +354,10 @@ private slots:
     void filesBesideASetAtImport();
     void filesBesideASetAtOpening_data();
     void filesBesideASetAtOpening();
+    void columnNamedWithTheKelvinSignStandsInForNone();
+    void storedReportsReadByTheirOwnRowIds();
+    void changedInPlaceSinceImport_data();
+    void changedInPlaceSinceImport();
 
 private:
     static int historyRows();
@@ -308,7 +453,7 @@ void CraftedHistoryFilesTest::craftedFilesRefusedAtOpening()
     QVERIFY(items(dm.measurementLogList()).isEmpty());
     QVERIFY(items(dm.methodLogList()).isEmpty());
     // Nothing that reopens the default connection later reaches the file.
-    QVERIFY(QSqlDatabase::database().databaseName() != path);
+    QVERIFY(HistoryFileCheck::fileOf(QSqlDatabase::database()) != path);
     verifyMemory(growth);
     // The set stays registered: its deletion removes the file.
     QCOMPARE(historyRows(), 1);
@@ -439,6 +584,149 @@ void CraftedHistoryFilesTest::damageSinceImportIsSaid()
                                 QDateTime::currentDateTime(), QStringLiteral("K450"));
     QVERIFY(emittedAfter(&controller, &ReportController::methodReportsEnded, [&] { controller.endMethodReports(); }));
     QCOMPARE(unread, 1);
+}
+
+// A method report or a log CSV export asked for while the check of a damaged set still runs
+// waits for it, and says what it found as the report exports do.
+void CraftedHistoryFilesTest::exportsFromADamagedSetWaitForItsCheck()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000010);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    QVERIFY(HistoryFileModel().addHistoryFile(serial, path));
+    QVERIFY(removeCells(path, {QStringLiteral("titrationLogTable")}, 1));
+    QTemporaryDir volume;
+    FakeRemovableStorage storage(volume.path());
+
+    // The check is held until the exports have been asked for.
+    QSemaphore checkMayRun;
+    SetCheck::setThreadStartHook([&checkMayRun] { checkMayRun.acquire(); });
+    const auto unhook = qScopeGuard([] { SetCheck::setThreadStartHook(nullptr); });
+    DataManager dm;
+    const auto release = qScopeGuard([&checkMayRun] { checkMayRun.release(); });
+    dm.setRemovableStorage(&storage);
+    QVERIFY(dm.getConnectionFromDb(path, 1, serial, 3, 2, 2, 2, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(items(dm.methodLogList()).size(), 2, historyLoadTimeoutMs);
+
+    ReportController &controller = *dm.reportController();
+    int unread = 0;
+    connect(&controller, &ReportController::reportRecordsUnread, this, [&unread](int count) { unread += count; });
+    QSignalSpy methodsEnded(&controller, &ReportController::methodReportsEnded);
+    QSignalSpy csvEnded(&dm, &DataManager::logExportEnded);
+    QSignalSpy csvFailed(&dm, &DataManager::errorPopup);
+    const MethodModel *method = items(dm.methodLogList()).first();
+    controller.setIsCSV(true);
+    controller.setMinProgrss(0.4f);
+    controller.methodTextReport(method->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"), method->mupdatedAt(),
+                                method->methodName(), QDateTime::currentDateTime(), QStringLiteral("K450"));
+    controller.endMethodReports();
+    dm.exportDataLogs(4, 0, false, {}, {});
+    checkMayRun.release();
+
+    QVERIFY(methodsEnded.wait(outcomeWaitMs) || !methodsEnded.isEmpty());
+    QVERIFY(csvEnded.wait(outcomeWaitMs) || !csvEnded.isEmpty());
+    QCOMPARE(unread, 1);
+    QCOMPARE(csvFailed.count(), 1);
+    QCOMPARE(dm.timerValue(), false);
+}
+
+void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("exportsFail");
+    QTest::newRow("write-ahead log put beside") << QStringLiteral("log") << true;
+    QTest::newRow("file cut to 0 bytes") << QStringLiteral("cut") << true;
+    QTest::newRow("file deleted") << QStringLiteral("deleted") << true;
+    QTest::newRow("serial of 2,400 characters") << QStringLiteral("serial") << false;
+}
+
+// A registered set changed while it is open. A write-ahead log put beside it (another program
+// that wrote a copy of it: every titration gone, the methods renamed) is never read, nor is a
+// shared-memory file made for it: the open set still reads its own pages. The file cut to 0
+// bytes or deleted can no longer be read as it was opened. Every export from such a set ends
+// said as a failure (records that could not be read, a failed CSV export, the set said not
+// usable), never as complete, and costs no more memory than a refused file. A serial of 2,400
+// characters in the set's system record, which made every report's name too long for the file
+// system, is cut to fit: every report is written, its name within 255 bytes.
+void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, exportsFail);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000011);
+    const QString longSerial = QStringLiteral("K450-") + QString(2395, QLatin1Char('X'));
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        // Reports as the titrator stores them, each written whole from an unchanged set.
+        HistoryDatabase db(path);
+        QVERIFY(ReportRecords::clearReports(db));
+        QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Titration, 1) > 0);
+        QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Titration, 2) > 0);
+        QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Standardisation, 1) > 0);
+        QVERIFY(ReportRecords::addSystemInfo(db, change == QLatin1String("serial") ? longSerial : serial,
+                                             QStringLiteral("2024-01-01 10:00:00")));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(items(dm.methodLogList()).size(), 2);
+
+    QByteArray set;
+    QByteArray log;
+    if (change == QLatin1String("log")) {
+        QVERIFY(placeLogBeside(path, false, false));
+        set = HistoryFileFixture::digestOf(path);
+        log = HistoryFileFixture::digestOf(path + QStringLiteral("-wal"));
+        // The open connection reads the file's own pages, not those of the log.
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM titrationLogTable")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 4);
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM methodSetupTable WHERE methodName = 'from the log'"))
+                && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    } else if (change == QLatin1String("cut")) {
+        QVERIFY(QFile::resize(path, 0));
+    } else if (change == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path));
+    }
+
+    QTemporaryDir volume;
+    FakeRemovableStorage storage(volume.path());
+    ExportsSaid said;
+    const qint64 growth = peakGrowthKb([&] { said = exportEverything(dm, storage); });
+    verifyMemory(growth);
+    QCOMPARE(said.methods, 2);
+    if (exportsFail) {
+        QVERIFY(said.reportsUnread > 0);
+        QCOMPARE(said.methodsUnread, said.methods);
+        // No method report of values the set did not give.
+        QCOMPARE(said.methodFiles, QStringList {});
+        QVERIFY(said.csvFailed);
+        QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    } else {
+        QCOMPARE(said.reportsUnread, 0);
+        QCOMPARE(said.reportsNotWritten, 0);
+        QCOMPARE(said.methodsUnread, 0);
+        QVERIFY(!said.csvFailed);
+        QCOMPARE(said.methodFiles.size(), 2);
+        QVERIFY(!said.reportFiles.isEmpty());
+        // The report names begin with as much of the serial as fits.
+        for (const QString &file : said.reportFiles + said.methodFiles) {
+            const QString name = QFileInfo(file).fileName();
+            QVERIFY2(name.toUtf8().size() <= ReportFiles::nameLimit, qPrintable(name));
+            QVERIFY2(said.methodFiles.contains(file) || name.startsWith(longSerial.left(150)), qPrintable(name));
+        }
+    }
+
+    if (change == QLatin1String("log")) {
+        // Neither the log nor the file was read into anything beside them, or changed.
+        QVERIFY(!QFile::exists(path + QStringLiteral("-shm")));
+        QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
+        QCOMPARE(HistoryFileFixture::digestOf(path), set);
+    }
 }
 
 // A plain table may still hold a value larger than any a titrator writes: a shown text of
@@ -615,7 +903,159 @@ void CraftedHistoryFilesTest::filesBesideASetAtOpening()
         QVERIFY(nothingBeside(path));
     else
         QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
-    QVERIFY(QSqlDatabase::database().databaseName() != path || opens);
+    QVERIFY(HistoryFileCheck::fileOf(QSqlDatabase::database()) != path || opens);
+}
+
+// SQLite folds only the ASCII letters of a name: a column named as one the loaders read, with the
+// Kelvin sign (U+212A) for its "k", is another column to it and so to the program. Its text never
+// stands in for the other's.
+void CraftedHistoryFilesTest::columnNamedWithTheKelvinSignStandsInForNone()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000010);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    const QString lookAlike = QStringLiteral("\"titrationSetup_Blan%1Required\"").arg(QChar(0x212A));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN %1 TEXT").arg(lookAlike)));
+        QVERIFY(query.exec(QStringLiteral("UPDATE titrationLogTable SET titrationSetup_BlankRequired = printf('%.*c', 3000, 'R'), "
+                                          "%1 = printf('%.*c', 3000, 'X')")
+                               .arg(lookAlike)));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList()) + items(dm.mkaLogList());
+    QCOMPARE(logs.size(), 4);
+    for (const TitrationLogModel *log : logs)
+        QCOMPARE(log->titrationSetupModel()->blankRequired(), QString(BoundedColumns::shortTextLength, QLatin1Char('R')));
+    // The texts were cut.
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+}
+
+// A report table may hold a column named rowid: the rows' ids are then read under another name
+// the table leaves free, and each record's texts are its own.
+void CraftedHistoryFilesTest::storedReportsReadByTheirOwnRowIds()
+{
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000011);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        // Each report names its titration; the column rowid holds numbers that are no row's id.
+        QVERIFY(query.exec(QStringLiteral("UPDATE reportSetupTable SET reportString = "
+                                          "replace(reportString, 'Acidity', 'Acidity of ' || titrationId)")));
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE reportSetupTable ADD COLUMN rowid integer")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE reportSetupTable SET rowid = id + 1000")));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    QVERIFY(loadHistoryFile(dm, path));
+    ReportController &controller = *dm.reportController();
+    QList<QPair<int, QString>> given;
+    controller.setWriterFactory(
+        [&given](const QString &, InstrumentAccess *) { return std::make_unique<ReportsGiven>(&given); });
+    int unread = 0;
+    connect(&controller, &ReportController::reportRecordsUnread, this, [&unread](int count) { unread += count; });
+    controller.setIsCSV(false);
+    const QJsonObject request = QJsonDocument::fromJson(R"({"exportOf":"Titration Log","exportBy":"All",
+                                                            "recordOffsetMin":0,"recordOffsetMax":1000,
+                                                            "fileType":"Report","format":"Long"})")
+                                    .object();
+    QVERIFY(runExport(controller, request));
+    QCOMPARE(unread, 0);
+    // The report of every titration, each with its own text.
+    QList<int> titrations;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()))
+        titrations << log->titrationModel()->id();
+    QList<int> reported;
+    for (const auto &report : qAsConst(given)) {
+        reported << report.first;
+        QVERIFY2(report.second.contains(QStringLiteral("Acidity of %1\"").arg(report.first)), qPrintable(report.second));
+    }
+    std::sort(titrations.begin(), titrations.end());
+    std::sort(reported.begin(), reported.end());
+
+    QCOMPARE(reported, titrations);
+}
+
+// A registered set changed in place since its Import, its time of modification put back as any
+// program can: what was learned of it holds no more (the file's status-change time cannot be put
+// back), and it is read within the bounds. A last field that claims 2^31 bytes over an overflow
+// chain that loops back is refused by SQLite; a value of 50 MB written into a column learned
+// short, the file's size kept, is read by its first characters; a row of many long values is
+// refused where it is read, before its reads walk the row over and over. Each is said, with the
+// memory of the process bounded.
+void CraftedHistoryFilesTest::changedInPlaceSinceImport_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("last field of 2^31 bytes over a looping overflow chain") << QStringLiteral("looping chain");
+    QTest::newRow("50 MB in a column learned short, size and time put back") << QStringLiteral("50 MB");
+    QTest::newRow("a row of 100 values of 300 KB") << QStringLiteral("many long values");
+}
+
+void CraftedHistoryFilesTest::changedInPlaceSinceImport()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000012);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        if (change == QLatin1String("looping chain")) {
+            // The newest titration ends in a text that runs onto overflow pages.
+            QVERIFY(db.addTitrationLog({{"isitemSelected", QString(20000, QLatin1Char('S'))},
+                                        {"logCreatedAt", HistoryDatabase::hoursAfterFirstEntry(-100)}},
+                                       0)
+                    > 0);
+        } else if (change == QLatin1String("50 MB")) {
+            // Free pages for a value of 50 MB, left by a table removed.
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE zzSpare(a)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO zzSpare VALUES(zeroblob(52000000))")));
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE zzSpare")));
+        }
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    const QFileInfo registered(path);
+    const qint64 size = registered.size();
+    const QDateTime modified = registered.lastModified();
+    if (change == QLatin1String("looping chain")) {
+        QVERIFY(CraftedHistory::claimLoopingLastField(path, QStringLiteral("titrationLogTable")));
+    } else if (change == QLatin1String("50 MB")) {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE titrationLogTable SET methodName = printf('%.*c', 50000000, 'M') "
+                                          "WHERE id = (SELECT min(id) FROM titrationLogTable)")));
+    } else {
+        QVERIFY(CraftedHistory::writeShape(path, QStringLiteral("a row of 100 values of 300 KB")));
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    if (change != QLatin1String("many long values"))
+        QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    const qint64 growth = peakGrowthKb([&] { QVERIFY(loadHistoryFile(dm, path)); });
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    verifyMemory(growth);
+    QStringList names;
+    for (const TitrationLogModel *log : items(dm.titrationLogList()) + items(dm.mkaLogList()))
+        names << log->methodModel()->methodName();
+    // The 50 MB value listed by its first characters; the row of many long values not read.
+    QCOMPARE(names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('M'))), change == QLatin1String("50 MB"));
+    QVERIFY(!names.contains(QString(BoundedColumns::shortTextLength, QLatin1Char('L'))));
 }
 
 #include "tst_craftedhistoryfiles.moc"

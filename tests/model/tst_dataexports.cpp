@@ -262,6 +262,8 @@ void TestDataExports::standardisationSelectionAddsSettingsTables()
 {
     DataManager dm;
     ScopedDefaultDatabase db;
+    // A set without the settings tables (an empty file is no set the program opens).
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE systemInfo(id INTEGER PRIMARY KEY)")));
     SignalRecorder recorder(&dm);
 
     QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded,

@@ -6,6 +6,7 @@
 #include "globalenums.h"
 #include "historydatabase.h"
 #include "historyload.h"
+#include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "listitems.h"
 #include "localdatabase.h"
@@ -720,7 +721,7 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
     for (const char *name : {"titrationListChanged", "standListChanged", "mkaListChanged", "calListChanged",
                               "measureListChanged", "methodListChanged"})
         QCOMPARE(recorder.count(name), 1);
-    QCOMPARE(QSqlDatabase::database().databaseName(), second);
+    QCOMPARE(HistoryFileCheck::fileOf(QSqlDatabase::database()), second);
 
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QCOMPARE(ids(items(dm.titrationLogList())), QList<int>({901, 900}));
@@ -736,7 +737,7 @@ void TestDataManagerLoading::secondSwitchWhileLoading()
     // Titrator and address work leaves the default connection on the open file.
     dm.getIpAddressList();
     dm.getTitratorListFromDB();
-    QCOMPARE(QSqlDatabase::database().databaseName(), second);
+    QCOMPARE(HistoryFileCheck::fileOf(QSqlDatabase::database()), second);
 }
 
 void TestDataManagerLoading::refusedOrBrokenFiles_data()
@@ -788,27 +789,21 @@ void TestDataManagerLoading::refusedOrBrokenFiles()
     QCOMPARE(items(dm.titrationLogList()).size(), 2);
 
     SignalRecorder recorder(&dm);
-    // A file in the folder that is no database is refused and said; the others are no
-    // history file of the program and open nothing.
-    const bool notADatabase = kind == QLatin1String("text");
-    QCOMPARE(dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0), !notADatabase);
-    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), notADatabase ? 1 : 0);
+    // A file in the folder that is no database is refused and said; so is a set whose file is
+    // gone, or a name that is no history file of the program: nothing of it is opened.
+    QCOMPARE(dm.getConnectionFromDb(path, 3, QString(), 0, 0, 0, 0, 0), false);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
     QVERIFY(items(dm.titrationLogList()).isEmpty());
     QVERIFY(items(dm.methodLogList()).isEmpty());
     QCOMPARE(recorder.count(QStringLiteral("onready")), 1);
 
-    if (notADatabase) {
-        // The connection is not left on the refused file.
-        QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(),
-                 QStringLiteral(":memory:"));
-    } else {
-        // Refused: nothing was opened or created.
-        QCOMPARE(QSqlDatabase::database().databaseName(), previous);
-        if (kind == QLatin1String("missing"))
-            QVERIFY(!QFile::exists(path));
-    }
+    // The connection is left neither on the refused file nor on the set open before, and a
+    // missing file was not created.
+    QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(), QStringLiteral(":memory:"));
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFile::exists(path));
 }
 
 void TestDataManagerLoading::searchWhileLoadingKeepsEveryRow()

@@ -129,6 +129,7 @@ private slots:
     void identityRowsUnderGermanHeadings();
     void unsafeMethodNameStaysInTheFolder();
     void twoMethodsOfOneNameInOneExport();
+    void longMethodNamesAreCutToFit();
     void unwritableFolderIsReported();
     void freshHomeWithoutDownloads();
     void valuesStayOnTheirLineAsOneCell();
@@ -596,6 +597,36 @@ void tst_MethodReport::twoMethodsOfOneNameInOneExport()
     QCOMPARE(QDir(folder).entryList(QDir::Files), names);
     QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(1))), "Note"), QStringLiteral("third"));
     QCOMPARE(valueUnder(QString::fromUtf8(readFile(folder + names.at(0))), "Note"), QStringLiteral("fourth"));
+}
+
+// Method names of 256 emoji (1,024 bytes) are cut by whole characters to what a file name
+// leaves them; two that begin alike still get names of their own.
+void tst_MethodReport::longMethodNamesAreCutToFit()
+{
+    addTitrator(QStringLiteral("Lab K450"), QStringLiteral("A123"), QStringLiteral("K450"), QString());
+    ReportController controller;
+    controller.setTitratorSerial(QStringLiteral("A123"));
+    QSignalSpy failed(&controller, &ReportController::reportWriteFailed);
+    const QString testTube = QString::fromUtf8("\xF0\x9F\xA7\xAA");
+    const QString first = testTube.repeated(256);
+    const QString second = testTube.repeated(255) + QLatin1Char('B');
+    controller.setMinProgrss(0.4f);
+    controller.methodTextReport(4, "{}", "{}", "{}", "{}", "{}", "{}", edited, first, exported,
+                                QStringLiteral("Lab K450"));
+    controller.setMinProgrss(1.0f);
+    controller.methodTextReport(9, "{}", "{}", "{}", "{}", "{}", "{}", edited, second, exported,
+                                QStringLiteral("Lab K450"));
+    QVERIFY(emittedAfter(&controller, &ReportController::methodReportsEnded, [&] { controller.endMethodReports(); }));
+    QCOMPARE(failed.count(), 0);
+    const QStringList names =
+        QDir(m_homePath + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport")).entryList(QDir::Files);
+    QCOMPARE(names.size(), 2);
+    // 255 bytes less the serial, the time stamp and a tail's room of 32 bytes: 51 emoji.
+    const QString cut = QStringLiteral("A123_20240305_1407_") + testTube.repeated(51);
+    QCOMPARE(names.at(0), cut + QStringLiteral("_9_method.csv"));
+    QCOMPARE(names.at(1), cut + QStringLiteral("_method.csv"));
+    for (const QString &name : names)
+        QVERIFY(name.toUtf8().size() <= 255);
 }
 
 void tst_MethodReport::unwritableFolderIsReported()

@@ -502,6 +502,15 @@ void tst_ReportGenerator::fileNames_data()
     QTest::newRow("serial dot-dot") << ".." << "Titration" << 7 << "TitrationReport/__20240305_1407_007_T.pdf";
     QTest::newRow("serial with odd characters") << "K 450/ü*" << "Titration" << 7
                                                 << "TitrationReport/K_450____20240305_1407_007_T.pdf";
+    // A serial too long for a file name gives what the rest of the name leaves it: 255 bytes
+    // less the time stamp, the record number and a suffix's room of 32 bytes.
+    const QString longSerial = QStringLiteral("K450-") + QString(2395, QLatin1Char('X'));
+    QTest::newRow("serial of 2,400 characters")
+        << longSerial << "Titration" << 7
+        << QStringLiteral("TitrationReport/%1_20240305_1407_007_T.pdf").arg(longSerial.left(205));
+    QTest::newRow("serial of 2,400 characters, record 1234567")
+        << longSerial << "Standardization" << 1234567
+        << QStringLiteral("StandardizationReport/%1_20240305_1407_1234567_S.pdf").arg(longSerial.left(201));
 }
 
 void tst_ReportGenerator::fileNames()

@@ -2,9 +2,10 @@
 // thread, from the data service's calls; the stored reports on the export's own thread):
 // opening and loading every kind, opening every cycle (its row, curve, image and additions),
 // searching, the method reports, the CSV exports, the report selections, the settings snapshot
-// and the export of the stored reports. The set holds a long text in every column of one row of
-// every table, but the keys the reads join by (the columns named id or ending in it) and the
-// curves and images, which are read whole within their own bounds. SQLite makes an allocation
+// and the export of the stored reports. The set holds a long text in every column of every
+// table, but the keys the reads join by (the columns named id or ending in it) and the curves
+// and images, which are read whole within their own bounds: as many in a row as the Import
+// admits, spread over the table's rows and over a few sets in turn. SQLite makes an allocation
 // of a value's size whenever a statement loads it whole (for a function of it, a comparison, a
 // sort or a plain read), so the largest allocation of each step shows whether one did: a
 // statement added later that loads a long value whole fails here, whatever its timing. The
@@ -12,7 +13,7 @@
 // set's 660 such columns would make a file of 33 GB (tst_boundedreads holds 50 MB values in
 // single columns). The set is opened as learned at its Import, as imported by an earlier
 // version (not learned yet) and as changed after its Import (learned short); the peak memory
-// of the whole stays within 100 MB of the same set with short values.
+// of each stays within 100 MB of the same set with short values.
 #include "datamanager.h"
 #include "emittedafter.h"
 #include "exportrun.h"
@@ -25,6 +26,7 @@
 #include "listitems.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
+#include "longcolumns.h"
 #include "methodmodel.h"
 #include "reportcontroller.h"
 #include "setcheck.h"
@@ -93,9 +95,23 @@ QJsonObject reportRequest(const QString &kind, const QString &fileType)
         .object();
 }
 
-// Writes a long text into every column but the keys, curves and images of the first row of
-// every table; the number of values written.
-int makeLong(const QString &path)
+// The long values a row of the long set holds at most: the bounded reads of more would walk the
+// row's pages past what the Import admits (LongColumns::extraWalkBytes), each from the row's
+// start to its value, and the Import refuses such a row.
+int longValuesPerRow()
+{
+    int values = 2;
+    while (qint64(longBytes) * values * (values - 1) / 2 <= LongColumns::extraWalkBytes / 2)
+        ++values;
+    return values;
+}
+
+// Writes part `part` of the long values of the set: a long text in every column but the keys,
+// curves and images of every table that holds rows, at most longValuesPerRow() in a row, the
+// columns spread over the table's rows in their order and over as many parts as the rows of the
+// tables with the most columns need. The number of values written; 0 once every column had its
+// part, -1 on failure.
+int makeLong(const QString &path, int part)
 {
     HistoryDatabase file(path);
     QSqlDatabase db = file.database();
@@ -106,23 +122,37 @@ int makeLong(const QString &path)
     query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
     while (query.next())
         tables << query.value(0).toString();
+    const int perRow = longValuesPerRow();
     int written = 0;
     for (const QString &table : tables) {
-        QStringList sets;
+        QStringList columns;
         query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
         while (query.next()) {
             const QString column = query.value(1).toString();
             if (!isKey(column) && !readWhole(column))
+                columns << column;
+        }
+        QList<qint64> rows;
+        query.exec(QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid").arg(table));
+        while (query.next())
+            rows << query.value(0).toLongLong();
+        const int inPart = rows.size() * perRow;
+        for (int row = 0; row < rows.size(); ++row) {
+            const int first = part * inPart + row * perRow;
+            const QStringList chunk = columns.mid(first, perRow);
+            if (first >= columns.size() || chunk.isEmpty())
+                break;
+            QStringList sets;
+            for (const QString &column : chunk)
                 sets << QStringLiteral("\"%1\" = printf('%.*c', %2, 'L')").arg(column).arg(longBytes);
+            if (!query.exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = %3")
+                                .arg(table, sets.join(QStringLiteral(", ")))
+                                .arg(rows.at(row)))) {
+                qWarning() << table << query.lastError().text();
+                return -1;
+            }
+            written += chunk.size();
         }
-        if (sets.isEmpty())
-            continue;
-        if (!query.exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = (SELECT min(rowid) FROM \"%1\")")
-                            .arg(table, sets.join(QStringLiteral(", "))))) {
-            qWarning() << table << query.lastError().text();
-            return -1;
-        }
-        written += query.numRowsAffected() > 0 ? sets.size() : 0;
     }
     return written;
 }
@@ -137,7 +167,7 @@ bool registered(const QString &path)
 bool forgetLearned(const QString &path)
 {
     QSqlQuery query(LocalDatabase::database());
-    query.prepare(QStringLiteral("DELETE FROM historyFileLongColumns WHERE historyFileName = :name"));
+    query.prepare(QStringLiteral("DELETE FROM historyFileLearnedColumns WHERE historyFileName = :name"));
     query.bindValue(QStringLiteral(":name"), path);
     return query.exec();
 }
@@ -201,17 +231,8 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
     QFETCH(bool, changeAfterImport);
 
     const QString shortPath = HistoryFileFixture::downloadPath(serial, 1700000001);
-    const QString longPath = HistoryFileFixture::downloadPath(serial, 1700000002);
     QVERIFY(HistoryDatabase::write(shortPath, smallSet()));
-    QVERIFY(HistoryDatabase::write(longPath, smallSet()));
-    if (!changeAfterImport)
-        QVERIFY(makeLong(longPath) > 500);
     QVERIFY(registered(shortPath));
-    QVERIFY(registered(longPath));
-    if (changeAfterImport)
-        QVERIFY(makeLong(longPath) > 500);
-    if (forget)
-        QVERIFY(forgetLearned(longPath));
 
     FakeRemovableStorage volume(m_volume.path());
     QList<Step> steps;
@@ -291,21 +312,46 @@ void SetStatementsTest::noStatementLoadsALongValueWhole()
         DataManager dm;
         shortGrowth = LoadFigures::peakGrowthKb([&] { everyStatement(dm, shortPath); });
     }
-    steps.clear();
-    DataManager dm;
-    const qint64 longGrowth = LoadFigures::peakGrowthKb([&] { everyStatement(dm, longPath); });
+    // The long values in parts, a set each.
+    int written = 0;
+    for (int part = 0;; ++part) {
+        const QString longPath = HistoryFileFixture::downloadPath(serial, 1700000002 + part);
+        QVERIFY(HistoryDatabase::write(longPath, smallSet()));
+        int inPart = changeAfterImport ? 0 : makeLong(longPath, part);
+        QVERIFY(inPart >= 0);
+        if (!changeAfterImport && inPart == 0)
+            break;
+        QVERIFY(registered(longPath));
+        if (changeAfterImport) {
+            inPart = makeLong(longPath, part);
+            QVERIFY(inPart >= 0);
+            if (inPart == 0)
+                break;
+        }
+        if (forget)
+            QVERIFY(forgetLearned(longPath));
+        written += inPart;
 
-    QVERIFY(steps.size() > 40);
-    for (const Step &done : steps) {
-        QVERIFY2(done.largest < allocationLimit,
-                 qPrintable(QStringLiteral("%1: an allocation of %2 bytes").arg(done.name).arg(done.largest)));
+        steps.clear();
+        DataManager dm;
+        const qint64 longGrowth = LoadFigures::peakGrowthKb([&] { everyStatement(dm, longPath); });
+
+        QVERIFY(steps.size() > 40);
+        for (const Step &done : steps) {
+            QVERIFY2(done.largest < allocationLimit,
+                     qPrintable(QStringLiteral("part %1, %2: an allocation of %3 bytes")
+                                    .arg(part)
+                                    .arg(done.name)
+                                    .arg(done.largest)));
+        }
+        // The set was listed, its long rows among the others.
+        QCOMPARE(items(dm.calibrationLogList()).size(), 2);
+        QCOMPARE(items(dm.measurementLogList()).size(), 2);
+        if (shortGrowth >= 0 && longGrowth >= 0)
+            QVERIFY2(longGrowth - shortGrowth < memoryMarginKb,
+                     qPrintable(QStringLiteral("part %1: %2 KiB against %3 KiB").arg(part).arg(longGrowth).arg(shortGrowth)));
     }
-    // The set was listed, its long row among the others.
-    QCOMPARE(items(dm.calibrationLogList()).size(), 2);
-    QCOMPARE(items(dm.measurementLogList()).size(), 2);
-    if (shortGrowth >= 0 && longGrowth >= 0)
-        QVERIFY2(longGrowth - shortGrowth < memoryMarginKb,
-                 qPrintable(QStringLiteral("%1 KiB against %2 KiB").arg(longGrowth).arg(shortGrowth)));
+    QVERIFY(written > 500);
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 // network namespace of its own so it reaches no titrator and no other test.
 #include "datamanager.h"
 #include "fakeclock.h"
+#include "historyfilecheck.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
@@ -512,7 +513,7 @@ void TitratorListTest::slotsLeaveShownFileAlone()
         calls.value(slot)();
     }
 
-    QCOMPARE(QSqlDatabase::database().databaseName(), shownPath);
+    QCOMPARE(HistoryFileCheck::fileOf(QSqlDatabase::database()), shownPath);
     QVERIFY(QSqlDatabase::database().isOpen());
     QCOMPARE(HistoryFileFixture::schemaOf(shownPath), schema);
 }

@@ -61,6 +61,8 @@ private slots:
     void secondImportWhileTheCheckRuns();
     void twoTitratorsImportAtOnce_data();
     void twoTitratorsImportAtOnce();
+    void folderSwappedDuringTheRegistration_data();
+    void folderSwappedDuringTheRegistration();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
@@ -279,17 +281,26 @@ void HistoryImportTest::importOutcomes()
     QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
     QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
     QSignalSpy incompatible(TitratorManager::tmPtr(), &TitratorManager::incompatibleDBVersion);
+    QSignalSpy failed(TitratorManager::tmPtr(), &TitratorManager::titratorDatabaseFailed);
+    QSignalSpy downloaded(TitratorManager::tmPtr(), &TitratorManager::titratorDatabaseDownloaded);
+    QSignalSpy downloadNotStored(TitratorManager::tmPtr(), &TitratorManager::titratorDatabaseNotStored);
     TitratorManager::tmPtr()->downloadDatabase(serial, version);
     const auto ends = [&] { return added.count() + nothingNew.count() + refused.count() + notStored.count(); };
     if (outcome == QLatin1String("incompatible") || outcome == QLatin1String("none")) {
-        // The refusal, or the end of the wait for the titrator's silence; then a moment in
-        // which a download that should not come would have ended.
+        // The refusal, which asks the titrator for nothing, or the download's failure at the
+        // titrator's silence. Either way no download of the titrator is left under way and none
+        // stored anything, and the data service registers only what a download stored: nothing
+        // more can come of this Import.
         if (outcome == QLatin1String("incompatible"))
             QTRY_COMPARE_WITH_TIMEOUT(incompatible.count(), 1, outcomeWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!TitratorManager::tmPtr()->isDownloading(serial), outcomeWaitMs);
-        QTest::qWait(500);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, outcomeWaitMs);
+        QVERIFY(!TitratorManager::tmPtr()->isDownloading(serial));
+        QVERIFY(downloaded.isEmpty());
+        QVERIFY(downloadNotStored.isEmpty());
         QCOMPARE(ends(), 0);
         QCOMPARE(incompatible.count(), outcome == QLatin1String("incompatible") ? 1 : 0);
+        QCOMPARE(failed.count(), outcome == QLatin1String("none") ? 1 : 0);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, outcomeWaitMs);
     }
@@ -482,6 +493,85 @@ void HistoryImportTest::twoTitratorsImportAtOnce()
         manager->refresh();
         QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator(serial)->online(), 15000);
     }
+}
+
+// The serial's folder is swapped for a link to a folder outside the program's while the
+// registration's check of a download is under way, the link's target holding a user's file of
+// the download's name: the check reads the downloaded file, a refused one is removed from the
+// program's own folder, and the user's file stays as it is.
+void HistoryImportTest::folderSwappedDuringTheRegistration_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("lastModified");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("database") << "database" << "Fri, 12 Mar 2021 08:00:01 GMT" << "added";
+    QTest::newRow("html body") << "html" << "Fri, 12 Mar 2021 08:00:02 GMT" << "refused";
+}
+
+void HistoryImportTest::folderSwappedDuringTheRegistration()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, lastModified);
+    QFETCH(QString, outcome);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString served = m_root.filePath(QStringLiteral("served-swapped-") + tag);
+    if (body == QLatin1String("database"))
+        QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Swapped bench"))));
+    else
+        QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
+    m_fake.setTitrators({servedTitrator(served, lastModified)});
+    TitratorManager *manager = TitratorManager::tmPtr();
+    if (!manager->getTitrator(serial)->online()) {
+        manager->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(manager->getTitrator(serial)->online(), outcomeWaitMs);
+    }
+
+    const QString target = downloadPathOf(serial, lastModified);
+    const QString folder = QFileInfo(target).path();
+    const QString moved = folder + QStringLiteral(".moved");
+    const QString outside = m_root.filePath(QStringLiteral("outside-") + tag);
+    const QString note = outside + QLatin1Char('/') + QFileInfo(target).fileName();
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(HistoryFileFixture::writeBytes(note, "a user's own note"));
+    const QDateTime noteTime = QFileInfo(note).lastModified();
+    const auto unswap = qScopeGuard([&] {
+        if (QFileInfo(folder).isSymLink() && QFile::remove(folder))
+            QDir().rename(moved, folder);
+    });
+
+    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+    QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+    QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
+    {
+        HeldRegistrationChecks held;
+        manager->downloadDatabase(serial, QStringLiteral("1.7"));
+        QTRY_VERIFY_WITH_TIMEOUT(held.entered().available() > 0, outcomeWaitMs);
+        QVERIFY(held.entered().tryAcquire());
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QFile::link(outside, folder));
+        held.release();
+        QTRY_COMPARE_WITH_TIMEOUT(added.count() + refused.count() + notStored.count(), 1, outcomeWaitMs);
+    }
+    QCOMPARE(added.count(), outcome == QLatin1String("added") ? 1 : 0);
+    QCOMPARE(refused.count(), outcome == QLatin1String("refused") ? 1 : 0);
+
+    // The user's file is the one that was there, alone, untouched.
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(note).fileName()});
+    QFile noteFile(note);
+    QVERIFY(noteFile.open(QIODevice::ReadOnly));
+    QCOMPARE(noteFile.readAll(), QByteArray("a user's own note"));
+    QCOMPARE(QFileInfo(note).lastModified(), noteTime);
+
+    // The download in the program's own folder: registered as served, or refused and removed.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(moved, folder));
+    QCOMPARE(rowsNaming(target), outcome == QLatin1String("added") ? 1 : 0);
+    QCOMPARE(QFile::exists(target), outcome == QLatin1String("added"));
+    if (outcome == QLatin1String("added"))
+        QCOMPARE(HistoryFileFixture::digestOf(target), HistoryFileFixture::digestOf(served));
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)

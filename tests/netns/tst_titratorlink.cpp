@@ -13,6 +13,7 @@
 #include "titratornet.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTimer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -324,13 +325,17 @@ public:
     {
         return fails(QStringLiteral("file sync")) ? -1 : DownloadStorage::syncFile(descriptor);
     }
-    int renameWithoutReplacing(const QByteArray &from, const QByteArray &to) const override
+    int nameFile(int descriptor, int folder, const QByteArray &name) const override
     {
-        return fails(QStringLiteral("rename")) ? -1 : DownloadStorage::renameWithoutReplacing(from, to);
+        return fails(QStringLiteral("rename")) ? -1 : DownloadStorage::nameFile(descriptor, folder, name);
     }
-    int syncFolder(const QByteArray &path) const override
+    int renameWithoutReplacing(int folder, const QByteArray &from, const QByteArray &to) const override
     {
-        return fails(QStringLiteral("folder sync")) ? -1 : DownloadStorage::syncFolder(path);
+        return fails(QStringLiteral("rename")) ? -1 : DownloadStorage::renameWithoutReplacing(folder, from, to);
+    }
+    int syncFolder(int folder) const override
+    {
+        return fails(QStringLiteral("folder sync")) ? -1 : DownloadStorage::syncFolder(folder);
     }
 
 private:
@@ -343,31 +348,63 @@ private:
     }
 };
 
+// Every entry below a folder, with its kind, size, content and times: what a program outside
+// would see changed.
+QStringList folderState(const QString &path)
+{
+    QStringList state;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        QFile file(entry.filePath());
+        const QByteArray content = entry.isFile() && !entry.isSymLink() && file.open(QIODevice::ReadOnly)
+            ? file.readAll() : QByteArray();
+        state << QStringList{entry.filePath(), entry.isSymLink() ? entry.symLinkTarget() : QString(),
+                             QString::number(entry.size()), QString::fromLatin1(content.toHex()),
+                             QString::number(entry.lastModified().toMSecsSinceEpoch()),
+                             QString::number(int(entry.permissions()))}.join(QLatin1Char('|'));
+    }
+    const QFileInfo top(path);
+    state << QString::number(top.lastModified().toMSecsSinceEpoch()) << QString::number(int(top.permissions()));
+    return state;
+}
+
 } // namespace
 
 // The titrator sends its whole body, and this program cannot store it: whatever the folder, the
 // write, the sync or the rename met, the import is said as not stored, the titrator stays online
 // (its status is not changed, so its row in the titrators' table is not either), nothing of the
-// download is left, and the next Import stores the file.
+// download is left, and the next Import stores the file. A link in place of the titrator's
+// folder, put there before the Import or swapped in for the folder during the body, leads
+// nowhere: nothing outside the program's folders is created, changed or removed, a user's file
+// of the download's name there included.
 void TitratorLinkTest::storageRefusalIsNotTheTitrators_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("finalNameInTarget");
 
-    QTest::newRow("read-only folder before the body") << "read-only before" << 0;
-    QTest::newRow("folder made read-only during the body") << "read-only during" << 0;
-    QTest::newRow("write fails: disk full") << "write" << ENOSPC;
-    QTest::newRow("write fails: quota") << "write" << EDQUOT;
-    QTest::newRow("write fails: I/O error") << "write" << EIO;
-    QTest::newRow("file sync fails") << "file sync" << EIO;
-    QTest::newRow("rename fails") << "rename" << EACCES;
-    QTest::newRow("folder sync fails") << "folder sync" << EIO;
+    QTest::newRow("read-only folder before the body") << "read-only before" << 0 << false;
+    QTest::newRow("folder made read-only during the body") << "read-only during" << 0 << false;
+    QTest::newRow("write fails: disk full") << "write" << ENOSPC << false;
+    QTest::newRow("write fails: quota") << "write" << EDQUOT << false;
+    QTest::newRow("write fails: I/O error") << "write" << EIO << false;
+    QTest::newRow("file sync fails") << "file sync" << EIO << false;
+    QTest::newRow("rename fails") << "rename" << EACCES << false;
+    QTest::newRow("folder sync fails") << "folder sync" << EIO << false;
+    QTest::newRow("folder a link before the Import") << "link before" << 0 << false;
+    QTest::newRow("folder a link before the Import, to a file of the final name") << "link before" << 0 << true;
+    QTest::newRow("folder swapped for a link during the body") << "link during" << 0 << false;
+    QTest::newRow("folder swapped for a link during the body, to a file of the final name")
+        << "link during" << 0 << true;
 }
 
 void TitratorLinkTest::storageRefusalIsNotTheTitrators()
 {
     QFETCH(QString, fault);
     QFETCH(int, error);
+    QFETCH(bool, finalNameInTarget);
 
     // About a second of body, so that the folder can change under it.
     QJsonObject titrator = fixedTitrator();
@@ -385,14 +422,44 @@ void TitratorLinkTest::storageRefusalIsNotTheTitrators()
     QTRY_VERIFY(ready(watch.manager, FixedSerial));
     const QString folder = m_dbFolder + "/" + FixedSerial;
     QVERIFY(QDir().mkpath(folder));
-    const auto writable = [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); };
+    const auto writable = [&] {
+        if (!QFileInfo(folder).isSymLink())
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
     const auto restore = qScopeGuard(writable);
+
+    // A folder outside the program's folders that a link may lead to, holding a user's file of
+    // the download's name.
+    const QString outside = m_work.filePath(QStringLiteral("outside"));
+    QDir(outside).removeRecursively();
+    QVERIFY(QDir().mkpath(outside));
+    if (finalNameInTarget) {
+        QFile note(outside + "/" + StoredName);
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        QCOMPARE(note.write("a user's own note"), qint64(17));
+    }
+    const QStringList outsideBefore = folderState(outside);
+    const QString moved = folder + QStringLiteral(".moved");
+    const auto swapForLink = [&] {
+        return (fault == QLatin1String("link before") ? QDir().rmdir(folder) : QDir().rename(folder, moved))
+            && QFile::link(outside, folder);
+    };
+    const auto undoSwap = [&] {
+        if (QFileInfo(folder).isSymLink()) {
+            QFile::remove(folder);
+            if (!QDir().rename(moved, folder))
+                QDir().mkpath(folder);
+        }
+    };
+    const auto unswap = qScopeGuard(undoSwap);
     {
         const WithoutFileOverride asAUser;
         if (fault == QLatin1String("read-only before"))
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        if (fault == QLatin1String("link before"))
+            QVERIFY(swapForLink());
         watch.manager.downloadDatabase(FixedSerial, QStringLiteral("1.7"));
-        if (fault == QLatin1String("read-only during")) {
+        if (fault == QLatin1String("read-only during") || fault == QLatin1String("link during")) {
             // The body's file is open in the folder (it may have no name there yet), the body not
             // yet whole.
             const auto bodyOpen = [&] {
@@ -405,13 +472,22 @@ void TitratorLinkTest::storageRefusalIsNotTheTitrators()
             };
             QTRY_VERIFY_WITH_TIMEOUT(bodyOpen(), 10000);
             QVERIFY(watch.downloaded.isEmpty());
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            if (fault == QLatin1String("link during"))
+                QVERIFY(swapForLink());
+            else
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
         const bool said = watch.notStored.wait(30000);
         writable();
         QVERIFY2(said, qPrintable(QStringLiteral("downloaded %1, files %2").arg(watch.downloaded.count()).arg(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", "))));
     }
     watch.verifyNotStored();
+    QCOMPARE(folderState(outside), outsideBefore);
+    // The titrator's own folder, moved away under the download, got nothing either.
+    if (fault == QLatin1String("link during"))
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    undoSwap();
     // A temporary file its folder no longer let go of is emptied now, and removed at the next
     // download.
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);

@@ -5,7 +5,8 @@
 // deletes, after a language change, after Home and back and during an import, and the
 // confirmation names how many; the data log browser comes back from a language change in the
 // kind, with the search, the expanded row, the open view and the scroll position it had, its
-// texts in the new language.
+// texts in the new language; the method panes, the one on screen and one opened after the change,
+// read as a fresh start in the new language would show them.
 #include "scenewindow.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ private slots:
     void deleteActsOnTheShownTicks_data();
     void deleteActsOnTheShownTicks();
     void browserKeepsItsState();
+    void methodPanesFollowTheLanguage_data();
+    void methodPanesFollowTheLanguage();
 
 private:
     QVariant evaluate(const QString &script);
@@ -58,6 +61,9 @@ private:
     // The paths of the sets whose rows show a tick, newest first.
     QStringList shownTicks();
     void tick(const QString &name);
+    // Opens the method pane `pane` ("electrode", "titration" or "titrant") with a click on its
+    // button and returns the texts its rows show, top to bottom.
+    QStringList openMethodPane(const QString &pane);
 
     std::unique_ptr<SceneWindow> m_scenes;
 };
@@ -373,6 +379,114 @@ void ChoicesThroughLanguageTest::browserKeepsItsState()
     // The search shown is the one in force: its reset gives the whole kind back.
     QVERIFY(click(item(QStringLiteral("resetbtn"), browser)));
     QCOMPARE(evaluate(QStringLiteral("dm.standLogList.length")).toInt(), 30);
+}
+
+QStringList ChoicesThroughLanguageTest::openMethodPane(const QString &pane)
+{
+    static const QHash<QString, QPair<QString, QString>> panes {
+        { QStringLiteral("electrode"), { QStringLiteral("electRoundRect"), QStringLiteral("electrodeRectangle") } },
+        { QStringLiteral("titration"), { QStringLiteral("titrationRoundRect"), QStringLiteral("titraionRectangle") } },
+        { QStringLiteral("titrant"), { QStringLiteral("titrantRoundRect"), QStringLiteral("titrantRectangle") } },
+    };
+    QQuickItem *browser = item(QStringLiteral("dataLog"));
+    if (!click(item(panes.value(pane).first, browser)))
+        return { QStringLiteral("no button of the %1 pane").arg(pane) };
+    QQuickItem *rows = item(panes.value(pane).second, browser);
+    if (!rows || !rows->isVisible())
+        return { QStringLiteral("the %1 pane is not on screen").arg(pane) };
+    QList<QQuickItem *> texts;
+    QList<QQuickItem *> open { rows };
+    while (!open.isEmpty()) {
+        QQuickItem *next = open.takeFirst();
+        if (!next->isVisible())
+            continue;
+        if (next->inherits("QQuickText") && !next->property("text").toString().trimmed().isEmpty())
+            texts << next;
+        open << next->childItems();
+    }
+    // In reading order: by row, then from left to right.
+    std::sort(texts.begin(), texts.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return qFuzzyCompare(pa.y(), pb.y()) ? pa.x() < pb.x() : pa.y() < pb.y();
+    });
+    QStringList shown;
+    for (QQuickItem *text : qAsConst(texts))
+        shown << text->property("text").toString().trimmed();
+    return shown;
+}
+
+void ChoicesThroughLanguageTest::methodPanesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    // The pane on screen while the language is chosen, and the pane opened afterwards (the
+    // same one where none is opened).
+    QTest::newRow("electrode") << "electrode" << "electrode";
+    QTest::newRow("titration") << "titration" << "titration";
+    QTest::newRow("titrant") << "titrant" << "titrant";
+    QTest::newRow("titration, then the titrant pane") << "titration" << "titrant";
+    QTest::newRow("electrode, then the titration pane") << "electrode" << "titration";
+}
+
+// A method's pane in German, Japanese chosen in Settings: the pane on screen, and a pane opened
+// after the change, show exactly what a click on the method shows in Japanese; no German text
+// stays in them.
+void ChoicesThroughLanguageTest::methodPanesFollowTheLanguage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    QString failure = m_scenes->bringUp(QStringLiteral(
+        "appSetup.isLanguageSet = true; ls.updateLanguage('Deutsch'); dm.usePaneRules();"
+        "var method = dm.addLog('Methods', 'Chloride in tap water'); method.count = 1001;"
+        "var e = method.electrodeSetupModel; e.electrodeName = 'Combined pH'; e.electrodeType = 'pH';"
+        "e.bufferGroup = 'NIST'; e.resolution = 0.01;"
+        "var t = method.titrantSetupModel; t.titrantName = 'AgNO3'; t.concInputMode = 'Standardization';"
+        "t.nominalConc = 0.1; t.standTechnique = 'Equivalence Pt.'; t.noOfEndPoints = 1;"
+        "var s = method.titrationSetupModel; s.titrantName = 'AgNO3'; s.titrationTechnique = 'Equivalence Pt.';"
+        "s.noOfEndPoints = 1; s.displayUnits = 'mV'; s.titrationType = 'Direct Titration'; s.blankRequired = 'Yes';"
+        "s.sampleAmount = 'Fixed Volume'; s.sampleAmountValue = 10;"
+        "dataLog.visible = true; dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QQuickItem *browser = item(QStringLiteral("dataLog"));
+    QQuickItem *methods = item(QStringLiteral("methodlog"), browser);
+    // The method's bar: the one bar of the list in sight (the list's row items are its visual
+    // children).
+    const auto methodBar = [methods] {
+        QList<QQuickItem *> open { methods };
+        while (!open.isEmpty()) {
+            QQuickItem *next = open.takeFirst();
+            if (!next->isVisible())
+                continue;
+            if (next->objectName() == QLatin1String("methodBarArea"))
+                return next;
+            open << next->childItems();
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QVERIFY(click(methodBar()));
+    // The German of the pane opened after the change, then the pane on screen at the change.
+    const QStringList german = openMethodPane(after);
+    QVERIFY2(german.size() > 4, qPrintable(german.join(QLatin1String(" | "))));
+    QVERIFY2(openMethodPane(before).size() > 4, qPrintable(before));
+
+    chooseLanguage(browser, QStringLiteral("日本語"));
+    QCOMPARE(browser->property("mode").toString(), QStringLiteral("Methods"));
+    const QStringList shown = openMethodPane(after);
+
+    // What a click on the method shows in Japanese.
+    QVERIFY(click(methodBar()));
+    const QStringList fresh = openMethodPane(after);
+    QVERIFY2(fresh != german, qPrintable(fresh.join(QLatin1String(" | "))));
+    QStringList stale;
+    for (const QString &text : shown) {
+        if (german.contains(text) && !fresh.contains(text))
+            stale << text;
+    }
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("the %1 pane still reads: ").arg(after)
+                                         + stale.join(QLatin1String(" | "))));
+    QCOMPARE(shown, fresh);
 }
 
 QTEST_MAIN(ChoicesThroughLanguageTest)

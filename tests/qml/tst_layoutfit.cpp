@@ -75,6 +75,13 @@ struct Scene
 #define LONG_ELECTRODE "'Combined pH glass electrode, Pt1000 sensor'"
 #define LONG_SAMPLE "'Pinot Noir 2022, Barrel B7, second racking'"
 #define LONG_SAMPLE_2 "'Pinot Noir 2022, Barrel B8, second racking'"
+// Names of the same length without a blank, as titrators send them too: a cell breaks them
+// where it must.
+#define SOLID_TITRANT "'Potassium_hydroxide_in_ethanol,_0.1_mol/L'"
+#define SOLID_METHOD "'Total_acid_number_of_lubricating_oil,_TAN'"
+#define SOLID_ELECTRODE "'Combined_pH_glass_electrode,_Pt100_sensor'"
+#define SOLID_SAMPLE "'Pinot_Noir_2022,_Barrel_B7,_third_racking'"
+#define SOLID_STANDARD "'Potassium_hydrogen_phthalate,_dried_120_C'"
 // The widest date and time of a year in the regular face of the tables' cells.
 #define CELL_WHEN "fit.widestDateTime(Qt.font({ family: 'Roboto', pixelSize: 13 }))"
 
@@ -83,6 +90,9 @@ struct Scene
 // titrant values and the setup's creation and update times.
 #define MKA_CYCLE_CHOSEN \
       "var when = " CELL_WHEN ";" \
+      "var solid = dm.addLog('MKA', " SOLID_METHOD "); solid.count = 1235; solid.createdAt = when;" \
+      "solid.electrodeSetupModel.electrodeName = " SOLID_ELECTRODE "; solid.titrantSetupModel.titrantName = " SOLID_TITRANT ";" \
+      "solid.titrationSetupModel.sampleIDValue = " SOLID_SAMPLE ";" \
       "var log = dm.addLog('MKA', " LONG_METHOD "); log.count = 1234;" \
       "log.createdAt = when; log.AvgConc = '123456.7'; log.rsd = '12.34';" \
       "var setup = log.titrationSetupModel; setup.resultUnits = 'mg/L'; setup.sampleAmount = 'Variable Weight';" \
@@ -103,12 +113,15 @@ struct Scene
       "dm.addAddition(log.titrationModel.id, 1).precision = 999;" \
       "dataLog.visible = true; dataLog.mode = 'MKA'; dataLog.buttonOnClickCode();" \
       "var table = fit.child(dataLog, 'mkaLog'); var rows = fit.child(table, 'mkaList').contentItem.children;" \
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow') rows[i].toggle();" \
-      "fit.child(table, 'mkaScrollView').contentX = 0; table.cycleClicked(log, 0, cycle, 0, '1');"
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'mkaLogRow' && rows[i].logRecord === log) rows[i].toggle();" \
+      "fit.child(table, 'mkaScrollView').contentX = 0; table.cycleClicked(log, 1, cycle, 0, '1');"
 
 // A titration log with two cycles, its row expanded and its second cycle clicked.
 #define TITRATION_CYCLE_CLICKED \
       "var when = " CELL_WHEN ";" \
+      "var solid = dm.addLog('Titration', " SOLID_METHOD "); solid.count = 1235; solid.createdAt = when;" \
+      "solid.titrantSetupModel.titrantName = " SOLID_TITRANT "; solid.electrodeSetupModel.electrodeName = " SOLID_ELECTRODE ";" \
+      "solid.titrationSetupModel.sampleID = " SOLID_SAMPLE ";" \
       "var other = dm.addLog('Titration', " LONG_METHOD_2 "); other.count = 1233; other.createdAt = when;" \
       "other.titrantSetupModel.titrantName = " LONG_TITRANT_2 "; other.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
       "other.titrationSetupModel.sampleID = " LONG_SAMPLE_2 ";" \
@@ -136,23 +149,24 @@ struct Scene
       "dataLog.visible = true;" \
       "var rows = fit.child(dataLog, 'listview123').contentItem.children;" \
       "for (var i = 0; i < rows.length; ++i) if (rows[i].logRecord === log) rows[i].toggle();" \
-      "dataLog.cycleClicked(1, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
+      "dataLog.cycleClicked(2, 1); fit.child(dataLog, 'titrationscrollview').contentX = 0"
 
 // Two standardisation logs with two cycles each, in the browser.
 #define STANDARDIZATION_LOGS \
       "var when = " CELL_WHEN ";" \
-      "for (var i = 0; i < 2; ++i) {" \
-      "  var log = dm.addLog('Standardization', i ? " LONG_METHOD_2 " : " LONG_METHOD "); log.count = 1234 - i;" \
+      "for (var i = 0; i < 3; ++i) {" \
+      "  var log = dm.addLog('Standardization', [" LONG_METHOD ", " LONG_METHOD_2 ", " SOLID_METHOD "][i]); log.count = 1234 - i;" \
       "  log.AvgConc = '123456.7'; log.RSD = '12.34'; log.avgSlope = -123.45; log.offset = -1234.5;" \
       "  log.temperature = 37.7; log.temp_unit = 1; dm.setCalibrationId(log, 1234);" \
       "  log.calibrationModel.mcreatedAt = when;" \
       "  log.createdAt = when;" \
       "  var t = log.titrantSetupModel; t.resultUnits = 'mg/L'; t.standAmount = 'Fixed Weight';" \
-      "  t.standAmount_Value = 12345.678; t.titrantName = i ? " LONG_TITRANT_2 " : " LONG_TITRANT ";" \
-      "  t.standardName = i ? 'Potassium hydrogen phthalate, dried 2 h' : 'Potassium hydrogen phthalate, dried 4 h';" \
+      "  t.standAmount_Value = 12345.678; t.titrantName = [" LONG_TITRANT ", " LONG_TITRANT_2 ", " SOLID_TITRANT "][i];" \
+      "  t.standardName = ['Potassium hydrogen phthalate, dried 4 h', 'Potassium hydrogen phthalate, dried 2 h', " SOLID_STANDARD "][i];" \
       "  t.concInputMode = 'Manual Entry'; t.concInputMode_manualEntry = '0.012345'; t.concInputMode_Unit = 'mol/L';" \
       "  t.noOfEndPoints = 2; t.endPointsValues = -1234.5; t.endPointsValueSecond = -1234.5;" \
-      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration'; log.electrodeSetupModel.electrodeName = " LONG_ELECTRODE ";" \
+      "  log.electrodeSetupModel.electrodeType = 'ISE-Titration';" \
+      "  log.electrodeSetupModel.electrodeName = i < 2 ? " LONG_ELECTRODE " : " SOLID_ELECTRODE ";" \
       "  for (var c = 0; c < 2; ++c) {" \
       "    var cycle = dm.addCycle(log); cycle.inclInAvg = c; cycle.calCon = 123456.7; cycle.veqp = 12.345;" \
       "    cycle.standAmountValue = 12345.678; cycle.runningDurationinString = '12 min 34 s';" \
@@ -165,11 +179,11 @@ struct Scene
 // Two measurement logs in the browser.
 #define MEASUREMENT_LOGS \
       "var when = " CELL_WHEN ";" \
-      "for (var i = 0; i < 2; ++i) {" \
+      "for (var i = 0; i < 3; ++i) {" \
       "  var log = dm.addLog('Measurement', 'pH'); log.count = 1234 - i; log.tempFormatIndex = 1;" \
       "  var m = log.measurementModel; m.readMode = 'Continuous'; m.scaledValue = -1234.5; m.mV = -1234.5;" \
-      "  m.temp = 37.7; m.isATC = i === 0; m.sensorName = " LONG_ELECTRODE ";" \
-      "  m.sampleId = i ? " LONG_SAMPLE_2 " : " LONG_SAMPLE "; m.stirSpeed = '10';" \
+      "  m.temp = 37.7; m.isATC = i === 0; m.sensorName = i < 2 ? " LONG_ELECTRODE " : " SOLID_ELECTRODE ";" \
+      "  m.sampleId = [" LONG_SAMPLE ", " LONG_SAMPLE_2 ", " SOLID_SAMPLE "][i]; m.stirSpeed = '10';" \
       "  m.resolution = 0.01; m.bufferGroup = 'NIST'; m.iseType = 'Calcium (Ca2+)'; m.significantDigits = 4;" \
       "  m.directMeasurementUnit = 'mg/L'; m.mcreatedAt = when;" \
       "}" \
@@ -372,8 +386,9 @@ const Scene scenes[] = {
       "dataLog.visible = true" },
     { "data log browser, Methods kind",
       "var when = " CELL_WHEN ";"
-      "var methods = [dm.addLog('Methods', " LONG_METHOD "), dm.addLog('Methods', " LONG_METHOD_2 ")];"
-      "for (var i = 0; i < 2; ++i) { methods[i].count = 1234 - i; methods[i].mcreatedAt = when; methods[i].mupdatedAt = when; }"
+      "var methods = [dm.addLog('Methods', " LONG_METHOD "), dm.addLog('Methods', " LONG_METHOD_2 "),"
+      "               dm.addLog('Methods', " SOLID_METHOD ")];"
+      "for (var i = 0; i < 3; ++i) { methods[i].count = 1234 - i; methods[i].mcreatedAt = when; methods[i].mupdatedAt = when; }"
       "dataLog.visible = true; dataLog.mode = 'Methods'; dataLog.buttonOnClickCode()" },
     { "data log browser, a kind without logs",
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode()" },
@@ -439,6 +454,8 @@ const Scene scenes[] = {
       "fit.child(table, 'mkaScrollView').contentX = 2600 - 982" },
     { "data log browser, Calibration kind with an expanded row",
       "var when = " CELL_WHEN ";"
+      "var solid = dm.addLog('Calibration', " SOLID_ELECTRODE "); solid.count = 1235; solid.createdAt = when;"
+      "solid.calibrationModel.electrodeType = 'pH'; solid.calibrationModel.avgSlope = 98.7;"
       "var log = dm.addLog('Calibration', " LONG_ELECTRODE "); log.count = 1234;"
       "log.createdAt = when; log.tempInputAtc = 1;"
       "log.calibrationModel.electrodeType = 'ISE-Titration'; log.calibrationModel.iseType = 'Fluoride (F-)';"
@@ -448,7 +465,7 @@ const Scene scenes[] = {
       "point.calValue = 1234.567; point.voltage = -1234.5;"
       "dataLog.visible = true; dataLog.mode = 'Calibration'; dataLog.buttonOnClickCode();"
       "var rows = fit.child(fit.child(dataLog, 'callog'), 'calibrationList').contentItem.children;"
-      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'calibrationLogRow') rows[i].toggle()" },
+      "for (var i = 0; i < rows.length; ++i) if (rows[i].objectName === 'calibrationLogRow' && rows[i].logRecord === log) rows[i].toggle()" },
     // Every row of every parameter pane, with the widest values.
     { "data log browser, titration kind: titrant parameters with the widest values",
       TITRATION_WIDEST_PANES "pane.showTitrantPage()" },
@@ -797,6 +814,25 @@ constexpr qreal levelTolerance = 2;
 
 static QRectF inkOf(const QQuickItem *item, const QString &text);
 
+// How a text item wraps its lines (the item's modes are the text layout's): at word breaks, or
+// also inside a word that is wider than its line.
+static QTextOption::WrapMode wrapOf(const QQuickItem *item)
+{
+    return QTextOption::WrapMode(item->property("wrapMode").toInt());
+}
+
+// The width a text item's lines may take: its own inside its paddings.
+static qreal lineWidthOf(const QQuickItem *item)
+{
+    return item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+}
+
+// The height its lines may take, inside its paddings.
+static qreal linesHeightOf(const QQuickItem *item)
+{
+    return item->height() - item->property("topPadding").toReal() - item->property("bottomPadding").toReal();
+}
+
 // Where a text item paints, in window coordinates. Across, the advance of the lines;
 // down, the ink of the glyphs: a line's height also holds the font's leading, which
 // differs from font to font and which neighbouring lines may share.
@@ -1038,7 +1074,7 @@ static QRectF inkOf(const QQuickItem *item, const QString &text)
     QTextLayout layout(plain, item->property("font").value<QFont>());
     QTextOption option;
     const bool wraps = item->property("wrapMode").toInt() != QTextOption::NoWrap;
-    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setWrapMode(wrapOf(item));
     layout.setTextOption(option);
     // A wrapped text shows no more lines than its item allows (the last one elided).
     const int most = wraps ? item->property("maximumLineCount").toInt() : 0;
@@ -1051,7 +1087,7 @@ static QRectF inkOf(const QQuickItem *item, const QString &text)
             break;
         }
         if (wraps)
-            line.setLineWidth(item->width());
+            line.setLineWidth(lineWidthOf(item));
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
@@ -1194,18 +1230,48 @@ QStringList LayoutFitTest::check(const QString &language, const QString &scene, 
     return failures;
 }
 
+// The font a text item draws in: its own, or, for a text drawn smaller to fit its box
+// (`fontSizeMode`), the largest pixel size down to its minimum at which its wrapped lines
+// fit the box.
+static QFont drawnFont(const QQuickItem *item, const QString &text)
+{
+    QFont font = item->property("font").value<QFont>();
+    if (item->property("fontSizeMode").toInt() == 0 || font.pixelSize() <= 0)
+        return font;
+    const int least = item->property("minimumPixelSize").toInt();
+    for (int size = font.pixelSize(); size > least; --size) {
+        font.setPixelSize(size);
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(wrapOf(item));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0, widest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lineWidthOf(item));
+            height += line.height();
+            widest = qMax(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        if (height <= linesHeightOf(item) && widest <= lineWidthOf(item))
+            return font;
+    }
+    font.setPixelSize(least);
+    return font;
+}
+
 // What a cut text reads: the lines its box shows, the last one ending in an ellipsis.
 static QString readAs(const QQuickItem *item, const QString &text)
 {
-    const QFont font = item->property("font").value<QFont>();
+    const QFont font = drawnFont(item, text);
     const QFontMetricsF metrics(font);
-    const qreal width = item->width();
+    const qreal width = lineWidthOf(item);
     if (item->property("wrapMode").toInt() == QTextOption::NoWrap)
         return metrics.elidedText(text, Qt::ElideRight, width);
     const int most = item->property("maximumLineCount").toInt();
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapOf(item));
     layout.setTextOption(option);
     layout.beginLayout();
     QStringList lines;
@@ -1213,7 +1279,7 @@ static QString readAs(const QQuickItem *item, const QString &text)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         y += line.height();
-        const bool last = (most > 0 && lines.size() + 1 == most) || y + line.height() > item->height();
+        const bool last = (most > 0 && lines.size() + 1 == most) || y + line.height() > linesHeightOf(item);
         if (last) {
             lines << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
             break;
@@ -1233,24 +1299,24 @@ static bool isNameCell(const QQuickItem *item, const QString &document)
     return false;
 }
 
-// Where a wrapped text of its box's width breaks its lines, in its own font; empty where the
-// lines are taller than the box (a text drawn smaller to fit breaks elsewhere).
+// Where a wrapped text of its box's width breaks its lines, in the font it is drawn in; empty
+// where the lines are taller than the box (the text is cut after the lines its box holds).
 static QStringList wrappedLines(const QQuickItem *item, const QString &text)
 {
-    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextLayout layout(text, drawnFont(item, text));
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(wrapOf(item));
     layout.setTextOption(option);
     layout.beginLayout();
     QStringList lines;
     qreal height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(item->width());
+        line.setLineWidth(lineWidthOf(item));
         height += line.height();
         lines << text.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
-    return height > item->height() + tolerance ? QStringList() : lines;
+    return height > linesHeightOf(item) + tolerance ? QStringList() : lines;
 }
 
 // Cells of the log tables cut to fit: a date, a number, a unit or a log number never is, in
@@ -1345,14 +1411,14 @@ QStringList LayoutFitTest::bracketBreaks(const QString &language, const QString 
         plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
         QTextLayout layout(plain, t.item->property("font").value<QFont>());
         QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
+        option.setWrapMode(wrapOf(t.item));
         layout.setTextOption(option);
         layout.beginLayout();
         int open = 0;
         bool broken = false;
         QChar last;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(t.item->width());
+            line.setLineWidth(lineWidthOf(t.item));
             broken = broken || (open > 0 && !last.isSpace() && last != QLatin1Char('/') && last != QLatin1Char('-'));
             const QString shown = plain.mid(line.textStart(), line.textLength());
             last = shown.isEmpty() ? QChar() : shown.back();

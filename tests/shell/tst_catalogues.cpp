@@ -199,15 +199,21 @@ void CataloguesTest::oneWordForOneThing_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("avoided");
+    QTest::addColumn<QStringList>("avoided");
 
-    const auto row = [](const char *name, const char *language, std::initializer_list<const char *> texts,
-                        const char *word, const char *avoided) {
+    const auto rowAvoiding = [](const char *name, const char *language, std::initializer_list<const char *> texts,
+                                const char *word, std::initializer_list<const char *> avoided) {
         QStringList keys;
         for (const char *text : texts)
             keys << key(text);
-        QTest::newRow(name) << QString::fromLatin1(language) << keys << QString::fromUtf8(word)
-                            << QString::fromUtf8(avoided);
+        QStringList words;
+        for (const char *other : avoided)
+            words << QString::fromUtf8(other);
+        QTest::newRow(name) << QString::fromLatin1(language) << keys << QString::fromUtf8(word) << words;
+    };
+    const auto row = [&rowAvoiding](const char *name, const char *language, std::initializer_list<const char *> texts,
+                                    const char *word, const char *avoided) {
+        rowAvoiding(name, language, texts, word, { avoided });
     };
     // The relative standard deviation: the titration tab says what the other tabs and the panes say.
     const std::initializer_list<const char *> rsd = { "DataLog|RSD", "MKALoglist|RSD", "StandardizationLogList|RSD",
@@ -246,6 +252,62 @@ void CataloguesTest::oneWordForOneThing_data()
     row("russian, titrant concentration", "russian",
         { "DataLog|Titrant Conc.", "MKALoglist|Titrant Conc.", "AllTitrationReportsValues|Titrant Conc." },
         "титранта", "титр.");
+    // The electrode's slope, on every tab that shows it and in the panes: one word.
+    rowAvoiding("japanese, slope", "japanese",
+                { "DataLog|Slope Value", "StandardizationLogList|Slope Value", "MKALoglist|Electrode Slope",
+                  "CalibrationLogList|Slope / Redox Offset", "AllTitrationReportsValues|Slope Value",
+                  "AllTitrationReportsValues|Average Slope Value" },
+                "スロープ", { "傾き", "勾配" });
+    // The electrode's offset is no deviation.
+    const std::initializer_list<const char *> offset = {
+        "DataLog|Offset Value", "StandardizationLogList|Offset Value", "CalibrationLogList|Slope / Redox Offset",
+        "AllTitrationReportsValues|Offset Value", "AllTitrationReportsValues|Average Offset Value"
+    };
+    rowAvoiding("spanish, offset", "spanish", offset, "Desplaz", { "Desv" });
+    rowAvoiding("portuguese, offset", "portuguese", offset, "Desloc", { "Desvio" });
+    // The read mode of the calibration and the measurement tabs.
+    const std::initializer_list<const char *> readMode = { "CalibrationLogList|Read Mode", "MeasureLogList|Read Mode" };
+    row("german, read mode", "german", readMode, "Messmodus", "Lese");
+    row("italian, read mode", "italian", readMode, "Modo lettura", "Modalità");
+    row("japanese, read mode", "japanese", readMode, "測定モード", "読取");
+    row("korean, read mode", "korean", readMode, "측정 모드", "읽기");
+    row("chinese, read mode", "chinese", readMode, "读数模式", "读取");
+    row("russian, read mode", "russian", readMode, "Режим изм.", "чт.");
+    // The calibration's date and log on the titration and the standardisation tab and in the
+    // panes; "кал." is no abbreviation of it.
+    row("russian, calibration", "russian",
+        { "DataLog|Calibration Date", "StandardizationLogList|Calibration Date", "DataLog|Calibration Log",
+          "StandardizationLogList|Calibration Log", "AllTitrationReportsValues|Calibrate Log",
+          "AllTitrationReportsValues|Calibration Date" },
+        "калибр", "кал.");
+    const std::initializer_list<const char *> calibrationLog = {
+        "DataLog|Calibration Log", "StandardizationLogList|Calibration Log", "AllTitrationReportsValues|Calibrate Log",
+        "AllTitrationReportsValues|Calibration Log Number"
+    };
+    row("chinese, calibration log", "chinese", calibrationLog, "校准记录", "日志");
+    row("korean, calibration log", "korean", calibrationLog, "교정 기록", "로그");
+    row("korean, calibration date", "korean",
+        { "DataLog|Calibration Date", "StandardizationLogList|Calibration Date", "AllTitrationReportsValues|Calibration Date" },
+        "교정 날짜", "교정일");
+    // The volume dosed, in the point table and on the MKA tab.
+    row("japanese, volume", "japanese",
+        { "TitrationTabDataScreen|Vol", "MKALoglist|Volume(mL)", "AllTitrationReportsValues|Reagent Volume" }, "体積",
+        "容量");
+    row("chinese, duration", "chinese",
+        { "DataLog|Duration", "StandardizationLogList|Duration", "MKALoglist|Duration", "AllTitrationReportsValues|Duration" },
+        "时长", "持续");
+    // The sample's molar mass, in the panes and in the long report: the sample's, not the standard's.
+    const std::initializer_list<const char *> sampleWeight = { "AllTitrationReportsValues|Sample Molecular Weight",
+                                                               "ReportPdfJSON|Sample Molecular Weight" };
+    row("german, sample molar mass", "german", sampleWeight, "Probe", "Standard");
+    row("french, sample molar mass", "french", sampleWeight, "échantillon", "étalon");
+    row("italian, sample molar mass", "italian", sampleWeight, "campione", "standard");
+    row("spanish, sample molar mass", "spanish", sampleWeight, "muestra", "patrón");
+    row("chinese, sample molar mass", "chinese", sampleWeight, "样品", "标准");
+    row("portuguese, sample molar mass", "portuguese", sampleWeight, "amostra", "padrão");
+    row("japanese, sample molar mass", "japanese", sampleWeight, "試料", "標準");
+    row("korean, sample molar mass", "korean", sampleWeight, "시료", "표준");
+    row("russian, sample molar mass", "russian", sampleWeight, "образца", "стандарта");
 }
 
 void CataloguesTest::oneWordForOneThing()
@@ -253,13 +315,14 @@ void CataloguesTest::oneWordForOneThing()
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     QFETCH(QString, word);
-    QFETCH(QString, avoided);
+    QFETCH(QStringList, avoided);
     const QHash<QString, Entry> entries = catalogueOf(language);
     for (const QString &text : qAsConst(texts)) {
         const auto entry = entries.constFind(text);
         QVERIFY2(entry != entries.constEnd(), qPrintable(shown(text) + QStringLiteral(" is missing")));
         QVERIFY2(entry->text.contains(word), qPrintable(shown(text) + QStringLiteral(" reads ") + entry->text));
-        QVERIFY2(!entry->text.contains(avoided), qPrintable(shown(text) + QStringLiteral(" reads ") + entry->text));
+        for (const QString &other : qAsConst(avoided))
+            QVERIFY2(!entry->text.contains(other), qPrintable(shown(text) + QStringLiteral(" reads ") + entry->text));
     }
 }
 

@@ -1,8 +1,9 @@
 // Export runs over the real main window with the real report controller: a second export
 // asked for while the first is written (the progress popup closed by its cross, Export
 // pressed again in the dialog beneath) ends in one message after the last file, with the
-// counts of both requests and the failure of the second; and quitting while reports are
-// written leaves only whole report files behind. Any QML warning fails the test.
+// counts of both requests and the failure of the second; a method export counts the reports
+// it could not write (method names too long for a file name are cut to fit); and quitting while
+// reports are written leaves only whole report files behind. Any QML warning fails the test.
 #include "outcomewait.h"
 #include "printtarget.h"
 #include "realwindow.h"
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -131,7 +133,7 @@ void ExportRunsTest::secondRequestDuringARun()
 
 void ExportRunsTest::methodExportCounts_data()
 {
-    QTest::addColumn<int>("tooLong"); // methods whose names are too long for a file name
+    QTest::addColumn<int>("blocked"); // methods whose report file name a folder takes
     QTest::addColumn<QString>("message");
 
     const QString folder = QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport");
@@ -147,43 +149,61 @@ void ExportRunsTest::methodExportCounts_data()
 
 void ExportRunsTest::methodExportCounts()
 {
-    QFETCH(int, tooLong);
+    QFETCH(int, blocked);
     QFETCH(QString, message);
 
     QQuickItem *dataLog = item(QStringLiteral("dataLog"));
     QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
     QQuickItem *warning = item(QStringLiteral("warningPopup"));
     QVERIFY(QMetaObject::invokeMethod(dataLog, "methodClickedCode"));
+    const auto titrationsAgain =
+        qScopeGuard([dataLog] { QMetaObject::invokeMethod(dataLog, "titrationClickedCode"); });
     QCOMPARE(dataLog->property("exportIndex").toInt(), 4);
-    // Names of 300 characters for the first `tooLong` methods, short ones for the others.
+    // Names of 300 characters (cut to fit a file name) for the first methods, short ones for
+    // the others.
     QQmlExpression names(QQmlEngine::contextForObject(dataLog), dataLog,
-                         QStringLiteral("(function (tooLong) { var list = dm.methodLogList;"
+                         QStringLiteral("(function () { var list = dm.methodLogList;"
                                         "  for (var i = 0; i < list.length; ++i)"
-                                        "    list[i].methodName = (i < tooLong ? 'L'.repeat(300) : 'Method') + i;"
-                                        "  return list.length })(%1)")
-                             .arg(tooLong));
+                                        "    list[i].methodName = (i < 2 ? 'L'.repeat(300) : 'Method') + i;"
+                                        "  return list.length })()"));
     QCOMPARE(names.evaluate().toInt(), methods);
     QVERIFY2(!names.hasError(), qPrintable(names.error().toString()));
 
-    openDialog();
-    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    const QString folder = QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport");
+    QVERIFY(QDir(folder).removeRecursively());
     QSignalSpy warningShown(warning, &QQuickItem::visibleChanged);
-    QVERIFY(click(QStringLiteral("exportButton"), dialog));
-    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), outcomeWaitMs);
-    if (message.isEmpty()) {
+    // An export that writes every report says so when it ends.
+    const auto exportWhole = [&] {
+        openDialog();
+        QVERIFY(click(QStringLiteral("exportButton"), item(QStringLiteral("exportDataLogPopUp"))));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), outcomeWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), outcomeWaitMs);
         QCOMPARE(warning->property("title").toString(), QStringLiteral("Export Complete"));
         QVERIFY(!progress->isVisible());
         QVERIFY(click(QStringLiteral("okButton"), warning));
         QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(progress->property("showsFailure").toBool(), outcomeWaitMs);
-        QCOMPARE(item(QStringLiteral("message"), progress)->property("text").toString(), message);
-        QCOMPARE(warningShown.count(), 0);
-        QVERIFY(click(QStringLiteral("closeArea"), progress));
-        QVERIFY(!progress->isVisible());
-    }
-    QVERIFY(QMetaObject::invokeMethod(dataLog, "titrationClickedCode"));
+    };
+    exportWhole();
+    const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(written.size(), methods);
+    for (const QString &name : written)
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+    if (message.isEmpty())
+        return;
+
+    // Folders then take the names of the first reports: those are not written again.
+    for (int i = 0; i < blocked; ++i)
+        QVERIFY(QFile::remove(folder + QLatin1Char('/') + written.at(i)) && QDir(folder).mkdir(written.at(i)));
+    openDialog();
+    warningShown.clear();
+    QVERIFY(click(QStringLiteral("exportButton"), item(QStringLiteral("exportDataLogPopUp"))));
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), outcomeWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->property("showsFailure").toBool(), outcomeWaitMs);
+    QCOMPARE(item(QStringLiteral("message"), progress)->property("text").toString(), message);
+    QCOMPARE(warningShown.count(), 0);
+    QVERIFY(click(QStringLiteral("closeArea"), progress));
+    QVERIFY(!progress->isVisible());
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 void ExportRunsTest::quitWhileReportsAreWritten()

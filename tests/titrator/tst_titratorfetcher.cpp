@@ -1,26 +1,68 @@
 // HTTP requests of the titrator fetcher against the fake titrator on loopback:
 // queued requests, time-outs, answer checks, the stored database file and the
 // bounds of a download (the disk's free space, the largest database, the least
-// progress, and a body stored as sent, never inflated).
+// progress, and a body stored as sent, never inflated), and what a killed download
+// or an earlier writer leaves in the titrator's folder.
+#include "childcase.h"
+#include "downloadstorage.h"
 #include "faketitratorprocess.h"
 #include "filefailures.h"
 #include "gzipbody.h"
 #include "outcomewait.h"
 #include "smalldisk.h"
+#include "temporaryfiles.h"
 #include "titratorfetcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const char syncHeldMark[] = "the body's sync is held";
+
+// The machine's calls, but the body's sync never ends: it says so on the output and waits until
+// the process is killed. Without `unnamed` the file system has no unnamed files.
+class HeldSync : public DownloadStorage
+{
+public:
+    bool unnamed = true;
+
+    int openUnnamed(int folder) const override
+    {
+        if (unnamed)
+            return DownloadStorage::openUnnamed(folder);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    int syncFile(int) const override
+    {
+        std::printf("%s\n", syncHeldMark);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+};
+
+QStringList namesIn(const QDir &folder)
+{
+    return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
 
 class TitratorFetcherTest : public QObject
 {
@@ -38,6 +80,10 @@ private slots:
     void downloadBoundedByTheDisk();
     void existingCopyIsNeverReplaced_data();
     void existingCopyIsNeverReplaced();
+    void killDuringTheSyncLeavesNothing_data();
+    void killDuringTheSyncLeavesNothing();
+    void leftoversOfEarlierWriters_data();
+    void leftoversOfEarlierWriters();
     void informationAnswers_data();
     void informationAnswers();
     void addressThatIsNotIPv4SendsNothing_data();
@@ -49,6 +95,7 @@ private:
     static constexpr qint64 FloorRate = 16 * 1024;
     static QByteArray randomBytes(int size);
     static QByteArray readAll(const QString &path);
+    static bool writeFile(const QString &path, const QByteArray &bytes);
     std::unique_ptr<TitratorFetcher> makeFetcher(const QString &ip = QStringLiteral("127.0.0.1"));
     QJsonObject titrator() const;
 
@@ -72,8 +119,21 @@ QByteArray TitratorFetcherTest::readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool TitratorFetcherTest::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void TitratorFetcherTest::initTestCase()
 {
+    if (isChildCase()) {
+        // A child only downloads into its parent's folder from its parent's fake titrator, and is
+        // killed: it keeps nothing of its own.
+        m_work.remove();
+        QDir(m_fake.directory()).removeRecursively();
+        return;
+    }
     QVERIFY(m_work.isValid());
     m_served = m_work.filePath(QStringLiteral("served.db"));
     m_content = randomBytes(256 * 1024);
@@ -87,6 +147,8 @@ void TitratorFetcherTest::initTestCase()
 
 void TitratorFetcherTest::init()
 {
+    if (isChildCase())
+        return;
     m_fake.setTitrators({titrator()});
     m_fake.clearLog();
     QDir(m_work.filePath(QStringLiteral("out"))).removeRecursively();
@@ -413,6 +475,135 @@ void TitratorFetcherTest::existingCopyIsNeverReplaced()
     QCOMPARE(fetcher->lastModified(), QDateTime(QDate(2021, 3, 7), QTime(9, 5, 8), Qt::UTC));
     QCOMPARE(readAll(target), registered);
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{"DB_1615107908"});
+}
+
+void TitratorFetcherTest::killDuringTheSyncLeavesNothing_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("body without a name until it is whole") << true;
+    QTest::newRow("file system without unnamed files") << false;
+}
+
+// The program is killed (a crash, a kill, a quit that does not wait) while a download's whole
+// body is synced, which a large body on a slow disk makes long: a child process runs the
+// download with its sync held and is killed there. The body has no name in the folder during
+// the sync, or only its writer's temporary one; after the next start and Import the folder holds
+// the new download alone.
+void TitratorFetcherTest::killDuringTheSyncLeavesNothing()
+{
+    QFETCH(bool, unnamed);
+    if (isChildCase()) {
+        HeldSync storage;
+        storage.unnamed = unnamed;
+        TitratorFetcher fetcher(QStringLiteral("127.0.0.1"), Timeout, quint16(qEnvironmentVariableIntValue("ZZ_FAKE_PORT")));
+        fetcher.setStorageCalls(&storage);
+        QSignalSpy finished(&fetcher, &TitratorFetcher::finished);
+        fetcher.fetchDatabase(QDir(qEnvironmentVariable("ZZ_DOWNLOAD_FOLDER")));
+        QVERIFY(finished.wait(outcomeWaitMs));
+        QFAIL("the download ended without its sync");
+    }
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childCaseMark), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ZZ_FAKE_PORT"), QString::number(m_fake.httpPort()));
+    environment.insert(QStringLiteral("ZZ_DOWNLOAD_FOLDER"), out.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("killDuringTheSyncLeavesNothing:") + QString::fromLatin1(QTest::currentDataTag())});
+    QByteArray output;
+    QTRY_VERIFY2_WITH_TIMEOUT((output += child.readAll()).contains(syncHeldMark), output.constData(), outcomeWaitMs);
+
+    const QStringList during = namesIn(out);
+    if (unnamed) {
+        QCOMPARE(during, QStringList());
+    } else {
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(TemporaryFiles::isTemporaryName(QFile::encodeName(during.first())), qPrintable(during.first()));
+    }
+    child.kill();
+    QVERIFY(child.waitForFinished(outcomeWaitMs));
+    QCOMPARE(namesIn(out), during);
+
+    // The next start: a fetcher of another process than the killed one, and an Import.
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchDatabase(out);
+    QVERIFY(finished.wait(outcomeWaitMs));
+    QVERIFY(finished.at(0).at(0).toBool());
+    QCOMPARE(namesIn(out), QStringList{"DB_1615107908"});
+    QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), m_content);
+}
+
+// What other writers left in the titrator's folder goes at the next download where it is
+// provably a body file of this program's that nobody holds: a temporary file whose writer is
+// gone, or the temporary file of an earlier version's download ("DB_<seconds>.part." and six
+// letters or digits), which its writer kept open until it was named. Anything else stays.
+void TitratorFetcherTest::leftoversOfEarlierWriters_data()
+{
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("an earlier version's body file") << "part" << true;
+    QTest::newRow("an earlier version's body file that a program holds open") << "part, held open" << false;
+    QTest::newRow("a link named as an earlier version's body file") << "part, link" << false;
+    QTest::newRow("a user's file whose name only looks alike") << "part, other name" << false;
+    QTest::newRow("a temporary file whose writer is gone") << "temporary, writer gone" << true;
+    QTest::newRow("a temporary file whose writer lives") << "temporary, writer lives" << false;
+}
+
+void TitratorFetcherTest::leftoversOfEarlierWriters()
+{
+    QFETCH(QString, leftover);
+    QFETCH(bool, removed);
+
+    const QDir out(m_work.filePath(QStringLiteral("out")));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString elsewhere = m_work.filePath(QStringLiteral("elsewhere"));
+    const QByteArray bytes("what a body file held");
+    QVERIFY(writeFile(elsewhere, bytes));
+
+    QString name = QStringLiteral("DB_1615107908.part.Ab3dE9");
+    if (leftover == QLatin1String("part, other name")) {
+        name = QStringLiteral("DB_1615107908.part.Ab3dE");
+    } else if (leftover.startsWith(QLatin1String("temporary"))) {
+        TemporaryFiles::Writer writer = TemporaryFiles::thisWriter();
+        if (leftover == QLatin1String("temporary, writer gone")) {
+            // A process that has ended.
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted(outcomeWaitMs));
+            writer.pid = ended.processId();
+            QVERIFY(ended.waitForFinished(outcomeWaitMs));
+        }
+        name = QString::fromLatin1(TemporaryFiles::temporaryName(writer, "k3x9q2"));
+    }
+    const QString path = out.filePath(name);
+    if (leftover == QLatin1String("part, link"))
+        QVERIFY(QFile::link(elsewhere, path));
+    else
+        QVERIFY(writeFile(path, bytes));
+    QFile holder(path);
+    if (leftover == QLatin1String("part, held open"))
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+
+    auto fetcher = makeFetcher();
+    QSignalSpy finished(fetcher.get(), &TitratorFetcher::finished);
+    fetcher->fetchDatabase(out);
+    QVERIFY(finished.wait(outcomeWaitMs));
+    QVERIFY(finished.at(0).at(0).toBool());
+
+    QStringList expected{"DB_1615107908"};
+    if (!removed)
+        expected << name;
+    expected.sort();
+    QCOMPARE(namesIn(out), expected);
+    QCOMPARE(readAll(out.filePath(QStringLiteral("DB_1615107908"))), m_content);
+    if (!removed && leftover != QLatin1String("part, link"))
+        QCOMPARE(readAll(path), bytes);
+    QCOMPARE(readAll(elsewhere), bytes);
 }
 
 void TitratorFetcherTest::informationAnswers_data()

@@ -6,10 +6,12 @@
 // statistics of it, and changes nothing else.
 #include "historyfilemodel.h"
 
-#include "boundedcolumns.h"
+#include "heldfolder.h"
+#include "heldpathdatabase.h"
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
+#include "sqlnames.h"
 #include "systemclock.h"
 
 #include <QAtomicInt>
@@ -26,17 +28,21 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // How often a check that is asked to stop is interrupted again until it has.
 constexpr unsigned long stopRepeatMs = 20;
 
 // The tables a titrator database must have before it is registered; SQLite
-// compares table names without regard to letter case.
+// compares table names without regard to the case of their ASCII letters.
 const char *const requiredTables[] = {"titrationlogtable", "standardisationlogtable",
                                       "calibrationlogtable", "measurementlogtable"};
 
-// The names of the file's tables in lower case; false when the file is no
+// The names of the file's tables with their ASCII letters in lower case; false when the file is no
 // SQLite database.
 bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
 {
@@ -44,7 +50,7 @@ bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     while (query.next())
-        names->insert(query.value(0).toString().toLower());
+        names->insert(SqlNames::folded(query.value(0).toString()));
     return true;
 }
 
@@ -215,9 +221,19 @@ HistoryFileModel::Registration HistoryFileModel::beginRegistration(const QString
     }
     if (registered)
         return Registration::AlreadyRegistered;
-    if (!QFile::exists(m_historyFileName))
+    // From here on the file is reached through its serial's folder held open: a link put in the
+    // folder's place meanwhile leads nowhere.
+    auto held = std::make_shared<HeldFolder>();
+    QString entry;
+    switch (HistoryFolder::hold(m_serialNo, m_historyFileName, held.get(), &entry)) {
+    case HistoryFolder::Reach::Held:
+        break;
+    case HistoryFolder::Reach::Missing:
         return Registration::NotStored;
-    if (!HistoryFolder::holds(m_serialNo, m_historyFileName)) {
+    case HistoryFolder::Reach::FolderRefused:
+        qDebug() << "Not registering" << m_historyFileName << ": the folder of" << m_serialNo << "is no folder";
+        return Registration::NotStored;
+    case HistoryFolder::Reach::Outside:
         qDebug() << "Not registering" << m_historyFileName << "outside the folder of" << m_serialNo;
         return Registration::Refused;
     }
@@ -225,6 +241,8 @@ HistoryFileModel::Registration HistoryFileModel::beginRegistration(const QString
     // under the first: the first one decides.
     if (!claim(m_historyFileName))
         return Registration::AlreadyRegistered;
+    m_held = held;
+    m_heldEntry = entry;
     return Registration::Added;
 }
 
@@ -233,8 +251,10 @@ HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspectio
     if (!inspection.accepted) {
         qDebug() << "Not registering" << m_historyFileName << ": not a titrator database of this version";
         removeUnregistered(m_historyFileName);
+        m_held.reset();
         return inspection.refusal;
     }
+    m_held.reset();
     take(inspection);
     const Registration inserted = insertRow();
     // What the check learned of the file's long values goes with its row only.
@@ -261,7 +281,7 @@ HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QStri
         return begun;
     if (checkStartHook())
         checkStartHook()(m_historyFileName);
-    const Registration ended = endRegistration(inspect(m_historyFileName));
+    const Registration ended = endRegistration(inspect(m_held->pathOf(m_heldEntry)));
     release(m_historyFileName);
     return ended;
 }
@@ -277,11 +297,14 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
     check->progress = m_checkProgress;
     m_check = check;
     const QString path = m_historyFileName;
+    // The worker keeps the folder held while it reads the file, whoever ends first.
+    const std::shared_ptr<HeldFolder> held = m_held;
+    const QString heldPath = held->pathOf(m_heldEntry);
     const std::function<void(const QString &)> hook = checkStartHook();
-    m_worker = QThread::create([path, check, hook] {
+    m_worker = QThread::create([path, held, heldPath, check, hook] {
         if (hook)
             hook(path);
-        check->found = inspect(path, check.get());
+        check->found = inspect(heldPath, check.get());
     });
     // finished() comes from the worker's thread: the end runs queued on this object's. When
     // this object goes first, the queued end is dropped with the check it holds.
@@ -315,9 +338,13 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
     query.prepare(QStringLiteral("SELECT count(*) FROM historyFileTable WHERE historyFileName = :historyFile"));
     query.bindValue(QStringLiteral(":historyFile"), path);
     // When the rows cannot be read, the file stays: one of them may name it.
-    if (!query.exec() || !query.next() || query.value(0).toInt() > 0)
+    if (!query.exec() || !query.next() || query.value(0).toInt() > 0 || !m_held || !m_held->isOpen())
         return;
-    if (!QFile::remove(path))
+    // Removed from the folder that was checked, and only a regular file.
+    const QByteArray name = QFile::encodeName(m_heldEntry);
+    struct stat status {};
+    if (::fstatat(m_held->descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
+        || ::unlinkat(m_held->descriptor(), name.constData(), 0) != 0)
         qDebug() << "Cannot remove the refused file" << path;
 }
 
@@ -336,7 +363,7 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
     {
         // Opened for writing: the statistics of the file are removed from this copy.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
+        HeldPathDatabase::setFile(db, path);
         QSet<QString> tables;
         const bool open = db.open();
         sqlite3 *handle = open ? HistoryFileCheck::handleOf(db) : nullptr;
@@ -353,11 +380,19 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
             found.refusal = Registration::Incompatible;
         bool intact = false;
         if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && going()) {
+            // Which columns the set's reads must bound is learned beside the check, on a
+            // connection and a thread of its own: the two read the file at once.
+            LongColumns::Learning learning(path, HistoryFileCheck::Use::Import);
             if (check && handle)
                 sqlite3_progress_handler(handle, Check::progressSteps, &Check::onSteps, check);
             intact = isIntact(db);
             if (check && handle)
                 sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+            // What was learned of a file that is not whole, or whose check was cut off, is not
+            // waited for.
+            if (!intact || !going())
+                learning.stop();
+            found.longColumns = learning.take();
         }
         // A check interrupted is no check: nothing more is read or changed.
         if (intact && going() && HistoryFileCheck::dropStatistics(db)) {
@@ -373,10 +408,9 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
             QSqlQuery setup(db);
             if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
                 found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
-            // Which columns the set's reads must bound, from the cells' sizes alone.
-            if (found.accepted && BoundedColumns::prepareConnection(db))
-                found.longColumns = LongColumns::learn(db);
-            found.accepted = found.accepted && going();
+            // A row a titrator never writes, whose values past the bound would be read over and
+            // over, refuses the file as the other such shapes do.
+            found.accepted = found.accepted && going() && !found.longColumns.refused;
         }
         if (check)
             check->detach();
@@ -388,9 +422,9 @@ HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Chec
     return found;
 }
 
-bool HistoryFileModel::readFile(const QString &path)
+bool HistoryFileModel::readFile(const QString &heldPath, const QString &path)
 {
-    const Inspection found = inspect(path);
+    const Inspection found = inspect(heldPath);
     if (found.accepted) {
         take(found);
         LongColumns::store(path, found.longColumns);
@@ -455,6 +489,9 @@ void HistoryFileModel::setHistoryFileValues(QString serialNo)
     if (folder.isEmpty())
         return;
     const QString path = folder + QLatin1Char('/') + m_historyFileName;
-    if (QFile::exists(path) && HistoryFolder::holds(serialNo, path) && readFile(path))
+    HeldFolder held;
+    QString entry;
+    if (HistoryFolder::hold(serialNo, path, &held, &entry) == HistoryFolder::Reach::Held
+        && readFile(held.pathOf(entry), path))
         insertRow();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Clock;
+class HeldFolder;
 class QThread;
 
 class HistoryFileModel : public QObject
@@ -75,7 +76,8 @@ public:
         Refused,           // the file is no usable titrator database, or lies
                            // outside the serial's folder
         NotStored,         // the local database could not be read or written,
-                           // or the file is missing
+                           // or the file is missing, or a link or anything but a
+                           // folder stands in place of the serial's folder
         Incompatible,      // a table the program reads by position has other
                            // columns there: another version of the file
     };
@@ -118,7 +120,7 @@ private:
     QDateTime now() const;
     // False when the local database cannot answer; *registered otherwise.
     bool lookUpRegistration(bool *registered) const;
-    // Removes a refused file when no row of any serial names it.
+    // Removes a refused file from its held folder when no row of any serial names its path.
     void removeUnregistered(const QString &path) const;
     // What the check of a file found, and what it read of it.
     struct Inspection
@@ -140,7 +142,8 @@ private:
     // last frees it, so a result that nobody takes is not kept.
     struct Check;
     // Safe on any thread: the file is read on a connection of the calling
-    // thread. With `check`, that connection can be interrupted through it.
+    // thread. With `check`, that connection can be interrupted through it. The path is one
+    // through the file's held folder (HeldFolder::pathOf).
     static Inspection inspect(const QString &path, Check *check = nullptr);
     Registration endRegistration(const Inspection &inspection);
     // Whether a registration of this path is under way in the program, on any object; the
@@ -149,7 +152,8 @@ private:
     static void release(const QString &path);
     // Keeps the counts and the name the inspection read.
     void take(const Inspection &inspection);
-    bool readFile(const QString &path);
+    // Reads the file at the held path, and keeps what it learned for the file's `path`.
+    bool readFile(const QString &heldPath, const QString &path);
     // Added, AlreadyRegistered when a row already names the file (whoever wrote it), or
     // NotStored.
     Registration insertRow();
@@ -171,5 +175,9 @@ private:
     const Clock *m_clock = nullptr;
     QThread *m_worker = nullptr;
     std::shared_ptr<Check> m_check;
+    // The folder of the file under registration, held from its first look at the file to the
+    // end of its registration, and the file's name in it.
+    std::shared_ptr<HeldFolder> m_held;
+    QString m_heldEntry;
     std::function<void()> m_checkProgress;
 };

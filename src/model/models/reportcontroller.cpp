@@ -16,7 +16,6 @@
 #include "storedreportreader.h"
 #include "systemclock.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
@@ -139,8 +138,8 @@ struct ExportRequest
 struct ReportController::SelectionQuery
 {
     ExportBlock block;
-    QString kindOnly; // " FROM reportSetupTable WHERE reportType LIKE '…'"
-    QString where;    // kindOnly with the window, the range and the order
+    QString reportType; // what reportType names the kind's records
+    QString idColumn;   // the column of the record's log id
     bool titration = false;
     bool isMka = false;
     QString path; // the history file
@@ -184,6 +183,7 @@ struct ReportController::ExportRun
 
 void ReportController::finishWriting()
 {
+    m_finishing = true;
     m_exportTimer.stop();
     if (m_run) {
         // Nothing more is handed to the worker thread; what it holds is written whole.
@@ -383,17 +383,8 @@ void ReportController::beginBlock()
     query.block = block;
     query.titration = titration;
     query.isMka = request.isMka;
-    // The kind and the date of a record are read by their first characters, as its short texts
-    // are (StoredReportReader::shortColumn()); the statement is made before its connection, for
-    // the columns of text a titrator declares.
-    const QString kindText = StoredReportReader::shortColumn(QSqlDatabase(), "reportType");
-    const QString stamp = StoredReportReader::shortColumn(QSqlDatabase(), "logTimeStamp");
-    query.kindOnly = QStringLiteral(" FROM reportSetupTable WHERE (%1) LIKE '").arg(kindText) + reportType + QLatin1Char('\'');
-    query.where = query.kindOnly
-                  + (block.dateWindow ? QStringLiteral(" AND strftime('%Y-%m-%d',%1) BETWEEN :from AND :to").arg(stamp)
-                                      : QString())
-                  + QStringLiteral(" AND ") + idColumn + QStringLiteral(" <= :limit AND ") + idColumn
-                  + QStringLiteral(" >=:firstLimit ORDER BY datetime(%1)").arg(stamp);
+    query.reportType = reportType;
+    query.idColumn = idColumn;
 
     run.block = ++m_blocks;
     run.kind = block.kind;
@@ -405,7 +396,7 @@ void ReportController::beginBlock()
     run.blockOpen = true;
     run.selected = false;
     const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    run.database = opened.isOpen() ? opened.databaseName() : QString();
+    run.database = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
     query.path = run.database;
 
     // The selection reads the file (the order by time stamps, the MKA records' texts) on the
@@ -455,10 +446,10 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
 {
     using namespace StoredReportReader;
     Selection selection;
-    // No file to read: nothing is stored. A file that is there but cannot be opened as a
-    // history file holds records that cannot be read.
+    // No set open: nothing is stored. A set that can no longer be read as it was opened (its
+    // file gone, cut or changed since, a log beside it) holds records that cannot be read.
     if (!db.isOpen()) {
-        if (query.path.isEmpty() || !QFileInfo(query.path).isFile())
+        if (query.path.isEmpty())
             selection.noneStored = true;
         else
             selection.unread = 1;
@@ -484,6 +475,25 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         }
     }
 
+    // The rows by the name their table leaves free for their ids (the check of the file keeps
+    // one free); the kind and the date of a record read by their first characters, as its short
+    // texts are (shortColumn()).
+    const QString rowid = BoundedColumns::rowidName(db, QStringLiteral("reportSetupTable"));
+    if (rowid.isEmpty()) {
+        selection.unread = 1;
+        return selection;
+    }
+    const QString kindText = shortColumn(db, "reportType");
+    const QString stamp = shortColumn(db, "logTimeStamp");
+    const QString kindOnly =
+        QStringLiteral(" FROM reportSetupTable WHERE (%1) LIKE '").arg(kindText) + query.reportType + QLatin1Char('\'');
+    const QString where = kindOnly
+                          + (query.block.dateWindow
+                                 ? QStringLiteral(" AND strftime('%Y-%m-%d',%1) BETWEEN :from AND :to").arg(stamp)
+                                 : QString())
+                          + QStringLiteral(" AND ") + query.idColumn + QStringLiteral(" <= :limit AND ") + query.idColumn
+                          + QStringLiteral(" >=:firstLimit ORDER BY datetime(%1)").arg(stamp);
+
     auto bind = [&query](QSqlQuery &statement) {
         if (query.block.dateWindow) {
             statement.bindValue(QStringLiteral(":from"), query.block.from);
@@ -497,7 +507,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
     // is still a titration. The text decides, so the test is made here and not in SQL, with
     // the text read within its bound, and only for records without a first image.
     const QString selected =
-        QStringLiteral("SELECT rowid") + (query.titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
+        QStringLiteral("SELECT ") + rowid + (query.titration ? QStringLiteral(",cycleImage1 IS NULL") : QString());
     auto belongs = [&](const QSqlQuery &row, qint64 rowId) {
         if (!query.titration)
             return true;
@@ -515,7 +525,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
     {
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        if (rows.prepare(selected + query.where)) {
+        if (rows.prepare(selected + where)) {
             bind(rows);
             if (rows.exec()) {
                 while (rows.next()) {
@@ -533,12 +543,12 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         int count = -1;
         QSqlQuery counting(db);
         counting.setForwardOnly(true);
-        if (counting.prepare(QStringLiteral("SELECT COUNT(*)") + query.where)) {
+        if (counting.prepare(QStringLiteral("SELECT COUNT(*)") + where)) {
             bind(counting);
             if (counting.exec() && counting.next())
                 count = counting.value(0).toInt();
         }
-        if (count < 0 && counting.exec(QStringLiteral("SELECT COUNT(*)") + query.kindOnly) && counting.next())
+        if (count < 0 && counting.exec(QStringLiteral("SELECT COUNT(*)") + kindOnly) && counting.next())
             count = counting.value(0).toInt();
         selection.unread = qMax(1, count - selection.rows.size());
         return selection;
@@ -547,7 +557,7 @@ ReportController::Selection ReportController::selectRecords(const QSqlDatabase &
         QSqlQuery all(db);
         all.setForwardOnly(true);
         bool any = false;
-        if (all.exec(selected + query.kindOnly)) {
+        if (all.exec(selected + kindOnly)) {
             while (!any && !cancelled && all.next())
                 any = belongs(all, all.value(0).toLongLong());
         }
@@ -577,7 +587,7 @@ void ReportController::exportStep()
     while (run.next < run.rows.size() && run.dispatched - run.taken < (toFiles ? 2 : 1)) {
         // A history file that is no longer the opened one holds none of these records.
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-        if (!db.isOpen() || db.databaseName() != run.database) {
+        if (!db.isOpen() || HistoryFileCheck::fileOf(db) != run.database) {
             run.unread += run.rows.size() - run.next;
             run.next = run.rows.size();
             break;
@@ -737,8 +747,10 @@ ReportController::StoredRecord ReportController::readRecord(const QSqlDatabase &
     }
     QSqlQuery row(db);
     row.setForwardOnly(true);
-    if (!row.prepare(QStringLiteral("SELECT ") + columns.join(QLatin1Char(','))
-                     + QStringLiteral(" FROM reportSetupTable WHERE rowid = :row")))
+    const QString rowid = BoundedColumns::rowidName(db, QStringLiteral("reportSetupTable"));
+    if (rowid.isEmpty()
+        || !row.prepare(QStringLiteral("SELECT ") + columns.join(QLatin1Char(','))
+                        + QStringLiteral(" FROM reportSetupTable WHERE %1 = :row").arg(rowid)))
         return record;
     row.bindValue(QStringLiteral(":row"), rowId);
     if (!row.exec() || !row.next())

@@ -266,4 +266,7 @@ private:
     QTimer m_exportTimer;
     // The worker thread that writes report files; waited for before the run goes.
     QThreadPool m_fileWriting;
+    // Set when the writing finishes at the program's end: a report waiting there for the check
+    // of its set stops waiting.
+    std::atomic_bool m_finishing {false};
 };

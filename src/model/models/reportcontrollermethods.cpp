@@ -3,6 +3,7 @@
 #include "reportcontroller.h"
 
 #include "confinedfile.h"
+#include "historyfilecheck.h"
 #include "instrumentaccess.h"
 #include "methodpdfrows.h"
 #include "methodreportbuilder.h"
@@ -132,13 +133,13 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
 {
     // The caller's count, truncated toward zero.
     const float progress = std::isfinite(m_minProgrss) ? qBound(-1.0e9f, m_minProgrss, 1.0e9f) : 0.0f;
-    const QString setPath = QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName();
+    const QString setPath = HistoryFileCheck::fileOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
     // An export starts at 0.4 and counts up by one per method.
     const bool first = progress < 1.0f;
-    // The methods of a set damaged since its import are not all there (the loaded list waits
-    // for the check to end).
-    const bool damaged = first && m_soundness && m_soundness->state() == SetSoundness::State::Damaged
-                         && m_soundness->path() == setPath;
+    // The methods of a set damaged since its import are not all there: the first report of an
+    // export waits on the worker thread for the check of the set, as the report exports do.
+    const std::shared_ptr<SetSoundness> soundness =
+        first && m_soundness && m_soundness->path() == setPath ? m_soundness : nullptr;
 
     // The titrator comes from the local database, on its own connection here; the set is read
     // on the worker thread through the export's own connection, so that a set whose values
@@ -157,32 +158,37 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     const int maxProgress = m_maxProgress;
     const QString name = readerName(this);
 
-    m_fileWriting.start([this, inputs, objects, csv, first, damaged, progress, maxProgress, name, setPath] {
+    m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath] {
         MethodReportInputs &report = *inputs;
         {
             const QSqlDatabase db = SetReader::open(name, setPath);
             if (db.isOpen())
                 MethodReportLookups::readHistory(report.context, report.id, db);
             else
-                report.context.notReadWhole = true;
+                report.context.readFailed = report.context.notReadWhole = true;
         }
+        const bool damaged = soundness && soundness->wait(m_finishing) == SetSoundness::State::Damaged;
         MethodReportBuilder::parse(report, objects.at(0), objects.at(1), objects.at(2), objects.at(3), objects.at(4),
                                    objects.at(5));
         const QString text = MethodReportBuilder().build(report);
         if (first)
             m_methodReportNames.clear();
-        const QString failedPath =
-            csv ? writeMethodReport(text, report.context.serialNo, report.mUpdatedAt, report.methodName, report.id)
-                : QString();
+        // A report of values the set did not give (its reads failed) is not written.
+        const QString failedPath = csv && !report.context.readFailed
+            ? writeMethodReport(text, report.context.serialNo, report.mUpdatedAt, report.methodName, report.id)
+            : QString();
         const bool notReadWhole = report.context.notReadWhole;
         // One report's signals together and in their order, after those of the reports before it.
+        // A report whose look-ups could not read the set as it is (a value cut, a read that
+        // failed, a set that can no longer be opened) is not its method's whole report: it counts
+        // as a record that could not be read, and so does the first of a damaged set's export.
         QMetaObject::invokeMethod(
             this,
             [=] {
                 emit completeSingleReportGenerate(static_cast<int>(progress));
                 emit maxProgressValue(maxProgress);
                 emit reportstartGenerate();
-                if (damaged)
+                if (damaged || notReadWhole)
                     emit reportRecordsUnread(1);
                 if (notReadWhole)
                     emit historyFileNotReadWhole();

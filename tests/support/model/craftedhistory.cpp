@@ -244,6 +244,24 @@ bool writePendingPages(const QString &path)
     return true;
 }
 
+// The local part of a table leaf cell's payload of `payload` bytes on pages of `usable` bytes,
+// as SQLite splits it.
+quint64 localPart(quint64 payload, int usable)
+{
+    const quint64 maxLocal = quint64(usable - 35);
+    const quint64 minLocal = quint64((usable - 12) * 32 / 255 - 23);
+    if (payload <= maxLocal)
+        return payload;
+    const quint64 surplus = minLocal + (payload - minLocal) % quint64(usable - 4);
+    return surplus <= maxLocal ? surplus : minLocal;
+}
+
+void putBigEndian(QByteArray &bytes, int at, quint64 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char((value >> (8 * (size - 1 - i))) & 0xff);
+}
+
 // Statements that turn a generated file into a shape, run on a connection of their own.
 QStringList shapeStatements(const QString &shape)
 {
@@ -381,6 +399,11 @@ QStringList shapeStatements(const QString &shape)
         return wideAndWrapped(230, 250 * 1000);
     if (shape == QLatin1String("pending pages of a 67 MB file"))
         return {QStringLiteral("zz:pages")};
+    if (shape == QLatin1String("column read by position named with the Kelvin sign"))
+        return {QStringLiteral("ALTER TABLE titrationSetupTable RENAME COLUMN blankRequired TO \"blan%1Required\"")
+                    .arg(QChar(0x212A))};
+    if (shape == QLatin1String("a row of 100 values of 300 KB"))
+        return {QStringLiteral("zz:many long values")};
     // Shapes a titrator's file can have.
     if (shape == QLatin1String("as the titrator writes it"))
         return {};
@@ -435,6 +458,20 @@ bool writeStatements(const QString &path, const QStringList &statements)
             break;
         if (statement == QLatin1String("zz:wrap sizes") || statement == QLatin1String("zz:pages"))
             continue;
+        if (statement == QLatin1String("zz:many long values")) {
+            // The first 100 columns of text a loader reads, each 300 KB, in the newest titration.
+            QStringList sets;
+            written = query.exec(QStringLiteral("PRAGMA table_info(titrationLogTable)"));
+            while (written && query.next() && sets.size() < 100) {
+                const QString column = query.value(1).toString();
+                if (!column.endsWith(QLatin1String("id"), Qt::CaseInsensitive))
+                    sets << QStringLiteral("\"%1\" = printf('%.*c', 300000, 'L')").arg(column);
+            }
+            written = written && sets.size() == 100
+                && query.exec(QStringLiteral("UPDATE titrationLogTable SET %1 WHERE id = (SELECT max(id) FROM titrationLogTable)")
+                                  .arg(sets.join(QStringLiteral(", "))));
+            continue;
+        }
         if (statement == QLatin1String("zz:huge IN list")) {
             // Stored as text: the engine parses it only when the file is read.
             QString list = QStringLiteral("0,").repeated(16 * 1000 * 1000);
@@ -486,6 +523,118 @@ HistoryDatabase::Contents someLogs()
     return contents;
 }
 
+bool claimLoopingLastField(const QString &path, const QString &table)
+{
+    int root = 0;
+    {
+        HistoryDatabase db(path);
+        QSqlQuery query(db.database());
+        query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        query.addBindValue(table);
+        if (query.exec() && query.next())
+            root = query.value(0).toInt();
+    }
+    QFile file(path);
+    if (root < 1 || !file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    int pageSize = bigEndian(bytes, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const int usable = pageSize - uchar(bytes.at(20));
+    // Down the right-most children to the last leaf: its last cell is the newest row.
+    int page = root;
+    for (int depth = 0; depth < 10 && uchar(bytes.at((page - 1) * pageSize)) == 0x05; ++depth)
+        page = bigEndian(bytes, (page - 1) * pageSize + 8, 4);
+    const int start = (page - 1) * pageSize;
+    if (uchar(bytes.at(start)) != 0x0d) {
+        qWarning() << "no leaf page of" << table << "found from page" << root;
+        return false;
+    }
+    const int cells = bigEndian(bytes, start + 3, 2);
+    const int pointer = start + 8 + 2 * (cells - 1);
+    const int cell = start + bigEndian(bytes, pointer, 2);
+    const int end = start + usable;
+    quint64 payload = 0;
+    quint64 rowid = 0;
+    const int sizeLength = readVarint(bytes, cell, end, &payload);
+    const int rowidLength = readVarint(bytes, cell + sizeLength, end, &rowid);
+    const int record = cell + sizeLength + rowidLength;
+    const quint64 local = localPart(payload, usable);
+    if (sizeLength == 0 || rowidLength == 0 || local >= payload) {
+        qWarning() << "the newest row of" << table << "has no overflow pages:" << payload << "bytes";
+        return false;
+    }
+    // The record's header: its columns' serial types, the last one a text.
+    quint64 headerLength = 0;
+    int at = record + readVarint(bytes, record, end, &headerLength);
+    QList<quint64> types;
+    while (at < record + int(headerLength)) {
+        quint64 type = 0;
+        const int length = readVarint(bytes, at, end, &type);
+        if (length == 0)
+            return false;
+        types << type;
+        at += length;
+    }
+    const quint64 last = types.isEmpty() ? 0 : types.last();
+    if (last < 13 || last % 2 == 0) {
+        qWarning() << "the newest row of" << table << "ends in no text:" << last;
+        return false;
+    }
+    // The overflow chain and its last page, which is made to lead back to the first.
+    const int firstOverflow = bigEndian(bytes, record + int(local), 4);
+    int lastOverflow = firstOverflow;
+    for (int next = firstOverflow; next != 0; next = bigEndian(bytes, (next - 1) * pageSize, 4)) {
+        if (next < 1 || next > bytes.size() / pageSize) {
+            qWarning() << "the overflow chain of the newest row of" << table << "names page" << next;
+            return false;
+        }
+        lastOverflow = next;
+    }
+    // The text's new serial type takes five bytes, so the header grows by the difference; the
+    // claimed payload keeps the least a cell keeps on its page, the new header and the bytes after
+    // the old one, and the same first overflow page.
+    QByteArray header;
+    for (int i = 0; i + 1 < types.size(); ++i)
+        header += varint(types.at(i));
+    const int grown = 5 - varint(last).size();
+    const quint64 newHeaderLength = headerLength + quint64(grown);
+    const quint64 others = payload - (last - 13) / 2 + quint64(grown);
+    const quint64 least = quint64((usable - 12) * 32 / 255 - 23);
+    quint64 claimed = (quint64(1) << 31) - 1;
+    while (claimed > others && localPart(claimed, usable) != least)
+        --claimed;
+    if (claimed <= others || varint(newHeaderLength).size() != varint(headerLength).size()
+        || newHeaderLength >= least) {
+        qWarning() << "no claim fits the newest row of" << table;
+        return false;
+    }
+    const QByteArray newHeader = varint(newHeaderLength) + header + varint(2 * (claimed - others) + 13);
+    if (quint64(newHeader.size()) != newHeaderLength) {
+        qWarning() << "the changed header takes" << newHeader.size() << "bytes, not" << newHeaderLength;
+        return false;
+    }
+    const QByteArray rest = bytes.mid(record + int(headerLength), int(local) - int(headerLength));
+    const QByteArray crafted = varint(claimed) + bytes.mid(cell + sizeLength, rowidLength)
+        + (newHeader + rest).left(int(least)) + bytes.mid(record + int(local), 4);
+    // In the old cell's place where it fits, or else where the page's cells begin, below them.
+    const int oldSize = sizeLength + rowidLength + int(local) + 4;
+    int placed = cell - start;
+    if (crafted.size() > oldSize) {
+        placed = bigEndian(bytes, start + 5, 2) - crafted.size();
+        if (placed < 8 + 2 * cells) {
+            qWarning() << "no room for the changed cell on page" << page;
+            return false;
+        }
+        putBigEndian(bytes, pointer, quint64(placed), 2);
+        putBigEndian(bytes, start + 5, quint64(placed), 2);
+    }
+    bytes.replace(start + placed, crafted.size(), crafted);
+    putBigEndian(bytes, (lastOverflow - 1) * pageSize, quint64(firstOverflow), 4);
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 QStringList refusedShapes()
 {
     return {QStringLiteral("view of titrationLogTable"), QStringLiteral("endless view of methodSetupTable"),
@@ -500,17 +649,19 @@ QStringList refusedShapes()
             QStringLiteral("schema cell size wrapped once"), QStringLiteral("schema cell sizes wrapped 230 times"),
             QStringLiteral("pending pages of a 67 MB file"), QStringLiteral("titrationLogTable without rowid"),
             QStringLiteral("calibrationTable without rowid"),
-            QStringLiteral("250,000 titrations, row-id names all taken")};
+            QStringLiteral("250,000 titrations, row-id names all taken"),
+            QStringLiteral("column read by position named with the Kelvin sign")};
 }
 
 QStringList damagedShapes()
 {
-    return {QStringLiteral("indexes lacking entries")};
+    return {QStringLiteral("indexes lacking entries"), QStringLiteral("a row of 100 values of 300 KB")};
 }
 
 bool isOtherVersion(const QString &shape)
 {
-    return shape == QLatin1String("extra column in the middle of titrationLogTable");
+    return shape == QLatin1String("extra column in the middle of titrationLogTable")
+        || shape == QLatin1String("column read by position named with the Kelvin sign");
 }
 
 QStringList acceptedShapes()

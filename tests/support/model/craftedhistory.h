@@ -25,11 +25,14 @@ HistoryDatabase::Contents someLogs();
 // an expression or of some rows, a table read by position with a column in the middle, schema
 // cells whose sizes wrap a sum of sizes (once, and 230 times between entries of 250 KB), an
 // interior page of the schema table naming every other page of a 67 MB file, a log table and
-// the calibration table stored without row ids, and a log table of 250,000 rows whose columns take all three names
-// of its row ids.
+// the calibration table stored without row ids, a log table of 250,000 rows whose columns take all three names
+// of its row ids, and a column that a method table holds where the program reads blankRequired by
+// position, named so with the Kelvin sign (U+212A) for its "k": no name of that column to SQLite.
 QStringList refusedShapes();
 
-// Damage only the import looks for (the whole file is read): "indexes lacking entries".
+// What only the import looks for (it reads the whole file): damage ("indexes lacking entries")
+// and a row no titrator writes, whose many long values SQLite would walk to over and over ("a row
+// of 100 values of 300 KB", in the newest titration).
 QStringList damagedShapes();
 
 // Whether the program refuses the shape as a file of another version.
@@ -40,6 +43,12 @@ bool isOtherVersion(const QString &shape);
 // and table names in capitals", "older file without methods and settings", and two the
 // import makes plain: "statistics claiming one row per table", "write-ahead log header".
 QStringList acceptedShapes();
+
+// Changes the file at `path` in place, its size kept: the newest row of `table`, whose last
+// column holds a text that runs onto overflow pages, claims a text of about 2^31 bytes there, and
+// the text's overflow chain leads from its last page back to its first. False where the row holds
+// no such text.
+bool claimLoopingLastField(const QString &path, const QString &table);
 
 // A new file at `path` holding someLogs() in the shape; false (with a warning) on failure.
 bool writeShape(const QString &path, const QString &shape);

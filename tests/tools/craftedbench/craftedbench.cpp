@@ -5,6 +5,10 @@
 //  - the longest time the event loop was held (the longest gap between two turns of a
 //    zero-interval timer, from the start until the import ended or the six loaders ended);
 //  - how far the peak memory of the process rose above the memory held before.
+// Then the opening of registered sets changed in place since their import, their time of
+// modification put back: the newest titration's last field claiming 2^31 bytes over an overflow
+// chain that loops back, and a value of 50 MB written into a column learned short through the
+// file's free pages (its size kept).
 // Then the import of plain files of about 100 MB and 1 GB (a year of work, its cycles copied
 // until the size is reached): the longest gap of the event loop, the import's time, and as its
 // floor the time of the sqlite3 shell's integrity check of the same file; and the loading of
@@ -28,6 +32,7 @@
 #include "temporaryhome.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -198,6 +203,50 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
 
+    // Sets changed in place since their import.
+    std::printf("\n%-50s %8s %8s %10s\n", "set changed in place", "opening", "held ms", "mem MB");
+    for (const bool looping : {true, false}) {
+        const QString path = HistoryFileFixture::downloadPath(serial, ++seconds);
+        if (!HistoryDatabase::write(path, CraftedHistory::someLogs()))
+            qFatal("cannot write %s", qPrintable(path));
+        {
+            HistoryDatabase db(path);
+            QSqlQuery query(db.database());
+            const bool made = looping ? db.addTitrationLog({{"isitemSelected", QString(20000, QLatin1Char('S'))}}, 0) > 0
+                                      : query.exec(QStringLiteral("CREATE TABLE zzSpare(a)"))
+                    && query.exec(QStringLiteral("INSERT INTO zzSpare VALUES(zeroblob(52000000))"))
+                    && query.exec(QStringLiteral("DROP TABLE zzSpare"));
+            if (!made)
+                qFatal("cannot write %s", qPrintable(path));
+        }
+        if (!HistoryFileModel().addHistoryFile(serial, path))
+            qFatal("cannot register %s", qPrintable(path));
+        const QDateTime modified = QFileInfo(path).lastModified();
+        if (looping) {
+            if (!CraftedHistory::claimLoopingLastField(path, QStringLiteral("titrationLogTable")))
+                qFatal("cannot change %s", qPrintable(path));
+        } else {
+            HistoryDatabase db(path);
+            QSqlQuery query(db.database());
+            if (!query.exec(QStringLiteral("UPDATE titrationLogTable SET methodName = printf('%.*c', 50000000, 'M') "
+                                           "WHERE id = (SELECT min(id) FROM titrationLogTable)")))
+                qFatal("cannot change %s", qPrintable(path));
+        }
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(modified, QFileDevice::FileModificationTime))
+                qFatal("cannot put the time of %s back", qPrintable(path));
+        }
+        bool accepted = false;
+        finished = 0;
+        const Figures opening = measure([&] { accepted = dm.getConnectionFromDb(path, 0, serial, 0, 0, 0, 0, 0); },
+                                        [&] { return finished >= 6; });
+        std::printf("%-50s %8s %8.1f %10.1f\n",
+                    looping ? "last field of 2^31 bytes, looping overflow chain" : "50 MB in a column learned short",
+                    accepted ? "loaded" : "refused", opening.heldMs, opening.memoryMb);
+        std::fflush(stdout);
+    }
+
     QList<qint64> sizes {100, 1000};
     const int sizesAt = app.arguments().indexOf(QStringLiteral("--sizes"));
     if (sizesAt > 0 && sizesAt + 1 < app.arguments().size()) {
@@ -235,7 +284,7 @@ int main(int argc, char *argv[])
         quitting->registerHistoryFileLater(serial, quitCopy);
         QElapsedTimer intoCheck;
         intoCheck.start();
-        const qint64 quitAfterMs = qMax<qint64>(200, qint64(floorSeconds * 500));
+        const qint64 quitAfterMs = qMax<qint64>(50, qint64(floorSeconds * 500));
         while (intoCheck.elapsed() < quitAfterMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QElapsedTimer quit;

@@ -109,7 +109,9 @@ void hold(const QString &path, bool sync)
 void holdFolder(const QString &folder, bool syncs)
 {
     QMutexLocker lock(&holdMutex);
-    heldFolder = QFileInfo(folder).absoluteFilePath() + QLatin1Char('/');
+    // As the program may name it: through its links resolved.
+    const QFileInfo info(folder);
+    heldFolder = (info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()) + QLatin1Char('/');
     syncsHeld = syncs;
 }
 
@@ -122,9 +124,10 @@ void releaseHolds()
 
 int holdConnection(sqlite3 *db, char **, const struct sqlite3_api_routines *)
 {
+    // The program may name a file through a folder it holds open (/proc/self/fd/<n>/<name>).
     const char *file = sqlite3_db_filename(db, "main");
     if (file && *file)
-        hold(QString::fromUtf8(file), false);
+        hold(QFileInfo(QString::fromUtf8(file)).canonicalFilePath(), false);
     return SQLITE_OK;
 }
 
@@ -166,14 +169,17 @@ public:
     }
 
 private:
-    // The set, registered as an Import registers it (its long columns learned), or not.
-    void openSet(bool registered, const std::function<void()> &then)
+    // The set, registered as an Import registers it (its long columns learned), or not; the
+    // workers of its opening held when `holdOpening`.
+    void openSet(bool registered, const std::function<void()> &then, bool holdOpening = false)
     {
         if (registered) {
             HistoryFileModel record;
             if (record.registerHistoryFile(serial, m_set) != HistoryFileModel::Registration::Added)
                 return fail(QStringLiteral("the set was not registered"));
         }
+        if (holdOpening)
+            holdFolder(QFileInfo(m_set).absolutePath(), false);
         // No kind ends before the check of the set's file has ended: the first that ends says so.
         wait(QStringLiteral("the check of the opened set"), &m_dm, &DataManager::finished, then);
         if (!m_dm.getConnectionFromDb(m_set, 1, serial, 0, 0, 0, 0, 0))
@@ -309,17 +315,9 @@ private:
              runExport(m_dm.reportController(), &ReportController::methodReportsEnded, [this] { methodReports(); });
          }},
         // The check of a registered set's file at its opening.
-        {QStringLiteral("check"),
-         [this] {
-             holdFolder(QFileInfo(m_set).absolutePath(), false);
-             openSet(true, [] {});
-         }},
+        {QStringLiteral("check"), [this] { openSet(true, [] {}, true); }},
         // The learning of a set not learned yet (and its check) at its opening.
-        {QStringLiteral("learning"),
-         [this] {
-             holdFolder(QFileInfo(m_set).absolutePath(), false);
-             openSet(false, [] {});
-         }},
+        {QStringLiteral("learning"), [this] { openSet(false, [] {}, true); }},
         // The sync of a downloaded database (the fetcher's commit worker).
         {QStringLiteral("download"), [this] { download(true); }},
         // The check of a downloaded database at its registration.
