@@ -7,7 +7,9 @@
 #include "historyfilecheck.h"
 #include "historyfolder.h"
 #include "loadedrecords.h"
+#include "localdatabase.h"
 #include "setcheck.h"
+#include "setopening.h"
 #include "setreadfailure.h"
 #include "titratormanager.h"
 
@@ -43,6 +45,7 @@ DataManager::DataManager(QObject *parent)
                      &LoadedRecords::release)
     , m_methods(this, [this](const QSqlQuery &row, int index) { return buildMethodLog(row, index); },
                 &LoadedRecords::release)
+    , m_columnLearner([] { return LocalDatabase::database(); })
 {
     m_logExports.setMaxThreadCount(1);
     m_logExports.setExpiryTimeout(-1);
@@ -101,7 +104,7 @@ DataManager::DataManager(QObject *parent)
     connect(&m_columnLearner, &LongColumns::Learner::finished, this, [this](const QString &path, bool learned) {
         const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
         if (learned && path == m_dbNameLanthor && db.isOpen() && HistoryFileCheck::fileOf(db) == path)
-            BoundedColumns::useLongColumns(LongColumns::stored(path));
+            BoundedColumns::useLongColumns(LongColumns::stored(LocalDatabase::database(), path));
     });
     m_curveSteps.setInterval(0);
     connect(&m_curveSteps, &QTimer::timeout, this, &DataManager::stepCycleCurve);
@@ -343,43 +346,12 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         return refuse();
     }
 
-    // A log beside the set, which the engine would read as the set's pages (and then index in
-    // a file it writes beside it), refuses it before any connection opens it.
-    const bool clearBeside = HistoryFileCheck::clearBeside(dBName, HistoryFileCheck::Use::Reading);
-
-    // A set imported before the import removed the planner's statistics from its copy may
-    // still hold them: they go once, on a connection of their own, before the set is read.
-    if (clearBeside) {
-        const QString connection = QStringLiteral("zzsetstatistics");
-        {
-            QSqlDatabase fix = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            fix.setDatabaseName(dBName);
-            if (HistoryFileCheck::useRollbackJournal(dBName) && fix.open()
-                && HistoryFileCheck::examine(fix, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted)
-                HistoryFileCheck::dropStatistics(fix);
-            fix.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
-    }
-
-    db.close();
-    // Read only and immutable: nothing is written in or beside the file, and nothing that
-    // appears beside it while it is open is read.
-    HistoryFileCheck::nameSetFile(db, dBName);
-    if (!clearBeside || !HistoryFileCheck::useRollbackJournal(dBName) || !db.open() || !HistoryFileCheck::admit(db)
-        || !BoundedColumns::prepareConnection(db)) {
-        // A file that cannot be opened, a set registered before its file was checked, or a
-        // file changed since: nothing of it is read.
-        qDebug() << "Refusing to open the history file" << dBName << db.lastError().text();
+    if (!SetOpening::open(db, dBName))
         return refuse();
-    }
-    // The loaders' temporary tables of rowids and keys (small) stay in memory; a
-    // connection setting, nothing is written to the file.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     // The columns learned to hold long values are read bounded, the others plainly. A set not
     // learned yet (imported by an earlier version, or changed since) is read bounded throughout
     // this time and learned off this thread for its next openings.
-    const LongColumns::Learned learned = LongColumns::stored(dBName);
+    const LongColumns::Learned learned = LongColumns::stored(LocalDatabase::database(), dBName);
     BoundedColumns::useLongColumns(learned);
     if (!learned.known)
         m_columnLearner.start(dBName);

@@ -7,11 +7,9 @@
 #include "historyfilemodel.h"
 
 #include "heldfolder.h"
-#include "heldpathdatabase.h"
-#include "historyfilecheck.h"
+#include "historyfileinspection.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
-#include "sqlnames.h"
 #include "systemclock.h"
 
 #include <QAtomicInt>
@@ -26,8 +24,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,55 +32,6 @@ namespace {
 
 // How often a check that is asked to stop is interrupted again until it has.
 constexpr unsigned long stopRepeatMs = 20;
-
-// The tables a titrator database must have before it is registered; SQLite
-// compares table names without regard to the case of their ASCII letters.
-const char *const requiredTables[] = {"titrationlogtable", "standardisationlogtable",
-                                      "calibrationlogtable", "measurementlogtable"};
-
-// The names of the file's tables with their ASCII letters in lower case; false when the file is no
-// SQLite database.
-bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return false;
-    while (query.next())
-        names->insert(SqlNames::folded(query.value(0).toString()));
-    return true;
-}
-
-bool hasLogTables(const QSet<QString> &names)
-{
-    for (const char *table : requiredTables) {
-        if (!names.contains(QLatin1String(table)))
-            return false;
-    }
-    return true;
-}
-
-// A file cut short or damaged in transfer fails this check, though its table
-// list (on the first page) may still read; so does one whose indexes lack
-// entries of their tables or hold others, which would give reads that miss
-// rows. The whole file is read: up to the first fault found.
-bool isIntact(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    return query.exec(QStringLiteral("PRAGMA main.integrity_check(1)")) && query.next()
-        && query.value(0).toString() == QLatin1String("ok") && !query.next();
-}
-
-// Runs a counting statement; false when it fails or yields no row, so that a
-// set is never registered with counts the file did not give.
-bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
-{
-    QSqlQuery query(db);
-    if (!query.exec(statement) || !query.next())
-        return false;
-    count = query.value(0).toInt();
-    return true;
-}
 
 // The paths whose registration is under way, on any thread and any object.
 QMutex claimedMutex;
@@ -98,54 +45,11 @@ std::function<void(const QString &)> &checkStartHook()
 
 } // namespace
 
-// The connection a check on the worker thread reads the file through, for this object's thread
-// to interrupt it, and what the check found. The engine's interruption ends the statement under
-// way, even within the one step that walks every page of the file; the flag ends every later
-// one.
+// A check on the worker thread: how this object's thread interrupts it, and what it found.
 struct HistoryFileModel::Check
 {
-    // Called every progressSteps steps of the engine while the file is checked.
-    static constexpr int progressSteps = 4096;
-
-    QMutex mutex;
-    sqlite3 *handle = nullptr; // while the worker's connection is open
-    bool stopped = false;
-    std::function<void()> progress;
+    HistoryFileInspection::Interruption interruption;
     Inspection found;
-
-    void attach(sqlite3 *connection)
-    {
-        QMutexLocker lock(&mutex);
-        handle = connection;
-        if (stopped && handle)
-            sqlite3_interrupt(handle);
-    }
-    // Before the connection closes: no interruption may reach a closed one.
-    void detach()
-    {
-        QMutexLocker lock(&mutex);
-        handle = nullptr;
-    }
-    void stop()
-    {
-        QMutexLocker lock(&mutex);
-        stopped = true;
-        if (handle)
-            sqlite3_interrupt(handle);
-    }
-    bool isStopped()
-    {
-        QMutexLocker lock(&mutex);
-        return stopped;
-    }
-    // The engine's progress handler: a non-zero answer interrupts the statement.
-    static int onSteps(void *data)
-    {
-        auto *check = static_cast<Check *>(data);
-        if (check->progress)
-            check->progress();
-        return check->isStopped() ? 1 : 0;
-    }
 };
 
 void HistoryFileModel::setCheckStartHook(std::function<void(const QString &path)> hook)
@@ -179,12 +83,12 @@ HistoryFileModel::~HistoryFileModel()
     // A check under way is interrupted, not waited for: it ends at its next step, and the
     // file is not registered. Its result goes with the last of the check's owners.
     if (m_worker) {
-        m_check->stop();
+        m_check->interruption.stop();
         m_worker->requestInterruption();
         // The engine forgets an interruption that comes between two statements: a statement
         // begun just after it is interrupted again.
         while (!m_worker->wait(stopRepeatMs))
-            m_check->stop();
+            m_check->interruption.stop();
         delete m_worker;
         release(m_historyFileName);
     }
@@ -252,14 +156,14 @@ HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspectio
         qDebug() << "Not registering" << m_historyFileName << ": not a titrator database of this version";
         removeUnregistered(m_historyFileName);
         m_held.reset();
-        return inspection.refusal;
+        return inspection.incompatible ? Registration::Incompatible : Registration::Refused;
     }
     m_held.reset();
     take(inspection);
     const Registration inserted = insertRow();
     // What the check learned of the file's long values goes with its row only.
     if (inserted == Registration::Added)
-        LongColumns::store(m_historyFileName, inspection.longColumns);
+        LongColumns::store(LocalDatabase::database(), m_historyFileName, inspection.longColumns);
     return inserted;
 }
 
@@ -281,7 +185,7 @@ HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QStri
         return begun;
     if (checkStartHook())
         checkStartHook()(m_historyFileName);
-    const Registration ended = endRegistration(inspect(m_held->pathOf(m_heldEntry)));
+    const Registration ended = endRegistration(HistoryFileInspection::inspect(m_held->pathOf(m_heldEntry)));
     release(m_historyFileName);
     return ended;
 }
@@ -294,7 +198,7 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
         return;
     }
     auto check = std::make_shared<Check>();
-    check->progress = m_checkProgress;
+    check->interruption.progress = m_checkProgress;
     m_check = check;
     const QString path = m_historyFileName;
     // The worker keeps the folder held while it reads the file, whoever ends first.
@@ -304,7 +208,7 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
     m_worker = QThread::create([path, held, heldPath, check, hook] {
         if (hook)
             hook(path);
-        check->found = inspect(heldPath, check.get());
+        check->found = HistoryFileInspection::inspect(heldPath, &check->interruption);
     });
     // finished() comes from the worker's thread: the end runs queued on this object's. When
     // this object goes first, the queued end is dropped with the check it holds.
@@ -348,86 +252,12 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
         qDebug() << "Cannot remove the refused file" << path;
 }
 
-// Checks the file and counts its logs and reads the instrument name, on a
-// temporary connection of the calling thread that is removed again. Not
-// accepted when the file is not an intact SQLite database of plain tables
-// (HistoryFileCheck) with the log tables, or a count cannot be read.
-HistoryFileModel::Inspection HistoryFileModel::inspect(const QString &path, Check *check)
-{
-    static QAtomicInt serial;
-    const QString connection = QStringLiteral("zzinspect%1").arg(serial.fetchAndAddRelaxed(1) + 1);
-    Inspection found;
-    // Nothing that lies beside the downloaded file is read with it.
-    if (!HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Import) || !HistoryFileCheck::useRollbackJournal(path))
-        return found;
-    {
-        // Opened for writing: the statistics of the file are removed from this copy.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        HeldPathDatabase::setFile(db, path);
-        QSet<QString> tables;
-        const bool open = db.open();
-        sqlite3 *handle = open ? HistoryFileCheck::handleOf(db) : nullptr;
-        if (check)
-            check->attach(handle);
-        const auto going = [check] { return !check || !check->isStopped(); };
-        // Nothing of the file is read before it has passed the check of its schema.
-        const HistoryFileCheck::Verdict verdict = open ? HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import)
-                                                       : HistoryFileCheck::Verdict::NotUsable;
-        // A file without the log tables is no titrator's, whatever its columns.
-        const bool logTables = verdict != HistoryFileCheck::Verdict::NotUsable && readTableNames(db, &tables)
-            && hasLogTables(tables);
-        if (logTables && verdict == HistoryFileCheck::Verdict::Incompatible)
-            found.refusal = Registration::Incompatible;
-        bool intact = false;
-        if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && going()) {
-            // Which columns the set's reads must bound is learned beside the check, on a
-            // connection and a thread of its own: the two read the file at once.
-            LongColumns::Learning learning(path, HistoryFileCheck::Use::Import);
-            if (check && handle)
-                sqlite3_progress_handler(handle, Check::progressSteps, &Check::onSteps, check);
-            intact = isIntact(db);
-            if (check && handle)
-                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-            // What was learned of a file that is not whole, or whose check was cut off, is not
-            // waited for.
-            if (!intact || !going())
-                learning.stop();
-            found.longColumns = learning.take();
-        }
-        // A check interrupted is no check: nothing more is read or changed.
-        if (intact && going() && HistoryFileCheck::dropStatistics(db)) {
-            found.accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found.titrationCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found.standCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found.calCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), found.measureCount);
-            // The methods and the instrument name are optional: a statement
-            // that fails leaves the count and the name as they are.
-            if (found.accepted)
-                readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), found.methodCount);
-
-            QSqlQuery setup(db);
-            if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
-                found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
-            // A row a titrator never writes, whose values past the bound would be read over and
-            // over, refuses the file as the other such shapes do.
-            found.accepted = found.accepted && going() && !found.longColumns.refused;
-        }
-        if (check)
-            check->detach();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    // The file as the check and the removal of its statistics left it.
-    found.longColumns.stamp = LongColumns::stampOf(path);
-    return found;
-}
-
 bool HistoryFileModel::readFile(const QString &heldPath, const QString &path)
 {
-    const Inspection found = inspect(heldPath);
+    const Inspection found = HistoryFileInspection::inspect(heldPath);
     if (found.accepted) {
         take(found);
-        LongColumns::store(path, found.longColumns);
+        LongColumns::store(LocalDatabase::database(), path, found.longColumns);
     }
     return found.accepted;
 }

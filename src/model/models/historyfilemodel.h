@@ -2,7 +2,7 @@
 // program registered, with the numbers of logs it holds.
 #pragma once
 
-#include "longcolumns.h"
+#include "historyfileinspection.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -123,28 +123,12 @@ private:
     // Removes a refused file from its held folder when no row of any serial names its path.
     void removeUnregistered(const QString &path) const;
     // What the check of a file found, and what it read of it.
-    struct Inspection
-    {
-        Registration refusal = Registration::Refused; // when not accepted
-        bool accepted = false;
-        int titrationCount = 0;
-        int standCount = 0;
-        int calCount = 0;
-        int measureCount = 0;
-        int methodCount = 0;
-        QString titratorName;
-        // The columns of the file holding long values, kept with the set's row.
-        LongColumns::Learned longColumns;
-    };
+    using Inspection = HistoryFileInspection::Found;
     // The lookups before the file is read; Added when the file is to be read.
     Registration beginRegistration(const QString &serialNo, const QString &fileName);
     // A check on the worker thread, shared by it and this object: whoever ends
     // last frees it, so a result that nobody takes is not kept.
     struct Check;
-    // Safe on any thread: the file is read on a connection of the calling
-    // thread. With `check`, that connection can be interrupted through it. The path is one
-    // through the file's held folder (HeldFolder::pathOf).
-    static Inspection inspect(const QString &path, Check *check = nullptr);
     Registration endRegistration(const Inspection &inspection);
     // Whether a registration of this path is under way in the program, on any object; the
     // first one that asks takes the path until it calls release().

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QThread;
 
@@ -84,13 +85,13 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr);
 // admitted for `use`, stamped with the file as it was; unknown where the file changed meanwhile.
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr);
 
-// Keeps what was learned of the file at `path` in the local database (the interface thread's
-// connection); the stamp goes with it.
-bool store(const QString &path, const Learned &learned);
+// Keeps what was learned of the file at `path` in the program's local database, open on
+// `local` (the interface thread's connection); the stamp goes with it.
+bool store(const QSqlDatabase &local, const QString &path, const Learned &learned);
 
 // What is kept for the file at `path`; unknown where nothing is, or the file is not the one it
 // was learned from, as it was then.
-Learned stored(const QString &path);
+Learned stored(const QSqlDatabase &local, const QString &path);
 
 // learnFile() on a thread of its own, from its construction on: the caller goes on meanwhile
 // (the import checks the file). Going, it stops the learning and waits for its end.
@@ -119,7 +120,8 @@ class Learner : public QObject
 {
     Q_OBJECT
 public:
-    explicit Learner(QObject *parent = nullptr);
+    // What is learned is kept in the local database that `localDatabase` gives.
+    explicit Learner(std::function<QSqlDatabase()> localDatabase, QObject *parent = nullptr);
     ~Learner() override;
 
     // Starts learning the file at `path` unless it is being learned already.
@@ -133,6 +135,7 @@ signals:
     void finished(const QString &path, bool learned);
 
 private:
+    std::function<QSqlDatabase()> m_localDatabase;
     QThread *m_thread = nullptr;
     QString m_path;
     int m_generation = 0;

@@ -3,7 +3,6 @@
 
 #include "boundedcolumns.h"
 #include "heldpathdatabase.h"
-#include "localdatabase.h"
 #include "sqlnames.h"
 
 #include <QAtomicInt>
@@ -336,11 +335,11 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
     return learned;
 }
 
-bool store(const QString &path, const Learned &learned)
+bool store(const QSqlDatabase &local, const QString &path, const Learned &learned)
 {
     if (!learned.known || learned.refused || !learned.stamp.isValid())
         return false;
-    QSqlQuery query(LocalDatabase::database());
+    QSqlQuery query(local);
     QStringList columns = learned.columns.values();
     columns.sort();
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(historyFileName TEXT PRIMARY KEY, fileDevice INTEGER, "
@@ -364,10 +363,10 @@ bool store(const QString &path, const Learned &learned)
     return true;
 }
 
-Learned stored(const QString &path)
+Learned stored(const QSqlDatabase &local, const QString &path)
 {
     Learned learned;
-    QSqlQuery query(LocalDatabase::database());
+    QSqlQuery query(local);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT fileDevice, fileInode, fileSize, fileChanged, longColumns FROM %1 "
                                  "WHERE historyFileName = :name")
@@ -407,8 +406,9 @@ Learned Learning::take()
     return m_stop ? Learned() : m_learned;
 }
 
-Learner::Learner(QObject *parent)
+Learner::Learner(std::function<QSqlDatabase()> localDatabase, QObject *parent)
     : QObject(parent)
+    , m_localDatabase(std::move(localDatabase))
 {
 }
 
@@ -448,7 +448,7 @@ void Learner::start(const QString &path)
         const Learned learned = *result;
         m_thread->deleteLater();
         m_thread = nullptr;
-        const bool kept = !m_stop && store(path, learned);
+        const bool kept = !m_stop && store(m_localDatabase(), path, learned);
         emit finished(path, kept);
     });
     thread->start();

@@ -1,0 +1,20 @@
+// The opening of a registered set for reading: the only way a connection is pointed at a set's
+// file for the loaders and the records.
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+
+namespace SetOpening {
+
+// Opens the set whose file is `path` (a registered file of the program's folder) on `db`, closed
+// or pointed elsewhere before: a log or journal holding anything beside the file refuses it before
+// any connection opens it; the planner's statistics that a set imported before their removal may
+// still hold are removed once, on a connection of their own; the file is then opened read-only and
+// immutable (HistoryFileCheck::nameSetFile), admitted and made ready for the bounded reads
+// (BoundedColumns::prepareConnection). False where the set is refused: nothing of it is to be
+// read then.
+bool open(QSqlDatabase &db, const QString &path);
+
+} // namespace SetOpening
