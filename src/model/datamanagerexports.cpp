@@ -22,8 +22,6 @@
 
 #include <functional>
 
-#include <sqlite3.h>
-
 namespace {
 
 // What an export tells the interface about its outcome.
@@ -52,11 +50,6 @@ void report(DataManager &dm, LogCsvExporter::Outcome outcome, Report kind)
 }
 
 using Kind = LogCsvExporter::Kind;
-
-LogCsvExporter exporter(const RemovableStorage *storage)
-{
-    return LogCsvExporter(storage ? *storage : *UsbMountStorage::instance());
-}
 
 UsbVolumeCommands volumeCommands(ProcessRunner *runner)
 {
@@ -302,8 +295,7 @@ void DataManager::interruptLogExport()
     QMutexLocker lock(&m_logExportMutex);
     // An export waiting for the check of its set stops waiting, too.
     *m_logExportsEnding = true;
-    if (m_logExportHandle)
-        sqlite3_interrupt(m_logExportHandle);
+    HistoryFileCheck::interrupt(m_logExportHandle);
 }
 
 void DataManager::endLogExports()

@@ -364,6 +364,12 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+void interrupt(sqlite3 *handle)
+{
+    if (handle)
+        sqlite3_interrupt(handle);
+}
+
 bool guard(const QSqlDatabase &db, Modules kept)
 {
     // The names of the modules the connection keeps, ended by a null.

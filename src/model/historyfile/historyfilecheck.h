@@ -22,10 +22,14 @@ namespace HistoryFileCheck {
 // longer one fails the statement ("string or blob too big") instead of filling memory. Well
 // above any value the program reads whole (a curve of a million points is about 24 MB, a
 // cycle image is used only up to 4 MiB).
+constexpr int valueLimit = 64 * 1024 * 1024;
+
 // The SQLite handle of an open connection of this process's SQLite driver; null otherwise.
 sqlite3 *handleOf(const QSqlDatabase &db);
 
-constexpr int valueLimit = 64 * 1024 * 1024;
+// Ends the statement under way on `handle` at the engine's next step; callable from any thread
+// while the connection is open, never after it has closed.
+void interrupt(sqlite3 *handle);
 
 // A titrator's schema is a few dozen statements of about 22 KB in all. A file whose schema
 // records (the statements with their names) take more bytes than this, or are more than

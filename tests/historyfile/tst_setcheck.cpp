@@ -1,13 +1,13 @@
 // The check of an opened set's file: a check discarded by the next opening goes once its thread
 // has ended, whether that thread still runs when it is discarded or has just ended.
-#include "historydatabase.h"
-#include "historyfilefixture.h"
 #include "outcomewait.h"
 #include "setcheck.h"
 
 #include <QPointer>
 #include <QSemaphore>
-#include <QStandardPaths>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class SetCheckTest : public QObject
@@ -21,14 +21,24 @@ private slots:
     void discardedCheckGoes();
 
 private:
+    QTemporaryDir m_folder;
     QString m_path;
 };
 
 void SetCheckTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    m_path = HistoryDatabase::newHistoryPath();
-    QVERIFY(HistoryDatabase::write(m_path, HistoryFileFixture::servedContents(QStringLiteral("Check"))));
+    // Any SQLite file will do: the check is held before it reads a page.
+    QVERIFY(m_folder.isValid());
+    m_path = m_folder.filePath(QStringLiteral("DB_check.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE titrationLogTable (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO titrationLogTable (name) VALUES ('Total acid number')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("write"));
 }
 
 void SetCheckTest::cleanup()
