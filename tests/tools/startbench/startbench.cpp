@@ -2,7 +2,7 @@
 // floors measured in the same run, a bare Qt Quick window and a bare ApplicationWindow
 // of Qt Quick Controls 2 (both 1366 x 704, tests/tools/startbench/bare.cpp).
 //
-//   startbench [--rounds N] [--program PATH] [--keep DIR]
+//   startbench [--rounds N] [--program PATH] [--keep DIR] [--quit [--idle MS]]
 //
 // Each round starts each of the three programs three times with a cache folder of its
 // own (XDG_CACHE_HOME): the first start with the folder empty, the second with what the
@@ -16,6 +16,11 @@
 // has an interface language and three titrators stored, as on a lab's machine.
 // Reported: median, minimum and maximum in milliseconds, and the program's times as
 // ratios to the floors, per round and start.
+//
+// With --quit, each round instead starts each program once more (on a warm cache), leaves it
+// idle for --idle milliseconds after its first frame (the program's start-up work done: the
+// titrator search, its timers), closes its window as the user does and times the end: from
+// the close until the process has exited, against the same end of the two bare windows.
 //
 // The program probes the network as soon as it starts: run the benchmark inside a
 // private network namespace (scripts/in-netns.sh), with a display (Xvfb and
@@ -140,6 +145,50 @@ double firstFrame(const Program &program, const QString &home, const QString &ca
     return -1;
 }
 
+// Milliseconds from the close of the window, `idleMs` after the first frame, until the process
+// has exited; negative on failure (no frame, no close, or the process still running after a
+// minute).
+double quitTime(const Program &program, const QString &home, const QString &cache, const QString &preload,
+                int idleMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+    environment.insert(QStringLiteral("ZZ_STARTBENCH_CLOSE_MS"), QString::number(idleMs));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program.path, program.arguments);
+    if (!process.waitForStarted(10000))
+        return -1;
+    QByteArray output;
+    QElapsedTimer limit;
+    limit.start();
+    qint64 closed = -1;
+    while (closed < 0 && limit.elapsed() < 60000 + idleMs) {
+        if (!process.waitForReadyRead(1000) && process.state() == QProcess::NotRunning)
+            break;
+        output += process.readAllStandardOutput();
+        for (const QByteArray &line : output.split('\n')) {
+            if (line.startsWith("CLOSED "))
+                closed = line.mid(7).toLongLong();
+        }
+    }
+    if (closed < 0 || !process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return -1;
+    }
+    const qint64 ended = monotonicNs();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return double(ended - closed) / 1e6;
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -178,7 +227,13 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Work in this folder and keep what is made there "
                                                        "(default: a temporary folder)."),
                                         QStringLiteral("folder"));
-    parser.addOptions({roundsOption, programOption, keepOption});
+    const QCommandLineOption quitOption(QStringLiteral("quit"),
+                                        QStringLiteral("Time the program's end after its window is closed instead."));
+    const QCommandLineOption idleOption(QStringLiteral("idle"),
+                                        QStringLiteral("With --quit: milliseconds between the first frame and the "
+                                                       "close (default 3000)."),
+                                        QStringLiteral("ms"), QStringLiteral("3000"));
+    parser.addOptions({roundsOption, programOption, keepOption, quitOption, idleOption});
     parser.process(app);
 
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
@@ -207,6 +262,36 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "startbench: %s showed no frame (is there a display?)\n", qPrintable(program.name));
             return 1;
         }
+    }
+
+    if (parser.isSet(quitOption)) {
+        const int idleMs = std::max(0, parser.value(idleOption).toInt());
+        QVector<double> ends[3];
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < programs.size(); ++k) {
+                const int p = (round + k) % programs.size();
+                const QString cache = root + QStringLiteral("/cache-warmup");
+                const double ms = quitTime(programs[p], home, cache, preload, idleMs);
+                if (ms < 0) {
+                    std::fprintf(stderr, "startbench: %s did not end after its window closed in round %d\n",
+                                 qPrintable(programs[p].name), round + 1);
+                    return 1;
+                }
+                ends[p] << ms;
+            }
+            std::fprintf(stderr, "round %d/%d (ms from the close to the exit): program %.1f, bare quick %.1f, "
+                                 "bare controls %.1f\n",
+                         round + 1, rounds, ends[0].last(), ends[1].last(), ends[2].last());
+        }
+        std::printf("End after the window closes, %d rounds, %d ms idle after the first frame (platform %s):\n",
+                    rounds, idleMs,
+                    qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toLocal8Bit().constData());
+        printTimes("program", ends[0]);
+        printTimes("bare Qt Quick window", ends[1]);
+        printTimes("bare Quick Controls window", ends[2]);
+        printRatio("program / bare Qt Quick", ends[0], ends[1]);
+        printRatio("program / bare Controls", ends[0], ends[2]);
+        return 0;
     }
 
     // times[program][start]: 0 empty cache folder, 1 second start, 2 document caches emptied
