@@ -109,8 +109,11 @@ void removeDocumentCaches(const QString &cache)
         QDir(folder).removeRecursively();
 }
 
-// Milliseconds from the start of the process to its first frame; negative on failure.
-double firstFrame(const Program &program, const QString &home, const QString &cache, const QString &preload)
+// Starts `program` in the home folder `home` with the cache folder `cache` and the library
+// `preload`; with `closeMs` (not negative), the library closes the window that long after its
+// first frame. False when it did not start.
+bool start(QProcess &process, const Program &program, const QString &home, const QString &cache,
+           const QString &preload, int closeMs = -1)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -118,13 +121,21 @@ double firstFrame(const Program &program, const QString &home, const QString &ca
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
     environment.insert(QStringLiteral("LD_PRELOAD"), preload);
-    QProcess process;
+    if (closeMs >= 0)
+        environment.insert(QStringLiteral("ZZ_STARTBENCH_CLOSE_MS"), QString::number(closeMs));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
-    const qint64 started = monotonicNs();
     process.start(program.path, program.arguments);
-    if (!process.waitForStarted(10000))
+    return process.waitForStarted(10000);
+}
+
+// Milliseconds from the start of the process to its first frame; negative on failure.
+double firstFrame(const Program &program, const QString &home, const QString &cache, const QString &preload)
+{
+    QProcess process;
+    const qint64 started = monotonicNs();
+    if (!start(process, program, home, cache, preload))
         return -1;
     QByteArray output;
     QElapsedTimer limit;
@@ -151,19 +162,8 @@ double firstFrame(const Program &program, const QString &home, const QString &ca
 double quitTime(const Program &program, const QString &home, const QString &cache, const QString &preload,
                 int idleMs)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
-    environment.insert(QStringLiteral("LD_PRELOAD"), preload);
-    environment.insert(QStringLiteral("ZZ_STARTBENCH_CLOSE_MS"), QString::number(idleMs));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program.path, program.arguments);
-    if (!process.waitForStarted(10000))
+    if (!start(process, program, home, cache, preload, idleMs))
         return -1;
     QByteArray output;
     QElapsedTimer limit;
