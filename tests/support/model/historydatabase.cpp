@@ -608,6 +608,16 @@ bool HistoryDatabase::write(const QString &path, const Contents &contents)
     return false;
 }
 
+bool HistoryDatabase::writeYearOfSize(const QString &path, qint64 bytes)
+{
+    const int probeLogs = 400;
+    if (!write(path, yearOfWork(probeLogs)))
+        return false;
+    const qint64 probeSize = QFileInfo(path).size();
+    const int logs = int(std::max<qint64>(probeLogs, bytes * probeLogs / probeSize));
+    return write(path, yearOfWork(logs));
+}
+
 QByteArray HistoryDatabase::curveImage(int variant)
 {
     static QHash<int, QByteArray> cache;

@@ -70,6 +70,9 @@ public:
     bool generate(const Contents &contents);
     // A new file at `path` (an old one is removed, the folder created) holding generate(contents).
     static bool write(const QString &path, const Contents &contents);
+    // A year of work (yearOfWork) of about `bytes`, with as many entries as a small one's size
+    // per entry gives (at least 400), written at `path` as write() does.
+    static bool writeYearOfSize(const QString &path, qint64 bytes);
 
     // Entries of one kind are written oldest first: the n-th (from 0) an add function writes
     // is stamped firstEntryAt() + n hours unless its values give a time.

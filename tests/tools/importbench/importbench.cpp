@@ -227,18 +227,6 @@ qint64 rowsOf(const QString &path, const QString &table)
     return query.exec(QStringLiteral("SELECT count(*) FROM ") + table) && query.next() ? query.value(0).toLongLong() : -1;
 }
 
-// A history file of about `size` bytes as a titrator writes one: a year of work with as many
-// entries as a small one's size per entry gives.
-bool writeServedHistory(const QString &path, qint64 size)
-{
-    const int probeLogs = 400;
-    if (!HistoryDatabase::write(path, HistoryDatabase::yearOfWork(probeLogs)))
-        return false;
-    const qint64 probeSize = QFileInfo(path).size();
-    const int logs = int(std::max<qint64>(probeLogs, size * probeLogs / probeSize));
-    return HistoryDatabase::write(path, HistoryDatabase::yearOfWork(logs));
-}
-
 // A Last-Modified text, as a titrator sends it.
 QString httpTime(const QDateTime &time)
 {
@@ -262,7 +250,7 @@ bool benchImport(const QTemporaryDir &work, qint64 mib, int rounds)
     const QString served = work.filePath(QStringLiteral("History"));
     QElapsedTimer writing;
     writing.start();
-    if (!writeServedHistory(served, mib * 1024 * 1024)) {
+    if (!HistoryDatabase::writeYearOfSize(served, mib * 1024 * 1024)) {
         std::fprintf(stderr, "cannot write the served history file\n");
         return false;
     }

@@ -33,16 +33,6 @@ namespace {
 
 const QString serial = QStringLiteral("K450-BENCH");
 
-bool writeHistory(const QString &path, qint64 size)
-{
-    const int probeLogs = 400;
-    if (!HistoryDatabase::write(path, HistoryDatabase::yearOfWork(probeLogs)))
-        return false;
-    const qint64 probeSize = QFileInfo(path).size();
-    const int logs = int(std::max<qint64>(probeLogs, size * probeLogs / probeSize));
-    return HistoryDatabase::write(path, HistoryDatabase::yearOfWork(logs));
-}
-
 // The file's own integrity check on a plain read-only connection, in ms; negative on failure.
 double integrityCheckMs(const QString &path)
 {
@@ -83,7 +73,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("write")) {
-        if (!writeHistory(arguments.at(2), arguments.at(3).toLongLong() * 1024 * 1024)) {
+        if (!HistoryDatabase::writeYearOfSize(arguments.at(2), arguments.at(3).toLongLong() * 1024 * 1024)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(2)));
             return 1;
         }
