@@ -252,10 +252,7 @@ void DataManager::runLogExport(const std::function<std::function<void(DataManage
         // An export from a set that can no longer be read (its file gone, cut or changed since
         // it was opened, a log beside it) fails, as one from a set whose check found it
         // damaged: rows it could not read are missing from what it found.
-        const auto failed = [](DataManager &dm) {
-            dm.settimerValue(false);
-            emit dm.errorPopup();
-        };
+        const auto failed = [](DataManager &dm) { report(dm, LogCsvExporter::Outcome::Failed, Report::Silent); };
         std::function<void(DataManager &)> outcome;
         {
             const QSqlDatabase db = SetReader::open(name, path);

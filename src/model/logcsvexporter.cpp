@@ -75,9 +75,6 @@ bool isSecret(const QString &column)
     return SqlNames::same(column, QLatin1String("methodPassword"));
 }
 
-// The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
-// order reading long values by their first characters (BoundedColumns): a value is exported as
-// a loaded record keeps it, and no statement of an export loads a long value whole.
 const QLatin1String statementHead("SELECT * FROM ");
 
 // The table a kind's statement ("SELECT * FROM <table> <clause>") reads.
@@ -87,6 +84,9 @@ QString tableOf(const char *statement)
     return sql.mid(statementHead.size(), sql.indexOf(QLatin1Char(' '), statementHead.size()) - statementHead.size());
 }
 
+// The kind's statement ("SELECT * FROM <table> <clause>") with its columns, conditions and
+// order reading long values by their first characters (BoundedColumns): a value is exported as
+// a loaded record keeps it, and no statement of an export loads a long value whole.
 QString bounded(const QSqlDatabase &db, const char *statement)
 {
     const QString sql = QLatin1String(statement);
