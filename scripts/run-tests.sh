@@ -9,7 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 if [ $# -eq 0 ]; then
-    "$root/scripts/run-fuzz.sh"
+    if ! "$root/scripts/run-fuzz.sh"; then
+        echo "run-tests.sh: a fuzz target or the test of the program's end failed (said above, with its log); the main suite was not run." >&2
+        exit 1
+    fi
 fi
 if [ "$(id -u)" = 0 ]; then
     queues=$(mktemp -d "${TMPDIR:-/tmp}/zzprint.XXXXXX")

@@ -79,11 +79,6 @@ void DataManager::updateTitratorStatus(QString serial, bool isOnline)
     row->setDBVersion(device->dBVersion());
     row->setIpAddress(device->ip());
     row->setModel(device->model());
-    qDebug().noquote() << QStringLiteral("Update Titrator: ") + device->titratorName()
-                              + QStringLiteral(" Type: ") + device->type()
-                              + QStringLiteral(" SW Ver: ") + device->softwareVersion()
-                              + QStringLiteral(" DB Ver: ") + device->dBVersion()
-                              + QStringLiteral(" ip: ") + device->ip();
     row->setConnectionStatus(isOnline ? connectedText : notConnectedText);
 
     if (isNew) {

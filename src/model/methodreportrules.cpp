@@ -4,7 +4,6 @@
 #include "reportformat.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QJsonValue>
 
 #include <cmath>
@@ -167,12 +166,10 @@ QList<MethodReportRule> groupA()
         // A2
         [](MethodReportRow &row, const MethodReportInputs &in) {
             if (row.label == QLatin1String("Calibrate Log #")) {
-                if (in.context.calId != 0) {
+                if (in.context.calId != 0)
                     row.value = QString::number(in.context.calId);
-                    qDebug() << "Cal ID:" << in.context.calId;
-                } else {
+                else
                     row.value.clear();
-                }
             }
             return true;
         },

@@ -1,12 +1,16 @@
 // Data service exports: the dispatch of exportDataLogs, what each export reports (timerValue,
-// errorPopup) and writes, the titration and standardisation selections, the settings snapshot
-// and the removable-volume commands run through a recording process runner.
+// errorPopup) and writes, the titration and standardisation selections, the settings snapshot,
+// the removable-volume commands run through a recording process runner, and a method export
+// handed over the moment a set has been opened.
 #include "datamanager.h"
 
 #include "boundedcolumns.h"
 #include "emittedafter.h"
 #include "fakeremovablestorage.h"
 #include "historydatabase.h"
+#include "historyfilefixture.h"
+#include "historyfilemodel.h"
+#include "titratormodel.h"
 #include "loadfigures.h"
 #include "outcomewait.h"
 #include "localdatabase.h"
@@ -17,6 +21,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +64,8 @@ private slots:
     void mountUsb_data();
     void mountUsb();
     void unmountAndSync();
+    void methodExportRightAfterOpening_data();
+    void methodExportRightAfterOpening();
 };
 
 void TestDataExports::initTestCase()
@@ -326,6 +334,99 @@ void TestDataExports::unmountAndSync()
                                                       {QStringLiteral("sync")}}));
     for (const RecordingProcessRunner::Call &call : runner.calls)
         QCOMPARE(call.timeoutMs, 30000);
+}
+
+void TestDataExports::methodExportRightAfterOpening_data()
+{
+    // Whether the set's titrator is recorded in the local database when the export starts.
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("namedAs");
+    QTest::newRow("titrator recorded") << true << QStringLiteral("K450-FIRST_");
+    QTest::newRow("titrator not recorded yet") << false << QStringLiteral("_");
+}
+
+// The method export handed over as soon as the set is open, while its kinds load and its file is
+// checked (the export waits for that check on its worker): every method's report is written,
+// the first one too, and none is counted as unread.
+void TestDataExports::methodExportRightAfterOpening()
+{
+    QFETCH(bool, recorded);
+    QFETCH(QString, namedAs);
+    const QString serial = QStringLiteral("K450-FIRST");
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+
+    { HistoryFileModel creatingTheTable; }
+    { TitratorModel creatingTheTable; }
+    QSqlQuery local(LocalDatabase::database());
+    QVERIFY(local.exec(QStringLiteral("DELETE FROM historyFileTable")));
+    QVERIFY(local.exec(QStringLiteral("DELETE FROM titratorTable")));
+    if (recorded)
+        QVERIFY(SchemaFile::insertRow(LocalDatabase::database(), QStringLiteral("titratorTable"),
+                                      {{"name", "First"}, {"serial", serial}, {"model", "Zelka Zoth K450"}}));
+
+    HistoryDatabase::Contents contents;
+    contents.titrationLogs = 40;
+    contents.standardisationLogs = 10;
+    contents.calibrationLogs = 20;
+    contents.measurementLogs = 400;
+    contents.methods = 12;
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000101);
+    QVERIFY(HistoryDatabase::write(path, contents));
+    {
+        HistoryFileModel record;
+        QCOMPARE(record.registerHistoryFile(serial, path), HistoryFileModel::Registration::Added);
+    }
+    // The methods as the export hands them over, read before the set is opened.
+    struct Method
+    {
+        int id;
+        QString name;
+        QDateTime edited;
+    };
+    QList<Method> methods;
+    {
+        HistoryDatabase file(path);
+        QSqlQuery query(file.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT id, methodName, mupdatedAt FROM methodSetupTable WHERE id != 99999 "
+                                          "ORDER BY id")));
+        while (query.next())
+            methods.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toDateTime()});
+    }
+    QCOMPARE(methods.size(), contents.methods);
+
+    DataManager dm;
+    ReportController *controller = dm.reportController();
+    SignalRecorder recorder(controller);
+    QVERIFY(dm.getConnectionFromDb(path, 1, serial, 0, 0, 0, 0, 0));
+    controller->setIsCSV(true);
+    controller->setMinProgrss(0.4f);
+    controller->setMaxProgress(methods.size());
+    const QDateTime exported(QDate(2024, 6, 1), QTime(9, 30));
+    for (const Method &method : qAsConst(methods)) {
+        controller->methodTextReport(method.id, QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                     QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"), method.edited,
+                                     method.name, exported, QStringLiteral("First"));
+        controller->setMinProgrss(controller->minProgrss() + 1.0f);
+    }
+    QVERIFY(emittedAfter(controller, &ReportController::methodReportsEnded, [&] { controller->endMethodReports(); }));
+
+    QCOMPARE(recorder.count(QStringLiteral("reportRecordsUnread")), 0);
+    QCOMPARE(recorder.count(QStringLiteral("reportWriteFailed")), 0);
+    QCOMPARE(recorder.count(QStringLiteral("reportstartGenerate")), methods.size());
+    const QStringList written = QDir(home.filePath(QStringLiteral("Downloads/ZelkaZothK450/MethodReport")))
+                                    .entryList(QDir::Files, QDir::Name);
+    QCOMPARE(written.size(), methods.size());
+    for (const Method &method : qAsConst(methods)) {
+        const QString name = namedAs + method.edited.toString(QStringLiteral("yyyyMMdd_HHmm")) + QLatin1Char('_')
+                             + QString(method.name).replace(QLatin1Char(' '), QLatin1Char('_'))
+                             + QStringLiteral("_method.csv");
+        QVERIFY2(written.contains(name), qPrintable(name + QStringLiteral(" not in ") + written.join(QLatin1Char(' '))));
+    }
 }
 
 QTEST_MAIN(TestDataExports)

@@ -376,8 +376,8 @@ void tst_MethodReportRules::calibrationValues()
     for (int n = 15; n <= 19; ++n)
         values << (written.contains(n) ? written.value(n).second : skipped);
     QCOMPARE(values, expected);
-    const QStringList calLines = debugLines.filter(QStringLiteral("Cal ID:"));
-    QCOMPARE(calLines, calId ? QStringList{QStringLiteral("Cal ID: %1").arg(calId)} : QStringList());
+    // A report in normal use writes nothing to the debug stream.
+    QCOMPARE(debugLines, QStringList());
 }
 
 void tst_MethodReportRules::amountsAndNames_data()
@@ -765,10 +765,6 @@ void tst_MethodReportRules::goldenReports()
         inputs.titratorName = QStringLiteral("Lab K450");
         return MethodReportBuilder().build(inputs);
     };
-    // The calibration log number is reported for a pH electrode only.
-    const bool calibrated = json(electrode).value("electrodeType").toString() == QLatin1String("pH");
-    if (calibrated)
-        QTest::ignoreMessage(QtDebugMsg, "Cal ID: 12");
     const QString english = build(fixtureRows());
 
     const QString golden = QStringLiteral(ZZ_FIXTURES_DIR "/methodreports/%1.csv").arg(QTest::currentDataTag());
@@ -793,8 +789,6 @@ void tst_MethodReportRules::goldenReports()
         row.insert("heading", QCoreApplication::translate("AllTitrationReportsValues", label.constData()));
         it.value() = row;
     }
-    if (calibrated)
-        QTest::ignoreMessage(QtDebugMsg, "Cal ID: 12");
     const QString translated = build(rows);
     QCoreApplication::removeTranslator(&german);
     auto values = [](const QString &text) {

@@ -71,7 +71,7 @@ void recordFullRegistry(QtMsgType type, const QMessageLogContext &context, const
         return;
     }
     // Nothing else from the flood: the junk devices say nothing on their own.
-    if (previousHandler && !message.startsWith(QStringLiteral("Update Titrator")))
+    if (previousHandler)
         previousHandler(type, context, message);
 }
 

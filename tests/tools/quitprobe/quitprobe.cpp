@@ -8,7 +8,8 @@
 //
 // <worker> is one of the names in `workers` below. The set file lies in the program's history
 // folder (DBFolder/<serial>/), except for the download workers, which fetch it from the titrator
-// at the fixed address. The worker is held at its first step on its own thread (the opening of
+// at the fixed address. Every worker starts once that titrator has answered and is recorded, so
+// that what the reports say of it does not depend on how fast it answered. The worker is held at its first step on its own thread (the opening of
 // its connection on the set, or the sync of the downloaded file), until the event loop has
 // ended: so it is still running when the window closes, and the program's end has to stop it or
 // let it finish. With `finish` nothing is held or closed early: the worker runs to its end and
@@ -161,11 +162,25 @@ public:
     bool knows() const { return m_steps.contains(m_worker); }
     int status() const { return m_status; }
 
+    // The worker starts once the titrator at the fixed address has answered and the data service
+    // has recorded it, in a run to its end as in one that quits: the reports name the set's
+    // titrator from that record, so both runs write them under the same names.
     void start()
     {
         m_deadline.start();
         onHeld = [this] { held(); };
-        m_steps.value(m_worker)();
+        TitratorManager *registry = TitratorManager::tmPtr();
+        TitratorDevice *device = registry->getTitrator(serial);
+        if (device && device->online())
+            return m_steps.value(m_worker)();
+        m_waitingFor = QStringLiteral("the titrator");
+        // The data service hears of the titrator first (it connected first) and records it.
+        connect(registry, &TitratorManager::titratorStatusUpdated, this, [this](const QString &found, bool online) {
+            if (found == serial && online && !m_started) {
+                m_started = true;
+                m_steps.value(m_worker)();
+            }
+        });
     }
 
 private:
@@ -200,24 +215,11 @@ private:
         });
     }
 
-    // The titrator at the fixed address answered; then its database is downloaded.
+    // The titrator at the fixed address has answered: its database is downloaded.
     void download(bool holdSync)
     {
-        TitratorManager *registry = TitratorManager::tmPtr();
-        const auto fetch = [registry, holdSync] {
-            holdFolder(TitratorLinkSettings::defaultDbFolder(), holdSync);
-            registry->downloadDatabase(serial, QStringLiteral("1.7"));
-        };
-        TitratorDevice *device = registry->getTitrator(serial);
-        if (device && device->online())
-            return fetch();
-        m_waitingFor = QStringLiteral("the titrator");
-        connect(registry, &TitratorManager::titratorStatusUpdated, this, [fetch, this](const QString &found, bool online) {
-            if (found == serial && online && !m_fetched) {
-                m_fetched = true;
-                fetch();
-            }
-        });
+        holdFolder(TitratorLinkSettings::defaultDbFolder(), holdSync);
+        TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
     }
 
     void methodReports()
@@ -286,7 +288,7 @@ private:
     QMetaObject::Connection m_waiting;
     int m_holds = 0;
     int m_status = 0;
-    bool m_fetched = false;
+    bool m_started = false;
 
     // The workers, each started as the interface starts it.
     const QHash<QString, std::function<void()>> m_steps {
