@@ -103,6 +103,29 @@ bool heldByNobody(int fd)
     return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
 }
 
+// Whether `name` in the open folder holds a regular file of this user with no other name, that
+// nobody holds locked, on which no process holds a record lock and that nobody else has open; with
+// `remove`, such a file is removed too, once the name is seen to hold that very file still (not
+// one made under the name since). The lock and the lease are let go before it returns.
+bool unheldOwnFile(int folder, const QByteArray &name, bool remove)
+{
+    const int file = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    bool proven = false;
+    struct stat held;
+    struct stat named;
+    if (::fstat(file, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_uid == ::geteuid()
+        && ::flock(file, LOCK_EX | LOCK_NB) == 0 && heldByNobody(file)) {
+        proven = !remove
+            || (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
+                && named.st_ino == held.st_ino && ::unlinkat(folder, name.constData(), 0) == 0);
+        ::fcntl(file, F_SETLEASE, F_UNLCK);
+    }
+    ::close(file);
+    return proven;
+}
+
 } // namespace
 
 namespace TemporaryFiles {
@@ -205,22 +228,18 @@ void removeAbandoned(int folder, const std::function<bool(const QByteArray &name
     }
     ::closedir(entries);
 
-    for (const QByteArray &name : qAsConst(names)) {
-        const int file = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0)
-            continue;
-        struct stat held;
-        struct stat named;
-        if (::fstat(file, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_uid == ::geteuid()
-            && ::flock(file, LOCK_EX | LOCK_NB) == 0 && heldByNobody(file)) {
-            // Still the file that was locked, not one a writer has made under that name since.
-            if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
-                && named.st_ino == held.st_ino)
-                ::unlinkat(folder, name.constData(), 0);
-            ::fcntl(file, F_SETLEASE, F_UNLCK);
-        }
-        ::close(file);
-    }
+    for (const QByteArray &name : qAsConst(names))
+        removeUnheldOwnFile(folder, name);
+}
+
+bool isUnheldOwnFile(int folder, const QByteArray &name)
+{
+    return unheldOwnFile(folder, name, false);
+}
+
+bool removeUnheldOwnFile(int folder, const QByteArray &name)
+{
+    return unheldOwnFile(folder, name, true);
 }
 
 } // namespace TemporaryFiles

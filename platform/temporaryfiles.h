@@ -59,4 +59,14 @@ bool lockOwnFile(int fd);
 // still live.
 void removeAbandoned(int folder, const std::function<bool(const QByteArray &name)> &earlierForm = {});
 
+// The proof of ownership that removeAbandoned() asks of each file it takes, for a caller that
+// knows by other means that a name is one this program gives its files: whether `name` in the
+// open folder holds a regular file of this user with no other name, that nobody holds locked, on
+// which no process holds a record lock and that nobody else has open (a link, a file of another
+// user or with a second name, a file another program has open or locked is not such a file).
+bool isUnheldOwnFile(int folder, const QByteArray &name);
+// Removes such a file, after checking that the name still holds the very file proven; true when
+// it is gone. Anything else at the name stays as it is.
+bool removeUnheldOwnFile(int folder, const QByteArray &name);
+
 } // namespace TemporaryFiles

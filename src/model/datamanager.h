@@ -118,7 +118,8 @@ public:
     void setClock(const Clock *clock) { m_clock = clock; }
 
     // For the program's end: the check of an import under way is interrupted, and its file is
-    // not registered (defined in datamanagertitrators.cpp). Emits nothing.
+    // not registered, nor are the files after it (defined in datamanagertitrators.cpp): the next
+    // Import from that titrator registers them. Emits nothing.
     void endImports();
 
     QQmlListProperty<TitrationLogModel> titrationLogList();
@@ -524,6 +525,11 @@ private:
     int m_titratorCount = 0;
     int m_ipCount = 0;
     QString m_titratorVersion;
+    // Registers the files an Import of a titrator brings, one after another: the `leftovers`
+    // (HistoryFileModel::unregisteredDownloads) first, then the `download`, and says the
+    // download's outcome, a set added when the download was known but a leftover was added.
+    void registerDownloads(const QString &serial, QStringList leftovers, const QString &download,
+                           bool leftoverAdded);
     // ---- end of titrators, manual addresses and history files ----
 
     // ---- Exports and removable-volume commands (datamanagerexports.cpp) ----

@@ -97,17 +97,40 @@ void DataManager::updateDatabaseLogFiles(QString serial)
     TitratorDevice *device = m_titratorManager ? m_titratorManager->getTitrator(serial) : nullptr;
     if (!device)
         return;
-    // The file is read whole on a worker thread; the window goes on meanwhile.
+    // Downloads of this titrator whose registration did not end (the program quit during their
+    // check, or the local database could not take their row) are registered first, through the
+    // same check, so that what this Import says comes after all of them.
+    const QString download = device->latestDbFileName();
+    registerDownloads(serial, HistoryFileModel::unregisteredDownloads(serial, download), download, false);
+}
+
+void DataManager::registerDownloads(const QString &serial, QStringList leftovers, const QString &download,
+                                    bool leftoverAdded)
+{
+    // One file at a time, each read whole on a worker thread by a record of its own; the window
+    // goes on meanwhile. A record is a child of this object until its registration ends, so
+    // that endImports() ends whichever runs, and the files after it are left for the next Import.
+    const bool leftover = !leftovers.isEmpty();
+    const QString file = leftover ? leftovers.takeFirst() : download;
     auto *record = new HistoryFileModel(this);
     connect(record, &HistoryFileModel::registrationEnded, this,
-            [this, record, serial](HistoryFileModel::Registration ended) {
+            [this, record, serial, leftovers, download, leftover, leftoverAdded](HistoryFileModel::Registration ended) {
         record->deleteLater();
+        if (leftover) {
+            registerDownloads(serial, leftovers, download,
+                              leftoverAdded || ended == HistoryFileModel::Registration::Added);
+            return;
+        }
         switch (ended) {
         case HistoryFileModel::Registration::Added:
             emit newDatabaseAdded(serial);
             break;
         case HistoryFileModel::Registration::AlreadyRegistered:
-            emit newDatabaseNotAdded(serial);
+            // The download was known, but the list shows a set it did not show before.
+            if (leftoverAdded)
+                emit newDatabaseAdded(serial);
+            else
+                emit newDatabaseNotAdded(serial);
             break;
         case HistoryFileModel::Registration::Refused:
             emit newDatabaseRefused(serial);
@@ -120,7 +143,8 @@ void DataManager::updateDatabaseLogFiles(QString serial)
             break;
         }
     });
-    record->registerHistoryFileLater(serial, device->latestDbFileName());
+    record->registerHistoryFileLater(serial, file,
+                                     leftover ? HistoryFileModel::Origin::Leftover : HistoryFileModel::Origin::Download);
 }
 
 void DataManager::endImports()

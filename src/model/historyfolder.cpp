@@ -55,6 +55,19 @@ bool holdsFile(const QString &filePath)
     return QFileInfo(filePath).isFile() && isInside(root(), filePath);
 }
 
+bool isDownloadName(const QString &name)
+{
+    static const QLatin1String prefix("DB_");
+    const int digits = name.size() - prefix.size();
+    if (!name.startsWith(prefix) || digits < 1 || digits > 19)
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 Reach hold(const QString &serial, const QString &filePath, HeldFolder *folder, QString *entry)
 {
     folder->close();

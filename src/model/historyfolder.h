@@ -25,6 +25,10 @@ bool holds(const QString &serial, const QString &filePath);
 // Whether an existing file (not a folder) lies inside root(), after links and "..".
 bool holdsFile(const QString &filePath);
 
+// Whether a name is one a download of a titrator's database gets in its serial's folder: "DB_"
+// and the decimal seconds of its time, 1 to 19 digits, nothing else.
+bool isDownloadName(const QString &name);
+
 // How the file of a serial's folder was reached by hold().
 enum class Reach {
     Held,          // the folder is held, and a regular file has the name in it

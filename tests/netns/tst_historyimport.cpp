@@ -26,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString serial = QStringLiteral("K450-E2E");
@@ -63,10 +67,16 @@ private slots:
     void twoTitratorsImportAtOnce();
     void folderSwappedDuringTheRegistration_data();
     void folderSwappedDuringTheRegistration();
+    void quitDuringTheCheckThenImport_data();
+    void quitDuringTheCheckThenImport();
+    void folderEntriesAtAnImport_data();
+    void folderEntriesAtAnImport();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
     TitratorModel *listed(const QString &serial);
+    // Serves the database at `served` as last modified at `lastModified`, the titrator online.
+    bool serve(const QString &served, const QString &lastModified);
     static QStringList historyRows();
 
     QTemporaryDir m_root;
@@ -110,6 +120,17 @@ QJsonObject HistoryImportTest::servedTitrator(const QString &database, const QSt
     titrator.insert(QStringLiteral("discoveryAnswer"), QStringLiteral("info"));
     titrator.insert(QStringLiteral("lastModified"), lastModified);
     return titrator;
+}
+
+bool HistoryImportTest::serve(const QString &served, const QString &lastModified)
+{
+    m_fake.setTitrators({servedTitrator(served, lastModified)});
+    TitratorManager *manager = TitratorManager::tmPtr();
+    if (!manager->getTitrator(serial)->online()) {
+        manager->refresh();
+        return QTest::qWaitFor([manager] { return manager->getTitrator(serial)->online(); }, outcomeWaitMs);
+    }
+    return manager->getTitrator(serial)->online();
 }
 
 TitratorModel *HistoryImportTest::listed(const QString &wanted)
@@ -186,30 +207,34 @@ void HistoryImportTest::importOutcomes_data()
     QTest::addColumn<QString>("local");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("fileLeft");
+    // Earlier downloads without a row that this Import registers before its own.
+    QTest::addColumn<int>("earlierRegistered");
 
     const QString registered = QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT");
-    QTest::newRow("already registered") << "database" << registered << "1.7" << "" << "nothing new" << true;
-    QTest::newRow("same time, html body") << "html" << registered << "1.7" << "" << "nothing new" << true;
-    QTest::newRow("same time, another database") << "other database" << registered << "1.7" << "" << "nothing new" << true;
-    QTest::newRow("html body") << "html" << "Mon, 08 Mar 2021 10:00:01 GMT" << "1.7" << "" << "refused" << false;
-    QTest::newRow("empty body") << "empty" << "Mon, 08 Mar 2021 10:00:02 GMT" << "1.7" << "" << "refused" << false;
-    QTest::newRow("truncated database") << "truncated" << "Mon, 08 Mar 2021 10:00:03 GMT" << "1.7" << "" << "refused" << false;
+    QTest::newRow("already registered") << "database" << registered << "1.7" << "" << "nothing new" << true << 0;
+    QTest::newRow("same time, html body") << "html" << registered << "1.7" << "" << "nothing new" << true << 0;
+    QTest::newRow("same time, another database") << "other database" << registered << "1.7" << "" << "nothing new" << true << 0;
+    QTest::newRow("html body") << "html" << "Mon, 08 Mar 2021 10:00:01 GMT" << "1.7" << "" << "refused" << false << 0;
+    QTest::newRow("empty body") << "empty" << "Mon, 08 Mar 2021 10:00:02 GMT" << "1.7" << "" << "refused" << false << 0;
+    QTest::newRow("truncated database") << "truncated" << "Mon, 08 Mar 2021 10:00:03 GMT" << "1.7" << "" << "refused" << false << 0;
     QTest::newRow("database without log tables") << "no log tables" << "Mon, 08 Mar 2021 10:00:04 GMT" << "1.7" << ""
-                                                 << "refused" << false;
+                                                 << "refused" << false << 0;
     QTest::newRow("local database cannot take the row") << "other database" << "Mon, 08 Mar 2021 10:00:05 GMT" << "1.7"
-                                                        << "read-only" << "not stored" << true;
+                                                        << "read-only" << "not stored" << true << 0;
     QTest::newRow("version mismatch") << "other database" << "Mon, 08 Mar 2021 10:00:06 GMT" << "1.6" << ""
-                                      << "incompatible" << false;
+                                      << "incompatible" << false << 0;
     QTest::newRow("titrator does not answer") << "silent" << "Mon, 08 Mar 2021 10:00:07 GMT" << "1.7" << ""
-                                              << "none" << false;
+                                              << "none" << false << 0;
+    // The next download after the one the local database could not take: that one is registered
+    // first, and the Import says its own outcome.
     QTest::newRow("endless view in place of methodSetupTable")
-        << "shape:endless view of methodSetupTable" << "Mon, 08 Mar 2021 10:00:10 GMT" << "1.7" << "" << "refused" << false;
+        << "shape:endless view of methodSetupTable" << "Mon, 08 Mar 2021 10:00:10 GMT" << "1.7" << "" << "refused" << false << 1;
     QTest::newRow("generated column of 100 MB a row") << "shape:generated column of 100 MB a row"
-                                                       << "Mon, 08 Mar 2021 10:00:11 GMT" << "1.7" << "" << "refused" << false;
+                                                       << "Mon, 08 Mar 2021 10:00:11 GMT" << "1.7" << "" << "refused" << false << 0;
     // The database, gzip-coded though no compression was offered: stored as sent, no database.
     QTest::newRow("compressed database") << "compressed database" << "Mon, 08 Mar 2021 10:00:12 GMT" << "1.7" << ""
-                                         << "refused" << false;
-    QTest::newRow("new set") << "other database" << "Mon, 08 Mar 2021 10:00:08 GMT" << "1.7" << "" << "added" << true;
+                                         << "refused" << false << 0;
+    QTest::newRow("new set") << "other database" << "Mon, 08 Mar 2021 10:00:08 GMT" << "1.7" << "" << "added" << true << 0;
 }
 
 void HistoryImportTest::importOutcomes()
@@ -220,6 +245,7 @@ void HistoryImportTest::importOutcomes()
     QFETCH(QString, local);
     QFETCH(QString, outcome);
     QFETCH(bool, fileLeft);
+    QFETCH(int, earlierRegistered);
 
     const QString served = m_root.filePath(QStringLiteral("served-") + QString::fromLatin1(QTest::currentDataTag()));
     HistoryDatabase::Contents other = HistoryFileFixture::servedContents(QStringLiteral("Other bench"));
@@ -315,7 +341,7 @@ void HistoryImportTest::importOutcomes()
     QCOMPARE(HistoryFileFixture::digestOf(first), firstDigest);
     const QStringList rowsAfter = historyRows();
     QCOMPARE(rowsAfter.mid(0, rowsBefore.size()), rowsBefore);
-    QCOMPARE(rowsAfter.size(), rowsBefore.size() + (outcome == QLatin1String("added") ? 1 : 0));
+    QCOMPARE(rowsAfter.size(), rowsBefore.size() + earlierRegistered + (outcome == QLatin1String("added") ? 1 : 0));
     if (target != first) {
         QCOMPARE(QFile::exists(target), fileLeft);
         if (fileLeft)
@@ -572,6 +598,232 @@ void HistoryImportTest::folderSwappedDuringTheRegistration()
     QCOMPARE(QFile::exists(target), outcome == QLatin1String("added"));
     if (outcome == QLatin1String("added"))
         QCOMPARE(HistoryFileFixture::digestOf(target), HistoryFileFixture::digestOf(served));
+}
+
+// The program quits (its data service goes, as at the end of main()) while the registration's check
+// of a download runs: the check is interrupted and the file stays, whole, without a row. The next
+// Import from that titrator, in a new run, registers every such file before its own download,
+// whatever the titrator serves then, and says the outcome of its own download; a set added when
+// its own was registered already, since the list shows a new set. With two quits, the second comes
+// during the check of the first file, which the second Import registers first.
+void HistoryImportTest::quitDuringTheCheckThenImport_data()
+{
+    QTest::addColumn<QStringList>("cut");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("nextModified");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("changed database") << QStringList{"Sat, 13 Mar 2021 08:00:01 GMT"} << "database"
+                                      << "Sat, 13 Mar 2021 09:00:01 GMT" << "added";
+    QTest::newRow("registered database") << QStringList{"Sat, 13 Mar 2021 08:00:02 GMT"} << "registered"
+                                         << "Sun, 07 Mar 2021 09:05:08 GMT" << "added";
+    QTest::newRow("html body") << QStringList{"Sat, 13 Mar 2021 08:00:03 GMT"} << "html"
+                               << "Sat, 13 Mar 2021 09:00:03 GMT" << "refused";
+    QTest::newRow("two quits, changed database")
+        << QStringList{"Sat, 13 Mar 2021 08:00:04 GMT", "Sat, 13 Mar 2021 08:00:05 GMT"} << "database"
+        << "Sat, 13 Mar 2021 09:00:04 GMT" << "added";
+}
+
+void HistoryImportTest::quitDuringTheCheckThenImport()
+{
+    QFETCH(QStringList, cut);
+    QFETCH(QString, next);
+    QFETCH(QString, nextModified);
+    QFETCH(QString, outcome);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    TitratorManager *manager = TitratorManager::tmPtr();
+    QStringList cutFiles;
+    QStringList cutServed;
+    for (int i = 0; i < cut.size(); ++i) {
+        const QString served = m_root.filePath(QStringLiteral("served-cut-%1-%2").arg(tag).arg(i));
+        QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Cut bench"))));
+        QVERIFY(serve(served, cut.at(i)));
+        cutFiles << downloadPathOf(serial, cut.at(i));
+        cutServed << served;
+
+        // Each check is held as it begins until the program's end interrupts it.
+        QSemaphore entered;
+        QString checked;
+        HistoryFileModel::setCheckStartHook([&entered, &checked](const QString &path) {
+            checked = path;
+            entered.release();
+            while (!QThread::currentThread()->isInterruptionRequested())
+                QThread::msleep(1);
+        });
+        manager->downloadDatabase(serial, QStringLiteral("1.7"));
+        QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, outcomeWaitMs);
+        QVERIFY(entered.tryAcquire());
+        HistoryFileModel::setCheckStartHook({});
+        // The first file left so is checked first at the next Import.
+        QCOMPARE(checked, cutFiles.first());
+
+        // The program's end, and a new run in the same data folder.
+        delete m_dm;
+        m_dm = new DataManager;
+        QCOMPARE(entered.available(), 0);
+        for (int j = 0; j <= i; ++j) {
+            QCOMPARE(rowsNaming(cutFiles.at(j)), 0);
+            QCOMPARE(HistoryFileFixture::digestOf(cutFiles.at(j)), HistoryFileFixture::digestOf(cutServed.at(j)));
+        }
+    }
+
+    const QString served = next == QLatin1String("registered") ? m_served
+                                                               : m_root.filePath(QStringLiteral("served-next-") + tag);
+    if (next == QLatin1String("database"))
+        QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Next bench"))));
+    else if (next == QLatin1String("html"))
+        QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
+    QVERIFY(serve(served, nextModified));
+    const QString nextFile = downloadPathOf(serial, nextModified);
+    if (next == QLatin1String("registered"))
+        QCOMPARE(rowsNaming(nextFile), 1);
+
+    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+    QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
+    QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+    QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
+    QSignalSpy failed(manager, &TitratorManager::titratorDatabaseFailed);
+    QSignalSpy status(manager, &TitratorManager::titratorStatusUpdated);
+    manager->downloadDatabase(serial, QStringLiteral("1.7"));
+    const auto ends = [&] { return added.count() + nothingNew.count() + refused.count() + notStored.count(); };
+    QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, outcomeWaitMs);
+    QCOMPARE(added.count(), outcome == QLatin1String("added") ? 1 : 0);
+    QCOMPARE(refused.count(), outcome == QLatin1String("refused") ? 1 : 0);
+    QCOMPARE(added.count() + refused.count(), 1);
+
+    // Every download in the serial's folder has its row, one; the refused one is gone.
+    for (const QString &file : qAsConst(cutFiles))
+        QCOMPARE(rowsNaming(file), 1);
+    QCOMPARE(QFile::exists(nextFile), outcome == QLatin1String("added"));
+    const QDir folder(QFileInfo(nextFile).path());
+    const QStringList downloads = folder.entryList({QStringLiteral("DB_*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : downloads)
+        QVERIFY2(rowsNaming(folder.filePath(name)) == 1, qPrintable(name));
+    m_logInfo->getTitratorDBFiles(serial);
+    QCOMPARE(m_logInfo->dbCount(), downloads.size());
+
+    // The titrator stays online.
+    QVERIFY(failed.isEmpty());
+    QVERIFY(!status.contains(QVariantList({serial, false})));
+    QVERIFY(manager->getTitrator(serial)->online());
+}
+
+// What else the serial's folder holds at an Import. Only an entry named as a download (DB_ and
+// digits) that no row names and that is provably a file the program wrote (a regular file of this
+// user with one name that nobody else has open or locked) is taken up before the Import's own
+// download: registered when it is a set, removed when the check refuses it. Everything else stays
+// as it was, not read, not registered: a user's files of other names, links, a file with a second
+// name, of another user, or held open and locked by another program.
+void HistoryImportTest::folderEntriesAtAnImport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("fate");
+    QTest::addColumn<QString>("lastModified");
+
+    QTest::newRow("notes.txt, a set") << "notes.txt" << "file" << "database" << "stays" << "Sun, 14 Mar 2021 08:00:01 GMT";
+    QTest::newRow("DB_12.bak, a set") << "DB_12.bak" << "file" << "database" << "stays" << "Sun, 14 Mar 2021 08:00:02 GMT";
+    QTest::newRow("DB_x, a page") << "DB_x" << "file" << "html" << "stays" << "Sun, 14 Mar 2021 08:00:03 GMT";
+    QTest::newRow("link to a set") << "DB_1000000001" << "link" << "database" << "stays" << "Sun, 14 Mar 2021 08:00:04 GMT";
+    QTest::newRow("link to a page") << "DB_1000000002" << "link" << "html" << "stays" << "Sun, 14 Mar 2021 08:00:05 GMT";
+    QTest::newRow("page with a second name") << "DB_1000000003" << "second name" << "html" << "stays"
+                                             << "Sun, 14 Mar 2021 08:00:06 GMT";
+    QTest::newRow("page of another user") << "DB_1000000004" << "other user" << "html" << "stays"
+                                          << "Sun, 14 Mar 2021 08:00:07 GMT";
+    QTest::newRow("set of another user") << "DB_1000000005" << "other user" << "database" << "stays"
+                                         << "Sun, 14 Mar 2021 08:00:08 GMT";
+    QTest::newRow("page held open and locked") << "DB_1000000006" << "held open" << "html" << "stays"
+                                               << "Sun, 14 Mar 2021 08:00:09 GMT";
+    QTest::newRow("page of ours") << "DB_1000000007" << "file" << "html" << "removed" << "Sun, 14 Mar 2021 08:00:10 GMT";
+    QTest::newRow("set of ours") << "DB_1000000008" << "file" << "database" << "registered"
+                                 << "Sun, 14 Mar 2021 08:00:11 GMT";
+}
+
+namespace {
+
+// What stands at a name, not followed: type, file, size and last change, or an empty list.
+QList<qint64> entryStamp(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {qint64(status.st_mode), qint64(status.st_ino), qint64(status.st_size), qint64(status.st_mtim.tv_sec),
+            qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec)};
+}
+
+} // namespace
+
+void HistoryImportTest::folderEntriesAtAnImport()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, body);
+    QFETCH(QString, fate);
+    QFETCH(QString, lastModified);
+    if (kind == QLatin1String("other user") && ::geteuid() != 0)
+        QSKIP("only root gives a file to another user");
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString own = downloadPathOf(serial, lastModified);
+    const QString folder = QFileInfo(own).path();
+    const QString entry = folder + QLatin1Char('/') + name;
+    // A link's target lies outside the program's folders; a second name beside the serial's folder.
+    const QString content = kind == QLatin1String("link") ? m_root.filePath(QStringLiteral("target-") + tag)
+                          : kind == QLatin1String("second name")
+                              ? QFileInfo(folder).path() + QStringLiteral("/second-name-") + tag
+                              : entry;
+    if (body == QLatin1String("database"))
+        QVERIFY(HistoryDatabase::write(content, HistoryFileFixture::servedContents(QStringLiteral("Entry bench"))));
+    else
+        QVERIFY(HistoryFileFixture::writeBytes(content, "<html><body>Service unavailable</body></html>\n"));
+    const auto removeAll = qScopeGuard([&] {
+        QFile::remove(entry);
+        QFile::remove(content);
+    });
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(content, entry));
+    if (kind == QLatin1String("second name"))
+        QCOMPARE(::link(QFile::encodeName(content).constData(), QFile::encodeName(entry).constData()), 0);
+    if (kind == QLatin1String("other user"))
+        QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
+    QFile holder(entry);
+    if (kind == QLatin1String("held open")) {
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        struct flock lock = {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        QCOMPARE(::fcntl(holder.handle(), F_SETLK, &lock), 0);
+    }
+    const QList<qint64> entryBefore = entryStamp(entry);
+    const QList<qint64> contentBefore = entryStamp(content);
+    const QByteArray digest = HistoryFileFixture::digestOf(content);
+    QVERIFY(!entryBefore.isEmpty());
+
+    const QString served = m_root.filePath(QStringLiteral("served-entry-") + tag);
+    QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Own bench"))));
+    QVERIFY(serve(served, lastModified));
+    QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+    QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
+    QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+    QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
+    TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
+    QTRY_COMPARE_WITH_TIMEOUT(added.count() + nothingNew.count() + refused.count() + notStored.count(), 1,
+                              outcomeWaitMs);
+    // The Import's own download is registered whatever else the folder holds.
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(rowsNaming(own), 1);
+    holder.close();
+
+    QCOMPARE(rowsNaming(entry), fate == QLatin1String("registered") ? 1 : 0);
+    if (fate == QLatin1String("removed")) {
+        QVERIFY(entryStamp(entry).isEmpty());
+    } else if (fate == QLatin1String("stays")) {
+        QCOMPARE(entryStamp(entry), entryBefore);
+        QCOMPARE(entryStamp(content), contentBefore);
+        QCOMPARE(HistoryFileFixture::digestOf(content), digest);
+    }
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)

@@ -11,9 +11,11 @@
 #include "historyfolder.h"
 #include "localdatabase.h"
 #include "systemclock.h"
+#include "temporaryfiles.h"
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -24,6 +26,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +74,56 @@ void HistoryFileModel::release(const QString &path)
 {
     const QMutexLocker lock(&claimedMutex);
     claimedPaths.remove(path);
+}
+
+QStringList HistoryFileModel::unregisteredDownloads(const QString &serialNo, const QString &download)
+{
+    const QString folder = HistoryFolder::folderOf(serialNo);
+    HeldFolder held;
+    if (folder.isEmpty() || !held.open(HistoryFolder::root(), serialNo, false))
+        return {};
+    // The paths the rows name, whoever registered them. When they cannot be read, no file counts
+    // as unregistered: one of them may name it.
+    QSet<QString> named;
+    QSqlQuery query(LocalDatabase::database());
+    if (!query.exec(QStringLiteral("SELECT historyFileName FROM historyFileTable")))
+        return {};
+    while (query.next())
+        named.insert(QDir::cleanPath(query.value(0).toString()));
+    query.finish();
+    named.insert(QDir::cleanPath(download));
+    {
+        const QMutexLocker lock(&claimedMutex);
+        for (const QString &path : qAsConst(claimedPaths))
+            named.insert(QDir::cleanPath(path));
+    }
+
+    QList<QByteArray> names;
+    const int listed = ::openat(held.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return {};
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (HistoryFolder::isDownloadName(QFile::decodeName(name))
+            && !named.contains(QDir::cleanPath(folder + QLatin1Char('/') + QFile::decodeName(name))))
+            names << name;
+    }
+    ::closedir(entries);
+    // Oldest first, by the seconds in their names (19 digits at most: they fit).
+    std::sort(names.begin(), names.end(), [](const QByteArray &a, const QByteArray &b) {
+        return a.mid(3).toULongLong() < b.mid(3).toULongLong();
+    });
+
+    QStringList found;
+    for (const QByteArray &name : qAsConst(names)) {
+        if (TemporaryFiles::isUnheldOwnFile(held.descriptor(), name))
+            found << folder + QLatin1Char('/') + QFile::decodeName(name);
+    }
+    return found;
 }
 
 HistoryFileModel::HistoryFileModel(QObject *parent)
@@ -190,8 +244,10 @@ HistoryFileModel::Registration HistoryFileModel::registerHistoryFile(const QStri
     return ended;
 }
 
-void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const QString &fileName)
+void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const QString &fileName, Origin origin)
 {
+    if (!m_worker)
+        m_origin = origin;
     const Registration begun = m_worker ? Registration::NotStored : beginRegistration(serialNo, fileName);
     if (begun != Registration::Added) {
         QMetaObject::invokeMethod(this, [this, begun] { emit registrationEnded(begun); }, Qt::QueuedConnection);
@@ -246,6 +302,13 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
         return;
     // Removed from the folder that was checked, and only a regular file.
     const QByteArray name = QFile::encodeName(m_heldEntry);
+    // A file found without a row may be anybody's: it goes only with the proof that the download's
+    // writer left it.
+    if (m_origin == Origin::Leftover) {
+        if (!TemporaryFiles::removeUnheldOwnFile(m_held->descriptor(), name))
+            qDebug() << "Keeping the refused file" << path << ": not provably this program's";
+        return;
+    }
     struct stat status {};
     if (::fstatat(m_held->descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
         || ::unlinkat(m_held->descriptor(), name.constData(), 0) != 0)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -82,6 +83,25 @@ public:
                            // columns there: another version of the file
     };
 
+    // Whose file a registration takes, which decides what becomes of a refused one.
+    enum class Origin {
+        Download, // the download just stored: a refused file is removed
+        Leftover, // a download found in the serial's folder without a row (its registration did
+                  // not end: the program quit during it, or the local database could not take
+                  // the row): a refused file is removed only when it is provably this
+                  // program's (TemporaryFiles::removeUnheldOwnFile)
+    };
+
+    // The downloads of a titrator that an earlier registration left without a row, oldest first
+    // (by their seconds):
+    // the entries of the serial's folder (held, no link followed) named as a download is
+    // (HistoryFolder::isDownloadName), other than `download`, that no row of any serial names,
+    // whose registration is not under way in the program, and that are provably files this
+    // program wrote (TemporaryFiles::isUnheldOwnFile: a link, a file of another user or with a
+    // second name, a file another program has open or locked is none). Empty when the rows
+    // cannot be read.
+    static QStringList unregisteredDownloads(const QString &serialNo, const QString &download);
+
     // Registers a downloaded file of a titrator. A file in the serial's
     // folder that is refused as no titrator database is removed, unless a
     // row names it. The file is checked on the calling thread.
@@ -91,7 +111,8 @@ public:
     // outcome on this object's thread. One registration at a time. When this
     // object goes first (the program quits), the check is interrupted and the
     // file is not registered.
-    void registerHistoryFileLater(const QString &serialNo, const QString &fileName);
+    void registerHistoryFileLater(const QString &serialNo, const QString &fileName,
+                                  Origin origin = Origin::Download);
     // Called on the worker thread every few thousand steps of the engine while
     // the file of registerHistoryFileLater() is checked: tests hold the check
     // there. None unless set; set before the registration.
@@ -120,7 +141,8 @@ private:
     QDateTime now() const;
     // False when the local database cannot answer; *registered otherwise.
     bool lookUpRegistration(bool *registered) const;
-    // Removes a refused file from its held folder when no row of any serial names its path.
+    // Removes a refused file from its held folder when no row of any serial names its path (a
+    // leftover only when it is provably this program's).
     void removeUnregistered(const QString &path) const;
     // What the check of a file found, and what it read of it.
     using Inspection = HistoryFileInspection::Found;
@@ -164,4 +186,5 @@ private:
     std::shared_ptr<HeldFolder> m_held;
     QString m_heldEntry;
     std::function<void()> m_checkProgress;
+    Origin m_origin = Origin::Download;
 };
