@@ -6,6 +6,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.2
 import "Background"
 import "CustomComponents"
+import "ExportRequest.js" as ExportRequest
 import "TitrationLogCells.js" as Cells
 import "LogUnits.js" as Units
 
@@ -182,11 +183,13 @@ Rectangle {
             kind.open()
     }
 
-    // True when the selected kind has no logs to export or print.
+    // True when the selected kind has no logs to export or print: the data service holds none
+    // of it, whatever a search shows ("All Data" exports them all; the dialogs refuse a number
+    // or date range that names no shown log).
     function showWarning() {
         for (var i = 0; i < kinds.length; ++i) {
             if (kinds[i].index === exportIndex)
-                return dm[kinds[i].count] === 0
+                return ExportRequest.heldLogs(dm, exportIndex).length === 0
         }
         return false
     }

@@ -59,8 +59,9 @@ PopupBackground {
                                      dateRangeGroup, formatrectangle)
     }
 
-    function shownLogs(kind) {
-        return ExportRequest.shownLogs(dm, kind)
+    // Why the choice names no logs of the kind, or "".
+    function refusal(kind) {
+        return ExportRequest.refusal(controls(), ExportRequest.shownLogs(dm, kind), ExportRequest.heldLogs(dm, kind))
     }
 
     function refuse(reason) {
@@ -74,7 +75,7 @@ PopupBackground {
     }
 
     function startExport() {
-        var reason = ExportRequest.refusal(controls(), shownLogs(dataLog.exportIndex))
+        var reason = refusal(dataLog.exportIndex)
         if (reason !== "") {
             refuse(reason)
             return
@@ -97,23 +98,26 @@ PopupBackground {
     // list changed since the click (a load went on) nothing is exported.
     function reportPrint() {
         var kind = dataLog.exportIndex
-        var built = kind === 4 ? { refusal: ExportRequest.refusal(controls(), dm.methodLogList) }
-                               : ExportRequest.build(kind, controls(), shownLogs(kind))
+        var built = kind === 4 ? { refusal: refusal(kind) }
+                               : ExportRequest.build(kind, controls(), ExportRequest.shownLogs(dm, kind),
+                                                     ExportRequest.heldLogs(dm, kind))
         if (ExportRequest.finishRun(built, reportController, exportinProgressPopUp, refuse) && kind === 4)
             exportMethods.apply(null, ExportRequest.methodArguments(controls()))
     }
 
     // Method logs: one method report per chosen method, each a call of the report
-    // controller. index 0 takes every method, 1 the methods counted from toList (the left
-    // box) up to fromList (the right box), 2 the methods changed in a range of days: the
-    // custom days, or the last `lastDays` days through today. The choice is made at once;
+    // controller. index 0 takes every method the data service holds, whatever a search
+    // shows, 1 the shown methods counted from toList (the left box) up to fromList (the right
+    // box), 2 the shown methods changed in a range of days: the custom days, or the last
+    // `lastDays` days through today. The choice is made at once;
     // the methods are then handed over a few at a time (handMethods), so that the
     // interface keeps running through a long export. The progress popup counts the
     // methods handed over against the reports not written and ends the run; when no method
     // was chosen it says so.
     function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {
+        var list = index === 0 ? dm.allMethodLogList : dm.methodLogList
         reportController.minProgrss = 0.4
-        reportController.maxProgress = dm.methodLogList.length
+        reportController.maxProgress = list.length
         methodsHanded = 0
         exportinProgressPopUp.methodsStarted()
         var indexes = []
@@ -123,14 +127,14 @@ PopupBackground {
             indexes = exportInDateRange(fromList, toList)
         else if (index === 2)
             indexes = exportInDays(fromDate, toDate, isCustom, lastDays)
-        methodsToHand = indexes.map(function (i) { return dm.methodLogList[i] })
+        methodsToHand = indexes.map(function (i) { return list[i] })
         handMethods()
     }
 
-    // Newest method first.
+    // Every method held, newest first.
     function exportAllMethods() {
         var indexes = []
-        for (var i = 0; i < dm.methodLogList.length; ++i)
+        for (var i = 0; i < dm.allMethodLogList.length; ++i)
             indexes.push(i)
         return indexes
     }

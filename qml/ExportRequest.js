@@ -1,15 +1,21 @@
 // The request that the export and print dialogs hand to the report controller, built
-// from the dialog's choices and the logs the browser shows for the kind.
+// from the dialog's choices, the logs the browser shows for the kind and those the data
+// service holds for it.
 //
 // controls: { csv, short: bool; range: 0 "All Data", 1 "Number Range", 2 "Date Range";
 //             fromNumber, toNumber: the texts of the left and the right number box;
 //             custom, tenDays, thirtyDays: bool; fromDate, toDate: "yyyy-MM-dd" or "" }
 // list: the kind's shown logs (any list with length and [i]), each with `id` and `count`.
+// held: the kind's logs whatever a search shows (heldLogs()), a list as `list`.
 //
-// A typed number names the shown log whose `count` equals it, the number the browser
-// shows beside the log, so a search that shortens the list does not shift the numbers.
-// The request's record window runs from the smallest to the largest id of the logs
-// meant: the list is ordered by time, and ids need not follow that order.
+// "All Data" means every log of the kind: its record window is every id a log can have
+// (wholeKind), so that neither a search that narrows the list nor a kind still loading
+// narrows the export; it is refused only when the data service holds no log of the kind.
+// The number and date ranges are about the shown logs. A typed number names the shown log
+// whose `count` equals it, the number the browser shows beside the log, so a search that
+// shortens the list does not shift the numbers. Their record window runs from the
+// smallest to the largest id of the logs meant: the list is ordered by time, and ids need
+// not follow that order.
 .pragma library
 
 // Why a choice names no logs; the dialog turns these into its messages.
@@ -17,6 +23,12 @@ var noLogs = "noLogs"
 var badNumbers = "badNumbers"
 var noToDate = "noToDate"
 var reversedDates = "reversedDates"
+
+// The record window of "All Data": the whole range of the int that holds a log's id in
+// the records and the controller's two limits. Both ends are whole numbers that the
+// controller reads as such (a number beyond them it would read as 0), and every id a
+// titrator writes lies within them.
+var wholeKind = { min: -2147483648, max: 2147483647 }
 
 var kinds = {
     0: { exportOf: "Titration Log", isMka: false },
@@ -56,6 +68,20 @@ function shownLogs(dm, kind) {
     return []
 }
 
+// The logs the data service holds for a kind whatever a search shows: every log of the kind
+// loaded so far, in the order of shownLogs().
+function heldLogs(dm, kind) {
+    switch (kind) {
+    case 0: return dm.allTitrationLogList
+    case 1: return dm.allStandLogList
+    case 2: return dm.allCalibrationLogList
+    case 3: return dm.allMeasurementLogList
+    case 4: return dm.allMethodLogList
+    case 5: return dm.allMkaLogList
+    }
+    return []
+}
+
 // Whether the log kind has a request: method logs have none.
 function hasRequest(kind) {
     return kinds.hasOwnProperty(kind)
@@ -77,8 +103,11 @@ function elements(list) {
     return all
 }
 
-// The logs the choice means, or a reason why it means none.
-function chosenLogs(controls, list) {
+// The logs the choice means ({ whole: true } for every log of the kind), or a reason why it
+// means none.
+function chosenLogs(controls, list, held) {
+    if (controls.range !== 1 && controls.range !== 2)
+        return held.length === 0 ? { refusal: noLogs } : { whole: true }
     var logs = elements(list)
     if (logs.length === 0)
         return { refusal: noLogs }
@@ -101,23 +130,27 @@ function chosenLogs(controls, list) {
     return { logs: logs }
 }
 
-// The reason why the choice names no logs of the list, or "" when it names some.
-function refusal(controls, list) {
-    var chosen = chosenLogs(controls, list)
+// The reason why the choice names no logs, or "" when it names some.
+function refusal(controls, list, held) {
+    var chosen = chosenLogs(controls, list, held)
     return chosen.refusal ? chosen.refusal : ""
 }
 
 // { request, isMka } for a log kind (isMka undefined: leave the controller's flag),
 // or { refusal }.
-function build(kind, controls, list) {
+function build(kind, controls, list, held) {
     if (!hasRequest(kind))
         return { refusal: noLogs }
-    var chosen = chosenLogs(controls, list)
+    var chosen = chosenLogs(controls, list, held)
     if (chosen.refusal)
         return { refusal: chosen.refusal }
-    var ids = chosen.logs.map(function (log) { return log.id })
-    var lowest = Math.min.apply(null, ids)
-    var highest = Math.max.apply(null, ids)
+    var lowest = wholeKind.min
+    var highest = wholeKind.max
+    if (!chosen.whole) {
+        var ids = chosen.logs.map(function (log) { return log.id })
+        lowest = Math.min.apply(null, ids)
+        highest = Math.max.apply(null, ids)
+    }
 
     var request = {}
     request.exportOf = kinds[kind].exportOf

@@ -33,7 +33,7 @@ PopupBackground {
     // The print request for the browser's kind, or why there is none.
     function built() {
         var kind = dataLog.printIndex
-        return ExportRequest.build(kind, controls(), ExportRequest.shownLogs(dm, kind))
+        return ExportRequest.build(kind, controls(), ExportRequest.shownLogs(dm, kind), ExportRequest.heldLogs(dm, kind))
     }
 
     // Why the choice names no logs to print, or "".

@@ -139,6 +139,12 @@ QQmlListProperty<MethodModel> DataManager::methodLogList() { return m_methods.li
 QQmlListProperty<CalibrationLogModel> DataManager::calibrationLogList() { return m_calibrations.listProperty(this); }
 QQmlListProperty<MeasurementLogModel> DataManager::measurementLogList() { return m_measurements.listProperty(this); }
 QQmlListProperty<TitrationLogModel> DataManager::mkaLogList() { return m_mkas.listProperty(this); }
+QQmlListProperty<TitrationLogModel> DataManager::allTitrationLogList() { return m_titrations.unfilteredListProperty(this); }
+QQmlListProperty<StandardisationLogModel> DataManager::allStandLogList() { return m_standardisations.unfilteredListProperty(this); }
+QQmlListProperty<TitrationLogModel> DataManager::allMkaLogList() { return m_mkas.unfilteredListProperty(this); }
+QQmlListProperty<CalibrationLogModel> DataManager::allCalibrationLogList() { return m_calibrations.unfilteredListProperty(this); }
+QQmlListProperty<MeasurementLogModel> DataManager::allMeasurementLogList() { return m_measurements.unfilteredListProperty(this); }
+QQmlListProperty<MethodModel> DataManager::allMethodLogList() { return m_methods.unfilteredListProperty(this); }
 QQmlListProperty<Points> DataManager::points() { return m_points.listProperty(this); }
 QQmlListProperty<DynamicList> DataManager::electrodeList() { return listProperty(this, m_electrodeList); }
 QQmlListProperty<DynamicList> DataManager::titrationList() { return listProperty(this, m_titrationList); }

@@ -97,6 +97,14 @@ class DataManager : public QObject
     Q_PROPERTY(QQmlListProperty<MKAadditionModel> mkaAdditionLists READ mkaAdditionLists NOTIFY listChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
+    // Every log of a kind loaded so far, whatever a search shows (the lists above show what it
+    // keeps), in the same order; read only. An export of all logs of a kind asks these.
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> allTitrationLogList READ allTitrationLogList NOTIFY titrationListChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> allStandLogList READ allStandLogList NOTIFY standListChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> allMkaLogList READ allMkaLogList NOTIFY mkaListChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> allCalibrationLogList READ allCalibrationLogList NOTIFY calListChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementLogModel> allMeasurementLogList READ allMeasurementLogList NOTIFY measureListChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> allMethodLogList READ allMethodLogList NOTIFY methodListChanged)
 
 public:
     explicit DataManager(QObject *parent = nullptr);
@@ -128,6 +136,12 @@ public:
     QQmlListProperty<CalibrationLogModel> calibrationLogList();
     QQmlListProperty<MeasurementLogModel> measurementLogList();
     QQmlListProperty<TitrationLogModel> mkaLogList();
+    QQmlListProperty<TitrationLogModel> allTitrationLogList();
+    QQmlListProperty<StandardisationLogModel> allStandLogList();
+    QQmlListProperty<TitrationLogModel> allMkaLogList();
+    QQmlListProperty<CalibrationLogModel> allCalibrationLogList();
+    QQmlListProperty<MeasurementLogModel> allMeasurementLogList();
+    QQmlListProperty<MethodModel> allMethodLogList();
     QQmlListProperty<Points> points();
     bool curveReading() const { return bool(m_curveRead); }
     QQmlListProperty<DynamicList> electrodeList();

@@ -143,6 +143,11 @@ public:
     ~LogKind() override = default;
 
     QQmlListProperty<Record> listProperty(QObject *owner) { return QQmlListProperty<Record>(owner, &m_visible); }
+    // Every record loaded, whatever the search keeps, in load order; read only.
+    QQmlListProperty<Record> unfilteredListProperty(QObject *owner)
+    {
+        return QQmlListProperty<Record>(owner, &m_unfiltered, &unfilteredCount, &unfilteredAt);
+    }
     const QList<Record *> &visible() const { return m_visible; }
     const QList<Record *> &unfiltered() const { return m_unfiltered; }
 
@@ -204,6 +209,15 @@ public:
     }
 
 private:
+    static int unfilteredCount(QQmlListProperty<Record> *list)
+    {
+        return static_cast<const QList<Record *> *>(list->data)->size();
+    }
+    static Record *unfilteredAt(QQmlListProperty<Record> *list, int index)
+    {
+        return static_cast<const QList<Record *> *>(list->data)->value(index);
+    }
+
     Build m_build;
     Release m_release;
     Filter m_filter;

@@ -320,6 +320,9 @@ void tst_ReportController::windows_data()
                                           << "1,2,3,4,5,6,7";
     QTest::newRow("All id range inclusive") << QByteArray(R"({"exportOf":"Titration Log","exportBy":"All",
         "recordOffsetMin":2,"recordOffsetMax":5})") << "2,3,4,5";
+    // The window the dialogs send for "All Data": the whole int range.
+    QTest::newRow("All over the whole int range") << QByteArray(R"({"exportOf":"Titration Log","exportBy":"All",
+        "recordOffsetMin":-2147483648,"recordOffsetMax":2147483647})") << "1,2,3,4,5,6,7";
     QTest::newRow("All text offsets read 0") << QByteArray(R"({"exportOf":"Titration Log","exportBy":"All",
         "recordOffsetMin":"1","recordOffsetMax":"7"})") << "";
     QTest::newRow("All fractional offsets read 0") << QByteArray(R"({"exportOf":"Titration Log","exportBy":"All",

@@ -1,6 +1,7 @@
 // The run command's sample set in the real main window: every kind lists all of its logs,
-// a row expands, a cycle shows its graph and points, the method panes fill, and nothing
-// warns. With ZZ_SAMPLE_SHOTS=<folder> it keeps a picture of each of these states.
+// a row expands, a cycle shows its graph and points, the method panes fill, "All Data"
+// exports every log of the kind while a search shows a few, and nothing warns. With
+// ZZ_SAMPLE_SHOTS=<folder> it keeps a picture of each of these states.
 #include "datamanager.h"
 #include "historydatabase.h"
 #include "historyload.h"
@@ -11,6 +12,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -27,6 +31,8 @@ private slots:
     void cleanup();
 
     void titrationRowAndCycle();
+    void allDataWhileASearchNarrowsTheList_data();
+    void allDataWhileASearchNarrowsTheList();
     void methodPanes();
     void standardisationRowAndCycle();
     void mkaRowAndCycle();
@@ -38,6 +44,8 @@ private:
     QQuickItem *rowOf(const QString &list, int index) const { return RealWindow::rowItem(item(list), index); }
     // The number of rows of a table of the sample file.
     int rows(const QString &sql) const;
+    // The numbers in the first column of a statement's rows on the sample file.
+    QSet<int> numbers(const QString &sql) const;
     void click(QQuickItem *target);
     // Waits out the double-click interval, so that the next click counts as a click of its own.
     void pause() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
@@ -77,6 +85,18 @@ int SampleLabRealTest::rows(const QString &sql) const
     HistoryDatabase db(m_path);
     QSqlQuery query(db.database());
     return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
+QSet<int> SampleLabRealTest::numbers(const QString &sql) const
+{
+    HistoryDatabase db(m_path);
+    QSqlQuery query(db.database());
+    QSet<int> found;
+    if (query.exec(sql)) {
+        while (query.next())
+            found.insert(query.value(0).toInt());
+    }
+    return found;
 }
 
 void SampleLabRealTest::click(QQuickItem *target)
@@ -145,6 +165,62 @@ void SampleLabRealTest::titrationRowAndCycle()
     shot(QStringLiteral("titration-cycle-points"));
     click(item(QStringLiteral("logRowArea"), rowOf(QStringLiteral("listview123"), 0)));
     exportReports(QStringLiteral("TitrationReport"), titrations);
+}
+
+void SampleLabRealTest::allDataWhileASearchNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("fileType"); // the dialog's file type button
+    QTest::addColumn<QString>("ending");   // of the one file each titration report gives
+
+    QTest::newRow("CSV") << QStringLiteral("csvRadioButton") << QStringLiteral("_Tsum.csv");
+    QTest::newRow("PDF") << QStringLiteral("pdfRadioButton") << QStringLiteral("_T.pdf");
+}
+
+void SampleLabRealTest::allDataWhileASearchNarrowsTheList()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, ending);
+
+    const QSet<int> titrations =
+        numbers(QStringLiteral("SELECT id FROM titrationLogTable WHERE electrodeSetup_Type <> 'ISE-MKA'"));
+    QQuickItem *list = item(QStringLiteral("listview123"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), titrations.size(), outcomeWaitMs);
+
+    // The search, typed as a user does: a few logs of one method show.
+    pause();
+    click(item(QStringLiteral("textInput")));
+    QQuickItem *entry = item(QStringLiteral("textInputSearchValue"));
+    QTRY_VERIFY_WITH_TIMEOUT(entry->hasActiveFocus(), outcomeWaitMs);
+    for (const char key : QByteArray("Calcium"))
+        QTest::keyClick(m_real.window(), key);
+    QTest::keyClick(m_real.window(), Qt::Key_Return);
+    // Whatever the outcome, the message goes and the list shows every log again.
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+    const auto showAll = qScopeGuard([this, warning] {
+        if (warning->isVisible())
+            click(item(QStringLiteral("okButton"), warning));
+        QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), outcomeWaitMs);
+        click(item(QStringLiteral("resetbtn")));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() < titrations.size(), outcomeWaitMs);
+    QVERIFY(list->property("count").toInt() > 0);
+
+    QDir reports(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/TitrationReport"));
+    QVERIFY(reports.removeRecursively());
+    const QString failed = m_real.exportAllData({fileType});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+    // The reports of every titration log, by the log id in their names.
+    const QRegularExpression named(QStringLiteral("_(\\d+)") + QRegularExpression::escape(ending) + QLatin1Char('$'));
+    QSet<int> written;
+    const QStringList files = reports.entryList({QLatin1Char('*') + ending}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        const QRegularExpressionMatch match = named.match(name);
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        written.insert(match.captured(1).toInt());
+    }
+    QCOMPARE(files.size(), titrations.size());
+    QCOMPARE(written, titrations);
 }
 
 void SampleLabRealTest::methodPanes()

@@ -96,13 +96,19 @@ TestCase {
         compare(child("dataCountValue").text, "7")
         compare(fieldState(), filtered)
 
-        // No match: an empty list and a count of 0; Export warns.
+        // No match: an empty list and a count of 0. The kind still has logs: Export and Print
+        // open their dialogs, whose "All Data" takes every log of the kind.
         typeQuery("nothing")
         keyClick(Qt.Key_Return)
         compare(child("listview123").count, 0)
         compare(child("dataCountValue").text, "0")
         mouseClick(findChild(browser, "exportButton"))
-        compare(host.warningPopup.shown, [["Warning", "There are no logs to export"]])
+        verify(host.exportDataLogPopUp.visible)
+        host.exportDataLogPopUp.visible = false
+        mouseClick(findChild(browser, "printButton"))
+        verify(host.printLogScreen.visible)
+        host.printLogScreen.visible = false
+        compare(host.warningPopup.shown, [])
 
         // The close icon restores the full list, the count and idle.
         mouseClick(child("resetbtn"))

@@ -56,6 +56,16 @@ TestCase {
         }
     }
 
+    // The data service's search of each kind, as the browser calls it.
+    readonly property var searches: ({ 0: "searchText", 1: "searchFieldText", 2: "calibrationSearch",
+                                       3: "measurementSearch", 4: "methodSearch", 5: "mkaSearch" })
+
+    // The browser's search of the kind for `text`: the kind's list shows the logs whose key
+    // holds it.
+    function search(kind, text) {
+        dm[searches[kind]](text)
+    }
+
     function useDialog(name) {
         dialogName = name
         dialog = host[name]

@@ -71,6 +71,10 @@ ExportCase {
         var all = [12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1]
         return [
             { tag: "All Data", range: 0, methods: all },
+            // Every method, whatever the search shows.
+            { tag: "All Data after a search", range: 0, search: [12, 8, 3], methods: all },
+            { tag: "All Data after a search that shows none", range: 0, search: [12, 8, 3], searchText: "nothing",
+              methods: all },
             { tag: "2 to 5", numbers: ["2", "5"], methods: [2, 3, 4, 5] },
             { tag: "2 to 10", numbers: ["2", "10"], methods: [2, 3, 4, 5, 6, 7, 8, 9, 10] },
             { tag: "3 to 3", numbers: ["3", "3"], methods: [3] },
@@ -94,7 +98,7 @@ ExportCase {
                     data.search ? function (number) { return data.search.indexOf(number) >= 0 ? "kept" : "other" }
                                 : undefined)
         if (data.search)
-            dm.methodSearch("kept")
+            dm.methodSearch(data.searchText || "kept")
         openDialog(4)
         if (data.numbers)
             setNumbers(data.numbers[0], data.numbers[1])

@@ -41,6 +41,25 @@ void filterRows(QList<T *> &visible, const QList<T *> &all, const QHash<const QO
     }
 }
 
+template <typename T>
+int countOf(QQmlListProperty<T> *list)
+{
+    return static_cast<const QList<T *> *>(list->data)->size();
+}
+
+template <typename T>
+T *elementAt(QQmlListProperty<T> *list, int index)
+{
+    return static_cast<const QList<T *> *>(list->data)->value(index);
+}
+
+// A list that QML reads and cannot change, as the real service's unfiltered copies.
+template <typename T>
+QQmlListProperty<T> readOnly(QObject *owner, QList<T *> &list)
+{
+    return QQmlListProperty<T>(owner, &list, &countOf<T>, &elementAt<T>);
+}
+
 } // namespace
 
 FakeDataManager::FakeDataManager(QObject *parent)
@@ -86,6 +105,36 @@ QQmlListProperty<MeasurementLogModel> FakeDataManager::measurementLogList()
 QQmlListProperty<MethodModel> FakeDataManager::methodLogList()
 {
     return QQmlListProperty<MethodModel>(this, &m_method);
+}
+
+QQmlListProperty<TitrationLogModel> FakeDataManager::allTitrationLogList()
+{
+    return readOnly(this, m_titrationAll);
+}
+
+QQmlListProperty<StandardisationLogModel> FakeDataManager::allStandLogList()
+{
+    return readOnly(this, m_standAll);
+}
+
+QQmlListProperty<TitrationLogModel> FakeDataManager::allMkaLogList()
+{
+    return readOnly(this, m_mkaAll);
+}
+
+QQmlListProperty<CalibrationLogModel> FakeDataManager::allCalibrationLogList()
+{
+    return readOnly(this, m_calAll);
+}
+
+QQmlListProperty<MeasurementLogModel> FakeDataManager::allMeasurementLogList()
+{
+    return readOnly(this, m_measureAll);
+}
+
+QQmlListProperty<MethodModel> FakeDataManager::allMethodLogList()
+{
+    return readOnly(this, m_methodAll);
 }
 
 QQmlListProperty<DynamicList> FakeDataManager::electrodeList()

@@ -39,6 +39,13 @@ class FakeDataManager : public QObject
     Q_PROPERTY(QQmlListProperty<CalibrationLogModel> calibrationLogList READ calibrationLogList NOTIFY calListChanged)
     Q_PROPERTY(QQmlListProperty<MeasurementLogModel> measurementLogList READ measurementLogList NOTIFY measureListChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> methodLogList READ methodLogList NOTIFY methodListChanged)
+    // The unfiltered copies, read only.
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> allTitrationLogList READ allTitrationLogList NOTIFY titrationListChanged)
+    Q_PROPERTY(QQmlListProperty<StandardisationLogModel> allStandLogList READ allStandLogList NOTIFY standListChanged)
+    Q_PROPERTY(QQmlListProperty<TitrationLogModel> allMkaLogList READ allMkaLogList NOTIFY mkaListChanged)
+    Q_PROPERTY(QQmlListProperty<CalibrationLogModel> allCalibrationLogList READ allCalibrationLogList NOTIFY calListChanged)
+    Q_PROPERTY(QQmlListProperty<MeasurementLogModel> allMeasurementLogList READ allMeasurementLogList NOTIFY measureListChanged)
+    Q_PROPERTY(QQmlListProperty<MethodModel> allMethodLogList READ allMethodLogList NOTIFY methodListChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> electrodeList READ electrodeList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
@@ -73,6 +80,12 @@ public:
     QQmlListProperty<CalibrationLogModel> calibrationLogList();
     QQmlListProperty<MeasurementLogModel> measurementLogList();
     QQmlListProperty<MethodModel> methodLogList();
+    QQmlListProperty<TitrationLogModel> allTitrationLogList();
+    QQmlListProperty<StandardisationLogModel> allStandLogList();
+    QQmlListProperty<TitrationLogModel> allMkaLogList();
+    QQmlListProperty<CalibrationLogModel> allCalibrationLogList();
+    QQmlListProperty<MeasurementLogModel> allMeasurementLogList();
+    QQmlListProperty<MethodModel> allMethodLogList();
     QQmlListProperty<DynamicList> electrodeList();
     QQmlListProperty<DynamicList> titrantList();
     QQmlListProperty<DynamicList> titrationList();
