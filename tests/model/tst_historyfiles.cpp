@@ -3,6 +3,7 @@
 #include "datamanager.h"
 #include "fakeclock.h"
 #include "heldregistrationchecks.h"
+#include "historyfilecheck.h"
 #include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
@@ -13,6 +14,7 @@
 #include "scopeddefaultdatabase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -24,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -66,6 +70,8 @@ private slots:
     void quitDuringTheCheckOfAnImport();
     void registrationLearnsLongColumns_data();
     void registrationLearnsLongColumns();
+    void registrationCommitsOnce_data();
+    void registrationCommitsOnce();
 
     void setsListedNewestFirst();
     void deletingSetsSignalsAfterLast();
@@ -515,6 +521,50 @@ void HistoryFilesTest::registrationLearnsLongColumns()
     QStringList columns = learned.columns.values();
     columns.sort();
     QCOMPARE(columns, longColumns);
+}
+
+// The registration's row and what its check learned of the file go to the local database in one
+// commit (its syncs once); where the learned columns cannot be kept, the row still is, in one
+// commit too, and no transaction stays open.
+void HistoryFilesTest::registrationCommitsOnce_data()
+{
+    QTest::addColumn<bool>("columnsKept");
+    QTest::newRow("the learned columns kept") << true;
+    QTest::newRow("the learned columns cannot be kept") << false;
+}
+
+void HistoryFilesTest::registrationCommitsOnce()
+{
+    QFETCH(bool, columnsKept);
+    QSqlQuery local(LocalDatabase::database());
+    if (!columnsKept) {
+        QVERIFY(local.exec(QStringLiteral("DROP TABLE IF EXISTS historyFileLearnedColumns")));
+        QVERIFY(local.exec(QStringLiteral("CREATE VIEW historyFileLearnedColumns AS SELECT 1 AS historyFileName")));
+    }
+    const auto dropView = qScopeGuard(
+        [] { QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("DROP VIEW IF EXISTS historyFileLearnedColumns")); });
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
+
+    HistoryFileModel record;
+    sqlite3 *handle = HistoryFileCheck::handleOf(LocalDatabase::database());
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(
+        handle,
+        [](void *count) {
+            ++*static_cast<int *>(count);
+            return 0;
+        },
+        &commits);
+    const HistoryFileModel::Registration registration = record.registerHistoryFile(serialA, path);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+
+    QCOMPARE(int(registration), int(HistoryFileModel::Registration::Added));
+    QCOMPARE(commits, 1);
+    QCOMPARE(historyRowsOf(serialA).size(), 1);
+    QVERIFY(sqlite3_get_autocommit(handle) != 0);
+    QCOMPARE(LongColumns::stored(LocalDatabase::database(), path).known, columnsKept);
 }
 
 void HistoryFilesTest::setsListedNewestFirst()
