@@ -54,6 +54,9 @@
 
 #include <functional>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 const QString serial = QStringLiteral("K450-C1");
@@ -502,7 +505,9 @@ void CraftedHistoryFilesTest::titratorShapesAccepted()
 }
 
 // A set imported before the import removed the planner's statistics still opens, at the pace
-// of a set without them: they are removed from its file once, and nothing stays beside it.
+// of a set without them: they are removed from its file once, and nothing stays beside it. An
+// opening of a set without them opens its file for reading only (the system tells of a file
+// opened for writing when it is closed, written or not).
 void CraftedHistoryFilesTest::statisticsOfAnEarlierImportGoAtOpening()
 {
     const QString shape = QStringLiteral("statistics claiming one row per table");
@@ -522,6 +527,27 @@ void CraftedHistoryFilesTest::statisticsOfAnEarlierImportGoAtOpening()
     QCOMPARE(items(dm.methodLogList()).size(), 2);
     QVERIFY(!hasTable(path, QStringLiteral("sqlite_stat1")));
     QVERIFY(nothingBeside(path));
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) >= 0);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(items(dm.titrationLogList()).size(), 3);
+    int closedAfterReading = 0;
+    int closedAfterWriting = 0;
+    alignas(struct inotify_event) char events[4096];
+    for (qint64 bytes; (bytes = ::read(watch, events, sizeof events)) > 0;) {
+        for (qint64 at = 0; at < bytes;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(events + at);
+            closedAfterReading += (event->mask & IN_CLOSE_NOWRITE) ? 1 : 0;
+            closedAfterWriting += (event->mask & IN_CLOSE_WRITE) ? 1 : 0;
+            at += qint64(sizeof(struct inotify_event)) + event->len;
+        }
+    }
+    QVERIFY(closedAfterReading > 0);
+    QCOMPARE(closedAfterWriting, 0);
 }
 
 void CraftedHistoryFilesTest::damageSinceImportIsSaid_data()

@@ -3,17 +3,21 @@
 #include "datamanager.h"
 #include "fakeclock.h"
 #include "heldregistrationchecks.h"
+#include "historyfilecheck.h"
 #include "historydatabase.h"
 #include "historyfilefixture.h"
 #include "historyfilemodel.h"
 #include "historyfolder.h"
 #include "localdatabase.h"
 #include "loginfo.h"
+#include "longcolumns.h"
 #include "scopeddefaultdatabase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QPointer>
@@ -22,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -62,6 +68,10 @@ private slots:
     void registrationOutcomes();
     void quitDuringTheCheckOfAnImport_data();
     void quitDuringTheCheckOfAnImport();
+    void registrationLearnsLongColumns_data();
+    void registrationLearnsLongColumns();
+    void registrationCommitsOnce_data();
+    void registrationCommitsOnce();
 
     void setsListedNewestFirst();
     void deletingSetsSignalsAfterLast();
@@ -433,6 +443,128 @@ void HistoryFilesTest::quitDuringTheCheckOfAnImport()
     HistoryFileModel again;
     QVERIFY(again.addHistoryFile(serialA, path));
     QCOMPARE(again.titrationCount(), 61);
+}
+
+// The long columns a registration learns, on pages of 4 KiB and on smaller ones (where the page
+// statistics are read once the check has found the file whole, and a row no longer than a page
+// of 4 KiB keeps is not measured). `change` makes the newest titration: rows of short values
+// longer than a page of 1 KiB, a long method name, or a row of 100 values of 300 KB (a shape no
+// titrator writes, refused).
+void HistoryFilesTest::registrationLearnsLongColumns_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("registration");
+    QTest::addColumn<QStringList>("longColumns");
+    const int added = int(HistoryFileModel::Registration::Added);
+    const QStringList none;
+    const QStringList methodName {QStringLiteral("titrationlogtable.methodname")};
+    for (const int pageSize : {4096, 1024, 512}) {
+        const QByteArray size = QByteArray::number(pageSize);
+        QTest::newRow(size + " bytes, short values") << pageSize << QString() << added << none;
+        QTest::newRow(size + " bytes, rows of 2 KB of short values")
+            << pageSize << QStringLiteral("short values") << added << none;
+        QTest::newRow(size + " bytes, a long method name") << pageSize << QStringLiteral("long name") << added
+                                                           << methodName;
+    }
+    QTest::newRow("1024 bytes, a row of many long values")
+        << 1024 << QStringLiteral("many long values") << int(HistoryFileModel::Registration::Refused) << none;
+}
+
+void HistoryFilesTest::registrationLearnsLongColumns()
+{
+    QFETCH(int, pageSize);
+    QFETCH(QString, change);
+    QFETCH(int, registration);
+    QFETCH(QStringList, longColumns);
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reshape"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QStringList sets;
+        QVERIFY(query.exec(QStringLiteral("PRAGMA table_info(titrationLogTable)")));
+        while (query.next()) {
+            const QString column = query.value(1).toString();
+            const bool text = query.value(2).toString().contains(QLatin1String("char"), Qt::CaseInsensitive);
+            if (change == QLatin1String("short values") && text && sets.size() < 40)
+                sets << QStringLiteral("\"%1\" = printf('%.*c', 50, 'S')").arg(column);
+            if (change == QLatin1String("many long values") && sets.size() < 100
+                && !column.endsWith(QLatin1String("id"), Qt::CaseInsensitive))
+                sets << QStringLiteral("\"%1\" = printf('%.*c', 300000, 'L')").arg(column);
+        }
+        if (change == QLatin1String("long name"))
+            sets << QStringLiteral("methodName = printf('%.*c', 20000, 'L')");
+        const QStringList statements {
+            sets.isEmpty() ? QString()
+                           : QStringLiteral("UPDATE titrationLogTable SET %1 WHERE id = (SELECT max(id) FROM titrationLogTable)")
+                                 .arg(sets.join(QStringLiteral(", "))),
+            QStringLiteral("PRAGMA journal_mode = DELETE"), QStringLiteral("PRAGMA page_size = %1").arg(pageSize),
+            QStringLiteral("VACUUM")};
+        for (const QString &statement : statements)
+            QVERIFY2(statement.isEmpty() || query.exec(statement), qPrintable(query.lastError().text()));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        QCOMPARE(query.value(0).toInt(), pageSize);
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reshape"));
+
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serialA, path)), registration);
+    if (registration != int(HistoryFileModel::Registration::Added))
+        return;
+    const LongColumns::Learned learned = LongColumns::stored(LocalDatabase::database(), path);
+    QVERIFY(learned.known);
+    QStringList columns = learned.columns.values();
+    columns.sort();
+    QCOMPARE(columns, longColumns);
+}
+
+// The registration's row and what its check learned of the file go to the local database in one
+// commit (its syncs once); where the learned columns cannot be kept, the row still is, in one
+// commit too, and no transaction stays open.
+void HistoryFilesTest::registrationCommitsOnce_data()
+{
+    QTest::addColumn<bool>("columnsKept");
+    QTest::newRow("the learned columns kept") << true;
+    QTest::newRow("the learned columns cannot be kept") << false;
+}
+
+void HistoryFilesTest::registrationCommitsOnce()
+{
+    QFETCH(bool, columnsKept);
+    QSqlQuery local(LocalDatabase::database());
+    if (!columnsKept) {
+        QVERIFY(local.exec(QStringLiteral("DROP TABLE IF EXISTS historyFileLearnedColumns")));
+        QVERIFY(local.exec(QStringLiteral("CREATE VIEW historyFileLearnedColumns AS SELECT 1 AS historyFileName")));
+    }
+    const auto dropView = qScopeGuard(
+        [] { QSqlQuery(LocalDatabase::database()).exec(QStringLiteral("DROP VIEW IF EXISTS historyFileLearnedColumns")); });
+    const QString path = HistoryFileFixture::downloadPath(serialA, 1700000000);
+    QVERIFY(HistoryDatabase::write(path, typicalContent()));
+
+    HistoryFileModel record;
+    sqlite3 *handle = HistoryFileCheck::handleOf(LocalDatabase::database());
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(
+        handle,
+        [](void *count) {
+            ++*static_cast<int *>(count);
+            return 0;
+        },
+        &commits);
+    const HistoryFileModel::Registration registration = record.registerHistoryFile(serialA, path);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+
+    QCOMPARE(int(registration), int(HistoryFileModel::Registration::Added));
+    QCOMPARE(commits, 1);
+    QCOMPARE(historyRowsOf(serialA).size(), 1);
+    QVERIFY(sqlite3_get_autocommit(handle) != 0);
+    QCOMPARE(LongColumns::stored(LocalDatabase::database(), path).known, columnsKept);
 }
 
 void HistoryFilesTest::setsListedNewestFirst()

@@ -512,19 +512,24 @@ Verdict examine(const QSqlDatabase &db, Use use, Modules kept)
         if (!readTables(db, &tables, &withoutRowid) || !readTablesHaveRowIds(db, tables, withoutRowid))
             return Verdict::NotUsable;
     }
-    if (use == Use::Reading) {
-        QStringList tables;
-        QSet<QString> withoutRowid;
-        readTables(db, &tables, &withoutRowid);
-        for (const QString &table : qAsConst(tables)) {
-            if (isStatistics(table)) {
-                // Statistics of outside would steer the planner; the import removes them.
-                qDebug() << "History file" << db.databaseName() << "holds planner statistics";
-                return Verdict::NotUsable;
-            }
-        }
+    if (use == Use::Reading && holdsStatistics(db)) {
+        // Statistics of outside would steer the planner; the import removes them.
+        qDebug() << "History file" << db.databaseName() << "holds planner statistics";
+        return Verdict::NotUsable;
     }
     return hasExpectedColumns(db) ? Verdict::Admitted : Verdict::Incompatible;
+}
+
+bool holdsStatistics(const QSqlDatabase &db)
+{
+    QStringList tables;
+    QSet<QString> withoutRowid;
+    readTables(db, &tables, &withoutRowid);
+    for (const QString &table : qAsConst(tables)) {
+        if (isStatistics(table))
+            return true;
+    }
+    return false;
 }
 
 bool admit(const QSqlDatabase &db, Modules kept)

@@ -79,6 +79,10 @@ Verdict examine(const QSqlDatabase &db, Use use, Modules kept = Modules::None);
 // examine() for reading: whether the program may read the file on this connection.
 bool admit(const QSqlDatabase &db, Modules kept = Modules::None);
 
+// Whether the file on `db`, examined for the import, holds the planner's statistics tables
+// (which dropStatistics() removes).
+bool holdsStatistics(const QSqlDatabase &db);
+
 // Names the file at `path` on the closed connection `db` as every connection that reads a set
 // opens it: read only, and as a file that nothing changes while it is open (SQLite's immutable
 // file). SQLite then looks for nothing beside the file and writes nothing there: a write-ahead

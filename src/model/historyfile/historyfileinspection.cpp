@@ -86,12 +86,22 @@ void Interruption::detach()
     m_handle = nullptr;
 }
 
+void Interruption::attachLearning(LongColumns::Learning *learning)
+{
+    QMutexLocker lock(&m_mutex);
+    m_learning = learning;
+    if (m_stopped && m_learning)
+        m_learning->stop();
+}
+
 void Interruption::stop()
 {
     QMutexLocker lock(&m_mutex);
     m_stopped = true;
     if (m_handle)
         sqlite3_interrupt(m_handle);
+    if (m_learning)
+        m_learning->stop();
 }
 
 bool Interruption::isStopped()
@@ -140,6 +150,8 @@ Found inspect(const QString &path, Interruption *check)
             // Which columns the set's reads must bound is learned beside the check, on a
             // connection and a thread of its own: the two read the file at once.
             LongColumns::Learning learning(path, HistoryFileCheck::Use::Import);
+            if (check)
+                check->attachLearning(&learning);
             if (check && handle)
                 sqlite3_progress_handler(handle, progressSteps, &Interruption::onSteps, check);
             intact = isIntact(db);
@@ -149,7 +161,11 @@ Found inspect(const QString &path, Interruption *check)
             // waited for.
             if (!intact || !going())
                 learning.stop();
+            else
+                learning.checkedWhole();
             found.longColumns = learning.take();
+            if (check)
+                check->attachLearning(nullptr);
         }
         // A check interrupted is no check: nothing more is read or changed.
         if (intact && going() && HistoryFileCheck::dropStatistics(db)) {

@@ -61,10 +61,14 @@ private:
     void attach(sqlite3 *connection);
     // Before the connection closes: no interruption may reach a closed one.
     void detach();
+    // The learning beside the check, which a stop ends too (it may still run once the check
+    // has ended); null before it goes.
+    void attachLearning(LongColumns::Learning *learning);
     static int onSteps(void *data);
 
     QMutex m_mutex;
     sqlite3 *m_handle = nullptr; // while the checking connection is open
+    LongColumns::Learning *m_learning = nullptr;
     bool m_stopped = false;
 };
 

@@ -38,7 +38,10 @@ const QString earlierTable = QStringLiteral("historyFileLongColumns");
 // holds at most eight cells that run past it, each claiming at most 2^31 bytes: the walk of one
 // page fetches at most about 4.5 million pages from the cache (a fraction of a second, 18 MB
 // of page numbers) however the file was made, so it may run before the file's check has found
-// it whole. On smaller pages every table is measured instead.
+// it whole. On smaller pages a page's walk may be several times that: the statistics are read
+// only once the check has found the file whole (its overflow chains as long as their cells
+// claim, no page in two of them: the walk fetches each overflow page of the file once), and
+// without that word every table is measured instead.
 constexpr int pagedStatisticsFrom = 4096;
 
 bool plainName(const QString &name)
@@ -87,10 +90,13 @@ private:
 // The largest row of each table (the payload of its largest cell), from SQLite's page
 // statistics: dbstat reads each page's header and its cells' headers, no value. False where they
 // cannot be read (a damaged page, or the learning was stopped); `unavailable` is set where this
-// SQLite has no page statistics.
-bool readLargestRows(sqlite3 *handle, QHash<QString, qint64> *largest, bool *unavailable)
+// SQLite has no page statistics. Page by page, so that a stop ends the walk at the next page;
+// on a file found whole, where every page's walk is the file's own, tree by tree (dbstat's
+// aggregate rows: a third of the work), stopped at the next tree.
+bool readLargestRows(sqlite3 *handle, bool whole, QHash<QString, qint64> *largest, bool *unavailable)
 {
-    Statement pages(handle, QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE pagetype = 'leaf'"));
+    Statement pages(handle, whole ? QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE aggregate = TRUE")
+                                  : QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE pagetype = 'leaf'"));
     if (!pages.isPrepared()) {
         *unavailable = true;
         return false;
@@ -112,8 +118,10 @@ bool readLargestRows(sqlite3 *handle, QHash<QString, qint64> *largest, bool *una
     return pages.done();
 }
 
-// The file's page size, and the largest payload a row of a table keeps on its leaf page: a row
-// no larger runs past none.
+// The file's page size, and the largest payload of a row that costs no more read plainly than
+// bounded: what a leaf page keeps of a row (a row no larger runs past none), on pages smaller
+// than pagedStatisticsFrom what a page of that size would keep (the row's overflow pages hold
+// no more bytes than that page).
 struct PageSizes
 {
     qint64 page = 0;
@@ -130,7 +138,7 @@ PageSizes pageSizesOf(sqlite3 *handle)
     if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved) != SQLITE_OK || reserved < 0)
         reserved = 255;
     sizes.page = sqlite3_column_int64(size.get(), 0);
-    sizes.rowOnItsPage = sizes.page - reserved - 35;
+    sizes.rowOnItsPage = std::max<qint64>(sizes.page, pagedStatisticsFrom) - reserved - 35;
     return sizes;
 }
 
@@ -253,7 +261,7 @@ bool Learned::isLong(const QString &table, const QString &column) const
     return columns.contains(keyOf(table, QStringLiteral("*"))) || columns.contains(keyOf(table, column));
 }
 
-Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
+Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeFile &wholeFile)
 {
     Learned learned;
     sqlite3 *handle = HistoryFileCheck::handleOf(db);
@@ -273,13 +281,19 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
         learned.known = names.lastError().type() == QSqlError::NoError;
     }
     // Which tables have rows that run past their pages; without the page statistics (small
-    // pages, or an SQLite without them), every table is measured.
+    // pages of a file not found whole, or an SQLite without them), every table is measured.
     const PageSizes pages = pageSizesOf(handle);
     QHash<QString, qint64> largest;
     bool paged = false;
-    if (learned.known && pages.page >= pagedStatisticsFrom) {
+    bool statistics = learned.known && pages.page >= pagedStatisticsFrom;
+    bool whole = false;
+    if (learned.known && !statistics && wholeFile) {
+        whole = statistics = wholeFile();
+        learned.known = statistics;
+    }
+    if (statistics) {
         bool unavailable = false;
-        paged = readLargestRows(handle, &largest, &unavailable);
+        paged = readLargestRows(handle, whole, &largest, &unavailable);
         learned.known = paged || unavailable;
     }
     for (const QString &table : qAsConst(tables)) {
@@ -302,7 +316,8 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
     return learned;
 }
 
-Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop)
+Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop,
+                  const WholeFile &wholeFile)
 {
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
@@ -324,7 +339,7 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
             && HistoryFileCheck::examine(db, use, HistoryFileCheck::Modules::PageStatistics)
                    == HistoryFileCheck::Verdict::Admitted
             && BoundedColumns::prepareConnection(db))
-            learned = learn(db, stop);
+            learned = learn(db, stop, wholeFile);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -389,8 +404,31 @@ Learned stored(const QSqlDatabase &local, const QString &path)
 
 Learning::Learning(const QString &path, HistoryFileCheck::Use use)
 {
-    m_thread = QThread::create([this, path, use] { m_learned = learnFile(path, use, &m_stop); });
+    m_thread = QThread::create(
+        [this, path, use] { m_learned = learnFile(path, use, &m_stop, [this] { return waitForCheck(); }); });
     m_thread->start();
+}
+
+void Learning::stop()
+{
+    const QMutexLocker lock(&m_checkMutex);
+    m_stop = true;
+    m_checkEnded.wakeAll();
+}
+
+void Learning::checkedWhole()
+{
+    const QMutexLocker lock(&m_checkMutex);
+    m_whole = true;
+    m_checkEnded.wakeAll();
+}
+
+bool Learning::waitForCheck()
+{
+    QMutexLocker lock(&m_checkMutex);
+    while (!m_whole && !m_stop)
+        m_checkEnded.wait(&m_checkMutex);
+    return m_whole && !m_stop;
 }
 
 Learning::~Learning()

@@ -13,8 +13,10 @@
 //
 // A table none of whose rows runs past its leaf page (SQLite's page statistics, "dbstat", give
 // each page's largest row from its cells' headers) holds no value that costs more read plainly
-// than bounded: none of its columns is long. Only the tables with longer rows are measured cell
-// by cell, from the sizes in the cells' headers (zz_bytes). The same measure finds the rows a
+// than bounded: none of its columns is long. On pages smaller than 4 KiB the same holds of a row
+// no longer than what a leaf page of 4 KiB keeps: its overflow pages hold no more bytes than that
+// page. Only the tables with longer rows are measured cell by cell, from the sizes in the cells'
+// headers (zz_bytes). The same measure finds the rows a
 // titrator never writes whose values past the bound would make SQLite walk the row's pages over
 // and over (each bounded read walks from the row's start to its value): those refuse the file at
 // its Import.
@@ -22,10 +24,12 @@
 
 #include "historyfilecheck.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -75,15 +79,23 @@ struct Learned
     bool isLong(const QString &table, const QString &column) const;
 };
 
+// Called by a learning on pages smaller than 4 KiB before it reads the page statistics, which
+// it may read only on a file whose check has found it whole: waits for the check's end and says
+// whether it found the file whole (false: the learning stops).
+using WholeFile = std::function<bool()>;
+
 // Learns the long columns of every table of the file open on `db`, an admitted connection of the
 // calling thread that keeps SQLite's page statistics (HistoryFileCheck::Modules::PageStatistics)
-// and on which BoundedColumns::prepareConnection() has installed the size function. Unknown
-// where a statement fails (a damaged file) or `stop` is set while it runs.
-Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr);
+// and on which BoundedColumns::prepareConnection() has installed the size function. On pages
+// smaller than 4 KiB the page statistics are read once `wholeFile` says the file is whole;
+// without it every table is measured cell by cell there. Unknown where a statement fails (a
+// damaged file), `stop` is set while it runs or `wholeFile` says no.
+Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr, const WholeFile &wholeFile = {});
 
 // learn() on a read-only connection of its own (of the calling thread) on the file at `path`,
 // admitted for `use`, stamped with the file as it was; unknown where the file changed meanwhile.
-Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr);
+Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr,
+                  const WholeFile &wholeFile = {});
 
 // Keeps what was learned of the file at `path` in the program's local database, open on
 // `local` (the interface thread's connection); the stamp goes with it.
@@ -94,7 +106,9 @@ bool store(const QSqlDatabase &local, const QString &path, const Learned &learne
 Learned stored(const QSqlDatabase &local, const QString &path);
 
 // learnFile() on a thread of its own, from its construction on: the caller goes on meanwhile
-// (the import checks the file). Going, it stops the learning and waits for its end.
+// (the import checks the file). On pages smaller than 4 KiB the learning waits for the caller's
+// word that the check found the file whole (checkedWhole()) before it reads the page statistics.
+// Going, it stops the learning and waits for its end.
 class Learning
 {
 public:
@@ -104,12 +118,19 @@ public:
     Learning &operator=(const Learning &) = delete;
 
     // Ends the learning at its next steps; take() then gives an unknown learning.
-    void stop() { m_stop = true; }
+    void stop();
+    // The file's check found it whole.
+    void checkedWhole();
     // Waits for the learning's end and gives what it learned.
     Learned take();
 
 private:
+    bool waitForCheck();
+
     std::atomic_bool m_stop {false};
+    QMutex m_checkMutex;
+    QWaitCondition m_checkEnded;
+    bool m_whole = false;
     Learned m_learned;
     QThread *m_thread = nullptr;
 };

@@ -10,11 +10,12 @@ namespace SetOpening {
 
 // Opens the set whose file is `path` (a registered file of the program's folder) on `db`, closed
 // or pointed elsewhere before: a log or journal holding anything beside the file refuses it before
-// any connection opens it; the planner's statistics that a set imported before their removal may
-// still hold are removed once, on a connection of their own; the file is then opened read-only and
-// immutable (HistoryFileCheck::nameSetFile), admitted and made ready for the bounded reads
-// (BoundedColumns::prepareConnection). False where the set is refused: nothing of it is to be
-// read then.
+// any connection opens it; the file is opened read-only and immutable
+// (HistoryFileCheck::nameSetFile) and examined; the planner's statistics that a set imported
+// before their removal may still hold (the examination shows them) are removed once, on a
+// connection of their own, and the set is opened anew; it is then admitted and made ready for the
+// bounded reads (BoundedColumns::prepareConnection). False where the set is refused: nothing of
+// it is to be read then.
 bool open(QSqlDatabase &db, const QString &path);
 
 } // namespace SetOpening

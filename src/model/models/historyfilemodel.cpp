@@ -214,11 +214,7 @@ HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspectio
     }
     m_held.reset();
     take(inspection);
-    const Registration inserted = insertRow();
-    // What the check learned of the file's long values goes with its row only.
-    if (inserted == Registration::Added)
-        LongColumns::store(LocalDatabase::database(), m_historyFileName, inspection.longColumns);
-    return inserted;
+    return storeRow(inspection.longColumns);
 }
 
 void HistoryFileModel::take(const Inspection &inspection)
@@ -315,14 +311,40 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
         qDebug() << "Cannot remove the refused file" << path;
 }
 
-bool HistoryFileModel::readFile(const QString &heldPath, const QString &path)
+bool HistoryFileModel::readFile(const QString &heldPath, LongColumns::Learned *learned)
 {
     const Inspection found = HistoryFileInspection::inspect(heldPath);
     if (found.accepted) {
         take(found);
-        LongColumns::store(LocalDatabase::database(), path, found.longColumns);
+        *learned = found.longColumns;
     }
     return found.accepted;
+}
+
+// The row and what the check learned of the file's long values go in one transaction of the
+// local database, committed (and synced) once; the learned columns go with an added row only. A
+// failure to keep them leaves the row: the set is then learned at its first opening, as one
+// imported by an earlier version.
+HistoryFileModel::Registration HistoryFileModel::storeRow(const LongColumns::Learned &learned)
+{
+    QSqlDatabase local = LocalDatabase::database();
+    // Within a caller's transaction, the caller's commit keeps both.
+    const bool own = local.transaction();
+    const Registration inserted = insertRow();
+    if (inserted == Registration::Added)
+        LongColumns::store(local, m_historyFileName, learned);
+    if (!own)
+        return inserted;
+    if (inserted != Registration::Added) {
+        local.rollback();
+        return inserted;
+    }
+    if (!local.commit()) {
+        qDebug() << "Cannot record the history file" << m_historyFileName << local.lastError().text();
+        local.rollback();
+        return Registration::NotStored;
+    }
+    return inserted;
 }
 
 // One statement adds the row only when no row names the file yet, so that no two registrations
@@ -384,7 +406,8 @@ void HistoryFileModel::setHistoryFileValues(QString serialNo)
     const QString path = folder + QLatin1Char('/') + m_historyFileName;
     HeldFolder held;
     QString entry;
+    LongColumns::Learned learned;
     if (HistoryFolder::hold(serialNo, path, &held, &entry) == HistoryFolder::Reach::Held
-        && readFile(held.pathOf(entry), path))
-        insertRow();
+        && readFile(held.pathOf(entry), &learned))
+        storeRow(learned);
 }

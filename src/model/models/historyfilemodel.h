@@ -158,11 +158,13 @@ private:
     static void release(const QString &path);
     // Keeps the counts and the name the inspection read.
     void take(const Inspection &inspection);
-    // Reads the file at the held path, and keeps what it learned for the file's `path`.
-    bool readFile(const QString &heldPath, const QString &path);
+    // Reads the file at the held path, and gives what it learned of the file.
+    bool readFile(const QString &heldPath, LongColumns::Learned *learned);
     // Added, AlreadyRegistered when a row already names the file (whoever wrote it), or
     // NotStored.
     Registration insertRow();
+    // insertRow() and, for an added row, the learned long columns of the file, committed together.
+    Registration storeRow(const LongColumns::Learned &learned);
 
     int m_id = 0;
     QString m_serialNo;
