@@ -63,6 +63,10 @@ OpenSet &openSet()
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
 
+// A row that lacks a column reads its DEFAULT, which no cell holds: zz_leading finds no cell to
+// open and the term reads the default as it is, so the admission holds it to what a record keeps.
+static_assert(HistoryFileCheck::defaultLimit <= shortTextLength, "a column's default is read plainly");
+
 // What the leading-characters read keeps for its connection: the file's text encoding, and the
 // row whose long values it read last with what their reads walked. Each read walks the row's
 // pages from its start to its value, which starts at least past the long values before it: a
