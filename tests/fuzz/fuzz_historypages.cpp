@@ -19,10 +19,10 @@
 #include "fuzzsupport.h"
 #include "historyfilecheck.h"
 #include "longcolumns.h"
+#include "sqlnames.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -106,7 +106,6 @@ bool readAsTheImport(QSqlDatabase &db)
 // budget.
 void readBounded(QSqlDatabase &db)
 {
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     FuzzSupport::StepBudget budget(db, FuzzSupport::StepBudget::Past::Fault, pastBudget);
     QStringList tables;
     {
@@ -119,7 +118,7 @@ void readBounded(QSqlDatabase &db)
     }
     volatile int sink = 0;
     for (const QString &table : tables) {
-        if (!plainName.match(table).hasMatch())
+        if (!SqlNames::isPlain(table))
             continue;
         budget.give(readBudget);
         QStringList terms;
@@ -127,7 +126,7 @@ void readBounded(QSqlDatabase &db)
         if (columns.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(table))) {
             while (columns.next()) {
                 const QString column = columns.value(1).toString();
-                if (plainName.match(column).hasMatch() && column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+                if (SqlNames::isPlain(column) && column.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
                     terms << BoundedColumns::leadingTerm(db, table, QStringLiteral("t"), column, QStringLiteral("rowid"));
             }
         }

@@ -2,7 +2,8 @@
 // generated column of 100 MB a row, a trigger or a virtual table in place of a table that the
 // import, the loaders or the export read, stored texts that hide what the engine makes of
 // them, schemas of tens of megabytes, indexes of expressions, a column in the middle of a
-// table read by position. Each is refused at the import and, when an older registered set's
+// table read by position, column defaults of 100 KB and more that rows read without holding
+// them. Each is refused at the import and, when an older registered set's
 // file has become one, at its opening, with nothing read from it and the memory of the
 // process not grown; indexes lacking entries are found at the import. The shapes a
 // titrator's file can have are still accepted, with nothing written beside the file when it
@@ -473,6 +474,7 @@ void CraftedHistoryFilesTest::titratorShapesAccepted_data()
     QTest::newRow("older file") << QStringLiteral("older file without methods and settings") << 0;
     QTest::newRow("statistics") << QStringLiteral("statistics claiming one row per table") << 2;
     QTest::newRow("write-ahead log") << QStringLiteral("write-ahead log header") << 2;
+    QTest::newRow("default of a record's length") << QStringLiteral("DEFAULT of a record's length on an added column") << 2;
 }
 
 void CraftedHistoryFilesTest::titratorShapesAccepted()

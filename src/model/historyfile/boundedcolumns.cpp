@@ -8,7 +8,6 @@
 #include "textcharacters.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -63,6 +62,10 @@ OpenSet &openSet()
 
 // The characters a short-text term yields: one past what is kept, so that a cut is seen.
 constexpr int readCharacters = shortTextLength + 1;
+
+// A row that lacks a column reads its DEFAULT, which no cell holds: zz_leading finds no cell to
+// open and the term reads the default as it is, so the admission holds it to what a record keeps.
+static_assert(HistoryFileCheck::defaultLimit <= shortTextLength, "a column's default is read plainly");
 
 // What the leading-characters read keeps for its connection: the file's text encoding, and the
 // row whose long values it read last with what their reads walked. Each read walks the row's
@@ -262,19 +265,6 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
     return names;
 }
 
-// rowidName() of a table with these columns on `db`: a column of one of the names would give
-// its own values, not the rows' ids.
-QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
-{
-    for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-        if (SqlNames::contains(columns, name))
-            continue;
-        QSqlQuery probe(db);
-        return probe.prepare(QStringLiteral("SELECT %1 FROM main.%2 LIMIT 0").arg(name, table)) ? name : QString();
-    }
-    return QString();
-}
-
 // Whether a column of this declared type has REAL affinity (SQLite's rules, in their order).
 // SQLite reads such a column's value whole for typeof() and length() too: it converts the
 // value after reading it.
@@ -414,12 +404,11 @@ namespace {
 QString listOf(const QSqlDatabase &db, const QString &table, const QString &alias, const QList<int> &positions,
                bool withNames)
 {
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QStringList names = columnNames(db, table);
     const QString rowid = rowidName(db, table, names);
     QStringList terms;
     for (const QString &name : names) {
-        const bool plain = plainName.match(name).hasMatch();
+        const bool plain = SqlNames::isPlain(name);
         const QString as = withNames && plain ? QStringLiteral(" AS \"%1\"").arg(name) : QString();
         if (isUnkept(name) || !plain || (!positions.isEmpty() && !positions.contains(terms.size()))) {
             terms << QStringLiteral("NULL") + as;
@@ -463,7 +452,6 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
     // The column's declared collation, which the term keeps; empty where it cannot be named.
     // `text` is set where the column's declared type gives it text affinity.
     const auto collationOf = [&](const QString &column, bool *text) {
-        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         const char *type = nullptr;
         const char *collation = nullptr;
         if (!handle
@@ -478,7 +466,7 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
                 && (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB"))
                     || declared.contains(QLatin1String("TEXT")));
         const QString name = QString::fromUtf8(collation);
-        return plainName.match(name).hasMatch() ? name : QString();
+        return SqlNames::isPlain(name) ? name : QString();
     };
     QString bounded;
     QString previousWord;
@@ -560,6 +548,18 @@ QString rowidName(const QSqlDatabase &db, const QString &table)
 {
     const QStringList columns = columnNames(db, table);
     return columns.isEmpty() ? QString() : rowidName(db, table, columns);
+}
+
+QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
+{
+    // A column of one of the names would give its own values, not the rows' ids.
+    for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+        if (SqlNames::contains(columns, name))
+            continue;
+        QSqlQuery probe(db);
+        return probe.prepare(QStringLiteral("SELECT %1 FROM main.\"%2\" LIMIT 0").arg(name, table)) ? name : QString();
+    }
+    return QString();
 }
 
 bool prepareConnection(const QSqlDatabase &db)

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace LongColumns {
@@ -100,6 +101,8 @@ QString boundedExpression(const QSqlDatabase &db, const QString &table, const QS
 QString rowidName(const QString &table);
 // The same for a table of the file open on `db`.
 QString rowidName(const QSqlDatabase &db, const QString &table);
+// The same for a table of the file open on `db` whose columns, read already, are `columns`.
+QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns);
 
 // Whether the open file has a table of that name (the program's own), in any letter case.
 bool hasTable(const QString &table);

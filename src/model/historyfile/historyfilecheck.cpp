@@ -420,11 +420,22 @@ bool hasPlainTables(const QSqlDatabase &db)
     QHash<QString, int> held;
     for (const QString &table : qAsConst(tables)) {
         ++held[entryKey(QStringLiteral("table"), table)];
-        // Hidden columns are those of virtual tables (1) and generated ones (2 and 3).
-        const bool plainColumns = readPragma(db, QStringLiteral("SELECT hidden FROM pragma_table_xinfo(?, 'main')"), table,
-                                             [](const QSqlQuery &column) { return column.value(0).toInt() == 0; });
+        // Hidden columns are those of virtual tables (1) and generated ones (2 and 3). A row
+        // stored before a column was added reads the column's DEFAULT, which no page of the
+        // file shows: its text is held to the bound here, for every table.
+        const bool plainColumns = readPragma(
+            db, QStringLiteral("SELECT hidden, length(dflt_value) FROM pragma_table_xinfo(?, 'main')"), table,
+            [&](const QSqlQuery &column) {
+                if (column.value(1).toLongLong() > HistoryFileCheck::defaultLimit) {
+                    qDebug() << "History file" << db.databaseName() << "declares a default of"
+                             << column.value(1).toLongLong() << "characters in" << table;
+                    return false;
+                }
+                return column.value(0).toInt() == 0;
+            });
         if (!plainColumns) {
-            qDebug() << "History file" << db.databaseName() << "has generated or hidden columns in" << table;
+            qDebug() << "History file" << db.databaseName() << "has generated, hidden or long-defaulted columns in"
+                     << table;
             return false;
         }
         // Indexes of expressions or of some rows would run the file's expressions in the

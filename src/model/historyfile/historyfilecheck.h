@@ -37,6 +37,18 @@ void interrupt(sqlite3 *handle);
 constexpr int schemaLimit = 256 * 1024;
 constexpr int entryLimit = 500;
 
+// The longest DEFAULT a column of a history file may declare, in characters of its text as the
+// engine reports it (PRAGMA table_xinfo's dflt_value: a text with its quotes, a blob in hex, an
+// expression as written). A row stored before its column was added reads the column's DEFAULT:
+// no page of the file holds that value, so nothing learned of the rows bounds it, and every such
+// row would read it whole. A titrator's tables declare no DEFAULT; the bound is what a record
+// keeps of a short text (BoundedColumns::shortTextLength), so that a default is read plainly
+// and never cut. SQLite makes a value of a literal alone (a text, a blob, a number; negated, cast
+// as in CAST(x'41' AS TEXT), or with a collation), never longer than its text but for a number,
+// whose text is at most a few dozen characters; of any other expression (a function, an operator)
+// a row reads NULL.
+constexpr int defaultLimit = 256;
+
 // What examine() found.
 enum class Verdict {
     Admitted,     // the program may read the file on this connection
@@ -62,9 +74,9 @@ enum class Modules { None, PageStatistics };
 bool guard(const QSqlDatabase &db, Modules kept = Modules::None);
 
 // Whether the engine holds the file's schema entries as plain tables and plain indexes only:
-// no view, no trigger, no virtual or shadow table, no generated or hidden column, no index
-// of an expression or of some rows, and no entry of the schema table that is not one of
-// them. False when the schema cannot be read.
+// no view, no trigger, no virtual or shadow table, no generated or hidden column, no column
+// whose DEFAULT is longer than defaultLimit, no index of an expression or of some rows, and no
+// entry of the schema table that is not one of them. False when the schema cannot be read.
 bool hasPlainTables(const QSqlDatabase &db);
 
 // Whether every table that the program reads by column position has, as far as it has

@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -43,12 +42,6 @@ const QString earlierTable = QStringLiteral("historyFileLongColumns");
 // claim, no page in two of them: the walk fetches each overflow page of the file once), and
 // without that word every table is measured instead.
 constexpr int pagedStatisticsFrom = 4096;
-
-bool plainName(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return plain.match(name).hasMatch();
-}
 
 // Ends the statement under way once `stop` is set.
 int stopRequested(void *stop)
@@ -142,18 +135,6 @@ PageSizes pageSizesOf(sqlite3 *handle)
     return sizes;
 }
 
-// The row-id name of `table` on `db` that no column takes; empty where there is none.
-QString rowidName(const QSqlDatabase &db, const QString &table, const QStringList &columns)
-{
-    for (const QString &name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-        if (SqlNames::contains(columns, name))
-            continue;
-        QSqlQuery probe(db);
-        return probe.prepare(QStringLiteral("SELECT %1 FROM main.\"%2\" LIMIT 0").arg(name, table)) ? name : QString();
-    }
-    return QString();
-}
-
 QString keyOf(const QString &table, const QString &column)
 {
     return SqlNames::folded(table) + QLatin1Char('.') + SqlNames::folded(column);
@@ -175,12 +156,12 @@ bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table,
     }
     const QString everyColumn = keyOf(table, QStringLiteral("*"));
     for (const QString &column : columns) {
-        if (!plainName(column)) {
+        if (!SqlNames::isPlain(column)) {
             learned.columns.insert(everyColumn);
             return true;
         }
     }
-    const QString rowid = rowidName(db, table, columns);
+    const QString rowid = BoundedColumns::rowidName(db, table, columns);
     if (rowid.isEmpty()) {
         learned.columns.insert(everyColumn);
         return true;
@@ -299,7 +280,7 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeF
     for (const QString &table : qAsConst(tables)) {
         if (!learned.known)
             break;
-        if (!plainName(table)) {
+        if (!SqlNames::isPlain(table)) {
             learned.columns.insert(keyOf(table, QStringLiteral("*")));
             continue;
         }

@@ -51,4 +51,17 @@ bool contains(const QStringList &names, const QString &name)
     return false;
 }
 
+bool isPlain(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort unit = name.at(i).unicode();
+        const bool letter = (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') || unit == '_';
+        if (!letter && !(i > 0 && unit >= '0' && unit <= '9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace SqlNames

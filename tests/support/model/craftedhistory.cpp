@@ -1,6 +1,7 @@
 // Crafted history files for tests and benchmarks.
 #include "craftedhistory.h"
 
+#include "historyfilecheck.h"
 #include "schemafile.h"
 
 #include <QDebug>
@@ -18,6 +19,12 @@ const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION A
 namespace {
 
 bool writeStatements(const QString &path, const QStringList &statements);
+
+// A column default of 200 KB: within the schema's bound beside a titrator's schema.
+QString longDefault()
+{
+    return QString(200 * 1024, QLatin1Char('D'));
+}
 
 // Tables whose schema entries are `size` bytes wide (a column default), each followed by a
 // small entry whose cell gets a size that wraps a sum of sizes (see wrapSchemaSizes()).
@@ -341,6 +348,39 @@ QStringList shapeStatements(const QString &shape)
                                "electrodeSetup_Type FROM zzKept"),
                 QStringLiteral("DROP TABLE zzKept"), QStringLiteral("PRAGMA writable_schema = ON"),
                 QStringLiteral("zz:huge default")};
+    if (shape == QLatin1String("AvgConc added back with a DEFAULT of 200 KB")) {
+        // The rows keep the columns before AvgConc; AvgConc and the columns after it are added
+        // back, so every row reads AvgConc's default and learns nothing long.
+        QString create = SchemaFile::createStatement(QStringLiteral("log_schema.sql"), QStringLiteral("titrationLogTable"));
+        const int at = create.indexOf(QStringLiteral(",AvgConc "));
+        const int end = create.lastIndexOf(QLatin1Char(')'));
+        if (at < 0 || end < at)
+            return {};
+        QStringList statements {QStringLiteral("ALTER TABLE titrationLogTable RENAME TO zzKept"),
+                                create.left(at) + QLatin1Char(')'),
+                                QStringLiteral("CREATE TEMP TABLE zzColumns AS SELECT group_concat(name) AS names "
+                                               "FROM pragma_table_info('titrationLogTable')"),
+                                QStringLiteral("zz:copy kept rows"), QStringLiteral("DROP TABLE zzKept")};
+        const QStringList added = create.mid(at + 1, end - at - 1).split(QLatin1Char(','));
+        for (const QString &column : added) {
+            statements << QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN ") + column
+                    + (column.startsWith(QLatin1String("AvgConc ")) ? QStringLiteral(" DEFAULT '%1'").arg(longDefault())
+                                                                    : QString());
+        }
+        return statements;
+    }
+    if (shape == QLatin1String("DEFAULT of 200 KB on a column learned long"))
+        // The newest titration holds 300 KB in the column; the others read its default.
+        return {QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN zzNote varchar(30) DEFAULT '%1'").arg(longDefault()),
+                QStringLiteral("UPDATE titrationLogTable SET zzNote = printf('%.*c', 300000, 'L') "
+                               "WHERE id = (SELECT max(id) FROM titrationLogTable)")};
+    if (shape == QLatin1String("expression DEFAULT of 100 KB"))
+        // A text cast from a blob: the one kind of expression whose value SQLite makes for a row.
+        return {QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN zzNote varchar(30) DEFAULT (CAST(x'%1' AS TEXT))")
+                    .arg(QString(QByteArray(100 * 1000, 'E').toHex()))};
+    if (shape == QLatin1String("DEFAULT of a record's length on an added column"))
+        return {QStringLiteral("ALTER TABLE titrationLogTable ADD COLUMN zzNote varchar(30) DEFAULT '%1'")
+                    .arg(QString(HistoryFileCheck::defaultLimit - 2, QLatin1Char('N')))};
     if (shape == QLatin1String("index of an expression"))
         return {QStringLiteral("CREATE INDEX zzByTime ON titrationLogTable(datetime(logCreatedAt))")};
     if (shape == QLatin1String("index of some rows"))
@@ -429,9 +469,9 @@ QStringList shapeStatements(const QString &shape)
 
 } // namespace
 
-bool writeShape(const QString &path, const QString &shape)
+bool writeShape(const QString &path, const QString &shape, const HistoryDatabase::Contents &contents)
 {
-    if (!HistoryDatabase::write(path, someLogs()))
+    if (!HistoryDatabase::write(path, contents))
         return false;
     const QStringList statements = shapeStatements(shape);
     // The shape's statements, on a connection of the file's own; then what is written in the
@@ -650,7 +690,9 @@ QStringList refusedShapes()
             QStringLiteral("pending pages of a 67 MB file"), QStringLiteral("titrationLogTable without rowid"),
             QStringLiteral("calibrationTable without rowid"),
             QStringLiteral("250,000 titrations, row-id names all taken"),
-            QStringLiteral("column read by position named with the Kelvin sign")};
+            QStringLiteral("column read by position named with the Kelvin sign"),
+            QStringLiteral("AvgConc added back with a DEFAULT of 200 KB"),
+            QStringLiteral("DEFAULT of 200 KB on a column learned long"), QStringLiteral("expression DEFAULT of 100 KB")};
 }
 
 QStringList damagedShapes()
@@ -670,7 +712,8 @@ QStringList acceptedShapes()
             QStringLiteral("CHECK constraints that a read never evaluates"),
             QStringLiteral("table without rowid and table names in capitals"),
             QStringLiteral("older file without methods and settings"),
-            QStringLiteral("statistics claiming one row per table"), QStringLiteral("write-ahead log header")};
+            QStringLiteral("statistics claiming one row per table"), QStringLiteral("write-ahead log header"),
+            QStringLiteral("DEFAULT of a record's length on an added column")};
 }
 
 } // namespace CraftedHistory

@@ -26,8 +26,11 @@ HistoryDatabase::Contents someLogs();
 // cells whose sizes wrap a sum of sizes (once, and 230 times between entries of 250 KB), an
 // interior page of the schema table naming every other page of a 67 MB file, a log table and
 // the calibration table stored without row ids, a log table of 250,000 rows whose columns take all three names
-// of its row ids, and a column that a method table holds where the program reads blankRequired by
-// position, named so with the Kelvin sign (U+212A) for its "k": no name of that column to SQLite.
+// of its row ids, a column that a method table holds where the program reads blankRequired by
+// position, named so with the Kelvin sign (U+212A) for its "k": no name of that column to SQLite,
+// and column defaults that rows stored before their column was added read: AvgConc's of 200 KB
+// (no row holds a long value), one of 200 KB on a column that the newest titration fills with
+// 300 KB (learned long), and an expression whose value SQLite makes (100 KB cast from a blob).
 QStringList refusedShapes();
 
 // What only the import looks for (it reads the whole file): damage ("indexes lacking entries")
@@ -40,8 +43,10 @@ bool isOtherVersion(const QString &shape);
 
 // Shapes a titrator's file can have, which the program reads: "as the titrator writes it",
 // "indexes on columns", "CHECK constraints that a read never evaluates", "table without rowid
-// and table names in capitals", "older file without methods and settings", and two the
-// import makes plain: "statistics claiming one row per table", "write-ahead log header".
+// and table names in capitals", "older file without methods and settings", a column added
+// with a default as long as a record keeps ("DEFAULT of a record's length on an added column"),
+// and two the import makes plain: "statistics claiming one row per table", "write-ahead log
+// header".
 QStringList acceptedShapes();
 
 // Changes the file at `path` in place, its size kept: the newest row of `table`, whose last
@@ -50,7 +55,7 @@ QStringList acceptedShapes();
 // no such text.
 bool claimLoopingLastField(const QString &path, const QString &table);
 
-// A new file at `path` holding someLogs() in the shape; false (with a warning) on failure.
-bool writeShape(const QString &path, const QString &shape);
+// A new file at `path` holding `contents` in the shape; false (with a warning) on failure.
+bool writeShape(const QString &path, const QString &shape, const HistoryDatabase::Contents &contents = someLogs());
 
 } // namespace CraftedHistory

@@ -9,6 +9,8 @@
 // modification put back: the newest titration's last field claiming 2^31 bytes over an overflow
 // chain that loops back, and a value of 50 MB written into a column learned short through the
 // file's free pages (its size kept).
+// Then column defaults that rows stored before their column was added read, on a year of work of
+// 4,000 logs: the import and the opening of each, and the same set as the titrator writes it.
 // Then the import of plain files of about 100 MB and 1 GB (a year of work, its cycles copied
 // until the size is reached): the longest gap of the event loop, the import's time, and as its
 // floor the time of the sqlite3 shell's integrity check of the same file; and the loading of
@@ -53,6 +55,8 @@ struct Figures
 {
     double heldMs = 0;
     double memoryMb = -1;
+    // From the start until `done` held.
+    double seconds = 0;
 };
 
 // Runs `start` from the event loop and turns the loop until `done` holds (or a minute passed).
@@ -77,6 +81,7 @@ Figures measure(const std::function<void()> &start, const std::function<bool()> 
     turns.start();
     while (!done() && clock.elapsed() < 60000)
         loop.processEvents(QEventLoop::AllEvents);
+    figures.seconds = clock.nsecsElapsed() / 1e9;
     longestNs = qMax(longestNs, sinceTurn.nsecsElapsed());
     turns.stop();
     figures.heldMs = longestNs / 1e6;
@@ -244,6 +249,37 @@ int main(int argc, char *argv[])
         std::printf("%-50s %8s %8.1f %10.1f\n",
                     looping ? "last field of 2^31 bytes, looping overflow chain" : "50 MB in a column learned short",
                     accepted ? "loaded" : "refused", opening.heldMs, opening.memoryMb);
+        std::fflush(stdout);
+    }
+
+    // Column defaults on a year of work of 4,000 logs, the size of the set they were found on: the
+    // import and the opening of each (to its end: the import's outcome, the six loaders' end),
+    // against the same set as the titrator writes it, the floor.
+    std::printf("\n%-44s %7s %6s %7s %6s %7s %6s %7s %6s\n", "defaults on 4,000 logs", "import", "s", "held ms",
+                "mem MB", "opening", "s", "held ms", "mem MB");
+    const QStringList defaultShapes {QStringLiteral("as the titrator writes it"),
+                                     QStringLiteral("AvgConc added back with a DEFAULT of 200 KB"),
+                                     QStringLiteral("DEFAULT of 200 KB on a column learned long"),
+                                     QStringLiteral("expression DEFAULT of 100 KB")};
+    const HistoryDatabase::Contents yearOfWork = HistoryDatabase::yearOfWork(4000);
+    for (const QString &shape : defaultShapes) {
+        const QString imported = HistoryFileFixture::downloadPath(serial, ++seconds);
+        if (!CraftedHistory::writeShape(imported, shape, yearOfWork))
+            qFatal("cannot write %s", qPrintable(shape));
+        Figures import;
+        const bool added = importLater(serial, imported, &import) == HistoryFileModel::Registration::Added;
+        // A registered set whose file has become this shape.
+        const QString opened = HistoryFileFixture::downloadPath(serial, ++seconds);
+        if (!HistoryDatabase::write(opened, CraftedHistory::someLogs()) || !HistoryFileModel().addHistoryFile(serial, opened)
+            || !CraftedHistory::writeShape(opened, shape, yearOfWork))
+            qFatal("cannot register %s", qPrintable(shape));
+        bool accepted = false;
+        finished = 0;
+        const Figures opening = measure([&] { accepted = dm.getConnectionFromDb(opened, 0, serial, 0, 0, 0, 0, 0); },
+                                        [&] { return finished >= 6; });
+        std::printf("%-44s %7s %6.2f %7.1f %6.1f %7s %6.2f %7.1f %6.1f\n", qPrintable(shape), added ? "added" : "refused",
+                    import.seconds, import.heldMs, import.memoryMb, accepted ? "loaded" : "refused", opening.seconds,
+                    opening.heldMs, opening.memoryMb);
         std::fflush(stdout);
     }
 
