@@ -175,7 +175,7 @@ Found inspect(const QString &path, Interruption *check)
     }
     QSqlDatabase::removeDatabase(connection);
     // The file as the check and the removal of its statistics left it.
-    found.longColumns.stamp = LongColumns::stampOf(path);
+    found.longColumns.stamp = FileStamp::of(path);
     return found;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QAtomicInt>
 #include <QDebug>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -18,7 +17,6 @@
 #include <QVector>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -232,20 +230,6 @@ bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table,
 
 } // namespace
 
-Stamp stampOf(const QString &path)
-{
-    Stamp stamp;
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return stamp;
-    stamp.device = qint64(status.st_dev);
-    stamp.inode = qint64(status.st_ino);
-    stamp.size = qint64(status.st_size);
-    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
-    return stamp;
-}
-
 bool Learned::isLong(const QString &table, const QString &column) const
 {
     if (!known)
@@ -307,7 +291,7 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     Learned learned;
-    const Stamp before = stampOf(path);
+    const FileStamp before = FileStamp::of(path);
     if (!before.isValid())
         return learned;
     {
@@ -329,7 +313,7 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
     }
     QSqlDatabase::removeDatabase(connection);
     // A file changed while it was measured is not learned.
-    if (stampOf(path) != before)
+    if (FileStamp::of(path) != before)
         return Learned();
     learned.stamp = before;
     return learned;
@@ -379,7 +363,7 @@ Learned stored(const QSqlDatabase &local, const QString &path)
     learned.stamp.inode = query.value(1).toLongLong();
     learned.stamp.size = query.value(2).toLongLong();
     learned.stamp.changedNs = query.value(3).toLongLong();
-    if (!learned.stamp.isValid() || learned.stamp != stampOf(path))
+    if (!learned.stamp.isValid() || learned.stamp != FileStamp::of(path))
         return Learned();
     const QStringList columns = query.value(4).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     learned.columns = QSet<QString>(columns.begin(), columns.end());

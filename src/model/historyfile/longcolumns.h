@@ -20,6 +20,7 @@
 // its Import.
 #pragma once
 
+#include "filestamp.h"
 #include "historyfilecheck.h"
 
 #include <QObject>
@@ -33,24 +34,6 @@
 class QThread;
 
 namespace LongColumns {
-
-// The file a learning belongs to, as it was then; invalid where there is no regular file.
-struct Stamp
-{
-    qint64 device = -1;
-    qint64 inode = -1;
-    qint64 size = -1;
-    // The status-change time in nanoseconds.
-    qint64 changedNs = -1;
-
-    bool isValid() const { return size >= 0; }
-    bool operator==(const Stamp &other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size && changedNs == other.changedNs;
-    }
-    bool operator!=(const Stamp &other) const { return !(*this == other); }
-};
-Stamp stampOf(const QString &path);
 
 // The bytes of a row's pages that the bounded reads of the row's long values may make SQLite walk
 // beyond one walk of the row. Each bounded read walks from the row's start to its value's first
@@ -70,7 +53,7 @@ struct Learned
     // whose cells could not be measured (stored without row ids, its row-id names taken, or its
     // name or a column's no plain name): every column of it is long.
     QSet<QString> columns;
-    Stamp stamp;
+    FileStamp stamp;
 
     bool isLong(const QString &table, const QString &column) const;
 };
