@@ -286,6 +286,21 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop)
     return learned;
 }
 
+namespace {
+
+std::function<void()> &learnedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void setLearnedHook(std::function<void()> hook)
+{
+    learnedHook() = std::move(hook);
+}
+
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop)
 {
     static QAtomicInt serial;
@@ -314,8 +329,11 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
     QSqlDatabase::removeDatabase(connection);
     // A file changed while it was measured is not learned.
     if (FileStamp::of(path) != before)
-        return Learned();
-    learned.stamp = before;
+        learned = Learned();
+    else
+        learned.stamp = before;
+    if (learnedHook())
+        learnedHook()();
     return learned;
 }
 
@@ -403,6 +421,8 @@ Learner::~Learner()
 
 void Learner::stop()
 {
+    m_mayKeep = false;
+    m_ended.reset();
     if (!m_thread)
         return;
     m_stop = true;
@@ -412,30 +432,50 @@ void Learner::stop()
     m_thread = nullptr;
 }
 
-void Learner::start(const QString &path)
+void Learner::start(const QString &path, const FileStamp &opened)
 {
-    if (m_thread && m_path == path)
+    // An opening of the set being learned: its own check decides.
+    m_mayKeep = false;
+    if (m_thread && m_path == path) {
+        m_opened = opened;
         return;
+    }
     stop();
     m_stop = false;
     m_path = path;
+    m_opened = opened;
     const auto result = std::make_shared<Learned>();
     const int generation = ++m_generation;
     std::atomic_bool *stopFlag = &m_stop;
     QThread *thread = QThread::create(
         [path, result, stopFlag] { *result = learnFile(path, HistoryFileCheck::Use::Reading, stopFlag); });
     m_thread = thread;
-    connect(thread, &QThread::finished, this, [this, generation, path, result] {
+    connect(thread, &QThread::finished, this, [this, generation, result] {
         // A learning stopped before its end came is over already.
         if (m_generation != generation || !m_thread)
             return;
-        const Learned learned = *result;
         m_thread->deleteLater();
         m_thread = nullptr;
-        const bool kept = !m_stop && store(m_localDatabase(), path, learned);
-        emit finished(path, kept);
+        m_ended = result;
+        end();
     });
     thread->start();
+}
+
+void Learner::keep()
+{
+    m_mayKeep = true;
+    end();
+}
+
+void Learner::end()
+{
+    if (!m_ended || !m_mayKeep)
+        return;
+    const std::shared_ptr<Learned> learned = std::move(m_ended);
+    // Only what was learned of the file the opening stamped, unchanged while it was learned.
+    const bool kept = learned->stamp == m_opened && store(m_localDatabase(), m_path, *learned);
+    emit finished(m_path, kept);
 }
 
 } // namespace LongColumns

@@ -11,7 +11,7 @@
 
 namespace SetOpening {
 
-bool open(QSqlDatabase &db, const QString &path)
+bool open(QSqlDatabase &db, const QString &path, FileStamp *opened)
 {
     // A log beside the set, which the engine would read as the set's pages (and then index in
     // a file it writes beside it), refuses it before any connection opens it.
@@ -34,13 +34,18 @@ bool open(QSqlDatabase &db, const QString &path)
 
     db.close();
     // Read only and immutable: nothing is written in or beside the file, and nothing that
-    // appears beside it while it is open is read.
+    // appears beside it while it is open is read. The engine takes the file for one that never
+    // changes, so the reads compare it with its stamp instead: the stamp of the file as it was
+    // opened, the same before and after.
     HistoryFileCheck::nameSetFile(db, path);
-    if (!clearBeside || !HistoryFileCheck::useRollbackJournal(path) || !db.open() || !HistoryFileCheck::admit(db)
-        || !BoundedColumns::prepareConnection(db)) {
+    const bool journal = clearBeside && HistoryFileCheck::useRollbackJournal(path);
+    *opened = FileStamp::of(path);
+    if (!journal || !opened->isValid() || !db.open() || !HistoryFileCheck::admit(db)
+        || !BoundedColumns::prepareConnection(db) || FileStamp::of(path) != *opened) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read.
         qDebug() << "Refusing to open the history file" << path << db.lastError().text();
+        *opened = FileStamp();
         return false;
     }
     // The loaders' temporary tables of rowids and keys (small) stay in memory; a

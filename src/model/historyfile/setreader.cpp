@@ -1,7 +1,6 @@
 // The worker threads' connections on a history set.
 #include "setreader.h"
 
-#include "filestamp.h"
 #include "historyfilecheck.h"
 #include "storedreportreader.h"
 
@@ -20,10 +19,12 @@ QHash<QString, FileStamp> &openedStamps()
 
 namespace SetReader {
 
-QSqlDatabase open(const QString &name, const QString &path)
+QSqlDatabase open(const QString &name, const QString &path, const FileStamp &opened)
 {
     const FileStamp now = FileStamp::of(path);
-    const bool there = now.isValid();
+    // The file the window opened, unchanged since: another file, or that file changed, is not
+    // the set the window shows.
+    const bool there = now.isValid() && now == opened;
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         // Kept while the path names the very file it was opened on, unchanged.

@@ -3,6 +3,7 @@
 #include "reportcontroller.h"
 
 #include "confinedfile.h"
+#include "filestamp.h"
 #include "historyfilecheck.h"
 #include "instrumentaccess.h"
 #include "methodpdfrows.h"
@@ -157,14 +158,16 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     const bool csv = m_isCSV;
     const int maxProgress = m_maxProgress;
     const QString name = readerName(this);
+    const FileStamp stamp = openedStamp(setPath);
 
-    m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath] {
+    m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath, stamp] {
         MethodReportInputs &report = *inputs;
         {
-            const QSqlDatabase db = SetReader::open(name, setPath);
+            const QSqlDatabase db = SetReader::open(name, setPath, stamp);
             if (db.isOpen())
                 MethodReportLookups::readHistory(report.context, report.id, db);
-            else
+            // What the look-ups read of a file changed since its opening may be another file's.
+            if (!db.isOpen() || FileStamp::of(setPath) != stamp)
                 report.context.readFailed = report.context.notReadWhole = true;
         }
         const bool damaged = soundness && soundness->wait(m_finishing) == SetSoundness::State::Damaged;
