@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -331,6 +332,32 @@ void verifyMemory(qint64 growthKb)
         QVERIFY2(growthKb < memoryMarginKb, qPrintable(QStringLiteral("grew by %1 KiB").arg(growthKb)));
 }
 
+// The stick of a log CSV export whose set another program changes in place while the export
+// reads it: the export asks for the stick's folder once it has read its first row, before the
+// others, on its own thread.
+class StickOfAChange : public FakeRemovableStorage
+{
+public:
+    StickOfAChange(const QString &root, const QString &set, const QString &change)
+        : FakeRemovableStorage(root)
+        , m_set(set)
+        , m_change(change)
+    {
+    }
+    QString root() const override
+    {
+        if (!m_changed)
+            m_changed = CraftedHistory::changeInPlace(m_set, m_change);
+        return FakeRemovableStorage::root();
+    }
+    bool changed() const { return m_changed; }
+
+private:
+    const QString m_set;
+    const QString m_change;
+    mutable std::atomic_bool m_changed {false};
+};
+
 } // namespace
 
 class CraftedHistoryFilesTest : public QObject
@@ -353,6 +380,8 @@ private slots:
     void exportsFromADamagedSetWaitForItsCheck();
     void setChangedWhileOpenIsSaid_data();
     void setChangedWhileOpenIsSaid();
+    void setChangedWhileACsvExportReadsItFails_data();
+    void setChangedWhileACsvExportReadsItFails();
     void setChangedWhileItsListsLoadIsSaid_data();
     void setChangedWhileItsListsLoadIsSaid();
     void setChangedBeforeACycleIsReadIsSaid_data();
@@ -749,6 +778,41 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
         QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
         QCOMPARE(HistoryFileFixture::digestOf(path), set);
     }
+}
+
+void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rows updated in place") << QStringLiteral("update");
+    QTest::newRow("rewritten to the same size, its time put back") << QStringLiteral("same size");
+}
+
+// A set that another program rewrites in place while a log CSV export reads it, after the
+// export's connection was opened on the unchanged file: the export fails and writes nothing,
+// and the set is said not usable.
+void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000016);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+
+    QTemporaryDir volume;
+    StickOfAChange stick(volume.path(), path, change);
+    dm.setRemovableStorage(&stick);
+    const auto unset = qScopeGuard([&dm] { dm.setRemovableStorage(nullptr); });
+    QSignalSpy failed(&dm, &DataManager::errorPopup);
+    QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded, [&] { dm.exportDataLogs(4, 0, false, {}, {}); }));
+    QVERIFY(stick.changed());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!dm.timerValue());
+    QCOMPARE(filesBelow(volume.path()), QStringList());
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
 }
 
 namespace {
