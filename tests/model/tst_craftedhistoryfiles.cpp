@@ -750,6 +750,21 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
     const qint64 growth = peakGrowthKb([&] { said = exportEverything(dm, storage); });
     verifyMemory(growth);
     QCOMPARE(said.methods, 2);
+    // A method's PDF report, which reads the date of its titration from the set: not written from
+    // a set whose file is no longer the one opened.
+    {
+        ReportController &controller = *dm.reportController();
+        QSignalSpy notWritten(&controller, &ReportController::reportWriteFailed);
+        controller.setRemovableStorage(&storage);
+        controller.methodPdfGeneration(QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                       QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("Acid Test"),
+                                       QString(), QStringLiteral("{}"), 1, QStringLiteral("Method"),
+                                       QStringLiteral("method.pdf"));
+        controller.setRemovableStorage(nullptr);
+        const bool fileStands = change == QLatin1String("log") || change == QLatin1String("serial");
+        QCOMPARE(notWritten.count(), fileStands ? 0 : 1);
+        QCOMPARE(QFile::exists(volume.path() + QStringLiteral("/ZelkaZothK450/MethodReport/method.pdf")), fileStands);
+    }
     if (exportsFail) {
         QVERIFY(said.reportsUnread > 0);
         QCOMPARE(said.methodsUnread, said.methods);

@@ -287,6 +287,14 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
                 reportDate = query.value(0).toDateTime();
         }
     }
+    // A date read of a set whose file changed since its opening may be another file's: the
+    // report is not written, and the set is said.
+    const QString setPath = HistoryFileCheck::fileOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    if (FileStamp::of(setPath) != openedStamp(setPath)) {
+        emit historyFileNotReadWhole();
+        emit reportWriteFailed(path);
+        return;
+    }
 
     const MethodPdfInputs inputs = MethodPdfRows::parse(valueObject, electrodeObj, titrantObj, titrationObj, setupObj,
                                                         custumObj, methodName, mupdatedAt);
