@@ -95,9 +95,12 @@ DataManager::DataManager(QObject *parent)
 
     connect(this, &DataManager::onready, this, &DataManager::fetchCompleted);
 
-    // A kind whose rows stop with a failed read has not shown the whole set.
-    for (LogKindBase *kind : logKinds())
+    // A kind whose rows stop with a failed read has not shown the whole set, and neither has one
+    // whose set's file changed while its rows were read.
+    for (LogKindBase *kind : logKinds()) {
         connect(kind, &LogKindBase::readFailed, this, &DataManager::sayNotUsable);
+        kind->setFileCheck([this] { return openedSetUnchanged(); });
+    }
     // So does a method report that could not read what it reports as it is.
     connect(m_reportController, &ReportController::historyFileNotReadWhole, this, &DataManager::sayNotUsable);
     // A set learned while it is open reads its short columns plainly from its next statements on.
@@ -310,6 +313,8 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         kind->stop();
     m_setReads.reset();
     m_notUsableSaid = false;
+    m_openedPath.clear();
+    m_openedStamp = FileStamp();
     // The check of the previous set's file ends without a word; nothing waits for it now.
     if (m_setCheck) {
         disconnect(m_setCheck, nullptr, this, nullptr);
@@ -352,22 +357,26 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         return refuse();
     }
 
-    if (!SetOpening::open(db, dBName))
+    FileStamp opened;
+    if (!SetOpening::open(db, dBName, &opened))
         return refuse();
+    m_openedPath = dBName;
+    m_openedStamp = opened;
     // The columns learned to hold long values are read bounded, the others plainly. A set not
     // learned yet (imported by an earlier version, or changed since) is read bounded throughout
-    // this time and learned off this thread for its next openings.
+    // this time and learned off this thread for its next openings, kept once its check has
+    // found it whole.
     const LongColumns::Learned learned = LongColumns::stored(LocalDatabase::database(), dBName);
     BoundedColumns::useLongColumns(learned);
     if (!learned.known)
-        m_columnLearner.start(dBName);
+        m_columnLearner.start(dBName, opened);
 
     m_dbNameLanthor = dBName;
     m_dbFileNumber = dBint;
 
     // The file may have been damaged since its import; its pages are checked off the window's
     // thread while the kinds load.
-    m_setCheck = new SetCheck(dBName, this);
+    m_setCheck = new SetCheck(dBName, opened, this);
     m_setChecking = true;
     SetCheck *check = m_setCheck;
     connect(check, &SetCheck::ended, this, [this, check](bool whole) {
@@ -415,9 +424,12 @@ void DataManager::setChecked(bool whole)
     if (!m_setChecking)
         return;
     m_setChecking = false;
-    if (!whole) {
+    if (whole) {
+        m_columnLearner.keep();
+    } else {
         sayNotUsable();
-        // A damaged set is not learned: its pages may send the learning's walks anywhere.
+        // A damaged set is not learned: its pages may send the learning's walks anywhere, and
+        // what they found is not kept.
         m_columnLearner.stop();
     }
     const auto ends = m_endsAfterCheck;
@@ -432,6 +444,11 @@ void DataManager::sayNotUsable()
         return;
     m_notUsableSaid = true;
     emit historyFileNotUsable();
+}
+
+bool DataManager::openedSetUnchanged() const
+{
+    return !m_openedStamp.isValid() || FileStamp::of(m_openedPath) == m_openedStamp;
 }
 
 // ---- Starters ------------------------------------------------------------------------------

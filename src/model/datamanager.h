@@ -23,6 +23,7 @@
 #include "curvepointrows.h"
 #include "cyclecurveread.h"
 #include "dynamiclist.h"
+#include "filestamp.h"
 #include "ipaddressmodel.h"
 #include "logkind.h"
 #include "loginfo.h"
@@ -410,6 +411,12 @@ private:
     void releaseDroppedRecords();
     // Emits historyFileNotUsable() once per opened set.
     void sayNotUsable();
+    // Whether the file of the set this service opened is still as its opening stamped it (true
+    // where no set is open): a read of the set made before this answer read that file. The
+    // connection takes the file for one that never changes, so every read of the set (a loader
+    // tick, a step of a curve read, a cycle's values) asks after reading, and what it read of a
+    // file changed since is dropped and the set said.
+    bool openedSetUnchanged() const;
     // One tick of a kind; says the set when its reads noted a cut text or a failure. After a
     // tick that held the event loop long (a row with a long value: SQLite walks the value's
     // pages to reach the columns after it), the ticks of the other kinds due in the same turn
@@ -434,10 +441,14 @@ private:
     SetReads &setReads();
 
     // Runs `work` on the log export thread with that thread's own connection on the open set
-    // (invalid where the set cannot be opened there), then what it returns here, then
-    // logExportEnded(). The CSV exports and the report selections read the set there, so that
-    // a set whose values are long never holds the window while its table is sorted.
-    void runLogExport(const std::function<std::function<void(DataManager &)>(const QSqlDatabase &)> &work);
+    // (invalid where the set cannot be opened there, or its file changed since its opening) and
+    // the question whether the file is still as it was opened, then what it returns here, then
+    // logExportEnded(). An export after which the file is no longer so fails, the set said. The
+    // CSV exports and the report selections read the set there, so that a set whose values are
+    // long never holds the window while its table is sorted.
+    using LogExportWork =
+        std::function<std::function<void(DataManager &)>(const QSqlDatabase &, const std::function<bool()> &unchanged)>;
+    void runLogExport(const LogExportWork &work);
     // A CSV export of a kind, and its outcome reported as the export's `report` form says.
     void runCsvExport(const std::function<LogCsvExporter::Outcome(const LogCsvExporter &)> &work, int report);
     // A titration or standardisation report selection: "SELECT id FROM <table> <clause>" with
@@ -483,6 +494,9 @@ private:
     QElapsedTimer m_heldTickEnded;
     // The number of the set's opening, unique in the process; the loaded cycles keep it.
     quint64 m_opening = 0;
+    // The file of the set opened and its stamp then (invalid while none is open).
+    QString m_openedPath;
+    FileStamp m_openedStamp;
     // Learns the long columns of a set opened before they were known, for its next openings.
     LongColumns::Learner m_columnLearner;
     // The check of the opened set's file for damage since its import (a child of this

@@ -79,9 +79,16 @@ void DataManager::additionTabularData(int cycleNo, int titrationID)
         addition->setPrecision(toFloat(row.value(7)));
         additions.append(addition);
     }
-    // The rows before a failed read are shown, and the set is said.
-    if (cut || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("mkaAdditionTable"))))
+    // The rows before a failed read are shown, and the set is said; none where the file changed
+    // since its opening (the rows may be another file's).
+    if (!openedSetUnchanged()) {
+        qDeleteAll(additions);
+        additions.clear();
         sayNotUsable();
+    } else if (cut || (query.lastError().type() != QSqlError::NoError
+                       && BoundedColumns::hasTable(QStringLiteral("mkaAdditionTable")))) {
+        sayNotUsable();
+    }
     const QList<MKAadditionModel *> replaced = m_mkaAdditionLists;
     m_mkaAdditionLists = additions;
     emit listChanged();
@@ -123,9 +130,9 @@ QVariant DataManager::storedCycleValue(const TitrationCycleModel *cycle, const Q
         !rowid.isEmpty()
         && query.prepare(QStringLiteral("SELECT %1 FROM main.titrationCycleTable AS t WHERE t.%2 = :row").arg(term, rowid));
     query.bindValue(QStringLiteral(":row"), cycle->storedRowId());
-    if (!prepared || !query.exec() || !query.next()) {
-        // The row read at loading cannot be read now: a value past the size bound, or a
-        // file damaged since.
+    // The row read at loading cannot be read now (a value past the size bound, or a file damaged
+    // since), or what was read is not the opened file's: it changed since its opening.
+    if (!prepared || !query.exec() || !query.next() || !openedSetUnchanged()) {
         sayNotUsable();
         return QVariant();
     }
@@ -172,7 +179,11 @@ void DataManager::stepCycleCurve()
             emit pointsChanged();
         return;
     }
-    const CycleCurveRead::State state = m_curveRead->step();
+    CycleCurveRead::State state = m_curveRead->step();
+    // A piece read from a file changed since its opening may be another file's: the curve is not
+    // shown.
+    if (!openedSetUnchanged())
+        state = CycleCurveRead::State::Failed;
     if (state == CycleCurveRead::State::Reading)
         return;
     m_curveSteps.stop();

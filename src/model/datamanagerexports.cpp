@@ -161,10 +161,10 @@ void DataManager::exportDataLogs(int log_index, int exportby_index, bool isCusto
 void DataManager::runCsvExport(const std::function<LogCsvExporter::Outcome(const LogCsvExporter &)> &work, int kind)
 {
     const RemovableStorage *storage = m_removableStorage ? m_removableStorage : UsbMountStorage::instance();
-    runLogExport([work, storage, kind](const QSqlDatabase &db) {
+    runLogExport([work, storage, kind](const QSqlDatabase &db, const std::function<bool()> &unchanged) {
         // A set that cannot be opened there has no rows.
         const LogCsvExporter::Outcome outcome =
-            db.isOpen() ? work(LogCsvExporter(*storage, db)) : LogCsvExporter::Outcome::NoRows;
+            db.isOpen() ? work(LogCsvExporter(*storage, db, unchanged)) : LogCsvExporter::Outcome::NoRows;
         return [outcome, kind](DataManager &dm) { report(dm, outcome, Report(kind)); };
     });
 }
@@ -240,32 +240,44 @@ void DataManager::exportMethodinDays(QString from, QString)
 
 // ---- The log export thread ------------------------------------------------------------------
 
-void DataManager::runLogExport(const std::function<std::function<void(DataManager &)>(const QSqlDatabase &)> &work)
+void DataManager::runLogExport(const LogExportWork &work)
 {
     // The file of the open set; none where no set is open (one refused at its opening).
-    const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    const QString path = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
+    const QSqlDatabase connection = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    const QString path = connection.isOpen() ? HistoryFileCheck::fileOf(connection) : QString();
     const QString name = logExportConnection();
     const std::shared_ptr<SetSoundness> soundness = m_setCheck ? m_setCheck->soundness() : nullptr;
+    // The export reads the file as the window opened it; a connection not opened by this
+    // service, as it is now.
+    const FileStamp opened = soundness && soundness->path() == path ? soundness->opened() : FileStamp::of(path);
     const std::shared_ptr<std::atomic_bool> ending = m_logExportsEnding;
-    m_logExports.start([this, work, path, name, soundness, ending] {
+    m_logExports.start([this, work, path, opened, name, soundness, ending] {
         // An export from a set that can no longer be read (its file gone, cut or changed since
         // it was opened, a log beside it) fails, as one from a set whose check found it
         // damaged: rows it could not read are missing from what it found.
         const auto failed = [](DataManager &dm) { report(dm, LogCsvExporter::Outcome::Failed, Report::Silent); };
+        const auto unchanged = [path, opened] { return path.isEmpty() || FileStamp::of(path) == opened; };
         std::function<void(DataManager &)> outcome;
         {
-            const QSqlDatabase db = SetReader::open(name, path);
+            const QSqlDatabase db = SetReader::open(name, path, opened);
             {
                 QMutexLocker lock(&m_logExportMutex);
                 if (*ending)
                     return;
                 m_logExportHandle = HistoryFileCheck::handleOf(db);
             }
-            outcome = path.isEmpty() || db.isOpen() ? work(db) : failed;
+            outcome = path.isEmpty() || db.isOpen() ? work(db, unchanged) : failed;
             // Before the connection may close: no interruption reaches a closed one.
             QMutexLocker lock(&m_logExportMutex);
             m_logExportHandle = nullptr;
+        }
+        // What it read of a file changed since its opening may be another file's: the export
+        // fails, and the set is said.
+        if (!unchanged()) {
+            outcome = [failed](DataManager &dm) {
+                dm.sayNotUsable();
+                failed(dm);
+            };
         }
         if (soundness && soundness->path() == path && soundness->wait(*ending) == SetSoundness::State::Damaged)
             outcome = failed;
@@ -381,7 +393,7 @@ Binding noBinding()
 void DataManager::runSelection(const char *table, const char *clause, const std::function<bool(QSqlQuery &)> &bind,
                                bool checked, bool standardisation)
 {
-    runLogExport([table, clause, bind, checked, standardisation](const QSqlDatabase &db) {
+    runLogExport([table, clause, bind, checked, standardisation](const QSqlDatabase &db, const std::function<bool()> &) {
         bool found = false;
         bool failed = false;
         if (db.isOpen()) {

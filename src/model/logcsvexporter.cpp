@@ -99,9 +99,10 @@ QString bounded(const QSqlDatabase &db, const char *statement)
 
 } // namespace
 
-LogCsvExporter::LogCsvExporter(const RemovableStorage &storage, QSqlDatabase db)
+LogCsvExporter::LogCsvExporter(const RemovableStorage &storage, QSqlDatabase db, std::function<bool()> unchanged)
     : m_storage(storage)
     , m_db(std::move(db))
+    , m_unchanged(std::move(unchanged))
 {
 }
 
@@ -197,6 +198,9 @@ LogCsvExporter::Outcome LogCsvExporter::write(QSqlQuery &query, Kind kind, const
     // Rows that could not be read, or a read interrupted at the program's end, end the walk
     // early: a file without them is not the export.
     if (query.lastError().isValid())
+        return Outcome::Failed;
+    // Rows read from a file changed since its opening may be another file's.
+    if (m_unchanged && !m_unchanged())
         return Outcome::Failed;
 
     // Every folder below the volume's root is opened as itself, never through a link, and made

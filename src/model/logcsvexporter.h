@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
+
 class RemovableStorage;
 
 class LogCsvExporter
@@ -15,14 +17,18 @@ public:
     enum class Outcome {
         NoRows,  // the selection holds no row: nothing written, no folder made
         Written, // the file holds every selected row
-        Failed,  // no volume, a folder or the file could not be made or written, or a row read failed
-                 // or was interrupted (the program's end): nothing written
+        Failed,  // no volume, a folder or the file could not be made or written, a row read failed
+                 // or was interrupted (the program's end), or the set's file changed: nothing
+                 // written
     };
 
     // The rows are read from `db`: the open set's connection, or a connection of the calling
-    // worker thread on the set that BoundedColumns::prepareConnection() made ready.
+    // worker thread on the set that BoundedColumns::prepareConnection() made ready. `unchanged`,
+    // where given, is asked once the rows are read, before the file is written: false (the set's
+    // file changed since it was opened, so the rows may be another file's) fails the export.
     explicit LogCsvExporter(const RemovableStorage &storage,
-                            QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+                            QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false),
+                            std::function<bool()> unchanged = {});
 
     // Every row, newest first.
     Outcome exportAll(Kind kind) const;
@@ -42,4 +48,5 @@ private:
 
     const RemovableStorage &m_storage;
     QSqlDatabase m_db;
+    std::function<bool()> m_unchanged;
 };

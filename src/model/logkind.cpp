@@ -47,6 +47,20 @@ void LogKindBase::setPreparation(std::function<bool(const QDeadlineTimer &deadli
     m_preparation = std::move(preparation);
 }
 
+void LogKindBase::setFileCheck(std::function<bool()> unchanged)
+{
+    m_fileCheck = std::move(unchanged);
+}
+
+bool LogKindBase::fileChanged()
+{
+    if (!m_fileCheck || m_fileCheck())
+        return false;
+    stop();
+    emit readFailed();
+    return true;
+}
+
 void LogKindBase::startRows(bool passMade)
 {
     QSqlQuery count;
@@ -130,7 +144,8 @@ bool LogKindBase::nextRow()
     // The end of rows, or a failed statement or row: a value past the size bound, a damaged
     // file, a column the statement cannot read.
     noteFailure(m_rows);
-    const bool failed = m_failed;
+    // Rows that end early in a file changed since it was opened are not the set's end.
+    const bool failed = m_failed || (m_fileCheck && !m_fileCheck());
     // Release the statement now; the connection may be re-pointed before the next load.
     stop();
     if (failed)

@@ -58,6 +58,12 @@ public:
     // first ticks: called with each tick's deadline until it returns true.
     void setPreparation(std::function<bool(const QDeadlineTimer &deadline)> preparation);
 
+    // Whether the set's file is still the one that was opened, as it was then: asked after each
+    // tick's reads and at the end of rows. A file changed since reads as pages of two files, so
+    // a tick that finds it changed drops what it read (its row is not listed) and ends the rows
+    // as a failed read. Without one the file is taken as unchanged.
+    void setFileCheck(std::function<bool()> unchanged);
+
     // Stops the timer and drops the row query and its rowid table; no query may outlive the
     // connection it was made on.
     void stop();
@@ -91,6 +97,9 @@ protected:
     // The next row for the tick, or false at the end of rows (the timer is then stopped and
     // the query dropped).
     bool nextRow();
+    // Whether the set's file has changed since it was opened (setFileCheck); if so, the rows end
+    // as a failed read (stopped, readFailed()).
+    bool fileChanged();
     // Counts the row built: the iteration counter goes up and the remaining count down.
     // Returns the record's number, counted from the oldest row (which has 1).
     int countRow();
@@ -115,6 +124,7 @@ private:
     bool m_tableExists = false;
     bool m_failed = false;
     std::function<bool(const QDeadlineTimer &deadline)> m_preparation;
+    std::function<bool()> m_fileCheck;
 
 protected:
     int m_iterationCount = 0;
@@ -153,14 +163,19 @@ public:
 
     // One tick: builds one record from the next row and lists it (shown when the search in
     // force keeps it), or returns false at the end of rows. A first tick whose light pass
-    // took long builds no record: the first row comes with the next tick.
+    // took long builds no record: the first row comes with the next tick. A tick after which
+    // the set's file is no longer as it was opened lists nothing and ends the rows.
     bool tick() override
     {
         if (!readyForRow())
-            return true;
+            return !fileChanged();
         if (!nextRow())
             return false;
         Record *record = m_build(m_rows, m_iterationCount);
+        if (fileChanged()) {
+            m_release(record);
+            return false;
+        }
         record->setCount(countRow());
         m_unfiltered.append(record);
         if (!m_filter || m_filter(record))

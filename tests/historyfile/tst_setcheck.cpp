@@ -63,7 +63,7 @@ void SetCheckTest::discardedCheckGoes()
         started.release();
         go.acquire();
     });
-    QPointer<SetCheck> check = new SetCheck(m_path);
+    QPointer<SetCheck> check = new SetCheck(m_path, FileStamp::of(m_path));
     check->start();
     QVERIFY(started.tryAcquire(1, outcomeWaitMs));
     if (threadEnded) {

@@ -10,13 +10,18 @@
 // is read, and a value past the size bound in a plain table is said, not loaded. A set whose
 // pages lost rows since its import is said at its opening, and its exports say it, those
 // asked for before its check ended too. A set changed while it is open (a log put beside it,
-// its file cut or deleted) is never read through what lies beside it, and every export from it
-// ends said as a failure; a serial of thousands of characters is cut to fit the report names.
+// its file cut or deleted, or rewritten in place by another program) is never read through what
+// lies beside it, nothing read of it after the change is listed, shown or exported, and every
+// export from it ends said as a failure; what was learned of its long columns is kept only of the
+// file as it was opened and found whole; a serial of thousands of characters is cut to fit the
+// report names.
 #include "boundedcolumns.h"
 #include "emittedafter.h"
 #include "datamanager.h"
+#include "filestamp.h"
 #include "fakeremovablestorage.h"
 #include "craftedhistory.h"
+#include "curvepointstext.h"
 #include "exportrun.h"
 #include "historydatabase.h"
 #include "historyfilecheck.h"
@@ -27,7 +32,9 @@
 #include "listitems.h"
 #include "loadfigures.h"
 #include "localdatabase.h"
+#include "longcolumns.h"
 #include "methodmodel.h"
+#include "points.h"
 #include "reportfiles.h"
 #include "reportrecords.h"
 #include "setcheck.h"
@@ -53,6 +60,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 #include <sys/inotify.h>
@@ -328,6 +336,32 @@ void verifyMemory(qint64 growthKb)
         QVERIFY2(growthKb < memoryMarginKb, qPrintable(QStringLiteral("grew by %1 KiB").arg(growthKb)));
 }
 
+// The stick of a log CSV export whose set another program changes in place while the export
+// reads it: the export asks for the stick's folder once it has read its first row, before the
+// others, on its own thread.
+class StickOfAChange : public FakeRemovableStorage
+{
+public:
+    StickOfAChange(const QString &root, const QString &set, const QString &change)
+        : FakeRemovableStorage(root)
+        , m_set(set)
+        , m_change(change)
+    {
+    }
+    QString root() const override
+    {
+        if (!m_changed)
+            m_changed = CraftedHistory::changeInPlace(m_set, m_change);
+        return FakeRemovableStorage::root();
+    }
+    bool changed() const { return m_changed; }
+
+private:
+    const QString m_set;
+    const QString m_change;
+    mutable std::atomic_bool m_changed {false};
+};
+
 } // namespace
 
 class CraftedHistoryFilesTest : public QObject
@@ -350,6 +384,14 @@ private slots:
     void exportsFromADamagedSetWaitForItsCheck();
     void setChangedWhileOpenIsSaid_data();
     void setChangedWhileOpenIsSaid();
+    void setChangedWhileACsvExportReadsItFails_data();
+    void setChangedWhileACsvExportReadsItFails();
+    void setChangedWhileItsListsLoadIsSaid_data();
+    void setChangedWhileItsListsLoadIsSaid();
+    void setChangedBeforeACycleIsReadIsSaid_data();
+    void setChangedBeforeACycleIsReadIsSaid();
+    void learningKeptOnlyOfTheFileFoundWhole_data();
+    void learningKeptOnlyOfTheFileFoundWhole();
     void valuePastTheBoundIsSaid();
     void namesWithinTheBoundListedWhole_data();
     void namesWithinTheBoundListedWhole();
@@ -665,13 +707,20 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid_data()
     QTest::newRow("write-ahead log put beside") << QStringLiteral("log") << true;
     QTest::newRow("file cut to 0 bytes") << QStringLiteral("cut") << true;
     QTest::newRow("file deleted") << QStringLiteral("deleted") << true;
+    QTest::newRow("rows updated in place") << QStringLiteral("update") << true;
+    QTest::newRow("rewritten to the same size, its time put back") << QStringLiteral("same size") << true;
+    QTest::newRow("rows deleted in place") << QStringLiteral("delete") << true;
+    QTest::newRow("vacuumed in place") << QStringLiteral("vacuum") << true;
     QTest::newRow("serial of 2,400 characters") << QStringLiteral("serial") << false;
 }
 
 // A registered set changed while it is open. A write-ahead log put beside it (another program
 // that wrote a copy of it: every titration gone, the methods renamed) is never read, nor is a
 // shared-memory file made for it: the open set still reads its own pages. The file cut to 0
-// bytes or deleted can no longer be read as it was opened. Every export from such a set ends
+// bytes or deleted can no longer be read as it was opened, nor can the file another program
+// rewrote in place (an UPDATE, a DELETE, a VACUUM: the same file, its pages another's, even at
+// its own size and time of modification), whose own pages would read as a set of their own to a
+// connection opened after the change. Every export from such a set ends
 // said as a failure (records that could not be read, a failed CSV export, the set said not
 // usable), never as complete, and costs no more memory than a refused file. A serial of 2,400
 // characters in the set's system record, which made every report's name too long for the file
@@ -719,6 +768,8 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
         QVERIFY(QFile::resize(path, 0));
     } else if (change == QLatin1String("deleted")) {
         QVERIFY(QFile::remove(path));
+    } else if (change != QLatin1String("serial")) {
+        QVERIFY(CraftedHistory::changeInPlace(path, change));
     }
 
     QTemporaryDir volume;
@@ -727,6 +778,21 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
     const qint64 growth = peakGrowthKb([&] { said = exportEverything(dm, storage); });
     verifyMemory(growth);
     QCOMPARE(said.methods, 2);
+    // A method's PDF report, which reads the date of its titration from the set: not written from
+    // a set whose file is no longer the one opened.
+    {
+        ReportController &controller = *dm.reportController();
+        QSignalSpy notWritten(&controller, &ReportController::reportWriteFailed);
+        controller.setRemovableStorage(&storage);
+        controller.methodPdfGeneration(QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                       QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("Acid Test"),
+                                       QString(), QStringLiteral("{}"), 1, QStringLiteral("Method"),
+                                       QStringLiteral("method.pdf"));
+        controller.setRemovableStorage(nullptr);
+        const bool fileStands = change == QLatin1String("log") || change == QLatin1String("serial");
+        QCOMPARE(notWritten.count(), fileStands ? 0 : 1);
+        QCOMPARE(QFile::exists(volume.path() + QStringLiteral("/ZelkaZothK450/MethodReport/method.pdf")), fileStands);
+    }
     if (exportsFail) {
         QVERIFY(said.reportsUnread > 0);
         QCOMPARE(said.methodsUnread, said.methods);
@@ -755,6 +821,210 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
         QCOMPARE(HistoryFileFixture::digestOf(path + QStringLiteral("-wal")), log);
         QCOMPARE(HistoryFileFixture::digestOf(path), set);
     }
+}
+
+void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rows updated in place") << QStringLiteral("update");
+    QTest::newRow("rewritten to the same size, its time put back") << QStringLiteral("same size");
+}
+
+// A set that another program rewrites in place while a log CSV export reads it, after the
+// export's connection was opened on the unchanged file: the export fails and writes nothing,
+// and the set is said not usable.
+void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000016);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+
+    QTemporaryDir volume;
+    StickOfAChange stick(volume.path(), path, change);
+    dm.setRemovableStorage(&stick);
+    const auto unset = qScopeGuard([&dm] { dm.setRemovableStorage(nullptr); });
+    QSignalSpy failed(&dm, &DataManager::errorPopup);
+    QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded, [&] { dm.exportDataLogs(4, 0, false, {}, {}); }));
+    QVERIFY(stick.changed());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!dm.timerValue());
+    QCOMPARE(filesBelow(volume.path()), QStringList());
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+}
+
+namespace {
+
+// The rows each kind lists, in the order of the six kinds.
+QList<int> listed(DataManager &dm)
+{
+    return {items(dm.titrationLogList()).size(), items(dm.mkaLogList()).size(), items(dm.standLogList()).size(),
+            items(dm.calibrationLogList()).size(), items(dm.measurementLogList()).size(),
+            items(dm.methodLogList()).size()};
+}
+
+} // namespace
+
+void CraftedHistoryFilesTest::setChangedWhileItsListsLoadIsSaid_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rows updated in place") << QStringLiteral("update");
+    QTest::newRow("rows deleted in place") << QStringLiteral("delete");
+    QTest::newRow("vacuumed in place") << QStringLiteral("vacuum");
+}
+
+// A registered set that another program rewrites in place while its lists load: the kinds list
+// no row after the change (the window's connection would read the new pages among the old
+// ones), the rows listed before it stay, and the set is said not usable.
+void CraftedHistoryFilesTest::setChangedWhileItsListsLoadIsSaid()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000013);
+    QVERIFY(HistoryDatabase::write(path, HistoryDatabase::yearOfWork(80)));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    // The other program writes once three titrations are listed, between two ticks.
+    QList<int> listedAtChange;
+    bool changed = false;
+    connect(&dm, &DataManager::titrationUpdated, this, [&] {
+        if (!listedAtChange.isEmpty() || items(dm.titrationLogList()).size() < 3)
+            return;
+        listedAtChange = listed(dm);
+        changed = CraftedHistory::changeInPlace(path, change);
+    });
+    QVERIFY(dm.getConnectionFromDb(path, 1, serial, 0, 0, 0, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
+    QVERIFY(changed);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    QCOMPARE(listed(dm), listedAtChange);
+    for (const TitrationLogModel *log : items(dm.titrationLogList()) + items(dm.mkaLogList()))
+        QVERIFY(log->methodModel()->methodName() != QLatin1String("Changed in place"));
+}
+
+void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("curve, rows updated in place") << QStringLiteral("curve") << QStringLiteral("update");
+    QTest::newRow("curve, vacuumed in place") << QStringLiteral("curve") << QStringLiteral("vacuum");
+    QTest::newRow("image, rows updated in place") << QStringLiteral("image") << QStringLiteral("update");
+}
+
+// A cycle of a set that another program rewrote in place since it was listed: its curve is not
+// shown and its image not given (the window's connection would read the new pages), and the set
+// is said not usable.
+void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000014);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    const QList<TitrationLogModel *> logs = items(dm.titrationLogList());
+    QVERIFY(!logs.isEmpty());
+    const QList<TitrationCycleModel *> cycles = items(logs.first()->titrationcycles());
+    QVERIFY(!cycles.isEmpty());
+    QVERIFY(!dm.cycleImageBytes(cycles.first()).isEmpty());
+
+    QVERIFY(CraftedHistory::changeInPlace(path, change));
+    if (read == QLatin1String("curve")) {
+        dm.showCycleCurve(cycles.first());
+        QTRY_VERIFY_WITH_TIMEOUT(!dm.curveReading(), outcomeWaitMs);
+        // The table of a curve that could not be read: that of an empty text.
+        QList<QPointF> shown;
+        QQmlListProperty<Points> points = dm.points();
+        for (int at = 0; at < points.count(&points); ++at)
+            shown << QPointF(points.at(&points, at)->pointx(), points.at(&points, at)->pointy());
+        QCOMPARE(shown, CurvePointsText::parse(QString()));
+    } else {
+        QVERIFY(dm.cycleImageBytes(cycles.first()).isEmpty());
+    }
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+}
+
+void CraftedHistoryFilesTest::learningKeptOnlyOfTheFileFoundWhole_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("opening: the check finds the set whole") << QStringLiteral("whole") << true;
+    QTest::newRow("opening: the check finds damage after the learning ended") << QStringLiteral("damaged") << false;
+    QTest::newRow("opening: the file written after the learning, before the check")
+        << QStringLiteral("written") << false;
+    QTest::newRow("import: the file written after the learning, before the check ended")
+        << QStringLiteral("import") << false;
+}
+
+// What is learned of a set's long columns is kept with the file as it was before the learning
+// read it, and only where the file is still so and found whole: at the Import, once its check and
+// its own changes have ended; at an opening, once the opening's check has found the file whole.
+// A file written meanwhile (by another program: here its first bytes written back as they were)
+// or found damaged keeps nothing, however early the learning ended.
+void CraftedHistoryFilesTest::learningKeptOnlyOfTheFileFoundWhole()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, kept);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000015);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    const auto unhook = qScopeGuard([] {
+        LongColumns::setLearnedHook(nullptr);
+        SetCheck::setThreadStartHook(nullptr);
+    });
+    if (when == QLatin1String("import")) {
+        bool written = false;
+        LongColumns::setLearnedHook([&] { written = CraftedHistory::changeInPlace(path, QStringLiteral("bytes")); });
+        HistoryFileModel record;
+        QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+        QVERIFY(written);
+        QVERIFY(!LongColumns::stored(LocalDatabase::database(), path).known);
+        return;
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    // The Import learned the plain set; forgotten, it is learned at its opening.
+    QVERIFY(LongColumns::stored(LocalDatabase::database(), path).known);
+    {
+        QSqlQuery query(LocalDatabase::database());
+        query.prepare(QStringLiteral("DELETE FROM historyFileLearnedColumns WHERE historyFileName = :name"));
+        query.bindValue(QStringLiteral(":name"), path);
+        QVERIFY(query.exec());
+    }
+    if (when == QLatin1String("damaged"))
+        QVERIFY(removeCells(path, {QStringLiteral("titrationLogTable")}, 1));
+
+    // The opening's check starts once the learning has ended.
+    QSemaphore learned;
+    bool written = when != QLatin1String("written");
+    LongColumns::setLearnedHook([&] {
+        if (!written)
+            written = CraftedHistory::changeInPlace(path, QStringLiteral("bytes"));
+        learned.release();
+    });
+    SetCheck::setThreadStartHook([&learned] { learned.acquire(); });
+    DataManager dm;
+    const auto release = qScopeGuard([&learned] { learned.release(); });
+    SignalRecorder recorder(&dm);
+    QVERIFY(dm.getConnectionFromDb(path, 1, serial, 0, 0, 0, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
+    QVERIFY(written);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), kept ? 0 : 1);
+    if (kept)
+        QTRY_VERIFY_WITH_TIMEOUT(LongColumns::stored(LocalDatabase::database(), path).known, outcomeWaitMs);
+    else
+        QVERIFY(!LongColumns::stored(LocalDatabase::database(), path).known);
 }
 
 // A plain table may still hold a value larger than any a titrator writes: a shown text of

@@ -329,12 +329,15 @@ void DataLogRealTest::mkaAndCalibrationKinds()
     };
 
     // The second log's first cycle gets a fourth addition: the table lists
-    // exactly that cycle's additions.
-    TitrationLogModel *log = items(dm->mkaLogList()).at(1);
+    // exactly that cycle's additions. A set changed while it is open is no longer read, so
+    // the set is opened again after the change.
+    const int second = items(dm->mkaLogList()).at(1)->titrationModel()->id();
     {
         HistoryDatabase db(path);
-        QVERIFY(db.addMkaAddition(log->titrationModel()->id(), 1, 4) > 0);
+        QVERIFY(db.addMkaAddition(second, 1, 4) > 0);
     }
+    QVERIFY(openSet(path));
+    QCOMPARE(items(dm->mkaLogList()).at(1)->titrationModel()->id(), second);
     click(item(QStringLiteral("mkaBtn")));
     QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("mkaList"))->property("count").toInt(), 4, outcomeWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(numbers(QStringLiteral("mkaList"), QStringLiteral("logCell1")), QStringList({"4", "3", "2", "1"}), outcomeWaitMs);

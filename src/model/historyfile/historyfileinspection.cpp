@@ -190,8 +190,11 @@ Found inspect(const QString &path, Interruption *check)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    // The file as the check and the removal of its statistics left it.
-    found.longColumns.stamp = LongColumns::stampOf(path);
+    // What was learned holds for the file as it was before the learning read it; changed since
+    // (by another program, or by the removal of its statistics above), the file is learned at
+    // its first opening instead.
+    if (FileStamp::of(path) != found.longColumns.stamp)
+        found.longColumns = LongColumns::Learned();
     return found;
 }
 

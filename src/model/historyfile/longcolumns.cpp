@@ -7,7 +7,6 @@
 
 #include <QAtomicInt>
 #include <QDebug>
-#include <QFile>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,7 +16,6 @@
 #include <QVector>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -221,20 +219,6 @@ bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table,
 
 } // namespace
 
-Stamp stampOf(const QString &path)
-{
-    Stamp stamp;
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return stamp;
-    stamp.device = qint64(status.st_dev);
-    stamp.inode = qint64(status.st_ino);
-    stamp.size = qint64(status.st_size);
-    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
-    return stamp;
-}
-
 bool Learned::isLong(const QString &table, const QString &column) const
 {
     if (!known)
@@ -297,13 +281,28 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeF
     return learned;
 }
 
+namespace {
+
+std::function<void()> &learnedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void setLearnedHook(std::function<void()> hook)
+{
+    learnedHook() = std::move(hook);
+}
+
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop,
                   const WholeFile &wholeFile)
 {
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     Learned learned;
-    const Stamp before = stampOf(path);
+    const FileStamp before = FileStamp::of(path);
     if (!before.isValid())
         return learned;
     {
@@ -325,9 +324,12 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
     }
     QSqlDatabase::removeDatabase(connection);
     // A file changed while it was measured is not learned.
-    if (stampOf(path) != before)
-        return Learned();
-    learned.stamp = before;
+    if (FileStamp::of(path) != before)
+        learned = Learned();
+    else
+        learned.stamp = before;
+    if (learnedHook())
+        learnedHook()();
     return learned;
 }
 
@@ -375,7 +377,7 @@ Learned stored(const QSqlDatabase &local, const QString &path)
     learned.stamp.inode = query.value(1).toLongLong();
     learned.stamp.size = query.value(2).toLongLong();
     learned.stamp.changedNs = query.value(3).toLongLong();
-    if (!learned.stamp.isValid() || learned.stamp != stampOf(path))
+    if (!learned.stamp.isValid() || learned.stamp != FileStamp::of(path))
         return Learned();
     const QStringList columns = query.value(4).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     learned.columns = QSet<QString>(columns.begin(), columns.end());
@@ -438,6 +440,8 @@ Learner::~Learner()
 
 void Learner::stop()
 {
+    m_mayKeep = false;
+    m_ended.reset();
     if (!m_thread)
         return;
     m_stop = true;
@@ -447,30 +451,50 @@ void Learner::stop()
     m_thread = nullptr;
 }
 
-void Learner::start(const QString &path)
+void Learner::start(const QString &path, const FileStamp &opened)
 {
-    if (m_thread && m_path == path)
+    // An opening of the set being learned: its own check decides.
+    m_mayKeep = false;
+    if (m_thread && m_path == path) {
+        m_opened = opened;
         return;
+    }
     stop();
     m_stop = false;
     m_path = path;
+    m_opened = opened;
     const auto result = std::make_shared<Learned>();
     const int generation = ++m_generation;
     std::atomic_bool *stopFlag = &m_stop;
     QThread *thread = QThread::create(
         [path, result, stopFlag] { *result = learnFile(path, HistoryFileCheck::Use::Reading, stopFlag); });
     m_thread = thread;
-    connect(thread, &QThread::finished, this, [this, generation, path, result] {
+    connect(thread, &QThread::finished, this, [this, generation, result] {
         // A learning stopped before its end came is over already.
         if (m_generation != generation || !m_thread)
             return;
-        const Learned learned = *result;
         m_thread->deleteLater();
         m_thread = nullptr;
-        const bool kept = !m_stop && store(m_localDatabase(), path, learned);
-        emit finished(path, kept);
+        m_ended = result;
+        end();
     });
     thread->start();
+}
+
+void Learner::keep()
+{
+    m_mayKeep = true;
+    end();
+}
+
+void Learner::end()
+{
+    if (!m_ended || !m_mayKeep)
+        return;
+    const std::shared_ptr<Learned> learned = std::move(m_ended);
+    // Only what was learned of the file the opening stamped, unchanged while it was learned.
+    const bool kept = learned->stamp == m_opened && store(m_localDatabase(), m_path, *learned);
+    emit finished(m_path, kept);
 }
 
 } // namespace LongColumns

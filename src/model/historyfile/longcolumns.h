@@ -5,11 +5,10 @@
 // set, from what SQLite knows of the file's pages and cells (no value is loaded): at Import,
 // beside the registration's check, and for a set imported before, on a thread of its own at its
 // first opening (that opening reads every column bounded). What is learned is kept in the local
-// database with the very file it was learned from (its device and inode) as it was then (its
-// size and its status-change time, which the system sets at every change of the file and no
-// program can set back); any other file, or that file changed since, is read bounded again until
-// it is learned anew. A long value in a column learned short is read within the size bound of
-// history files, cut and said as any other.
+// database with the very file it was learned from as it was before the learning read it (its
+// FileStamp), and only where the file was still so when the learning was kept; any other file, or
+// that file changed since, is read bounded again until it is learned anew. A long value in a
+// column learned short is read within the size bound of history files, cut and said as any other.
 //
 // A table none of whose rows runs past its leaf page (SQLite's page statistics, "dbstat", give
 // each page's largest row from its cells' headers) holds no value that costs more read plainly
@@ -22,6 +21,7 @@
 // its Import.
 #pragma once
 
+#include "filestamp.h"
 #include "historyfilecheck.h"
 
 #include <QMutex>
@@ -33,28 +33,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QThread;
 
 namespace LongColumns {
-
-// The file a learning belongs to, as it was then; invalid where there is no regular file.
-struct Stamp
-{
-    qint64 device = -1;
-    qint64 inode = -1;
-    qint64 size = -1;
-    // The status-change time in nanoseconds.
-    qint64 changedNs = -1;
-
-    bool isValid() const { return size >= 0; }
-    bool operator==(const Stamp &other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size && changedNs == other.changedNs;
-    }
-    bool operator!=(const Stamp &other) const { return !(*this == other); }
-};
-Stamp stampOf(const QString &path);
 
 // The bytes of a row's pages that the bounded reads of the row's long values may make SQLite walk
 // beyond one walk of the row. Each bounded read walks from the row's start to its value's first
@@ -74,7 +57,9 @@ struct Learned
     // whose cells could not be measured (stored without row ids, its row-id names taken, or its
     // name or a column's no plain name): every column of it is long.
     QSet<QString> columns;
-    Stamp stamp;
+    // The file it was learned from, as it was before the learning read it; invalid where
+    // nothing was learned.
+    FileStamp stamp;
 
     bool isLong(const QString &table, const QString &column) const;
 };
@@ -93,9 +78,14 @@ using WholeFile = std::function<bool()>;
 Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr, const WholeFile &wholeFile = {});
 
 // learn() on a read-only connection of its own (of the calling thread) on the file at `path`,
-// admitted for `use`, stamped with the file as it was; unknown where the file changed meanwhile.
+// admitted for `use`, stamped with the file as it was before the learning read it; unknown where
+// the file changed from then to the learning's end.
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr,
                   const WholeFile &wholeFile = {});
+
+// Test seam: called on the learning's thread when learnFile() has learned a file and compared it
+// with its stamp, just before it returns.
+void setLearnedHook(std::function<void()> hook);
 
 // Keeps what was learned of the file at `path` in the program's local database, open on
 // `local` (the interface thread's connection); the stamp goes with it.
@@ -135,8 +125,8 @@ private:
     QThread *m_thread = nullptr;
 };
 
-// Learns a set on a thread of its own and keeps the result; one set at a time, dropped when
-// another is asked for or the learner goes.
+// Learns an opened set on a thread of its own and keeps the result once the opening's check has
+// found the file whole; one set at a time, dropped when another is asked for or the learner goes.
 class Learner : public QObject
 {
     Q_OBJECT
@@ -145,22 +135,33 @@ public:
     explicit Learner(std::function<QSqlDatabase()> localDatabase, QObject *parent = nullptr);
     ~Learner() override;
 
-    // Starts learning the file at `path` unless it is being learned already.
-    void start(const QString &path);
-    // Ends a learning under way, waiting for its thread.
+    // Starts learning the file at `path`, which its opening stamped `opened`, unless it is being
+    // learned already. What is learned of another file, or of that file changed since, is not
+    // kept, nor is anything before keep().
+    void start(const QString &path, const FileStamp &opened);
+    // The opening's check found the file whole: what is learned is kept, at once where the
+    // learning has ended.
+    void keep();
+    // Ends a learning under way, waiting for its thread; what it learned is dropped.
     void stop();
-    bool running() const { return m_thread != nullptr; }
 
 signals:
     // The learning of `path` ended and, where it was learned, is kept.
     void finished(const QString &path, bool learned);
 
 private:
+    // Keeps the ended learning once it may be kept, and says so.
+    void end();
+
     std::function<QSqlDatabase()> m_localDatabase;
     QThread *m_thread = nullptr;
     QString m_path;
+    FileStamp m_opened;
     int m_generation = 0;
     std::atomic_bool m_stop {false};
+    bool m_mayKeep = false;
+    // The ended learning, while it waits for keep().
+    std::shared_ptr<Learned> m_ended;
 };
 
 } // namespace LongColumns

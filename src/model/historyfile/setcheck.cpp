@@ -14,8 +14,9 @@
 
 #include <sqlite3.h>
 
-SetSoundness::SetSoundness(const QString &path)
+SetSoundness::SetSoundness(const QString &path, const FileStamp &opened)
     : m_path(path)
+    , m_opened(opened)
 {
 }
 
@@ -43,9 +44,9 @@ void SetSoundness::settle(State state)
     m_settled.wakeAll();
 }
 
-SetCheck::SetCheck(const QString &path, QObject *parent)
+SetCheck::SetCheck(const QString &path, const FileStamp &opened, QObject *parent)
     : QObject(parent)
-    , m_soundness(std::make_shared<SetSoundness>(path))
+    , m_soundness(std::make_shared<SetSoundness>(path, opened))
 {
     m_thread = QThread::create([this] { run(); });
     // finished() comes from the worker's thread and is delivered on this object's, so that
@@ -151,6 +152,11 @@ void SetCheck::run()
         if (state == SetSoundness::State::Damaged && found.isEmpty())
             found = query.lastError().text();
         query.finish();
+        // What was checked is the opened file only where it is still as the opening stamped it.
+        if (state == SetSoundness::State::Whole && FileStamp::of(m_soundness->path()) != m_soundness->opened()) {
+            state = SetSoundness::State::Damaged;
+            found = QStringLiteral("changed since its opening");
+        }
         {
             QMutexLocker lock(&m_handleMutex);
             m_handle = nullptr;

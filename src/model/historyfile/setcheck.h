@@ -3,8 +3,11 @@
 // page of a log table that lost cells still reads, only without those rows. Each opening
 // therefore checks the file's pages (PRAGMA quick_check) on a worker thread of its own, with
 // a connection of its own that goes through HistoryFileCheck::admit first, so that the window
-// is never held; a new opening or the end of the program interrupts it.
+// is never held; a new opening or the end of the program interrupts it. The file must still be
+// the one the opening stamped when the check ends: one changed meanwhile is not whole.
 #pragma once
+
+#include "filestamp.h"
 
 #include <QMutex>
 #include <QObject>
@@ -30,10 +33,12 @@ public:
         Stopped, // the check was interrupted before it ended
     };
 
-    explicit SetSoundness(const QString &path);
+    SetSoundness(const QString &path, const FileStamp &opened);
 
-    // The set's file.
+    // The set's file, and its stamp when it was opened: every read of the set compares the
+    // file with it after reading (a file changed since reads as pages of two files).
     QString path() const { return m_path; }
+    const FileStamp &opened() const { return m_opened; }
     State state() const;
     // Blocks until the check has ended, or until `dropped` is set (then Checking); for worker
     // threads only.
@@ -43,6 +48,7 @@ public:
 
 private:
     const QString m_path;
+    const FileStamp m_opened;
     mutable QMutex m_mutex;
     mutable QWaitCondition m_settled;
     State m_state = State::Checking;
@@ -53,9 +59,9 @@ class SetCheck : public QObject
     Q_OBJECT
 
 public:
-    // Starts the check of the file at `path` from the event loop, once the opening that made
-    // it has returned (or at start(), if that comes first).
-    explicit SetCheck(const QString &path, QObject *parent = nullptr);
+    // Starts the check of the file at `path`, which the opening stamped `opened`, from the event
+    // loop once the opening that made it has returned (or at start(), if that comes first).
+    SetCheck(const QString &path, const FileStamp &opened, QObject *parent = nullptr);
     // Interrupts the check and waits for its thread, which then ends within moments.
     ~SetCheck() override;
 

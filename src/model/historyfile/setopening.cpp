@@ -31,7 +31,7 @@ void dropStatisticsOf(const QString &path)
 
 } // namespace
 
-bool open(QSqlDatabase &db, const QString &path)
+bool open(QSqlDatabase &db, const QString &path, FileStamp *opened)
 {
     // A log beside the set, which the engine would read as the set's pages (and then index in
     // a file it writes beside it), refuses it before any connection opens it.
@@ -39,9 +39,13 @@ bool open(QSqlDatabase &db, const QString &path)
 
     db.close();
     // Read only and immutable: nothing is written in or beside the file, and nothing that
-    // appears beside it while it is open is read.
+    // appears beside it while it is open is read. The engine takes the file for one that never
+    // changes, so the reads compare it with its stamp instead: the stamp of the file as it was
+    // opened, the same before and after.
     HistoryFileCheck::nameSetFile(db, path);
-    bool admitted = clearBeside && HistoryFileCheck::useRollbackJournal(path) && db.open()
+    const bool journal = clearBeside && HistoryFileCheck::useRollbackJournal(path);
+    *opened = FileStamp::of(path);
+    bool admitted = journal && opened->isValid() && db.open()
         && HistoryFileCheck::examine(db, HistoryFileCheck::Use::Import) == HistoryFileCheck::Verdict::Admitted;
     // A set imported before the import removed the planner's statistics from its copy may still
     // hold them, as its examination shows: they go once, on a connection of their own, and the
@@ -50,12 +54,14 @@ bool open(QSqlDatabase &db, const QString &path)
     if (admitted && HistoryFileCheck::holdsStatistics(db)) {
         db.close();
         dropStatisticsOf(path);
-        admitted = db.open() && HistoryFileCheck::admit(db);
+        *opened = FileStamp::of(path);
+        admitted = opened->isValid() && db.open() && HistoryFileCheck::admit(db);
     }
-    if (!admitted || !BoundedColumns::prepareConnection(db)) {
+    if (!admitted || !BoundedColumns::prepareConnection(db) || FileStamp::of(path) != *opened) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read.
         qDebug() << "Refusing to open the history file" << path << db.lastError().text();
+        *opened = FileStamp();
         return false;
     }
     // The loaders' temporary tables of rowids and keys (small) stay in memory; a

@@ -4,6 +4,8 @@
 // removes it too.
 #pragma once
 
+#include "filestamp.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,11 +13,13 @@ namespace SetReader {
 
 // The connection `name` on the history file at `path`, opened on the calling thread as every
 // connection on a set is (HistoryFileCheck::nameSetFile, admit, the bounded reads of
-// StoredReportReader); kept open for the next call while `path` names the very file it was
-// opened on, unchanged. An invalid one when the file is not there, has changed in a way that
-// no longer opens so (cut, replaced by a file that is refused), has a write-ahead log beside
-// it, or cannot be opened so: a statement must then not run at all (a QSqlQuery on an invalid
-// connection would run on the default one).
-QSqlDatabase open(const QString &name, const QString &path);
+// StoredReportReader), only while the file is the one the window opened, as it was then: its
+// stamp `opened` (SetOpening::open). Kept open for the next call while that holds. An invalid one
+// when the file is not there, has changed since it was opened (rewritten in place, cut, replaced),
+// has a write-ahead log beside it, or cannot be opened so: a statement must then not run at all
+// (a QSqlQuery on an invalid connection would run on the default one). The engine takes the file
+// for one that never changes: what a statement read is the opened file's only where the file
+// still has the stamp `opened` after the read (FileStamp::of).
+QSqlDatabase open(const QString &name, const QString &path, const FileStamp &opened);
 
 } // namespace SetReader

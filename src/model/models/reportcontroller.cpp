@@ -3,6 +3,7 @@
 
 #include "cycleimage.h"
 #include "exportrequestkeys.h"
+#include "filestamp.h"
 #include "gitbuildnum.h"
 #include "historyfilecheck.h"
 #include "instrumentaccess.h"
@@ -68,6 +69,16 @@ QString serialOf(const QSqlDatabase &db)
 QString ReportController::readerName(const ReportController *controller)
 {
     return QStringLiteral("reportExport-%1").arg(quintptr(controller), 0, 16);
+}
+
+FileStamp ReportController::openedStamp(const QString &path) const
+{
+    return m_soundness && m_soundness->path() == path ? m_soundness->opened() : FileStamp::of(path);
+}
+
+void ReportController::sayChanged()
+{
+    QMetaObject::invokeMethod(this, [this] { emit historyFileNotReadWhole(); }, Qt::QueuedConnection);
 }
 
 
@@ -169,6 +180,7 @@ struct ReportController::ExportRun
     int next = 0;
     int unread = 0;
     QString database;
+    FileStamp opened; // of `database`, as the export reads it
     QString serial;
     std::unique_ptr<ReportWriter> writer;
     int dispatched = 0; // records handed to the worker thread in this block
@@ -397,22 +409,32 @@ void ReportController::beginBlock()
     run.selected = false;
     const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     run.database = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
+    run.opened = openedStamp(run.database);
     query.path = run.database;
 
     // The selection reads the file (the order by time stamps, the MKA records' texts) on the
     // worker thread; its answer comes back through the event loop.
     const QString name = readerName(this);
     const QString path = run.database;
+    const FileStamp stamp = run.opened;
     const quint64 number = run.block;
     const std::shared_ptr<std::atomic_bool> cancelled = run.cancelled;
     const std::shared_ptr<SetSoundness> soundness = m_soundness;
-    m_fileWriting.start([this, name, path, query, number, cancelled, soundness] {
+    m_fileWriting.start([this, name, path, stamp, query, number, cancelled, soundness] {
         if (*cancelled)
             return;
         Selection selection;
         {
-            const QSqlDatabase db = SetReader::open(name, path);
+            const QSqlDatabase db = SetReader::open(name, path, stamp);
             selection = selectRecords(db, query, *cancelled);
+        }
+        // Records selected in a file changed since its opening may be another file's: none is
+        // read, each counts as one that could not be read.
+        if (!path.isEmpty() && FileStamp::of(path) != stamp) {
+            selection.unread = qMax(1, selection.unread + selection.rows.size());
+            selection.rows.clear();
+            selection.noneStored = false;
+            sayChanged();
         }
         // A file damaged since its import lost records that no selection finds.
         if (soundness && soundness->path() == path && soundness->wait(*cancelled) == SetSoundness::State::Damaged)
@@ -601,6 +623,7 @@ void ReportController::exportStep()
         const QString serial = run.serial;
         const QString name = readerName(this);
         const QString path = run.database;
+        const FileStamp stamp = run.opened;
         const ExportRequest taken = request;
         const std::shared_ptr<std::atomic_bool> cancelled = run.cancelled;
         const std::shared_ptr<FileNames> names = run.names;
@@ -610,8 +633,15 @@ void ReportController::exportStep()
             bool found = false;
             StoredRecord record;
             {
-                const QSqlDatabase reader = SetReader::open(name, path);
+                const QSqlDatabase reader = SetReader::open(name, path, stamp);
                 record = readRecord(reader, rowId, kind, withGraph, &found);
+            }
+            // A record read from a file changed since its opening may be another file's: it is
+            // not written, and counts as one that could not be read.
+            if (found && FileStamp::of(path) != stamp) {
+                found = false;
+                record = StoredRecord();
+                sayChanged();
             }
             if (found)
                 record.nameTail = nameTail(*names, record, kind, serial, path, rowId);

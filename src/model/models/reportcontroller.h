@@ -38,6 +38,7 @@ class InstrumentAccess;
 class RemovableStorage;
 class ReportWriter;
 class SetSoundness;
+struct FileStamp;
 struct MethodPdfInputs;
 
 class ReportController : public QObject
@@ -136,7 +137,8 @@ signals:
     // dismissPopup). Each request ends once, in the order they were made.
     void exportRequestEnded();
     // A method report found a value of the open set cut to what it keeps, or could not read
-    // a table the set has: the set was not read as it is.
+    // a table the set has, or an export found the set's file changed since it was opened: the
+    // set was not read as it is.
     void historyFileNotReadWhole();
     // The method reports handed over before endMethodReports() have all ended.
     void methodReportsEnded();
@@ -238,6 +240,13 @@ private:
     // The name of the export's own connection on the history file (SetReader), which lives on
     // the worker thread.
     static QString readerName(const ReportController *controller);
+    // The stamp of the file at `path` that the export's reads compare it with: the one its
+    // opening took for the opened set (every read of a set compares the file with it after
+    // reading), the file as it is now for a connection the data service did not open.
+    FileStamp openedStamp(const QString &path) const;
+    // Says from the worker thread that the set's file changed since it was opened
+    // (historyFileNotReadWhole()).
+    void sayChanged();
 
     QList<TitrationCycleModel *> m_titrationcycles;
     QString m_fileType = QStringLiteral("All");

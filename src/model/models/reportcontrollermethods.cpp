@@ -3,6 +3,7 @@
 #include "reportcontroller.h"
 
 #include "confinedfile.h"
+#include "filestamp.h"
 #include "historyfilecheck.h"
 #include "instrumentaccess.h"
 #include "methodpdfrows.h"
@@ -157,14 +158,16 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     const bool csv = m_isCSV;
     const int maxProgress = m_maxProgress;
     const QString name = readerName(this);
+    const FileStamp stamp = openedStamp(setPath);
 
-    m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath] {
+    m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath, stamp] {
         MethodReportInputs &report = *inputs;
         {
-            const QSqlDatabase db = SetReader::open(name, setPath);
+            const QSqlDatabase db = SetReader::open(name, setPath, stamp);
             if (db.isOpen())
                 MethodReportLookups::readHistory(report.context, report.id, db);
-            else
+            // What the look-ups read of a file changed since its opening may be another file's.
+            if (!db.isOpen() || FileStamp::of(setPath) != stamp)
                 report.context.readFailed = report.context.notReadWhole = true;
         }
         const bool damaged = soundness && soundness->wait(m_finishing) == SetSoundness::State::Damaged;
@@ -283,6 +286,14 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
             while (query.next())
                 reportDate = query.value(0).toDateTime();
         }
+    }
+    // A date read of a set whose file changed since its opening may be another file's: the
+    // report is not written, and the set is said.
+    const QString setPath = HistoryFileCheck::fileOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    if (FileStamp::of(setPath) != openedStamp(setPath)) {
+        emit historyFileNotReadWhole();
+        emit reportWriteFailed(path);
+        return;
     }
 
     const MethodPdfInputs inputs = MethodPdfRows::parse(valueObject, electrodeObj, titrantObj, titrationObj, setupObj,

@@ -1,11 +1,14 @@
 // Crafted history files for tests and benchmarks.
 #include "craftedhistory.h"
 
+#include "filestamp.h"
 #include "historyfilecheck.h"
 #include "schemafile.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -561,6 +564,63 @@ HistoryDatabase::Contents someLogs()
     contents.cyclesPerLog = 1;
     contents.methodIds = {99999, 1, 2};
     return contents;
+}
+
+bool changeInPlace(const QString &path, const QString &change)
+{
+    const FileStamp before = FileStamp::of(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    bool changed = false;
+    if (change == QLatin1String("bytes")) {
+        QFile file(path);
+        QByteArray head;
+        changed = file.open(QIODevice::ReadWrite) && (head = file.read(100)).size() == 100 && file.seek(0)
+            && file.write(head) == head.size() && file.flush();
+    } else {
+        QStringList statements;
+        if (change == QLatin1String("update")) {
+            statements << QStringLiteral("UPDATE methodSetupTable SET methodName = 'Changed in place'")
+                       << QStringLiteral("UPDATE titrationLogTable SET methodName = 'Changed in place'")
+                       << QStringLiteral("UPDATE titrationCycleTable SET graphPoints = '(9|9),(8|8)', "
+                                         "cycleImage = x'89504e470d0a1a0a'");
+        } else if (change == QLatin1String("same size")) {
+            statements << QStringLiteral("UPDATE methodSetupTable SET methodName = upper(methodName)")
+                       << QStringLiteral("UPDATE titrationLogTable SET methodName = upper(methodName)");
+        } else if (change == QLatin1String("delete")) {
+            statements << QStringLiteral("DELETE FROM titrationLogTable") << QStringLiteral("DELETE FROM reportSetupTable");
+        } else if (change == QLatin1String("vacuum")) {
+            statements << QStringLiteral("DELETE FROM methodSetupTable") << QStringLiteral("VACUUM");
+        }
+        const QString connection = QStringLiteral("zzotherprogram");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            changed = !statements.isEmpty() && db.open();
+            QSqlQuery query(db);
+            for (const QString &statement : qAsConst(statements)) {
+                if (changed && !query.exec(statement)) {
+                    qWarning() << "cannot change" << path << statement << query.lastError().text();
+                    changed = false;
+                }
+            }
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    if (changed && change == QLatin1String("same size")) {
+        QFile file(path);
+        changed = file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    const FileStamp after = FileStamp::of(path);
+    const bool inPlace = after.isValid() && after.device == before.device && after.inode == before.inode
+        && after != before
+        && (change != QLatin1String("same size")
+            || (after.size == before.size && QFileInfo(path).lastModified() == modified))
+        && !QFile::exists(path + QStringLiteral("-journal"));
+    if (!changed || !inPlace)
+        qWarning() << "cannot change" << path << "in place:" << change;
+    return changed && inPlace;
 }
 
 bool claimLoopingLastField(const QString &path, const QString &table)

@@ -55,6 +55,16 @@ QStringList acceptedShapes();
 // no such text.
 bool claimLoopingLastField(const QString &path, const QString &table);
 
+// Changes the file at `path` in place as another program would, the very file (its device and
+// inode) throughout, through a connection of its own (SQLite's rollback journal beside it only
+// while it writes): "update" renames every method and titration to "Changed in place" and gives
+// every cycle another curve and image, "same size" rewrites the method and titration names to
+// texts of their own length and puts the time of modification back (only the status-change time
+// tells), "delete" removes the titration logs and the reports, "vacuum" removes the methods and
+// rewrites the whole file (VACUUM). "bytes" writes the file's first bytes back as they were. False
+// (with a warning) where the file is not changed so.
+bool changeInPlace(const QString &path, const QString &change);
+
 // A new file at `path` holding `contents` in the shape; false (with a warning) on failure.
 bool writeShape(const QString &path, const QString &shape, const HistoryDatabase::Contents &contents = someLogs());
 
