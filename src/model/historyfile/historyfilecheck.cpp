@@ -226,25 +226,40 @@ QString entryKey(const QString &type, const QString &name)
     return type + QLatin1Char(':') + SqlNames::folded(name);
 }
 
-// A pragma of one table or index name, read as rows; false when it fails.
-bool readPragma(const QSqlDatabase &db, const QString &statement, const QString &name,
-                const std::function<bool(const QSqlQuery &)> &row)
+// A pragma of one table or index name, prepared once and read for name after name.
+class Pragma
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return false;
-    query.bindValue(0, name);
-    if (!query.exec()) {
-        qDebug() << "Cannot read" << statement << name << query.lastError().text();
-        return false;
+public:
+    Pragma(const QSqlDatabase &db, const QString &statement)
+        : m_query(db)
+        , m_statement(statement)
+    {
+        m_query.setForwardOnly(true);
+        m_prepared = m_query.prepare(statement);
     }
-    while (query.next()) {
-        if (!row(query))
+
+    // The pragma of `name`, read as rows; false when it fails or `row` says no.
+    bool read(const QString &name, const std::function<bool(const QSqlQuery &)> &row)
+    {
+        if (!m_prepared)
             return false;
+        m_query.bindValue(0, name);
+        if (!m_query.exec()) {
+            qDebug() << "Cannot read" << m_statement << name << m_query.lastError().text();
+            return false;
+        }
+        while (m_query.next()) {
+            if (!row(m_query))
+                return false;
+        }
+        return !m_query.lastError().isValid();
     }
-    return !query.lastError().isValid();
-}
+
+private:
+    QSqlQuery m_query;
+    QString m_statement;
+    bool m_prepared = false;
+};
 
 // The columns the program reads by position in the tables of a history file, in order. The
 // log loaders read the titration, standardisation and calibration logs by the positions of
@@ -327,6 +342,7 @@ bool readTablesHaveRowIds(const QSqlDatabase &db, const QStringList &tables, con
         read << expected.first;
     read << QStringLiteral("reportSetupTable") << QStringLiteral("calibrationTable")
          << QStringLiteral("measurementTable") << QStringLiteral("titrationTable") << QStringLiteral("systemInfo");
+    Pragma columns(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"));
     for (const QString &table : tables) {
         if (!SqlNames::contains(read, table))
             continue;
@@ -335,11 +351,10 @@ bool readTablesHaveRowIds(const QSqlDatabase &db, const QStringList &tables, con
             return false;
         }
         QSet<QString> taken;
-        const bool listed = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
-                                       [&](const QSqlQuery &column) {
-                                           taken.insert(SqlNames::folded(column.value(0).toString()));
-                                           return true;
-                                       });
+        const bool listed = columns.read(table, [&](const QSqlQuery &column) {
+            taken.insert(SqlNames::folded(column.value(0).toString()));
+            return true;
+        });
         if (!listed
             || (taken.contains(QStringLiteral("rowid")) && taken.contains(QStringLiteral("_rowid_"))
                 && taken.contains(QStringLiteral("oid")))) {
@@ -418,21 +433,22 @@ bool hasPlainTables(const QSqlDatabase &db)
 
     // Every entry the engine holds, to be matched with the rows of the schema table.
     QHash<QString, int> held;
+    Pragma columns(db, QStringLiteral("SELECT hidden, length(dflt_value) FROM pragma_table_xinfo(?, 'main')"));
+    Pragma indexList(db, QStringLiteral("SELECT name, origin, partial FROM pragma_index_list(?, 'main')"));
+    Pragma indexColumns(db, QStringLiteral("SELECT cid, key FROM pragma_index_xinfo(?, 'main')"));
     for (const QString &table : qAsConst(tables)) {
         ++held[entryKey(QStringLiteral("table"), table)];
         // Hidden columns are those of virtual tables (1) and generated ones (2 and 3). A row
         // stored before a column was added reads the column's DEFAULT, which no page of the
         // file shows: its text is held to the bound here, for every table.
-        const bool plainColumns = readPragma(
-            db, QStringLiteral("SELECT hidden, length(dflt_value) FROM pragma_table_xinfo(?, 'main')"), table,
-            [&](const QSqlQuery &column) {
-                if (column.value(1).toLongLong() > HistoryFileCheck::defaultLimit) {
-                    qDebug() << "History file" << db.databaseName() << "declares a default of"
-                             << column.value(1).toLongLong() << "characters in" << table;
-                    return false;
-                }
-                return column.value(0).toInt() == 0;
-            });
+        const bool plainColumns = columns.read(table, [&](const QSqlQuery &column) {
+            if (column.value(1).toLongLong() > HistoryFileCheck::defaultLimit) {
+                qDebug() << "History file" << db.databaseName() << "declares a default of"
+                         << column.value(1).toLongLong() << "characters in" << table;
+                return false;
+            }
+            return column.value(0).toInt() == 0;
+        });
         if (!plainColumns) {
             qDebug() << "History file" << db.databaseName() << "has generated, hidden or long-defaulted columns in"
                      << table;
@@ -441,22 +457,18 @@ bool hasPlainTables(const QSqlDatabase &db)
         // Indexes of expressions or of some rows would run the file's expressions in the
         // integrity check and in reads; a titrator makes none.
         QStringList indexes;
-        const bool plainIndexes = readPragma(
-            db, QStringLiteral("SELECT name, origin, partial FROM pragma_index_list(?, 'main')"), table,
-            [&](const QSqlQuery &index) {
-                if (index.value(2).toInt() != 0)
-                    return false;
-                // The primary key of a table without row ids is the table itself.
-                if (!(withoutRowid.contains(table) && index.value(1).toString() == QLatin1String("pk")))
-                    indexes << index.value(0).toString();
-                return true;
-            });
+        const bool plainIndexes = indexList.read(table, [&](const QSqlQuery &index) {
+            if (index.value(2).toInt() != 0)
+                return false;
+            // The primary key of a table without row ids is the table itself.
+            if (!(withoutRowid.contains(table) && index.value(1).toString() == QLatin1String("pk")))
+                indexes << index.value(0).toString();
+            return true;
+        });
         for (const QString &index : qAsConst(indexes)) {
-            if (!plainIndexes
-                || !readPragma(db, QStringLiteral("SELECT cid, key FROM pragma_index_xinfo(?, 'main')"), index,
-                               [](const QSqlQuery &column) {
-                                   return column.value(1).toInt() == 0 || column.value(0).toInt() != -2;
-                               })) {
+            if (!plainIndexes || !indexColumns.read(index, [](const QSqlQuery &column) {
+                    return column.value(1).toInt() == 0 || column.value(0).toInt() != -2;
+                })) {
                 qDebug() << "History file" << db.databaseName() << "has an index of expressions or of some rows on"
                          << table;
                 return false;
@@ -493,17 +505,16 @@ bool hasExpectedColumns(const QSqlDatabase &db)
     QSet<QString> withoutRowid;
     if (!readTables(db, &tables, &withoutRowid))
         return false;
+    Pragma columns(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"));
     for (const auto &expected : expectedColumns()) {
         for (const QString &table : qAsConst(tables)) {
             if (!SqlNames::same(table, expected.first))
                 continue;
             int position = 0;
-            const bool inOrder = readPragma(db, QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main')"), table,
-                                            [&](const QSqlQuery &column) {
-                                                const int at = position++;
-                                                return at >= expected.second.size()
-                                                    || SqlNames::same(column.value(0).toString(), expected.second.at(at));
-                                            });
+            const bool inOrder = columns.read(table, [&](const QSqlQuery &column) {
+                const int at = position++;
+                return at >= expected.second.size() || SqlNames::same(column.value(0).toString(), expected.second.at(at));
+            });
             if (!inOrder) {
                 qDebug() << "History file" << db.databaseName() << "has other columns in" << table;
                 return false;
