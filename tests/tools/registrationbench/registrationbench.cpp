@@ -5,8 +5,11 @@
 // connection of the same run; the figures are the registration's time and its ratio to the
 // floor.
 //
-//   registrationbench write <file> <MiB>   writes a history file of about that size as a
-//                                          titrator writes one (a year of work, every log kind)
+//   registrationbench write <file> <MiB> [page size]
+//                                          writes a history file of about that size as a
+//                                          titrator writes one (a year of work, every log kind;
+//                                          70 MiB are about 4,000 logs), on pages of that size
+//                                          (default 4096)
 //   registrationbench <file> [rounds]      registers copies of the file (default 5 rounds)
 //
 // Run it inside a private network namespace (scripts/in-netns.sh) with TMPDIR on a disk: the
@@ -54,6 +57,24 @@ double integrityCheckMs(const QString &path)
     return ms;
 }
 
+// Rewrites the file on pages of `bytes`; false where its page size is not that afterwards.
+bool setPageSize(const QString &path, int bytes)
+{
+    bool set = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        set = db.open() && query.exec(QStringLiteral("PRAGMA journal_mode = DELETE"))
+            && query.exec(QStringLiteral("PRAGMA page_size = %1").arg(bytes)) && query.exec(QStringLiteral("VACUUM"))
+            && query.exec(QStringLiteral("PRAGMA page_size")) && query.next() && query.value(0).toInt() == bytes;
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    return set;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -72,8 +93,9 @@ int main(int argc, char **argv)
     preferOffscreen();
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("write")) {
-        if (!HistoryDatabase::writeYearOfSize(arguments.at(2), arguments.at(3).toLongLong() * 1024 * 1024)) {
+    if ((arguments.size() == 4 || arguments.size() == 5) && arguments.at(1) == QLatin1String("write")) {
+        if (!HistoryDatabase::writeYearOfSize(arguments.at(2), arguments.at(3).toLongLong() * 1024 * 1024)
+            || (arguments.size() == 5 && !setPageSize(arguments.at(2), arguments.at(4).toInt()))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(2)));
             return 1;
         }
@@ -81,7 +103,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (arguments.size() < 2 || arguments.size() > 3) {
-        std::fprintf(stderr, "usage: registrationbench write <file> <MiB> | registrationbench <file> [rounds]\n");
+        std::fprintf(stderr, "usage: registrationbench write <file> <MiB> [page size] | registrationbench <file> [rounds]\n");
         return 2;
     }
     HistoryFileFixture::prepareBenchmarkRegistry();
