@@ -1,5 +1,6 @@
 // Registration of downloaded titrator databases and the history file sets
 // listed and deleted for a titrator.
+#include "boundedcolumns.h"
 #include "datamanager.h"
 #include "fakeclock.h"
 #include "heldregistrationchecks.h"
@@ -12,6 +13,7 @@
 #include "loginfo.h"
 #include "longcolumns.h"
 #include "scopeddefaultdatabase.h"
+#include "sqlnames.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -449,7 +451,9 @@ void HistoryFilesTest::quitDuringTheCheckOfAnImport()
 // statistics are read once the check has found the file whole, and a row no longer than a page
 // of 4 KiB keeps is not measured). `change` makes the newest titration: rows of short values
 // longer than a page of 1 KiB, a long method name, or a row of 100 values of 300 KB (a shape no
-// titrator writes, refused).
+// titrator writes, refused); or gives the newest row of every table that has rows a text of
+// 1 MB, so that the file's statistics are read on two connections at once, each of them finding
+// long rows that the other did not read.
 void HistoryFilesTest::registrationLearnsLongColumns_data()
 {
     QTest::addColumn<int>("pageSize");
@@ -469,6 +473,7 @@ void HistoryFilesTest::registrationLearnsLongColumns_data()
     }
     QTest::newRow("1024 bytes, a row of many long values")
         << 1024 << QStringLiteral("many long values") << int(HistoryFileModel::Registration::Refused) << none;
+    QTest::newRow("1024 bytes, a long text in every table") << 1024 << QStringLiteral("every table") << added << none;
 }
 
 void HistoryFilesTest::registrationLearnsLongColumns()
@@ -497,6 +502,30 @@ void HistoryFilesTest::registrationLearnsLongColumns()
         }
         if (change == QLatin1String("long name"))
             sets << QStringLiteral("methodName = printf('%.*c', 20000, 'L')");
+        if (change == QLatin1String("every table")) {
+            QStringList tables;
+            QVERIFY(query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")));
+            while (query.next())
+                tables << query.value(0).toString();
+            for (const QString &table : qAsConst(tables)) {
+                QString text;
+                QVERIFY(query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)));
+                while (query.next() && text.isEmpty()) {
+                    const QString column = query.value(1).toString();
+                    if (query.value(2).toString().contains(QLatin1String("char"), Qt::CaseInsensitive)
+                        && !BoundedColumns::isLong(column))
+                        text = column;
+                }
+                if (text.isEmpty())
+                    continue;
+                QVERIFY(query.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = printf('%.*c', 1000000, 'L') "
+                                                  "WHERE rowid = (SELECT max(rowid) FROM \"%1\")")
+                                       .arg(table, text)));
+                if (query.numRowsAffected() > 0)
+                    longColumns << SqlNames::folded(table + QLatin1Char('.') + text);
+            }
+            QVERIFY2(longColumns.size() >= 10, qPrintable(longColumns.join(QLatin1Char(' '))));
+        }
         const QStringList statements {
             sets.isEmpty() ? QString()
                            : QStringLiteral("UPDATE titrationLogTable SET %1 WHERE id = (SELECT max(id) FROM titrationLogTable)")
@@ -520,6 +549,7 @@ void HistoryFilesTest::registrationLearnsLongColumns()
     QVERIFY(learned.known);
     QStringList columns = learned.columns.values();
     columns.sort();
+    longColumns.sort();
     QCOMPARE(columns, longColumns);
 }
 

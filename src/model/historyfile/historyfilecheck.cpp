@@ -23,6 +23,13 @@
 
 namespace {
 
+// The engine keeps no statistics of its memory in this process: nothing of the program reads
+// them, and keeping them takes one lock of the whole process at every allocation of every
+// connection, on which connections that read on threads of their own (the import's check and
+// its learning's two readers, the workers) would wait for each other. Set as the program loads,
+// before anything can open a connection (the engine takes no configuration after its start).
+[[maybe_unused]] const bool engineConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // Sets a switch of the connection and reads it back; `since` is the first SQLite version that
 // has it, where an older one runs without it.
 bool setSwitch(sqlite3 *handle, int option, int value, int since)

@@ -70,6 +70,23 @@ bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
     return true;
 }
 
+// The counts of the file's logs and methods and its titrator's name; false when a count of the
+// logs cannot be read. The methods and the instrument name are optional: a statement that fails
+// leaves the count and the name as they are.
+bool readCounts(const QSqlDatabase &db, Found *found)
+{
+    if (!readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found->titrationCount)
+        || !readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found->standCount)
+        || !readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found->calCount)
+        || !readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), found->measureCount))
+        return false;
+    readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), found->methodCount);
+    QSqlQuery setup(db);
+    if (setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
+        found->titratorName = setup.value(QStringLiteral("instrumentName")).toString();
+    return true;
+}
+
 } // namespace
 
 void Interruption::attach(sqlite3 *connection)
@@ -146,6 +163,7 @@ Found inspect(const QString &path, Interruption *check)
         if (logTables && verdict == HistoryFileCheck::Verdict::Incompatible)
             found.incompatible = true;
         bool intact = false;
+        bool counted = false;
         if (logTables && verdict == HistoryFileCheck::Verdict::Admitted && going()) {
             // Which columns the set's reads must bound is learned beside the check, on a
             // connection and a thread of its own: the two read the file at once.
@@ -163,28 +181,18 @@ Found inspect(const QString &path, Interruption *check)
                 learning.stop();
             else
                 learning.checkedWhole();
+            // A check interrupted is no check: nothing more is read or changed. The counts are
+            // read while the learning reads what it reads after the check.
+            counted = intact && going() && readCounts(db, &found);
             found.longColumns = learning.take();
             if (check)
                 check->attachLearning(nullptr);
         }
-        // A check interrupted is no check: nothing more is read or changed.
-        if (intact && going() && HistoryFileCheck::dropStatistics(db)) {
-            found.accepted = readCount(db, QStringLiteral("Select count(*) FROM titrationlogtable order by datetime(logCreatedAt) DESC"), found.titrationCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM standardisationLogTable order by datetime(logCreatedAt) DESC"), found.standCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM calibrationlogtable order by datetime(logCreatedAt) DESC"), found.calCount)
-                && readCount(db, QStringLiteral("SELECT count(*) FROM measurementLogTable order by datetime(logCreatedAt) DESC"), found.measureCount);
-            // The methods and the instrument name are optional: a statement
-            // that fails leaves the count and the name as they are.
-            if (found.accepted)
-                readCount(db, QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999  order by datetime(mcreatedAt) DESC"), found.methodCount);
-
-            QSqlQuery setup(db);
-            if (found.accepted && setup.exec(QStringLiteral("SELECT instrumentName FROM setupTable")) && setup.next())
-                found.titratorName = setup.value(QStringLiteral("instrumentName")).toString();
-            // A row a titrator never writes, whose values past the bound would be read over and
-            // over, refuses the file as the other such shapes do.
-            found.accepted = found.accepted && going() && !found.longColumns.refused;
-        }
+        // The statistics tables are removed once the learning has ended (its reads would hold
+        // the removal off). A row a titrator never writes, whose values past the bound would be
+        // read over and over, refuses the file as the other such shapes do.
+        found.accepted = counted && going() && HistoryFileCheck::dropStatistics(db) && going()
+            && !found.longColumns.refused;
         if (check)
             check->detach();
         db.close();

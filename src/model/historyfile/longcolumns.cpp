@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace LongColumns {
 
@@ -40,6 +41,13 @@ const QString earlierTable = QStringLiteral("historyFileLongColumns");
 // claim, no page in two of them: the walk fetches each overflow page of the file once), and
 // without that word every table is measured instead.
 constexpr int pagedStatisticsFrom = 4096;
+
+// The statistics of a file found whole are read tree by tree on two connections at once where
+// the file has at least this many bytes: the second connection's admission (a few
+// milliseconds) is made while the check still runs, and the check of such a file runs longer
+// than that. The largest tree of a titrator's file (the curves) holds about half its pages, so
+// a second connection halves the read and a third would gain nothing.
+constexpr qint64 twoReadersFrom = 8 * 1024 * 1024;
 
 // Ends the statement under way once `stop` is set.
 int stopRequested(void *stop)
@@ -81,13 +89,10 @@ private:
 // The largest row of each table (the payload of its largest cell), from SQLite's page
 // statistics: dbstat reads each page's header and its cells' headers, no value. False where they
 // cannot be read (a damaged page, or the learning was stopped); `unavailable` is set where this
-// SQLite has no page statistics. Page by page, so that a stop ends the walk at the next page;
-// on a file found whole, where every page's walk is the file's own, tree by tree (dbstat's
-// aggregate rows: a third of the work), stopped at the next tree.
-bool readLargestRows(sqlite3 *handle, bool whole, QHash<QString, qint64> *largest, bool *unavailable)
+// SQLite has no page statistics. Page by page, so that a stop ends the walk at the next page.
+bool readLargestRows(sqlite3 *handle, QHash<QString, qint64> *largest, bool *unavailable)
 {
-    Statement pages(handle, whole ? QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE aggregate = TRUE")
-                                  : QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE pagetype = 'leaf'"));
+    Statement pages(handle, QStringLiteral("SELECT name, mx_payload FROM dbstat WHERE pagetype = 'leaf'"));
     if (!pages.isPrepared()) {
         *unavailable = true;
         return false;
@@ -109,13 +114,14 @@ bool readLargestRows(sqlite3 *handle, bool whole, QHash<QString, qint64> *larges
     return pages.done();
 }
 
-// The file's page size, and the largest payload of a row that costs no more read plainly than
-// bounded: what a leaf page keeps of a row (a row no larger runs past none), on pages smaller
-// than pagedStatisticsFrom what a page of that size would keep (the row's overflow pages hold
-// no more bytes than that page).
+// The file's page size and count, and the largest payload of a row that costs no more read
+// plainly than bounded: what a leaf page keeps of a row (a row no larger runs past none), on
+// pages smaller than pagedStatisticsFrom what a page of that size would keep (the row's overflow
+// pages hold no more bytes than that page).
 struct PageSizes
 {
     qint64 page = 0;
+    qint64 count = 0;
     qint64 rowOnItsPage = 0;
 };
 
@@ -123,15 +129,157 @@ PageSizes pageSizesOf(sqlite3 *handle)
 {
     PageSizes sizes;
     Statement size(handle, QStringLiteral("PRAGMA main.page_size"));
-    if (!size.next())
+    Statement count(handle, QStringLiteral("PRAGMA main.page_count"));
+    if (!size.next() || !count.next())
         return sizes;
     int reserved = -1;
     if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved) != SQLITE_OK || reserved < 0)
         reserved = 255;
     sizes.page = sqlite3_column_int64(size.get(), 0);
+    sizes.count = sqlite3_column_int64(count.get(), 0);
     sizes.rowOnItsPage = std::max<qint64>(sizes.page, pagedStatisticsFrom) - reserved - 35;
     return sizes;
 }
+
+// A read-only connection of the learning on the file at `path`, admitted for `use` with the
+// page statistics alone kept of the modules; closed and removed with the object, on the thread
+// that made it.
+class Connection
+{
+public:
+    Connection(const QString &path, HistoryFileCheck::Use use)
+    {
+        static QAtomicInt serial;
+        m_name = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        // Read only: nothing is written in or beside the file. A set is opened as it is for
+        // reading, nothing beside it read; a download is reached through its held folder.
+        if (use == HistoryFileCheck::Use::Import) {
+            m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            HeldPathDatabase::setFile(m_db, path);
+        } else {
+            HistoryFileCheck::nameSetFile(m_db, path);
+        }
+        m_admitted = m_db.open()
+            && HistoryFileCheck::examine(m_db, use, HistoryFileCheck::Modules::PageStatistics)
+                == HistoryFileCheck::Verdict::Admitted;
+    }
+    ~Connection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool isAdmitted() const { return m_admitted; }
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_admitted = false;
+};
+
+// The trees of a file found whole whose largest rows are read from dbstat's aggregate row of
+// each (a third of the work of its page rows), stopped at the next tree, by one or two
+// connections at once: each reads the tree of its own number first (so that each reads some),
+// then the next tree nobody has taken.
+struct Trees
+{
+    QStringList names;
+    std::vector<qint64> largest;
+    std::atomic_int next {0};
+    std::atomic_bool failed {false};
+
+    // Reads on `handle` from the tree `first` on; false where the statement cannot be prepared.
+    bool read(sqlite3 *handle, int first)
+    {
+        Statement tree(handle, QStringLiteral("SELECT mx_payload FROM dbstat WHERE name = ?1 AND aggregate = TRUE"));
+        if (!tree.isPrepared())
+            return false;
+        for (int i = first; i < names.size() && !failed; i = next++) {
+            const QByteArray name = names.at(i).toUtf8();
+            sqlite3_bind_text(tree.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+            while (tree.next())
+                largest[size_t(i)] = std::max(largest[size_t(i)], sqlite3_column_int64(tree.get(), 0));
+            if (!tree.done()) {
+                qDebug() << "Cannot read the page statistics of" << names.at(i) << sqlite3_errmsg(handle);
+                failed = true;
+            }
+            sqlite3_reset(tree.get());
+        }
+        return true;
+    }
+};
+
+// The second reader of the trees: a thread of its own that opens its connection on the file
+// (admitted as the learning's) while the check runs, then waits for the trees, or for the word
+// that there are none, and reads from the tree 1 on. Going, it says there are none where it has
+// not been started, and waits for the thread's end.
+class TreeReader
+{
+public:
+    TreeReader(const QString &path, HistoryFileCheck::Use use, Trees *trees, const std::atomic_bool *stop)
+    {
+        m_thread.reset(QThread::create([this, path, use, trees, stop] {
+            const Connection connection(path, use);
+            {
+                QMutexLocker lock(&m_mutex);
+                while (m_state == State::Waiting)
+                    m_decided.wait(&m_mutex);
+                if (m_state == State::None)
+                    return;
+            }
+            sqlite3 *handle = connection.isAdmitted() ? HistoryFileCheck::handleOf(connection.db()) : nullptr;
+            if (handle && stop)
+                sqlite3_progress_handler(handle, 1000, stopRequested, const_cast<std::atomic_bool *>(stop));
+            m_read = handle && trees->read(handle, 1);
+        }));
+        m_thread->start();
+    }
+    ~TreeReader()
+    {
+        decide(State::None);
+        m_thread->wait();
+    }
+    TreeReader(const TreeReader &) = delete;
+    TreeReader &operator=(const TreeReader &) = delete;
+
+    // The trees are there: the reader reads.
+    void start() { decide(State::Read); }
+    // Waits for the reader's end: whether it read.
+    bool wait()
+    {
+        m_thread->wait();
+        return m_read;
+    }
+
+private:
+    enum class State { Waiting, Read, None };
+
+    void decide(State state)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_state == State::Waiting)
+            m_state = state;
+        m_decided.wakeAll();
+    }
+
+    QMutex m_mutex;
+    QWaitCondition m_decided;
+    State m_state = State::Waiting;
+    bool m_read = false;
+    std::unique_ptr<QThread> m_thread;
+};
+
+// Where a learning may read the page statistics on a second connection: its file and its use.
+struct SecondReader
+{
+    QString path;
+    HistoryFileCheck::Use use;
+};
 
 QString keyOf(const QString &table, const QString &column)
 {
@@ -226,7 +374,12 @@ bool Learned::isLong(const QString &table, const QString &column) const
     return columns.contains(keyOf(table, QStringLiteral("*"))) || columns.contains(keyOf(table, column));
 }
 
-Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeFile &wholeFile)
+namespace {
+
+// learn(), reading the page statistics of a file found whole on a second connection too where
+// `second` says on which file.
+Learned learnOn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeFile &wholeFile,
+                const SecondReader *second)
 {
     Learned learned;
     sqlite3 *handle = HistoryFileCheck::handleOf(db);
@@ -250,16 +403,34 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeF
     const PageSizes pages = pageSizesOf(handle);
     QHash<QString, qint64> largest;
     bool paged = false;
-    bool statistics = learned.known && pages.page >= pagedStatisticsFrom;
-    bool whole = false;
-    if (learned.known && !statistics && wholeFile) {
-        whole = statistics = wholeFile();
-        learned.known = statistics;
-    }
-    if (statistics) {
-        bool unavailable = false;
-        paged = readLargestRows(handle, whole, &largest, &unavailable);
+    bool unavailable = false;
+    if (learned.known && pages.page >= pagedStatisticsFrom) {
+        paged = readLargestRows(handle, &largest, &unavailable);
         learned.known = paged || unavailable;
+    } else if (learned.known && wholeFile) {
+        Trees trees;
+        // The second reader opens its connection while the check runs.
+        std::unique_ptr<TreeReader> reader;
+        if (second && pages.page * pages.count >= twoReadersFrom && !(stop && stop->load()))
+            reader = std::make_unique<TreeReader>(second->path, second->use, &trees, stop);
+        learned.known = wholeFile();
+        if (learned.known) {
+            for (const QString &table : qAsConst(tables)) {
+                if (SqlNames::isPlain(table))
+                    trees.names << table;
+            }
+            trees.largest.assign(size_t(trees.names.size()), 0);
+            trees.next = reader ? 2 : 1;
+            if (reader)
+                reader->start();
+            const bool prepared = trees.read(handle, 0);
+            const bool helped = !reader || reader->wait();
+            unavailable = !prepared;
+            paged = prepared && helped && !trees.failed;
+            learned.known = paged || unavailable;
+            for (int i = 0; paged && i < trees.names.size(); ++i)
+                largest.insert(trees.names.at(i), trees.largest[size_t(i)]);
+        }
     }
     for (const QString &table : qAsConst(tables)) {
         if (!learned.known)
@@ -281,6 +452,13 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeF
     return learned;
 }
 
+} // namespace
+
+Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop, const WholeFile &wholeFile)
+{
+    return learnOn(db, stop, wholeFile, nullptr);
+}
+
 namespace {
 
 std::function<void()> &learnedHook()
@@ -299,30 +477,16 @@ void setLearnedHook(std::function<void()> hook)
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop,
                   const WholeFile &wholeFile)
 {
-    static QAtomicInt serial;
-    const QString connection = QStringLiteral("zzlearn%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     Learned learned;
     const FileStamp before = FileStamp::of(path);
     if (!before.isValid())
         return learned;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        // Read only: nothing is written in or beside the file. A set is opened as it is for
-        // reading, nothing beside it read; a download is reached through its held folder.
-        if (use == HistoryFileCheck::Use::Import) {
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            HeldPathDatabase::setFile(db, path);
-        } else {
-            HistoryFileCheck::nameSetFile(db, path);
-        }
-        if (db.open()
-            && HistoryFileCheck::examine(db, use, HistoryFileCheck::Modules::PageStatistics)
-                   == HistoryFileCheck::Verdict::Admitted
-            && BoundedColumns::prepareConnection(db))
-            learned = learn(db, stop, wholeFile);
-        db.close();
+        const Connection connection(path, use);
+        const SecondReader second {path, use};
+        if (connection.isAdmitted() && BoundedColumns::prepareConnection(connection.db()))
+            learned = learnOn(connection.db(), stop, wholeFile, &second);
     }
-    QSqlDatabase::removeDatabase(connection);
     // A file changed while it was measured is not learned.
     if (FileStamp::of(path) != before)
         learned = Learned();

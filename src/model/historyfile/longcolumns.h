@@ -79,7 +79,9 @@ Learned learn(const QSqlDatabase &db, const std::atomic_bool *stop = nullptr, co
 
 // learn() on a read-only connection of its own (of the calling thread) on the file at `path`,
 // admitted for `use`, stamped with the file as it was before the learning read it; unknown where
-// the file changed from then to the learning's end.
+// the file changed from then to the learning's end. The page statistics that `wholeFile` waits
+// for are read on a second such connection too where the file has 8 MiB or more: a thread of its
+// own opens it meanwhile.
 Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::atomic_bool *stop = nullptr,
                   const WholeFile &wholeFile = {});
 
