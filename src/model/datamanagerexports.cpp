@@ -249,7 +249,7 @@ void DataManager::runLogExport(const LogExportWork &work)
     const std::shared_ptr<SetSoundness> soundness = m_setCheck ? m_setCheck->soundness() : nullptr;
     // The export reads the file as the window opened it; a connection not opened by this
     // service, as it is now.
-    const FileStamp opened = soundness && soundness->path() == path ? soundness->opened() : FileStamp::of(path);
+    const FileStamp opened = SetSoundness::stampFor(soundness.get(), path);
     const std::shared_ptr<std::atomic_bool> ending = m_logExportsEnding;
     m_logExports.start([this, work, path, opened, name, soundness, ending] {
         // An export from a set that can no longer be read (its file gone, cut or changed since

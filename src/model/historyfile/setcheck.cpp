@@ -44,6 +44,11 @@ void SetSoundness::settle(State state)
     m_settled.wakeAll();
 }
 
+FileStamp SetSoundness::stampFor(const SetSoundness *soundness, const QString &path)
+{
+    return soundness && soundness->path() == path ? soundness->opened() : FileStamp::of(path);
+}
+
 SetCheck::SetCheck(const QString &path, const FileStamp &opened, QObject *parent)
     : QObject(parent)
     , m_soundness(std::make_shared<SetSoundness>(path, opened))

@@ -39,6 +39,10 @@ public:
     // file with it after reading (a file changed since reads as pages of two files).
     QString path() const { return m_path; }
     const FileStamp &opened() const { return m_opened; }
+    // The stamp that a read of the file at `path` compares the file with after reading: opened()
+    // where `soundness` is that of the file at `path` (the set the window opened), the file as it
+    // is now for any other (a connection the window did not open; none: `soundness` null).
+    static FileStamp stampFor(const SetSoundness *soundness, const QString &path);
     State state() const;
     // Blocks until the check has ended, or until `dropped` is set (then Checking); for worker
     // threads only.

@@ -71,11 +71,6 @@ QString ReportController::readerName(const ReportController *controller)
     return QStringLiteral("reportExport-%1").arg(quintptr(controller), 0, 16);
 }
 
-FileStamp ReportController::openedStamp(const QString &path) const
-{
-    return m_soundness && m_soundness->path() == path ? m_soundness->opened() : FileStamp::of(path);
-}
-
 void ReportController::sayChanged()
 {
     QMetaObject::invokeMethod(this, [this] { emit historyFileNotReadWhole(); }, Qt::QueuedConnection);
@@ -409,7 +404,7 @@ void ReportController::beginBlock()
     run.selected = false;
     const QSqlDatabase opened = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     run.database = opened.isOpen() ? HistoryFileCheck::fileOf(opened) : QString();
-    run.opened = openedStamp(run.database);
+    run.opened = SetSoundness::stampFor(m_soundness.get(), run.database);
     query.path = run.database;
 
     // The selection reads the file (the order by time stamps, the MKA records' texts) on the

@@ -38,7 +38,6 @@ class InstrumentAccess;
 class RemovableStorage;
 class ReportWriter;
 class SetSoundness;
-struct FileStamp;
 struct MethodPdfInputs;
 
 class ReportController : public QObject
@@ -240,10 +239,6 @@ private:
     // The name of the export's own connection on the history file (SetReader), which lives on
     // the worker thread.
     static QString readerName(const ReportController *controller);
-    // The stamp of the file at `path` that the export's reads compare it with: the one its
-    // opening took for the opened set (every read of a set compares the file with it after
-    // reading), the file as it is now for a connection the data service did not open.
-    FileStamp openedStamp(const QString &path) const;
     // Says from the worker thread that the set's file changed since it was opened
     // (historyFileNotReadWhole()).
     void sayChanged();

@@ -158,7 +158,7 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
     const bool csv = m_isCSV;
     const int maxProgress = m_maxProgress;
     const QString name = readerName(this);
-    const FileStamp stamp = openedStamp(setPath);
+    const FileStamp stamp = SetSoundness::stampFor(m_soundness.get(), setPath);
 
     m_fileWriting.start([this, inputs, objects, csv, first, soundness, progress, maxProgress, name, setPath, stamp] {
         MethodReportInputs &report = *inputs;
@@ -290,7 +290,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     // A date read of a set whose file changed since its opening may be another file's: the
     // report is not written, and the set is said.
     const QString setPath = HistoryFileCheck::fileOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-    if (FileStamp::of(setPath) != openedStamp(setPath)) {
+    if (FileStamp::of(setPath) != SetSoundness::stampFor(m_soundness.get(), setPath)) {
         emit historyFileNotReadWhole();
         emit reportWriteFailed(path);
         return;
