@@ -273,6 +273,15 @@ Rectangle {
             }
         }
 
+        // A file found in the titrator's folder became a set during its Import: listed at once,
+        // whatever the Import then says of its own download.
+        function onFoundSetAdded(serialNumber) {
+            if (serialNumber === serialNo) {
+                rereadList()
+                showNoSetsPanel()
+            }
+        }
+
         // The set was registered before: nothing new.
         function onNewDatabaseNotAdded(serialNumber) {
             endImport(serialNumber)

@@ -154,6 +154,7 @@ void TitratorDevice::handleDatabase(bool success)
     setDbModTime(m_fetcher->lastModified());
     setOnline(true);
     m_latestDbFileName = m_fetcher->databaseFile();
+    m_latestDbWritten = m_fetcher->databaseWritten();
     emit titratorDbDownloaded();
 }
 

@@ -33,6 +33,9 @@ public:
     QString model() const { return m_model; }
     QString dBVersion() const { return m_dBVersion; }
     QString latestDbFileName() const { return m_latestDbFileName; }
+    // Whether the latest download wrote latestDbFileName(), rather than finding a file of its
+    // name there already.
+    bool latestDbWritten() const { return m_latestDbWritten; }
     QDateTime dbModTime() const { return m_dbModTime; }
     bool online() const { return m_online; }
     bool newDatabase() const { return m_newDatabase; }
@@ -123,6 +126,7 @@ private:
     QString m_model;
     QString m_errorString;
     QString m_latestDbFileName;
+    bool m_latestDbWritten = false;
     bool m_busy = false;
     bool m_answered = false;
     int m_downloadsPending = 0;

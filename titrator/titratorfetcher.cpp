@@ -251,6 +251,7 @@ void TitratorFetcher::startNext()
     m_madeFolder = false;
     m_written = 0;
     m_keepExisting = false;
+    m_databaseWritten = false;
     m_checkedUpTo = -1;
     m_room = 0;
     m_notStored = false;
@@ -544,6 +545,7 @@ void TitratorFetcher::finishCommit(bool stored, bool keptExisting, int error, co
         return;
     }
     m_databaseFile = m_filePath;
+    m_databaseWritten = true;
     m_lastModified = modified;
     complete(true);
 }

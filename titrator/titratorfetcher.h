@@ -102,6 +102,9 @@ public:
     QByteArray data() const { return m_data; }
     QDateTime lastModified() const { return m_lastModified; }
     QString databaseFile() const { return m_databaseFile; }
+    // Whether this request wrote databaseFile(); false where a file of its name was there
+    // already and was kept as it is.
+    bool databaseWritten() const { return m_databaseWritten; }
 
     // No request in flight or waiting.
     bool isIdle() const { return !m_active && m_queue.isEmpty(); }
@@ -200,6 +203,7 @@ private:
     bool m_madeFolder = false;
     qint64 m_written = 0;
     bool m_keepExisting = false;
+    bool m_databaseWritten = false;
     const VolumeProbe *m_volumes = nullptr;
     const DownloadStorage *m_storage = nullptr;
     // The worker that commits the body, while it runs.

@@ -241,8 +241,13 @@ signals:
     void newDatabaseNotAdded(QString serialNumber);
     // The titrator sent no usable history file; nothing was registered.
     void newDatabaseRefused(QString serialNumber);
-    // The set could not be stored in the local database.
+    // The set could not be stored in the local database, or not checked for a fault of the
+    // machine (no room on the disk, a failed read or write of it, memory): its file stays for a
+    // later Import.
     void newDatabaseNotStored(QString serialNumber);
+    // An Import registered a file it found in the titrator's folder without a row, before its
+    // own download: the titrator's set list has a new set, whatever the Import then says.
+    void foundSetAdded(QString serialNumber);
     // The titrator sent a history file of another version (a table read by position has
     // other columns there); nothing was registered.
     void newDatabaseIncompatible(QString serialNumber);
@@ -554,10 +559,12 @@ private:
     int m_ipCount = 0;
     QString m_titratorVersion;
     // Registers the files an Import of a titrator brings, one after another: the `leftovers`
-    // (HistoryFileModel::unregisteredDownloads) first, then the `download`, and says the
-    // download's outcome, a set added when the download was known but a leftover was added.
+    // (HistoryFileModel::unregisteredDownloads) first, each added one said by foundSetAdded(),
+    // then the `download` (which the Import removes when refused only when `downloadWritten`:
+    // it wrote it), and says the download's outcome, a set added when the download was known
+    // but a leftover was added.
     void registerDownloads(const QString &serial, QStringList leftovers, const QString &download,
-                           bool leftoverAdded);
+                           bool downloadWritten, bool leftoverAdded);
     // ---- end of titrators, manual addresses and history files ----
 
     // ---- Exports and removable-volume commands (datamanagerexports.cpp) ----

@@ -101,11 +101,12 @@ void DataManager::updateDatabaseLogFiles(QString serial)
     // check, or the local database could not take their row) are registered first, through the
     // same check, so that what this Import says comes after all of them.
     const QString download = device->latestDbFileName();
-    registerDownloads(serial, HistoryFileModel::unregisteredDownloads(serial, download), download, false);
+    registerDownloads(serial, HistoryFileModel::unregisteredDownloads(serial, download), download,
+                      device->latestDbWritten(), false);
 }
 
 void DataManager::registerDownloads(const QString &serial, QStringList leftovers, const QString &download,
-                                    bool leftoverAdded)
+                                    bool downloadWritten, bool leftoverAdded)
 {
     // One file at a time, each read whole on a worker thread by a record of its own; the window
     // goes on meanwhile. A record is a child of this object until its registration ends, so
@@ -114,10 +115,14 @@ void DataManager::registerDownloads(const QString &serial, QStringList leftovers
     const QString file = leftover ? leftovers.takeFirst() : download;
     auto *record = new HistoryFileModel(this);
     connect(record, &HistoryFileModel::registrationEnded, this,
-            [this, record, serial, leftovers, download, leftover, leftoverAdded](HistoryFileModel::Registration ended) {
+            [this, record, serial, leftovers, download, downloadWritten, leftover,
+             leftoverAdded](HistoryFileModel::Registration ended) {
         record->deleteLater();
         if (leftover) {
-            registerDownloads(serial, leftovers, download,
+            // The list shows the set at once, whatever the Import's own download ends in.
+            if (ended == HistoryFileModel::Registration::Added)
+                emit foundSetAdded(serial);
+            registerDownloads(serial, leftovers, download, downloadWritten,
                               leftoverAdded || ended == HistoryFileModel::Registration::Added);
             return;
         }
@@ -139,12 +144,16 @@ void DataManager::registerDownloads(const QString &serial, QStringList leftovers
             emit newDatabaseIncompatible(serial);
             break;
         case HistoryFileModel::Registration::NotStored:
+        case HistoryFileModel::Registration::NotChecked:
+            // Said as a download that could not be stored: the fault was the machine's.
             emit newDatabaseNotStored(serial);
             break;
         }
     });
+    // A download of a name that was there already is not this Import's to remove either.
+    const bool written = !leftover && downloadWritten;
     record->registerHistoryFileLater(serial, file,
-                                     leftover ? HistoryFileModel::Origin::Leftover : HistoryFileModel::Origin::Download);
+                                     written ? HistoryFileModel::Origin::Download : HistoryFileModel::Origin::Leftover);
 }
 
 void DataManager::endImports()

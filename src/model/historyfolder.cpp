@@ -65,7 +65,11 @@ bool isDownloadName(const QString &name)
         if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
             return false;
     }
-    return true;
+    // Exactly as a download is named: its seconds written by QString::number, so no leading
+    // zero ("DB_01700000001" is another name of the same time) and nothing past a qint64.
+    bool fits = false;
+    const qint64 seconds = name.midRef(prefix.size()).toLongLong(&fits);
+    return fits && name.midRef(prefix.size()) == QString::number(seconds);
 }
 
 Reach hold(const QString &serial, const QString &filePath, HeldFolder *folder, QString *entry)

@@ -26,7 +26,8 @@ bool holds(const QString &serial, const QString &filePath);
 bool holdsFile(const QString &filePath);
 
 // Whether a name is one a download of a titrator's database gets in its serial's folder: "DB_"
-// and the decimal seconds of its time, 1 to 19 digits, nothing else.
+// and the decimal seconds of its time as the download writes them (1 to 19 digits, no leading
+// zero, within a qint64), nothing else.
 bool isDownloadName(const QString &name);
 
 // How the file of a serial's folder was reached by hold().

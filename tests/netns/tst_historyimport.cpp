@@ -18,6 +18,7 @@
 #include "titratornet.h"
 
 #include <QJsonObject>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -71,6 +72,7 @@ private slots:
     void quitDuringTheCheckThenImport();
     void folderEntriesAtAnImport_data();
     void folderEntriesAtAnImport();
+    void refusedFileSetAsideWhileUnchanged();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
@@ -637,7 +639,9 @@ void HistoryImportTest::quitDuringTheCheckThenImport()
     QStringList cutServed;
     for (int i = 0; i < cut.size(); ++i) {
         const QString served = m_root.filePath(QStringLiteral("served-cut-%1-%2").arg(tag).arg(i));
-        QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Cut bench"))));
+        // Each a set of its own: a file with the bytes of a registered set is that set again.
+        QVERIFY(HistoryDatabase::write(
+            served, HistoryFileFixture::servedContents(QStringLiteral("Cut bench %1 %2").arg(tag).arg(i))));
         QVERIFY(serve(served, cut.at(i)));
         cutFiles << downloadPathOf(serial, cut.at(i));
         cutServed << served;
@@ -709,10 +713,11 @@ void HistoryImportTest::quitDuringTheCheckThenImport()
     QVERIFY(manager->getTitrator(serial)->online());
 }
 
-// What else the serial's folder holds at an Import. Only an entry named as a download (DB_ and
-// digits) that no row names and that is provably a file the program wrote (a regular file of this
-// user with one name that nobody else has open or locked) is taken up before the Import's own
-// download: registered when it is a set, removed when the check refuses it. Everything else stays
+// What else the serial's folder holds at an Import. Only an entry named exactly as a download is
+// named (DB_ and its seconds) that no row names and that the program may read (a regular file of
+// this user with one name that nobody else has open or locked) is taken up before the Import's own
+// download: registered when it is a set of its own. Nothing proves the program wrote it, so one the
+// check refuses, or one with the bytes of a registered set, stays as it was. Everything else stays
 // as it was, not read, not registered: a user's files of other names, links, a file with a second
 // name, of another user, or held open and locked by another program.
 void HistoryImportTest::folderEntriesAtAnImport_data()
@@ -736,7 +741,19 @@ void HistoryImportTest::folderEntriesAtAnImport_data()
                                          << "Sun, 14 Mar 2021 08:00:08 GMT";
     QTest::newRow("page held open and locked") << "DB_1000000006" << "held open" << "html" << "stays"
                                                << "Sun, 14 Mar 2021 08:00:09 GMT";
-    QTest::newRow("page of ours") << "DB_1000000007" << "file" << "html" << "removed" << "Sun, 14 Mar 2021 08:00:10 GMT";
+    // Named as a download and read, but refused: nothing proves the program wrote it, so it stays
+    // as it was, set aside.
+    QTest::newRow("page of ours") << "DB_1000000007" << "file" << "html" << "stays" << "Sun, 14 Mar 2021 08:00:10 GMT";
+    QTest::newRow("truncated set of ours") << "DB_1000000009" << "file" << "truncated" << "stays"
+                                           << "Sun, 14 Mar 2021 08:00:12 GMT";
+    QTest::newRow("text file of ours") << "DB_1000000010" << "file" << "text" << "stays"
+                                       << "Sun, 14 Mar 2021 08:00:13 GMT";
+    // The bytes of the registered set under another download name: that set again.
+    QTest::newRow("copy of a registered set") << "DB_1000000011" << "file" << "copy" << "stays"
+                                              << "Sun, 14 Mar 2021 08:00:14 GMT";
+    // Not the name a download of that time gets (a leading zero): never read.
+    QTest::newRow("copy under a name with a leading zero") << "DB_01615107908" << "file" << "copy" << "stays"
+                                                           << "Sun, 14 Mar 2021 08:00:15 GMT";
     QTest::newRow("set of ours") << "DB_1000000008" << "file" << "database" << "registered"
                                  << "Sun, 14 Mar 2021 08:00:11 GMT";
 }
@@ -774,10 +791,19 @@ void HistoryImportTest::folderEntriesAtAnImport()
                           : kind == QLatin1String("second name")
                               ? QFileInfo(folder).path() + QStringLiteral("/second-name-") + tag
                               : entry;
-    if (body == QLatin1String("database"))
-        QVERIFY(HistoryDatabase::write(content, HistoryFileFixture::servedContents(QStringLiteral("Entry bench"))));
-    else
+    const QString registered = downloadPathOf(serial, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"));
+    if (body == QLatin1String("database") || body == QLatin1String("truncated")) {
+        QVERIFY(HistoryDatabase::write(content, HistoryFileFixture::servedContents(QStringLiteral("Entry bench ") + tag)));
+        if (body == QLatin1String("truncated"))
+            QVERIFY(QFile::resize(content, QFileInfo(content).size() / 2));
+    } else if (body == QLatin1String("copy")) {
+        QCOMPARE(rowsNaming(registered), 1);
+        QVERIFY(QFile::copy(registered, content));
+    } else if (body == QLatin1String("text")) {
+        QVERIFY(HistoryFileFixture::writeBytes(content, "a note of 22 bytes.\n\n\n"));
+    } else {
         QVERIFY(HistoryFileFixture::writeBytes(content, "<html><body>Service unavailable</body></html>\n"));
+    }
     const auto removeAll = qScopeGuard([&] {
         QFile::remove(entry);
         QFile::remove(content);
@@ -817,13 +843,75 @@ void HistoryImportTest::folderEntriesAtAnImport()
     holder.close();
 
     QCOMPARE(rowsNaming(entry), fate == QLatin1String("registered") ? 1 : 0);
-    if (fate == QLatin1String("removed")) {
-        QVERIFY(entryStamp(entry).isEmpty());
-    } else if (fate == QLatin1String("stays")) {
+    if (fate == QLatin1String("stays")) {
         QCOMPARE(entryStamp(entry), entryBefore);
         QCOMPARE(entryStamp(content), contentBefore);
         QCOMPARE(HistoryFileFixture::digestOf(content), digest);
     }
+    // The registered set stays as it was.
+    QCOMPARE(rowsNaming(registered), 1);
+    QCOMPARE(HistoryFileFixture::digestOf(registered), HistoryFileFixture::digestOf(m_served));
+}
+
+// A file of the serial's folder that the check refused is not read again while its bytes stay the
+// same, in this run or the next: Imports that follow, from a new run too, leave it unchecked and as
+// it was. Once another program wrote a set in its place, the next Import registers it, and says a
+// set added although its own download was known.
+void HistoryImportTest::refusedFileSetAsideWhileUnchanged()
+{
+    const QString lastModified = QStringLiteral("Mon, 15 Mar 2021 08:00:01 GMT");
+    const QString entry = HistoryFileFixture::downloadPath(serial, 1000000020);
+    QVERIFY(HistoryFileFixture::writeBytes(entry, "<html><body>Service unavailable</body></html>\n"));
+    const auto removeEntry = qScopeGuard([&entry] { QFile::remove(entry); });
+    const QList<qint64> before = entryStamp(entry);
+
+    QStringList checked;
+    QMutex checkedMutex;
+    HistoryFileModel::setCheckStartHook([&](const QString &path) {
+        const QMutexLocker lock(&checkedMutex);
+        checked << path;
+    });
+    const auto unhook = qScopeGuard([] { HistoryFileModel::setCheckStartHook({}); });
+    const QString served = m_root.filePath(QStringLiteral("served-set-aside"));
+    QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Set-aside bench"))));
+    QVERIFY(serve(served, lastModified));
+    const auto import = [this] {
+        QSignalSpy added(m_dm, &DataManager::newDatabaseAdded);
+        QSignalSpy nothingNew(m_dm, &DataManager::newDatabaseNotAdded);
+        QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+        QSignalSpy notStored(m_dm, &DataManager::newDatabaseNotStored);
+        TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
+        if (!QTest::qWaitFor([&] { return added.count() + nothingNew.count() + refused.count() + notStored.count() > 0; },
+                             outcomeWaitMs))
+            return QStringLiteral("no outcome");
+        return added.count() == 1 ? QStringLiteral("added")
+             : nothingNew.count() == 1 ? QStringLiteral("nothing new")
+             : refused.count() == 1 ? QStringLiteral("refused") : QStringLiteral("not stored");
+    };
+
+    // Checked once and refused.
+    QCOMPARE(import(), QStringLiteral("added"));
+    QCOMPARE(checked.count(entry), 1);
+    QCOMPARE(rowsNaming(entry), 0);
+    QCOMPARE(entryStamp(entry), before);
+
+    // Not again, in this run or the next.
+    QCOMPARE(import(), QStringLiteral("nothing new"));
+    delete m_dm;
+    m_dm = new DataManager;
+    QVERIFY(serve(served, lastModified));
+    QCOMPARE(import(), QStringLiteral("nothing new"));
+    QCOMPARE(checked.count(entry), 1);
+    QCOMPARE(entryStamp(entry), before);
+
+    // A set written in its place is a set of its own.
+    QVERIFY(QFile::remove(entry));
+    QVERIFY(HistoryDatabase::write(entry, HistoryFileFixture::servedContents(QStringLiteral("Written in place"))));
+    QSignalSpy found(m_dm, &DataManager::foundSetAdded);
+    QCOMPARE(import(), QStringLiteral("added"));
+    QCOMPARE(checked.count(entry), 2);
+    QCOMPARE(rowsNaming(entry), 1);
+    QCOMPARE(found.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)

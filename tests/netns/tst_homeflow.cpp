@@ -43,6 +43,8 @@ private slots:
     void sameTimeNeverReplacesTheSet();
     void addressPopupStoresAnAddress();
     void setOpens();
+    void foundSetListedWhateverTheImportSays_data();
+    void foundSetListedWhateverTheImportSays();
 
 private:
     QQuickItem *item(const QString &objectName, QObject *parent = nullptr) const;
@@ -288,6 +290,84 @@ void HomeFlowTest::setOpens()
     QCOMPARE(dataLog->property("connectionStatus").toBool(), true);
     QVERIFY2(m_app.dataManager()->dbNameLanthor().endsWith(QStringLiteral("/DBFolder/K450-HOME/DB_1615107908")),
              qPrintable(m_app.dataManager()->dbNameLanthor()));
+}
+
+// A whole set that an earlier run left in the titrator's folder without a row (the program quit
+// during its check) is registered by the next Import before its own download, and the sets
+// screen lists it as soon as the Import has said its outcome, whatever that outcome: the titrator
+// now serves a page, a damaged database, or the database registered already.
+void HomeFlowTest::foundSetListedWhateverTheImportSays_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<qint64>("leftSeconds");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("titrator serves a page") << QStringLiteral("html") << qint64(1700000001)
+                                            << QStringLiteral("History file not usable");
+    QTest::newRow("titrator serves a damaged database") << QStringLiteral("damaged") << qint64(1700000002)
+                                                        << QStringLiteral("History file not usable");
+    QTest::newRow("titrator's database unchanged") << QStringLiteral("unchanged") << qint64(1700000003) << QString();
+}
+
+void HomeFlowTest::foundSetListedWhateverTheImportSays()
+{
+    QFETCH(QString, body);
+    QFETCH(qint64, leftSeconds);
+    QFETCH(QString, message);
+
+    // Back from the data log browser to the titrator's sets.
+    if (isVisible(QStringLiteral("dataLog")))
+        click(item(QStringLiteral("logsItem"), item(QStringLiteral("dataLog"))));
+    QQuickItem *logs = item(QStringLiteral("mainLogsScreen"));
+    QTRY_VERIFY_WITH_TIMEOUT(logs->isVisible(), outcomeWaitMs);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString left = HistoryFileFixture::downloadPath(serial, leftSeconds);
+    QVERIFY(HistoryDatabase::write(left, HistoryFileFixture::servedContents(QStringLiteral("Left by a quit"))));
+    {
+        // A set of its own, not a copy of one registered.
+        HistoryDatabase db(left);
+        QVERIFY(db.addTitrationLog({{"methodName", tag}}, 0) > 0);
+    }
+    QJsonObject titrator = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served);
+    if (body != QLatin1String("unchanged")) {
+        const QString served = m_root.filePath(QStringLiteral("served-") + tag);
+        if (body == QLatin1String("html")) {
+            QVERIFY(HistoryFileFixture::writeBytes(served, "<html><body>Service unavailable</body></html>\n"));
+        } else {
+            QVERIFY(HistoryDatabase::write(served, HistoryFileFixture::servedContents(QStringLiteral("Damaged"))));
+            // The second page's header overwritten: the database opens, its check finds the damage.
+            QFile file(served);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 3 * 4096);
+            QVERIFY(file.seek(4096) && file.write(QByteArray(64, '\xff')) == 64);
+        }
+        titrator = FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, served);
+        titrator.insert(QStringLiteral("lastModified"), QStringLiteral("Tue, 02 Nov 2021 08:00:%1 GMT").arg(leftSeconds % 60, 2, 10, QLatin1Char('0')));
+    }
+    m_fake.setTitrators({titrator});
+    const int listedBefore = item(QStringLiteral("setList"))->property("count").toInt();
+
+    click(item(QStringLiteral("importBtn"), logs));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("spinner"), logs)->isVisible(), outcomeWaitMs);
+    QQuickItem *popup = item(QStringLiteral("warningPopup"));
+    QCOMPARE(popup->isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(item(QStringLiteral("message"), popup)->property("text").toString(), message);
+    // The list shows the found set, under the message.
+    QCOMPARE(item(QStringLiteral("setList"))->property("count").toInt(), listedBefore + 1);
+    QVERIFY(!logs->property("noDisplay").toBool());
+    const QString leftName = QStringLiteral("Filename: ") + QFileInfo(left).fileName();
+    QTRY_VERIFY_WITH_TIMEOUT(row(QStringLiteral("setList"), 0), outcomeWaitMs);
+    QCOMPARE(item(QStringLiteral("fileNameText"), row(QStringLiteral("setList"), 0))->property("text").toString(),
+             leftName);
+    screenshot(QStringLiteral("sets-found-") + tag);
+
+    if (popup->isVisible()) {
+        click(item(QStringLiteral("closeArea"), popup));
+        QTRY_VERIFY_WITH_TIMEOUT(!isVisible(QStringLiteral("warningPopup")), outcomeWaitMs);
+    }
+    m_fake.setTitrators({FakeTitratorProcess::titrator(TitratorNet::fixedAddress(), serial, m_served)});
 }
 
 QTEST_MAIN(HomeFlowTest)

@@ -219,7 +219,8 @@ void QuitTest::quitWhileWorkerRuns()
 
     const Run quit = run(worker, placed, false);
     QVERIFY2(quit.status == 0, qPrintable(QStringLiteral("status %1\n%2").arg(quit.status).arg(quit.output)));
-    for (const char *report : {"Sanitizer", "runtime error", "qrc:", "QML", "Warning", "Error"})
+    // An interruption at the end is no fault: nothing is said of it.
+    for (const char *report : {"Sanitizer", "runtime error", "qrc:", "QML", "Warning", "Error", "interrupted"})
         QVERIFY2(!quit.output.contains(QLatin1String(report), Qt::CaseInsensitive), qPrintable(quit.output));
     for (auto it = quit.files.begin(); it != quit.files.end(); ++it) {
         QVERIFY2(whole.contains(it.key()), qPrintable(QStringLiteral("left behind: ") + it.key()));

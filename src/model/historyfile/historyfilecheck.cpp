@@ -30,6 +30,29 @@ namespace {
 // before anything can open a connection (the engine takes no configuration after its start).
 [[maybe_unused]] const bool engineConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+// The faults of the machine noted on this thread while a FaultWatch runs.
+struct NotedFaults
+{
+    bool watching = false;
+    QString first;
+};
+
+NotedFaults &notedFaults()
+{
+    thread_local NotedFaults noted;
+    return noted;
+}
+
+// Says why a statement on a history file failed, and notes a fault of the machine. A statement
+// cut off by an interruption (the program's end, a check or learning stopped) is no fault, and
+// nothing is said of it.
+void sayFailed(const QString &what, const QSqlError &error)
+{
+    HistoryFileCheck::noteFailure(error);
+    if (error.nativeErrorCode() != QString::number(SQLITE_INTERRUPT))
+        qDebug().noquote() << what << error.text();
+}
+
 // Sets a switch of the connection and reads it back; `since` is the first SQLite version that
 // has it, where an older one runs without it.
 bool setSwitch(sqlite3 *handle, int option, int value, int since)
@@ -89,10 +112,13 @@ bool schemaWithinBounds(sqlite3 *handle)
     }
     sqlite3_int64 size = 0;
     uchar header[100];
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < qint64(sizeof header)
-        || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK
-        || std::memcmp(header, "SQLite format 3", 16) != 0)
+    int read = file->pMethods->xFileSize(file, &size);
+    if (read == SQLITE_OK && size >= qint64(sizeof header))
+        read = file->pMethods->xRead(file, header, sizeof header, 0);
+    if (read != SQLITE_OK || size < qint64(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) {
+        HistoryFileCheck::noteFailure(read, QString());
         return false;
+    }
     int pageSize = header[16] << 8 | header[17];
     if (pageSize == 1)
         pageSize = 65536;
@@ -122,8 +148,11 @@ bool schemaWithinBounds(sqlite3 *handle)
     quint64 bytes = 0;
     while (!pending.isEmpty()) {
         const quint32 number = pending.takeLast();
-        if (file->pMethods->xRead(file, buffer.data(), pageSize, (sqlite3_int64(number) - 1) * pageSize) != SQLITE_OK)
+        read = file->pMethods->xRead(file, buffer.data(), pageSize, (sqlite3_int64(number) - 1) * pageSize);
+        if (read != SQLITE_OK) {
+            HistoryFileCheck::noteFailure(read, QString());
             return false;
+        }
         const int at = number == 1 ? 100 : 0;
         const bool leaf = page[at] == 0x0d;
         if (!leaf && page[at] != 0x05)
@@ -186,7 +215,7 @@ bool parseSchema(const QSqlDatabase &db, sqlite3 *handle)
     QSqlQuery query(db);
     const bool parsed = query.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master")) && query.next();
     if (!parsed)
-        qDebug() << "Cannot parse the schema of" << db.databaseName() << query.lastError().text();
+        sayFailed(QStringLiteral("Cannot parse the schema of ") + db.databaseName(), query.lastError());
     query.finish();
     i = 0;
     for (const ParseLimit &limit : parseLimits)
@@ -209,7 +238,7 @@ bool readTables(const QSqlDatabase &db, QStringList *tables, QSet<QString> *with
     QSqlQuery list(db);
     list.setForwardOnly(true);
     if (!list.exec(QStringLiteral("PRAGMA main.table_list"))) {
-        qDebug() << "Cannot list the tables of" << db.databaseName() << list.lastError().text();
+        sayFailed(QStringLiteral("Cannot list the tables of ") + db.databaseName(), list.lastError());
         return false;
     }
     while (list.next()) {
@@ -225,6 +254,7 @@ bool readTables(const QSqlDatabase &db, QStringList *tables, QSet<QString> *with
         if (list.value(4).toInt() != 0)
             withoutRowid->insert(name);
     }
+    HistoryFileCheck::noteFailure(list.lastError());
     return !list.lastError().isValid();
 }
 
@@ -243,6 +273,8 @@ public:
     {
         m_query.setForwardOnly(true);
         m_prepared = m_query.prepare(statement);
+        if (!m_prepared)
+            HistoryFileCheck::noteFailure(m_query.lastError());
     }
 
     // The pragma of `name`, read as rows; false when it fails or `row` says no.
@@ -252,13 +284,14 @@ public:
             return false;
         m_query.bindValue(0, name);
         if (!m_query.exec()) {
-            qDebug() << "Cannot read" << m_statement << name << m_query.lastError().text();
+            sayFailed(QStringLiteral("Cannot read %1 of %2").arg(m_statement, name), m_query.lastError());
             return false;
         }
         while (m_query.next()) {
             if (!row(m_query))
                 return false;
         }
+        HistoryFileCheck::noteFailure(m_query.lastError());
         return !m_query.lastError().isValid();
     }
 
@@ -425,7 +458,7 @@ bool guard(const QSqlDatabase &db, Modules kept)
     // file's own expressions for every row.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"))) {
-        qDebug() << "Cannot set the guards of the connection on" << db.databaseName() << query.lastError().text();
+        sayFailed(QStringLiteral("Cannot set the guards of the connection on ") + db.databaseName(), query.lastError());
         return false;
     }
     return parseSchema(db, handle);
@@ -491,7 +524,7 @@ bool hasPlainTables(const QSqlDatabase &db)
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral("SELECT type, name FROM main.sqlite_master"))) {
-        qDebug() << "Cannot read the schema of" << db.databaseName() << rows.lastError().text();
+        sayFailed(QStringLiteral("Cannot read the schema of ") + db.databaseName(), rows.lastError());
         return false;
     }
     while (rows.next()) {
@@ -503,6 +536,7 @@ bool hasPlainTables(const QSqlDatabase &db)
         }
         --held[key];
     }
+    noteFailure(rows.lastError());
     return !rows.lastError().isValid();
 }
 
@@ -605,11 +639,66 @@ bool dropStatistics(const QSqlDatabase &db)
             continue;
         // The name is one of the two allowed above, in the file's letter case.
         if (!query.exec(QStringLiteral("DROP TABLE main.\"%1\"").arg(table))) {
-            qDebug() << "Cannot remove the statistics of" << db.databaseName() << query.lastError().text();
+            sayFailed(QStringLiteral("Cannot remove the statistics of ") + db.databaseName(), query.lastError());
             return false;
         }
     }
     return true;
+}
+
+bool isMachineFault(int code)
+{
+    // A read past the end is a file cut short, and the removal of a file that is not there
+    // is none: both the engine takes in its stride.
+    if (code == SQLITE_IOERR_SHORT_READ || code == SQLITE_IOERR_DELETE_NOENT)
+        return false;
+    switch (code & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_ABORT:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void noteFailure(const QSqlError &error)
+{
+    bool isCode = false;
+    const int code = error.nativeErrorCode().toInt(&isCode);
+    if (error.isValid() && isCode)
+        noteFailure(code, error.databaseText());
+}
+
+void noteFailure(int code, const QString &what)
+{
+    NotedFaults &noted = notedFaults();
+    if (noted.watching && noted.first.isEmpty() && isMachineFault(code))
+        noted.first = what.isEmpty() ? QString::fromUtf8(sqlite3_errstr(code)) : what;
+}
+
+FaultWatch::FaultWatch()
+{
+    notedFaults() = NotedFaults {true, QString()};
+}
+
+FaultWatch::~FaultWatch()
+{
+    notedFaults() = NotedFaults();
+}
+
+QString FaultWatch::fault() const
+{
+    return notedFaults().first;
 }
 
 bool logBeside(const QString &path)
@@ -643,8 +732,10 @@ bool clearBeside(const QString &path, Use use)
     return true;
 }
 
-bool useRollbackJournal(const QString &path)
+bool useRollbackJournal(const QString &path, bool *changed)
 {
+    if (changed)
+        *changed = false;
     const QString log = path + QStringLiteral("-wal");
     if (QFile::exists(log) && QFileInfo(log).size() == 0) {
         QFile::remove(log);
@@ -663,7 +754,19 @@ bool useRollbackJournal(const QString &path)
         qDebug() << "Cannot make" << path << "a rollback-journal file" << file.errorString();
         return false;
     }
+    if (changed)
+        *changed = true;
     return file.flush();
+}
+
+bool putBackWriteAheadLog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x02\x02", 2) != 2 || !file.flush()) {
+        qDebug() << "Cannot put back the header of" << path << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace HistoryFileCheck

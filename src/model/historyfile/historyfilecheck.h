@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -107,6 +108,31 @@ void nameSetFile(QSqlDatabase &db, const QString &path);
 // The file a connection is on: the path that nameSetFile() gave it, or its database name.
 QString fileOf(const QSqlDatabase &db);
 
+// A statement on a history file may fail for a reason that says nothing of the file's bytes: no
+// room on the disk, a read or a write that the system refused, no memory, a lock that another
+// process holds, a file that the system would not open, an interruption. A check that meets such
+// a fault has not judged the file, and must not refuse it. The failed statements of this thread's
+// connections on history files are noted (noteFailure), and a FaultWatch on the same thread tells
+// the first such fault noted since it began.
+bool isMachineFault(int code);
+void noteFailure(const QSqlError &error);
+// `code` is a result code of the engine, extended or not.
+void noteFailure(int code, const QString &what);
+
+class FaultWatch
+{
+public:
+    // Starts anew on this thread; one watch at a time.
+    FaultWatch();
+    ~FaultWatch();
+    FaultWatch(const FaultWatch &) = delete;
+    FaultWatch &operator=(const FaultWatch &) = delete;
+
+    // The first fault of the machine noted on this thread since the watch began, as the engine
+    // said it; empty when there was none.
+    QString fault() const;
+};
+
 // Removes the planner's statistics tables from an admitted file opened for writing, so that
 // no statistics of outside make the program's reads slow. False when one cannot be removed.
 bool dropStatistics(const QSqlDatabase &db);
@@ -129,7 +155,12 @@ bool logBeside(const QString &path);
 // Makes the file at `path` (a copy of the program's own) a rollback-journal file when its
 // header says write-ahead log, so that no reader of it makes a log or a shared-memory file
 // beside it; an empty log and its shared-memory file that a reader left beside it before are
-// removed. Changes nothing else; false when the file cannot be read or changed.
-bool useRollbackJournal(const QString &path);
+// removed. Changes nothing else; false when the file cannot be read or changed. `changed`, when
+// given, tells whether the header was written.
+bool useRollbackJournal(const QString &path, bool *changed = nullptr);
+
+// Writes back the write-ahead-log versions that useRollbackJournal() replaced in the header of
+// the file at `path`, so that a file the program takes up but does not keep is left as it was.
+bool putBackWriteAheadLog(const QString &path);
 
 } // namespace HistoryFileCheck

@@ -31,11 +31,14 @@ const char *const requiredTables[] = {"titrationlogtable", "standardisationlogta
 bool readTableNames(const QSqlDatabase &db, QSet<QString> *names)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        HistoryFileCheck::noteFailure(query.lastError());
         return false;
+    }
     while (query.next())
         names->insert(SqlNames::folded(query.value(0).toString()));
-    return true;
+    HistoryFileCheck::noteFailure(query.lastError());
+    return !query.lastError().isValid();
 }
 
 bool hasLogTables(const QSet<QString> &names)
@@ -55,8 +58,10 @@ bool isIntact(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    return query.exec(QStringLiteral("PRAGMA main.integrity_check(1)")) && query.next()
+    const bool intact = query.exec(QStringLiteral("PRAGMA main.integrity_check(1)")) && query.next()
         && query.value(0).toString() == QLatin1String("ok") && !query.next();
+    HistoryFileCheck::noteFailure(query.lastError());
+    return intact;
 }
 
 // Runs a counting statement; false when it fails or yields no row, so that a
@@ -64,8 +69,10 @@ bool isIntact(const QSqlDatabase &db)
 bool readCount(const QSqlDatabase &db, const QString &statement, int &count)
 {
     QSqlQuery query(db);
-    if (!query.exec(statement) || !query.next())
+    if (!query.exec(statement) || !query.next()) {
+        HistoryFileCheck::noteFailure(query.lastError());
         return false;
+    }
     count = query.value(0).toInt();
     return true;
 }
@@ -136,20 +143,29 @@ int Interruption::onSteps(void *data)
     return check->isStopped() ? 1 : 0;
 }
 
-Found inspect(const QString &path, Interruption *check)
+Found inspect(const QString &path, Interruption *check, bool ownFile)
 {
     static QAtomicInt serial;
     const QString connection = QStringLiteral("zzinspect%1").arg(serial.fetchAndAddRelaxed(1) + 1);
     Found found;
-    // Nothing that lies beside the downloaded file is read with it.
-    if (!HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Import) || !HistoryFileCheck::useRollbackJournal(path))
+    // Nothing that lies beside the downloaded file is read with it. Neither step judges the
+    // file's bytes: when one fails, the file is not checked.
+    bool headerChanged = false;
+    if (!HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Import)
+        || !HistoryFileCheck::useRollbackJournal(path, &headerChanged)) {
+        found.unchecked = true;
+        found.fault = QStringLiteral("the files beside it cannot be cleared, or its header cannot be written");
         return found;
+    }
+    const HistoryFileCheck::FaultWatch faults;
     {
         // Opened for writing: the statistics of the file are removed from this copy.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         HeldPathDatabase::setFile(db, path);
         QSet<QString> tables;
         const bool open = db.open();
+        if (!open)
+            HistoryFileCheck::noteFailure(db.lastError());
         sqlite3 *handle = open ? HistoryFileCheck::handleOf(db) : nullptr;
         if (check)
             check->attach(handle);
@@ -198,6 +214,14 @@ Found inspect(const QString &path, Interruption *check)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    // A file whose check met a fault of the machine, or was stopped, has not been judged.
+    if (!found.accepted && (!faults.fault().isEmpty() || (check && check->isStopped()))) {
+        found.incompatible = false;
+        found.unchecked = true;
+        found.fault = faults.fault().isEmpty() ? QStringLiteral("interrupted") : faults.fault();
+    }
+    if (!found.accepted && !ownFile && headerChanged)
+        HistoryFileCheck::putBackWriteAheadLog(path);
     // What was learned holds for the file as it was before the learning read it; changed since
     // (by another program, or by the removal of its statistics above), the file is learned at
     // its first opening instead.

@@ -24,6 +24,12 @@ struct Found
     // When not accepted: a table the program reads by position has other columns there (a file
     // of another version), not a file that is no titrator database.
     bool incompatible = false;
+    // When not accepted: the check could not end for a reason that says nothing of the file's
+    // bytes (no room on the disk, a read or a write that the system refused, memory, a lock of
+    // another process, an interruption), said in `fault`. The file is then neither refused nor
+    // accepted: it may be checked again once the reason is gone.
+    bool unchecked = false;
+    QString fault;
     int titrationCount = 0;
     int standCount = 0;
     int calCount = 0;
@@ -38,9 +44,11 @@ struct Found
 // columns and counts its logs and reads the instrument name, on a temporary connection of the
 // calling thread that is removed again; with `interruption`, another thread can stop it. Not
 // accepted when the file is not an intact SQLite database of plain tables (HistoryFileCheck) with
-// the log tables, holds a row a titrator never writes, or a count cannot be read. The stamp of
-// what is learned is the file as the check left it.
-Found inspect(const QString &path, Interruption *interruption = nullptr);
+// the log tables, holds a row a titrator never writes, or a count cannot be read; unchecked
+// instead when the check met a fault of the machine on its way (Found::unchecked). The stamp of
+// what is learned is the file as the check left it. A file that is not the program's own
+// (`ownFile` false: one found in the folder) keeps the header it had unless it is accepted.
+Found inspect(const QString &path, Interruption *interruption = nullptr, bool ownFile = true);
 
 // Lets another thread stop a check under way. The engine's interruption ends the statement
 // under way, even within the one step that walks every page of the file; the flag ends every
@@ -57,7 +65,7 @@ public:
     bool isStopped();
 
 private:
-    friend Found inspect(const QString &path, Interruption *interruption);
+    friend Found inspect(const QString &path, Interruption *interruption, bool ownFile);
     void attach(sqlite3 *connection);
     // Before the connection closes: no interruption may reach a closed one.
     void detach();

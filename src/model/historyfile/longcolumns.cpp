@@ -86,6 +86,13 @@ private:
     int m_result = SQLITE_OK;
 };
 
+// Whether the last statement on `handle` failed because the learning was stopped (the program's
+// end, or a check that found the file damaged): no fault, and nothing is said of it.
+bool wasStopped(sqlite3 *handle)
+{
+    return sqlite3_errcode(handle) == SQLITE_INTERRUPT;
+}
+
 // The largest row of each table (the payload of its largest cell), from SQLite's page
 // statistics: dbstat reads each page's header and its cells' headers, no value. False where they
 // cannot be read (a damaged page, or the learning was stopped); `unavailable` is set where this
@@ -109,7 +116,7 @@ bool readLargestRows(sqlite3 *handle, QHash<QString, qint64> *largest, bool *una
         }
         *entry = std::max(*entry, sqlite3_column_int64(pages.get(), 1));
     }
-    if (!pages.done())
+    if (!pages.done() && !wasStopped(handle))
         qDebug() << "Cannot read the page statistics" << sqlite3_errmsg(handle);
     return pages.done();
 }
@@ -205,7 +212,8 @@ struct Trees
             while (tree.next())
                 largest[size_t(i)] = std::max(largest[size_t(i)], sqlite3_column_int64(tree.get(), 0));
             if (!tree.done()) {
-                qDebug() << "Cannot read the page statistics of" << names.at(i) << sqlite3_errmsg(handle);
+                if (!wasStopped(handle))
+                    qDebug() << "Cannot read the page statistics of" << names.at(i) << sqlite3_errmsg(handle);
                 failed = true;
             }
             sqlite3_reset(tree.get());
@@ -328,7 +336,8 @@ bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table,
     Statement sizes(handle,
                     QStringLiteral("SELECT %1 FROM main.\"%2\" AS t").arg(terms.join(QStringLiteral(", ")), table));
     if (!sizes.isPrepared()) {
-        qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
+        if (!wasStopped(handle))
+            qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
         return false;
     }
     const int count = columns.size();
@@ -355,7 +364,8 @@ bool measureTable(const QSqlDatabase &db, sqlite3 *handle, const QString &table,
         }
     }
     if (!sizes.done()) {
-        qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
+        if (!wasStopped(handle))
+            qDebug() << "Cannot measure the values of" << table << sqlite3_errmsg(handle);
         return false;
     }
     for (int i = 0; i < count; ++i) {

@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -27,6 +28,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +39,38 @@ namespace {
 
 // How often a check that is asked to stop is interrupted again until it has.
 constexpr unsigned long stopRepeatMs = 20;
+
+// The files of a serial's folder that an Import took up without registering them: refused by the
+// check, or the same bytes as a registered set (`sameAs`), each with the stamp of its bytes then.
+const QString setAsideTable = QStringLiteral("historyFileSetAside");
+
+// How much of two files is compared at a time.
+constexpr qint64 compareChunk = 1 << 20;
+
+// Whether the files `first` and `second` of the open folder hold the same bytes, read without
+// following a link; false when either cannot be read, or once `stopped` says so.
+bool sameBytes(int folder, const QByteArray &first, const QByteArray &second, const std::function<bool()> &stopped)
+{
+    const int a = ::openat(folder, first.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int b = a < 0 ? -1 : ::openat(folder, second.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    struct stat one {};
+    struct stat other {};
+    bool same = b >= 0 && ::fstat(a, &one) == 0 && ::fstat(b, &other) == 0 && S_ISREG(one.st_mode)
+        && S_ISREG(other.st_mode) && one.st_size == other.st_size;
+    QByteArray left(int(compareChunk), Qt::Uninitialized);
+    QByteArray right(int(compareChunk), Qt::Uninitialized);
+    for (qint64 at = 0; same && at < qint64(one.st_size); at += compareChunk) {
+        const qint64 size = std::min(compareChunk, qint64(one.st_size) - at);
+        same = !stopped() && ::pread(a, left.data(), size_t(size), at) == size
+            && ::pread(b, right.data(), size_t(size), at) == size
+            && std::memcmp(left.constData(), right.constData(), size_t(size)) == 0;
+    }
+    if (b >= 0)
+        ::close(b);
+    if (a >= 0)
+        ::close(a);
+    return same;
+}
 
 // The paths whose registration is under way, on any thread and any object.
 QMutex claimedMutex;
@@ -49,10 +84,12 @@ std::function<void(const QString &)> &checkStartHook()
 
 } // namespace
 
-// A check on the worker thread: how this object's thread interrupts it, and what it found.
+// A check on the worker thread: how this object's thread interrupts it, and what it found: the
+// registered set with the same bytes, or what the inspection found.
 struct HistoryFileModel::Check
 {
     HistoryFileInspection::Interruption interruption;
+    QString sameAs;
     Inspection found;
 };
 
@@ -99,6 +136,7 @@ QStringList HistoryFileModel::unregisteredDownloads(const QString &serialNo, con
     }
 
     QList<QByteArray> names;
+    QSet<QString> present;
     const int listed = ::openat(held.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!entries) {
@@ -108,11 +146,28 @@ QStringList HistoryFileModel::unregisteredDownloads(const QString &serialNo, con
     }
     while (const dirent *entry = ::readdir(entries)) {
         const QByteArray name(entry->d_name);
-        if (HistoryFolder::isDownloadName(QFile::decodeName(name))
-            && !named.contains(QDir::cleanPath(folder + QLatin1Char('/') + QFile::decodeName(name))))
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QFile::decodeName(name));
+        present.insert(path);
+        if (HistoryFolder::isDownloadName(QFile::decodeName(name)) && !named.contains(path))
             names << name;
     }
     ::closedir(entries);
+    // What was set aside of this folder and is no longer there is forgotten.
+    QSqlQuery aside(LocalDatabase::database());
+    QStringList gone;
+    if (aside.exec(QStringLiteral("SELECT historyFileName FROM %1").arg(setAsideTable))) {
+        while (aside.next()) {
+            const QString path = aside.value(0).toString();
+            if (QFileInfo(path).path() == QDir::cleanPath(folder) && !present.contains(QDir::cleanPath(path)))
+                gone << path;
+        }
+    }
+    aside.finish();
+    aside.prepare(QStringLiteral("DELETE FROM %1 WHERE historyFileName = :name").arg(setAsideTable));
+    for (const QString &path : qAsConst(gone)) {
+        aside.bindValue(QStringLiteral(":name"), path);
+        aside.exec();
+    }
     // Oldest first, by the seconds in their names (19 digits at most: they fit).
     std::sort(names.begin(), names.end(), [](const QByteArray &a, const QByteArray &b) {
         return a.mid(3).toULongLong() < b.mid(3).toULongLong();
@@ -120,10 +175,95 @@ QStringList HistoryFileModel::unregisteredDownloads(const QString &serialNo, con
 
     QStringList found;
     for (const QByteArray &name : qAsConst(names)) {
-        if (TemporaryFiles::isUnheldOwnFile(held.descriptor(), name))
-            found << folder + QLatin1Char('/') + QFile::decodeName(name);
+        const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
+        if (takesUp(held.descriptor(), name) && !isSetAside(path, FileStamp::of(held.pathOf(QFile::decodeName(name)))))
+            found << path;
     }
     return found;
+}
+
+bool HistoryFileModel::takesUp(int folder, const QByteArray &name)
+{
+    struct stat beside {};
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (::fstatat(folder, (name + suffix).constData(), &beside, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            return false;
+    }
+    return TemporaryFiles::isUnheldOwnFile(folder, name);
+}
+
+bool HistoryFileModel::isSetAside(const QString &path, const FileStamp &stamp, bool *copy)
+{
+    if (copy)
+        *copy = false;
+    if (!stamp.isValid())
+        return false;
+    QSqlQuery query(LocalDatabase::database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT fileDevice, fileInode, fileSize, fileModified, sameAs FROM %1 "
+                                 "WHERE historyFileName = :name")
+                      .arg(setAsideTable));
+    query.bindValue(QStringLiteral(":name"), path);
+    if (!query.exec() || !query.next())
+        return false;
+    const bool sameBytes = query.value(0).toLongLong() == stamp.device && query.value(1).toLongLong() == stamp.inode
+        && query.value(2).toLongLong() == stamp.size && query.value(3).toLongLong() == stamp.modifiedNs;
+    const QString sameAs = query.value(4).toString();
+    query.finish();
+    if (!sameBytes || sameAs.isEmpty())
+        return sameBytes;
+    if (copy)
+        *copy = true;
+    // A copy of a set counts while that set is registered; once it is not, the copy is a set
+    // of its own.
+    query.prepare(QStringLiteral("SELECT count(*) FROM historyFileTable WHERE historyFileName = :name"));
+    query.bindValue(QStringLiteral(":name"), sameAs);
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+void HistoryFileModel::setAside(const QString &sameAs) const
+{
+    const FileStamp stamp = m_held ? FileStamp::of(m_held->pathOf(m_heldEntry)) : FileStamp();
+    if (!stamp.isValid())
+        return;
+    QSqlQuery query(LocalDatabase::database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1(historyFileName, fileDevice, fileInode, fileSize, "
+                                 "fileModified, sameAs) VALUES(:name, :device, :inode, :size, :modified, :sameAs)")
+                      .arg(setAsideTable));
+    query.bindValue(QStringLiteral(":name"), m_historyFileName);
+    query.bindValue(QStringLiteral(":device"), stamp.device);
+    query.bindValue(QStringLiteral(":inode"), stamp.inode);
+    query.bindValue(QStringLiteral(":size"), stamp.size);
+    query.bindValue(QStringLiteral(":modified"), stamp.modifiedNs);
+    query.bindValue(QStringLiteral(":sameAs"), sameAs.isEmpty() ? QVariant(QVariant::String) : QVariant(sameAs));
+    if (!query.exec())
+        qDebug() << "Cannot set aside" << m_historyFileName << query.lastError().text();
+}
+
+QList<QByteArray> HistoryFileModel::sameSizedSets() const
+{
+    QList<QByteArray> sets;
+    struct stat own {};
+    if (!m_held || ::fstatat(m_held->descriptor(), QFile::encodeName(m_heldEntry).constData(), &own,
+                             AT_SYMLINK_NOFOLLOW) != 0)
+        return sets;
+    const QString folder = QDir::cleanPath(HistoryFolder::folderOf(m_serialNo));
+    QSqlQuery query(LocalDatabase::database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT historyFileName FROM historyFileTable WHERE serialNo = :serial"));
+    query.bindValue(QStringLiteral(":serial"), m_serialNo);
+    if (!query.exec())
+        return sets;
+    while (query.next()) {
+        const QString path = QDir::cleanPath(query.value(0).toString());
+        const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+        struct stat status {};
+        if (QFileInfo(path).path() == folder && name != QFile::encodeName(m_heldEntry)
+            && ::fstatat(m_held->descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_size == own.st_size)
+            sets << name;
+    }
+    return sets;
 }
 
 HistoryFileModel::HistoryFileModel(QObject *parent)
@@ -152,6 +292,9 @@ void HistoryFileModel::createTable()
 {
     QSqlQuery query(LocalDatabase::database());
     query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS historyFileTable(id integer primary key AUTOINCREMENT,serialNo varchar(30),startTime DATETIME,endTime DATETIME,titrationCount integer,standCount integer,calCount integer,measureCount integer,methodCount integer,historyFileName varchar(30),titratorName varchar(30),mcreatedAt DATETIME,mupdatedAt DATETIME)"));
+    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1(historyFileName TEXT PRIMARY KEY, fileDevice INTEGER, "
+                              "fileInode INTEGER, fileSize INTEGER, fileModified INTEGER, sameAs TEXT)")
+                   .arg(setAsideTable));
 }
 
 QDateTime HistoryFileModel::now() const
@@ -204,11 +347,27 @@ HistoryFileModel::Registration HistoryFileModel::beginRegistration(const QString
     return Registration::Added;
 }
 
-HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspection &inspection)
+HistoryFileModel::Registration HistoryFileModel::endRegistration(const Inspection &inspection, const QString &sameAs)
 {
+    if (!sameAs.isEmpty()) {
+        qDebug() << "Not registering" << m_historyFileName << ": the same bytes as the registered" << sameAs;
+        setAside(sameAs);
+        m_held.reset();
+        return Registration::AlreadyRegistered;
+    }
+    if (inspection.unchecked) {
+        // Nothing is said of the file: it stays as it is, for an Import after the fault.
+        qDebug() << "Cannot check" << m_historyFileName << "now:" << inspection.fault;
+        m_held.reset();
+        return Registration::NotChecked;
+    }
     if (!inspection.accepted) {
         qDebug() << "Not registering" << m_historyFileName << ": not a titrator database of this version";
-        removeUnregistered(m_historyFileName);
+        // Only what this Import wrote goes; a file it found stays as it was, set aside.
+        if (m_origin == Origin::Download)
+            removeUnregistered(m_historyFileName);
+        else
+            setAside(QString());
         m_held.reset();
         return inspection.incompatible ? Registration::Incompatible : Registration::Refused;
     }
@@ -244,7 +403,24 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
 {
     if (!m_worker)
         m_origin = origin;
-    const Registration begun = m_worker ? Registration::NotStored : beginRegistration(serialNo, fileName);
+    Registration begun = m_worker ? Registration::NotStored : beginRegistration(serialNo, fileName);
+    if (begun == Registration::Added && m_origin == Origin::Leftover) {
+        // A file this Import did not write is read only as unregisteredDownloads() would take it
+        // up, and not again while it is set aside.
+        const QByteArray entry = QFile::encodeName(m_heldEntry);
+        if (!takesUp(m_held->descriptor(), entry)) {
+            qDebug() << "Not checking" << m_historyFileName << ": another program may hold it";
+            begun = Registration::NotChecked;
+        } else {
+            bool copy = false;
+            if (isSetAside(m_historyFileName, FileStamp::of(m_held->pathOf(m_heldEntry)), &copy))
+                begun = copy ? Registration::AlreadyRegistered : Registration::Refused;
+        }
+        if (begun != Registration::Added) {
+            release(m_historyFileName);
+            m_held.reset();
+        }
+    }
     if (begun != Registration::Added) {
         QMetaObject::invokeMethod(this, [this, begun] { emit registrationEnded(begun); }, Qt::QueuedConnection);
         return;
@@ -253,23 +429,39 @@ void HistoryFileModel::registerHistoryFileLater(const QString &serialNo, const Q
     check->interruption.progress = m_checkProgress;
     m_check = check;
     const QString path = m_historyFileName;
+    const QString folder = QFileInfo(path).path();
     // The worker keeps the folder held while it reads the file, whoever ends first.
     const std::shared_ptr<HeldFolder> held = m_held;
     const QString heldPath = held->pathOf(m_heldEntry);
+    const QByteArray entry = QFile::encodeName(m_heldEntry);
+    const bool ownFile = m_origin == Origin::Download;
+    // A file found in the folder that holds the very bytes of a registered set is that set again.
+    const QList<QByteArray> sets = ownFile ? QList<QByteArray>() : sameSizedSets();
     const std::function<void(const QString &)> hook = checkStartHook();
-    m_worker = QThread::create([path, held, heldPath, check, hook] {
+    m_worker = QThread::create([path, folder, held, heldPath, entry, sets, ownFile, check, hook] {
         if (hook)
             hook(path);
-        check->found = HistoryFileInspection::inspect(heldPath, &check->interruption);
+        for (const QByteArray &set : sets) {
+            if (sameBytes(held->descriptor(), entry, set, [check] { return check->interruption.isStopped(); })) {
+                check->sameAs = folder + QLatin1Char('/') + QFile::decodeName(set);
+                return;
+            }
+        }
+        if (check->interruption.isStopped()) {
+            check->found.unchecked = true;
+            return;
+        }
+        check->found = HistoryFileInspection::inspect(heldPath, &check->interruption, ownFile);
     });
     // finished() comes from the worker's thread: the end runs queued on this object's. When
     // this object goes first, the queued end is dropped with the check it holds.
     connect(m_worker, &QThread::finished, this, [this, check] {
         const Inspection found = check->found;
+        const QString sameAs = check->sameAs;
         m_check.reset();
         m_worker->deleteLater();
         m_worker = nullptr;
-        const Registration ended = endRegistration(found);
+        const Registration ended = endRegistration(found, sameAs);
         release(m_historyFileName);
         emit registrationEnded(ended);
     });
@@ -298,13 +490,6 @@ void HistoryFileModel::removeUnregistered(const QString &path) const
         return;
     // Removed from the folder that was checked, and only a regular file.
     const QByteArray name = QFile::encodeName(m_heldEntry);
-    // A file found without a row may be anybody's: it goes only with the proof that the download's
-    // writer left it.
-    if (m_origin == Origin::Leftover) {
-        if (!TemporaryFiles::removeUnheldOwnFile(m_held->descriptor(), name))
-            qDebug() << "Keeping the refused file" << path << ": not provably this program's";
-        return;
-    }
     struct stat status {};
     if (::fstatat(m_held->descriptor(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
         || ::unlinkat(m_held->descriptor(), name.constData(), 0) != 0)
@@ -331,8 +516,14 @@ HistoryFileModel::Registration HistoryFileModel::storeRow(const LongColumns::Lea
     // Within a caller's transaction, the caller's commit keeps both.
     const bool own = local.transaction();
     const Registration inserted = insertRow();
-    if (inserted == Registration::Added)
+    if (inserted == Registration::Added) {
         LongColumns::store(local, m_historyFileName, learned);
+        // A file set aside before and changed since is a registered set now.
+        QSqlQuery aside(local);
+        aside.prepare(QStringLiteral("DELETE FROM %1 WHERE historyFileName = :name").arg(setAsideTable));
+        aside.bindValue(QStringLiteral(":name"), m_historyFileName);
+        aside.exec();
+    }
     if (!own)
         return inserted;
     if (inserted != Registration::Added) {

@@ -81,26 +81,41 @@ public:
                            // folder stands in place of the serial's folder
         Incompatible,      // a table the program reads by position has other
                            // columns there: another version of the file
+        NotChecked,        // the check could not end for a reason that says nothing of the
+                           // file (no room on the disk, a read or a write of the local disk
+                           // refused, memory, a lock of another program): the file stays as it
+                           // is, without a row, for a later Import
     };
 
     // Whose file a registration takes, which decides what becomes of a refused one.
     enum class Origin {
-        Download, // the download just stored: a refused file is removed
-        Leftover, // a download found in the serial's folder without a row (its registration did
-                  // not end: the program quit during it, or the local database could not take
-                  // the row): a refused file is removed only when it is provably this
-                  // program's (TemporaryFiles::removeUnheldOwnFile)
+        Download, // the download that this Import wrote: a refused file is removed
+        Leftover, // a file this Import did not write: one found in the serial's folder without a
+                  // row (unregisteredDownloads()), or the file of the download's name that was
+                  // there already. It is never removed. One that the check refuses, or that
+                  // holds the same bytes as a set registered for the serial, is set aside: left
+                  // as it was and not taken up again while its bytes stay the same (its device,
+                  // inode, size and modification time). One that the program may not read
+                  // (takesUp()) is not checked (NotChecked).
     };
 
-    // The downloads of a titrator that an earlier registration left without a row, oldest first
-    // (by their seconds):
-    // the entries of the serial's folder (held, no link followed) named as a download is
-    // (HistoryFolder::isDownloadName), other than `download`, that no row of any serial names,
-    // whose registration is not under way in the program, and that are provably files this
-    // program wrote (TemporaryFiles::isUnheldOwnFile: a link, a file of another user or with a
-    // second name, a file another program has open or locked is none). Empty when the rows
-    // cannot be read.
+    // The files of a titrator's folder that an Import takes up before its own download, oldest
+    // first (by their seconds): the entries of the serial's folder (held, no link followed)
+    // named exactly as a download is named (HistoryFolder::isDownloadName), other than
+    // `download`, that no row of any serial names, whose registration is not under way in the
+    // program, that are not set aside, and that takesUp() lets the program read. Such a file is
+    // a download whose registration did not end (the program quit during its check, or the
+    // local database could not take its row), or a file a user put there under such a name:
+    // nothing proves which, so none of them is ever removed. Empty when the rows cannot be read.
     static QStringList unregisteredDownloads(const QString &serialNo, const QString &download);
+
+    // Whether the program may read and check the file `name` of the open folder although it did
+    // not write it: a regular file of this user with one name that nobody else holds open or
+    // locked (TemporaryFiles::isUnheldOwnFile), with no write-ahead log or shared-memory file
+    // beside it (which hold another program's writes, and which the check would remove). A
+    // link, a file of another user or with a second name, a file another program has open or
+    // locked is not read.
+    static bool takesUp(int folder, const QByteArray &name);
 
     // Registers a downloaded file of a titrator. A file in the serial's
     // folder that is refused as no titrator database is removed, unless a
@@ -141,9 +156,19 @@ private:
     QDateTime now() const;
     // False when the local database cannot answer; *registered otherwise.
     bool lookUpRegistration(bool *registered) const;
-    // Removes a refused file from its held folder when no row of any serial names its path (a
-    // leftover only when it is provably this program's).
+    // Removes a refused download of this Import from its held folder when no row of any serial
+    // names its path.
     void removeUnregistered(const QString &path) const;
+    // Keeps the file under registration set aside, as it is now: refused, or with the same bytes
+    // as the registered file `sameAs`.
+    void setAside(const QString &sameAs) const;
+    // Whether the file at `path` is set aside, its bytes the same as when it was (the stamp of
+    // the file now); one set aside as a copy only while a row still names the file it copies.
+    // `copy` tells which.
+    static bool isSetAside(const QString &path, const FileStamp &stamp, bool *copy = nullptr);
+    // The registered files of the serial's held folder with the size of the file under
+    // registration, by their names in that folder.
+    QList<QByteArray> sameSizedSets() const;
     // What the check of a file found, and what it read of it.
     using Inspection = HistoryFileInspection::Found;
     // The lookups before the file is read; Added when the file is to be read.
@@ -151,7 +176,7 @@ private:
     // A check on the worker thread, shared by it and this object: whoever ends
     // last frees it, so a result that nobody takes is not kept.
     struct Check;
-    Registration endRegistration(const Inspection &inspection);
+    Registration endRegistration(const Inspection &inspection, const QString &sameAs = QString());
     // Whether a registration of this path is under way in the program, on any object; the
     // first one that asks takes the path until it calls release().
     static bool claim(const QString &path);

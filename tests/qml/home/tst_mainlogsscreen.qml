@@ -184,6 +184,51 @@ TestCase {
         compare(titratorManager.downloads.length, 2)
     }
 
+    // A file found in the titrator's folder that its Import registered before its own download is
+    // listed at once and stays listed, whatever the Import then says of its own download; one
+    // found for another titrator leaves this list as it is.
+    function test_foundSetListedWhateverTheImportSays_data() {
+        return [
+            { tag: "own download refused", registration: "refused",
+              warning: [["Import", "History file not usable"]] },
+            { tag: "own download of another version", registration: "incompatible",
+              warning: [["Import", "History File Version is Incompatible"]] },
+            { tag: "own download not stored", registration: "not stored",
+              warning: [["Import", "History file not saved"]] },
+            { tag: "own download added", registration: "added", warning: [] }
+        ]
+    }
+
+    function test_foundSetListedWhateverTheImportSays(data) {
+        titratorManager.setKnown([serial, "K450-6"])
+        open(true)
+        compare(logs.noDisplay, true)
+        mouseClick(item("importBtn"))
+        titratorManager.finishDownload(serial)
+        host.warningPopup.shown = []
+
+        dm.foundSetAdded("K450-6")
+        compare(loginfo.calls, [])
+        addSets(["DB_1700000001"])
+        dm.foundSetAdded(serial)
+        compare(loginfo.calls, ["getTitratorDBFiles:" + serial])
+        compare(item("setList").count, 1)
+        compare(logs.noDisplay, false)
+        compare(item("spinner").visible, true)
+
+        if (data.registration === "added")
+            addSets(["DB_1615107908"])
+        registrationEnds(data.registration, serial)
+        compare(host.warningPopup.shown, data.warning)
+        compare(item("spinner").visible, false)
+        compare(item("setList").count, data.registration === "added" ? 2 : 1)
+        compare(logs.noDisplay, false)
+        var names = []
+        for (var i = 0; i < item("setList").count; ++i)
+            names.push(item("fileNameText", row(i)).text)
+        verify(names.indexOf("Filename: DB_1700000001") >= 0, names.join(", "))
+    }
+
     // The Import of a titrator is one operation from the click to the end of its set's
     // registration: the download's arrival leaves the button unavailable and the screen says
     // that the import goes on.

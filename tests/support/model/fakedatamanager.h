@@ -186,6 +186,7 @@ signals:
     void newDatabaseRefused(QString serialNumber);
     void newDatabaseNotStored(QString serialNumber);
     void newDatabaseIncompatible(QString serialNumber);
+    void foundSetAdded(QString serialNumber);
     void historyFileNotUsable();
     void errorPopup();
     void called();
