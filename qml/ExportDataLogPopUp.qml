@@ -1,7 +1,8 @@
 // Export Data Log dialog: which logs of the browser's kind to export (all, a range of
 // the numbers shown beside the logs, or a period), as PDF or CSV, short or long.
 // Export checks the choice, shows the progress popup and starts the work 2000 ms
-// later, so that the popup is painted before the export runs. The dialog
+// later, so that the popup is painted before the export runs; "All Data" of methods
+// waits for the data service to have loaded every method of the set. The dialog
 // keeps its choices from one use to the next.
 import QtQuick 2.7
 import "Background"
@@ -29,6 +30,16 @@ PopupBackground {
     // The counts of method exports handed over whose reports the controller is still writing,
     // oldest first.
     property var methodRunsWriting: []
+    // The method exports asked for that have not begun, oldest first; each begins once the one
+    // before it has ended. Each is { methods, listed }: the methods chosen when it was asked
+    // and the length of the list they were chosen from; or, for "All Data" asked while the
+    // data service was still loading the set's methods, { first }: the first method it held
+    // then, by which the export knows, once the load has ended, that the set is still the one
+    // it was asked for.
+    property var methodRunsAsked: []
+    // Whether a method export is under way: from its beginning until the controller has
+    // ended its reports.
+    property bool methodRunUnderWay: false
     // A turn of the method export hands over this many methods at most (a method report
     // takes a few milliseconds) and stops sooner once it has taken this long.
     readonly property int methodsPerTurn: 8
@@ -106,29 +117,65 @@ PopupBackground {
     }
 
     // Method logs: one method report per chosen method, each a call of the report
-    // controller. index 0 takes every method the data service holds, whatever a search
-    // shows, 1 the shown methods counted from toList (the left box) up to fromList (the right
-    // box), 2 the shown methods changed in a range of days: the custom days, or the last
-    // `lastDays` days through today. The choice is made at once;
-    // the methods are then handed over a few at a time (handMethods), so that the
-    // interface keeps running through a long export. The progress popup counts the
-    // methods handed over against the reports not written and ends the run; when no method
-    // was chosen it says so.
+    // controller. index 0 takes every method of the set, whatever a search shows, 1 the
+    // shown methods counted from toList (the left box) up to fromList (the right box), 2 the
+    // shown methods changed in a range of days: the custom days, or the last `lastDays` days
+    // through today. The choice is made at once, but for "All Data" while the set's methods
+    // are still loading: that one is made once they are all loaded (nextMethodRun). The
+    // methods are then handed over a few at a time (handMethods), so that the interface
+    // keeps running through a long export. The progress popup counts the methods handed over
+    // against the reports not written and ends the run; when no method was chosen it says so.
     function exportMethods(fromDate, toDate, fromList, toList, index, isCustom, lastDays) {
-        var list = index === 0 ? dm.allMethodLogList : dm.methodLogList
+        if (index === 0 && dm.methodsLoading) {
+            methodRunsAsked.push({ first: dm.allMethodLogList[0] })
+        } else {
+            var list = index === 0 ? dm.allMethodLogList : dm.methodLogList
+            var indexes = []
+            if (index === 0)
+                indexes = exportAllMethods()
+            else if (index === 1)
+                indexes = exportInDateRange(fromList, toList)
+            else if (index === 2)
+                indexes = exportInDays(fromDate, toDate, isCustom, lastDays)
+            methodRunsAsked.push({ methods: indexes.map(function (i) { return list[i] }), listed: list.length })
+        }
+        nextMethodRun()
+    }
+
+    // Begins the oldest method export asked for, unless one is under way or it waits for the
+    // set's methods to be loaded. Another set opened meanwhile has emptied the list, which
+    // then no longer starts with the first method held when the export was asked for: that
+    // export ends without a method, as handMethods() skips a method the list let go of.
+    function nextMethodRun() {
+        if (methodRunUnderWay || methodRunsAsked.length === 0)
+            return
+        var run = methodRunsAsked[0]
+        if (run.methods === undefined) {
+            var held = dm.allMethodLogList
+            var sameSet = held.length > 0 && held[0] === run.first
+            if (sameSet && dm.methodsLoading)
+                return
+            var whole = sameSet ? ExportRequest.elements(held) : []
+            run = { methods: whole, listed: whole.length }
+        }
+        methodRunsAsked.shift()
+        methodRunUnderWay = true
         reportController.minProgrss = 0.4
-        reportController.maxProgress = list.length
+        reportController.maxProgress = run.listed
         methodsHanded = 0
         exportinProgressPopUp.methodsStarted()
-        var indexes = []
-        if (index === 0)
-            indexes = exportAllMethods()
-        else if (index === 1)
-            indexes = exportInDateRange(fromList, toList)
-        else if (index === 2)
-            indexes = exportInDays(fromDate, toDate, isCustom, lastDays)
-        methodsToHand = indexes.map(function (i) { return list[i] })
+        methodsToHand = run.methods
         handMethods()
+    }
+
+    Connections {
+        target: dm
+        function onMethodsLoadingChanged() {
+            nextMethodRun()
+        }
+        function onMethodListChanged() {
+            nextMethodRun()
+        }
     }
 
     // Every method held, newest first.
@@ -180,8 +227,11 @@ PopupBackground {
     Connections {
         target: reportController
         function onMethodReportsEnded() {
-            if (methodRunsWriting.length > 0)
+            if (methodRunsWriting.length > 0) {
                 exportinProgressPopUp.methodsEnded(methodRunsWriting.shift())
+                methodRunUnderWay = false
+                nextMethodRun()
+            }
         }
     }
 

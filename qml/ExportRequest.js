@@ -11,6 +11,8 @@
 // "All Data" means every log of the kind: its record window is every id a log can have
 // (wholeKind), so that neither a search that narrows the list nor a kind still loading
 // narrows the export; it is refused only when the data service holds no log of the kind.
+// Method logs have no record window: their "All Data" waits for the data service to have
+// loaded every method of the set (ExportDataLogPopUp.qml).
 // The number and date ranges are about the shown logs. A typed number names the shown log
 // whose `count` equals it, the number the browser shows beside the log, so a search that
 // shortens the list does not shift the numbers. Their record window runs from the

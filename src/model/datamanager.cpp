@@ -313,6 +313,8 @@ bool DataManager::getConnectionFromDb(QString dBName, int dBint, QString serialN
         kind->stop();
     m_setReads.reset();
     m_notUsableSaid = false;
+    // Whatever this opening finds, the methods kind ends again: refused, it ends empty.
+    setMethodsLoading(true);
     m_openedPath.clear();
     m_openedStamp = FileStamp();
     // The check of the previous set's file ends without a word; nothing waits for it now.
@@ -446,6 +448,14 @@ void DataManager::sayNotUsable()
     emit historyFileNotUsable();
 }
 
+void DataManager::setMethodsLoading(bool loading)
+{
+    if (m_methodsLoading == loading)
+        return;
+    m_methodsLoading = loading;
+    emit methodsLoadingChanged();
+}
+
 bool DataManager::openedSetUnchanged() const
 {
     return !m_openedStamp.isValid() || FileStamp::of(m_openedPath) == m_openedStamp;
@@ -526,6 +536,7 @@ void DataManager::showMeasureSignal()
 
 void DataManager::showMethodSignal()
 {
+    setMethodsLoading(true);
     m_methods.start(QStringLiteral("SELECT count(*) FROM methodSetupTable where id != 99999 order by datetime(mcreatedAt) DESC"),
                     QStringLiteral("methodSetupTable"), QStringLiteral("where id != 99999 order by datetime(mcreatedAt) DESC"),
                     {QStringLiteral("id != 99999"), QStringLiteral("datetime(mcreatedAt)"), true});
@@ -623,8 +634,12 @@ void DataManager::executeStandardizationFetchProcess()
 
 void DataManager::executeMethodFetchProcess()
 {
-    if (!tickKind(m_methods))
-        endKind(m_methods, [this] { emit finished(); });
+    if (!tickKind(m_methods)) {
+        endKind(m_methods, [this] {
+            setMethodsLoading(false);
+            emit finished();
+        });
+    }
 }
 
 void DataManager::executeCalibrationFetchProcess()

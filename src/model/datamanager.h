@@ -106,6 +106,12 @@ class DataManager : public QObject
     Q_PROPERTY(QQmlListProperty<CalibrationLogModel> allCalibrationLogList READ allCalibrationLogList NOTIFY calListChanged)
     Q_PROPERTY(QQmlListProperty<MeasurementLogModel> allMeasurementLogList READ allMeasurementLogList NOTIFY measureListChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> allMethodLogList READ allMethodLogList NOTIFY methodListChanged)
+    // Whether the methods of the opened set are still loading: from the opening (or a new load
+    // of the methods) until the methods kind is said ended (finished()), at the end of its rows
+    // or after a failed read; those of a refused set end empty.
+    // Until then allMethodLogList holds only the methods loaded so far; an export of every
+    // method waits for the end.
+    Q_PROPERTY(bool methodsLoading READ methodsLoading NOTIFY methodsLoadingChanged)
 
 public:
     explicit DataManager(QObject *parent = nullptr);
@@ -144,6 +150,7 @@ public:
     QQmlListProperty<MeasurementLogModel> allMeasurementLogList();
     QQmlListProperty<MethodModel> allMethodLogList();
     QQmlListProperty<Points> points();
+    bool methodsLoading() const { return m_methodsLoading; }
     bool curveReading() const { return bool(m_curveRead); }
     QQmlListProperty<DynamicList> electrodeList();
     QQmlListProperty<DynamicList> titrationList();
@@ -273,6 +280,7 @@ signals:
     void calListChanged();
     void measureListChanged();
     void methodListChanged();
+    void methodsLoadingChanged();
 
 public slots:
     // History file switch and load scheduling.
@@ -416,6 +424,8 @@ private:
     void releaseDroppedRecords();
     // Emits historyFileNotUsable() once per opened set.
     void sayNotUsable();
+    // Sets methodsLoading, announcing a change.
+    void setMethodsLoading(bool loading);
     // Whether the file of the set this service opened is still as its opening stamped it (true
     // where no set is open): a read of the set made before this answer read that file. The
     // connection takes the file for one that never changes, so every read of the set (a loader
@@ -495,6 +505,7 @@ private:
     sqlite3 *m_logExportHandle = nullptr;
     bool m_releaseQueued = false;
     bool m_notUsableSaid = false;
+    bool m_methodsLoading = false;
     // When the last tick that held the event loop long ended; invalid after a short one.
     QElapsedTimer m_heldTickEnded;
     // The number of the set's opening, unique in the process; the loaded cycles keep it.

@@ -118,6 +118,8 @@ private slots:
     void refusedOrBrokenFiles();
     void searchWhileLoadingKeepsEveryRow();
     void wrapperStartsAfresh();
+    void methodsLoadingUntilTheirKindEnds_data();
+    void methodsLoadingUntilTheirKindEnds();
 
 private:
     TitrationLogModel *goldenRecord();
@@ -860,6 +862,62 @@ void TestDataManagerLoading::wrapperStartsAfresh()
     const QList<TitrationCycleModel *> cycles = items(items(dm.titrationLogList()).first()->titrationcycles());
     QCOMPARE(cycles.size(), 1);
     QCOMPARE(cycles.first()->logIndex(), 0);
+}
+
+void TestDataManagerLoading::methodsLoadingUntilTheirKindEnds_data()
+{
+    // The sets opened one after another, by their number of methods (-1: a file that is gone,
+    // refused); each is opened once the one before has loaded, or with `early` as soon as one
+    // method of it has.
+    QTest::addColumn<QList<int>>("sets");
+    QTest::addColumn<bool>("early");
+    // Every change of methodsLoading: "loading", or "loaded <the methods held then>".
+    QTest::addColumn<QStringList>("changes");
+
+    QTest::newRow("a set") << QList<int>{4} << false << QStringList{"loading", "loaded 4"};
+    QTest::newRow("another set opened while the methods load")
+        << QList<int>{4, 2} << true << QStringList{"loading", "loaded 2"};
+    QTest::newRow("a refused file after a set")
+        << QList<int>{1, -1} << false << QStringList{"loading", "loaded 1", "loading", "loaded 0"};
+}
+
+void TestDataManagerLoading::methodsLoadingUntilTheirKindEnds()
+{
+    QFETCH(QList<int>, sets);
+    QFETCH(bool, early);
+    QFETCH(QStringList, changes);
+
+    DataManager dm;
+    QVERIFY(!dm.methodsLoading());
+    QStringList seen;
+    connect(&dm, &DataManager::methodsLoadingChanged, this, [&] {
+        seen << (dm.methodsLoading() ? QStringLiteral("loading")
+                                     : QStringLiteral("loaded %1").arg(items(dm.allMethodLogList()).size()));
+    });
+    for (int i = 0; i < sets.size(); ++i) {
+        QString path = newHistoryPath();
+        if (sets.at(i) < 0) {
+            path += QStringLiteral("_missing");
+        } else {
+            HistoryDatabase db(path);
+            HistoryDatabase::Contents contents;
+            contents.methods = sets.at(i);
+            QVERIFY2(db.generate(contents), qPrintable(db.lastError()));
+        }
+        dm.getConnectionFromDb(path, i + 1, QString(), 0, 0, 0, 0, 0);
+        QVERIFY(dm.methodsLoading());
+        if (early && i + 1 < sets.size()) {
+            // The methods' ticks run here, and nothing else between them and the next opening.
+            QDeadlineTimer deadline(outcomeWaitMs);
+            while (items(dm.allMethodLogList()).isEmpty() && !deadline.hasExpired())
+                dm.executeMethodFetchProcess();
+            QCOMPARE(items(dm.allMethodLogList()).size(), 1);
+            QVERIFY(dm.methodsLoading());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!dm.methodsLoading(), historyLoadTimeoutMs);
+        }
+    }
+    QCOMPARE(seen, changes);
 }
 
 QTEST_MAIN(TestDataManagerLoading)

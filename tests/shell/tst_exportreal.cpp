@@ -1,13 +1,17 @@
 // The export dialog in the real main window with the real data service and report
 // controller: a generated history file with report records opens, and a CSV and a PDF
 // export and a method export driven by mouse clicks write their report files into the
-// temporary home folder and end with the completion message. Any QML warning fails the test.
+// temporary home folder and end with the completion message; so does a method export asked
+// for while the methods of the set are still loading. Any QML warning fails the test.
+#include "datamanager.h"
+#include "listitems.h"
 #include "localdatabase.h"
 #include "outcomewait.h"
 #include "realwindow.h"
 #include "reportformat.h"
 #include "schemafile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -45,6 +49,7 @@ private slots:
     void cleanup();
     void exportWritesTheReportFiles_data();
     void exportWritesTheReportFiles();
+    void methodExportAfterAPrint_data();
     void methodExportAfterAPrint();
 
 private:
@@ -56,6 +61,9 @@ private:
     // Opens the export dialog from the browser, keeps "All Data", clicks `choices` in the
     // dialog and Export, and waits for the completion message.
     void exportAllData(const QStringList &choices);
+    // Opens the export dialog from the browser, then the set again, and asks for "All Data"
+    // once one method of it has loaded; waits for the completion message.
+    void exportWhileTheMethodsLoad();
 
     RealWindow m_real;
 };
@@ -79,6 +87,32 @@ void ExportRealTest::cleanup()
 void ExportRealTest::exportAllData(const QStringList &choices)
 {
     const QString failed = m_real.exportAllData(choices);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
+void ExportRealTest::exportWhileTheMethodsLoad()
+{
+    QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));
+    click(item(QStringLiteral("exportButton"), item(QStringLiteral("dataLog"))));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), outcomeWaitMs);
+
+    // The methods' ticks run here, one method loaded, and no other tick of the loaders runs
+    // before the export is asked for: Export is pressed through the dialog's own function,
+    // since a click processes the events waiting, the loaders' timers among them.
+    DataManager *dm = m_real.dataManager();
+    dm->getConnectionFromDb(dm->dbNameLanthor(), 1, QStringLiteral("SN1001"), 0, 0, 0, 0, 0);
+    QDeadlineTimer deadline(outcomeWaitMs);
+    while (items(dm->allMethodLogList()).isEmpty() && !deadline.hasExpired())
+        dm->executeMethodFetchProcess();
+    QCOMPARE(items(dm->allMethodLogList()).size(), 1);
+    QVERIFY(dm->methodsLoading());
+    QVERIFY(QMetaObject::invokeMethod(dialog, "startExport"));
+    QObject *timer = dialog->findChild<QObject *>(QStringLiteral("exportTimer"));
+    QVERIFY(timer && QMetaObject::invokeMethod(timer, "stop"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reportPrint"));
+    QVERIFY(dm->methodsLoading());
+
+    const QString failed = m_real.exportEnded();
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
@@ -135,8 +169,17 @@ void ExportRealTest::exportWritesTheReportFiles()
     QVERIFY(!dialog->isVisible());
 }
 
+void ExportRealTest::methodExportAfterAPrint_data()
+{
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("the methods loaded") << false;
+    QTest::newRow("the methods still loading") << true;
+}
+
 void ExportRealTest::methodExportAfterAPrint()
 {
+    QFETCH(bool, whileLoading);
+
     QDir folder(QDir::homePath() + QStringLiteral("/Downloads/ZelkaZothK450/MethodReport"));
     QVERIFY(folder.removeRecursively());
 
@@ -152,7 +195,10 @@ void ExportRealTest::methodExportAfterAPrint()
 
     // The reports' Date and Time rows give the moment of the click, to the second.
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
-    exportAllData({});
+    if (whileLoading)
+        exportWhileTheMethodsLoad();
+    else
+        exportAllData({});
     if (QTest::currentTestFailed())
         return;
     QQuickItem *dialog = item(QStringLiteral("exportDataLogPopUp"));

@@ -19,7 +19,13 @@ ExportCase {
     // Twelve methods numbered 12 (the newest) down to 1; `changedAt(number)` gives the
     // time of a method's last change, `keyOf(number)` its search key.
     function fillMethods(changedAt, keyOf) {
-        for (var i = 0; i < 12; ++i) {
+        loadMethods(0, 12, changedAt, keyOf)
+    }
+
+    // What the loader's ticks add: the methods numbered 12 - from down to 12 - to + 1, in load
+    // order, as fillMethods() makes them.
+    function loadMethods(from, to, changedAt, keyOf) {
+        for (var i = from; i < to; ++i) {
             var number = 12 - i
             var method = dm.addLog("Methods", keyOf ? keyOf(number) : "method")
             method.id = methodIds[i]
@@ -239,6 +245,90 @@ ExportCase {
         tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
         compare(lastShown(), ["Export Complete", "Export is completed"])
         verify(!progress.visible)
+    }
+
+    // "All Data" asked while the data service is still loading the set's methods (three of
+    // twelve loaded) hands nothing over until the load has ended, then every method of the set
+    // once, in load order; the run ends once, counting what was handed over. Another set opened
+    // meanwhile ends the run without a method of either set.
+    function test_allDataWhileTheMethodsLoad_data() {
+        var all = [12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1]
+        return [
+            { tag: "the load ends", methods: all },
+            { tag: "a search shows a few meanwhile", search: true, methods: all },
+            { tag: "the dialog closed meanwhile", close: true, methods: all },
+            { tag: "the load ends after a failed read", loaded: 5, methods: [12, 11, 10, 9, 8] },
+            { tag: "Export asked again meanwhile", again: true, methods: all.concat(all) },
+            { tag: "another set opened meanwhile", otherSet: 2, methods: [] },
+            { tag: "another set refused meanwhile", otherSet: 0, methods: [] },
+            // The second export still waits for the first one's reports when the set changes.
+            { tag: "another set opened while the first of two exports writes", again: true, laterSet: 2,
+              methods: all }
+        ]
+    }
+
+    // Another set opened, whose `count` methods, numbered from 100, load.
+    function openOtherSet(count) {
+        dm.openSet()
+        for (var i = 0; i < count; ++i)
+            dm.addLog("Methods", "method").methodName = "Method " + (100 + i)
+    }
+
+    function test_allDataWhileTheMethodsLoad(data) {
+        var keyOf = function (number) { return number % 4 === 0 ? "kept" : "other" }
+        reportController.holdMethodReports = data.laterSet !== undefined
+        dm.openSet()
+        loadMethods(0, 3, undefined, keyOf)
+        openDialog(4)
+        var asked = data.again ? 2 : 1
+        for (var ask = 0; ask < asked; ++ask) {
+            if (ask > 0) {
+                // The user closes the progress popup over the dialog and clicks Export again.
+                mouseClick(popupItem("closeArea"))
+                verify(!progress.visible)
+            }
+            actionClick()
+            fire(control("exportTimer"))
+            verify(progress.visible)
+            compare(reportController.methodReports.length, 0)
+            verify(!control("methodTurn").running)
+        }
+
+        if (data.search) {
+            dm.methodSearch("kept")
+            compare(dm.methodLogList.length, 1)
+        }
+        if (data.close) {
+            // The progress popup lies over the dialog: the user closes both.
+            mouseClick(popupItem("closeArea"))
+            click(control("cancelButton"))
+            verify(!dialog.visible)
+        }
+        if (data.otherSet !== undefined) {
+            openOtherSet(data.otherSet)
+        } else {
+            loadMethods(3, data.loaded || 12, undefined, keyOf)
+        }
+        compare(reportController.methodReports.length, 0)
+        dm.finishLoading()
+        if (data.laterSet !== undefined) {
+            tryVerify(function () { return reportController.methodReports.length === 12 }, Waits.outcomeMs)
+            openOtherSet(data.laterSet)
+            dm.finishLoading()
+            reportController.releaseMethodReports()
+        }
+
+        tryVerify(function () { return host.warningPopup.shown.length === 1 }, Waits.outcomeMs)
+        compare(reported(), data.methods)
+        compare(lastShown(), data.methods.length > 0 ? ["Export Complete", "Export is completed"]
+                                                     : ["Warning", "No log lies in the chosen range"])
+        verify(!progress.visible)
+        verify(!progress.runActive)
+        compare(progress.pendingRequests, 0)
+        compare(progress.requestsEnded, asked)
+        compare(progress.reportsOfRun, data.methods.length)
+        compare(dialog.methodRunsAsked.length, 0)
+        verify(!dialog.methodRunUnderWay)
     }
 
     // The controller writes the method reports on its own thread: the run ends only once it

@@ -178,6 +178,15 @@ QString RealWindow::exportAllData(const QStringList &choices) const
     }
     if (!click(item(QStringLiteral("exportButton"), dialog)))
         return QStringLiteral("no export button in the dialog");
+    return exportEnded();
+}
+
+QString RealWindow::exportEnded() const
+{
+    QQuickItem *progress = item(QStringLiteral("exportinProgressPopUp"));
+    QQuickItem *warning = item(QStringLiteral("warningPopup"));
+    if (!progress || !warning)
+        return QStringLiteral("progress or warning popup missing");
     if (!QTest::qWaitFor([progress] { return progress->isVisible(); }, 5000))
         return QStringLiteral("progress popup not shown");
     if (!QTest::qWaitFor([warning] { return warning->isVisible(); }, 60000))

@@ -44,6 +44,9 @@ public:
     // `choices` in the dialog and Export, and waits for "Export Complete". "" when that
     // message shows with the progress popup gone, else what went wrong.
     QString exportAllData(const QStringList &choices) const;
+    // Waits for the progress popup of an export asked for and then for the message that ends
+    // it: "" when that is "Export Complete" with the progress popup gone, else what went wrong.
+    QString exportEnded() const;
     // The warnings recorded since the last call.
     static QStringList takeWarnings();
 

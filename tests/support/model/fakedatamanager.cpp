@@ -188,6 +188,7 @@ void FakeDataManager::reset()
     m_dataCount = m_standDataCount = m_mkaCount = m_calDataCount = m_measureDataCount = m_methodDataCount = 0;
     m_currentIndex = -1;
     m_paneRules = false;
+    setMethodsLoading(false);
     m_storedTitrators.clear();
     m_titratorlist.clear();
     m_titratorCount = 0;
@@ -198,6 +199,43 @@ void FakeDataManager::reset()
     emit listChanged();
     emit valueChanged();
     emit called();
+}
+
+void FakeDataManager::setMethodsLoading(bool loading)
+{
+    if (m_methodsLoading == loading)
+        return;
+    m_methodsLoading = loading;
+    emit methodsLoadingChanged();
+}
+
+void FakeDataManager::finishLoading()
+{
+    setMethodsLoading(false);
+    emit finished();
+}
+
+void FakeDataManager::openSet()
+{
+    setMethodsLoading(true);
+    m_titration.clear();
+    m_titrationAll.clear();
+    m_mka.clear();
+    m_mkaAll.clear();
+    m_stand.clear();
+    m_standAll.clear();
+    m_cal.clear();
+    m_calAll.clear();
+    m_measure.clear();
+    m_measureAll.clear();
+    m_method.clear();
+    m_methodAll.clear();
+    emit titrationListChanged();
+    emit standListChanged();
+    emit mkaListChanged();
+    emit calListChanged();
+    emit measureListChanged();
+    emit methodListChanged();
 }
 
 void FakeDataManager::clearCalls()

@@ -28,7 +28,7 @@ class FakeDataManager : public QObject
     Q_OBJECT
     // Members only the tests use; every other member is the real class's (tst_fakeconformance).
     Q_CLASSINFO("testControls", "calls storedAddresses acceptConnection reset clearCalls callCount storeTitrator reportTitrator storeAddress called"
-                " addLog addCycle addAddition setCalibrationId finishLoading setPaneRows usePaneRules setPointCount arguments")
+                " addLog addCycle addAddition setCalibrationId finishLoading openSet setPaneRows usePaneRules setPointCount arguments")
     Q_PROPERTY(QQmlListProperty<TitratorModel> titratorlist READ titratorlist NOTIFY listChanged)
     Q_PROPERTY(int titratorCount READ titratorCount NOTIFY valueChanged)
     Q_PROPERTY(QQmlListProperty<IPAddressModel> ipLists READ ipLists NOTIFY listChanged)
@@ -46,6 +46,8 @@ class FakeDataManager : public QObject
     Q_PROPERTY(QQmlListProperty<CalibrationLogModel> allCalibrationLogList READ allCalibrationLogList NOTIFY calListChanged)
     Q_PROPERTY(QQmlListProperty<MeasurementLogModel> allMeasurementLogList READ allMeasurementLogList NOTIFY measureListChanged)
     Q_PROPERTY(QQmlListProperty<MethodModel> allMethodLogList READ allMethodLogList NOTIFY methodListChanged)
+    // False until openSet(), then true until finishLoading().
+    Q_PROPERTY(bool methodsLoading READ methodsLoading NOTIFY methodsLoadingChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> electrodeList READ electrodeList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrantList READ titrantList NOTIFY listChanged)
     Q_PROPERTY(QQmlListProperty<DynamicList> titrationList READ titrationList NOTIFY listChanged)
@@ -90,6 +92,7 @@ public:
     QQmlListProperty<DynamicList> titrantList();
     QQmlListProperty<DynamicList> titrationList();
     QQmlListProperty<Points> points();
+    bool methodsLoading() const { return m_methodsLoading; }
     // The curve is given at once here.
     bool curveReading() const { return false; }
     QQmlListProperty<MKAadditionModel> mkaAdditionLists();
@@ -148,8 +151,12 @@ public:
     Q_INVOKABLE QObject *addAddition(int titrationID, int cycleNo);
     // Gives a titration, MKA or standardisation log record's calibration record the id `id`.
     Q_INVOKABLE void setCalibrationId(QObject *log, int id);
-    // The end of a load: emits finished().
-    Q_INVOKABLE void finishLoading() { emit finished(); }
+    // The end of a load: the methods are loaded, then finished() is emitted.
+    Q_INVOKABLE void finishLoading();
+    // What the opening of another set does to the lists: every kind's lists are emptied and
+    // each change is signalled, and the methods are loading until finishLoading(). The records
+    // let go of stay alive, as the data service's do until it releases them later.
+    Q_INVOKABLE void openSet();
     // Fills a parameter pane list (0 electrode, 1 titrant, 2 titration) with
     // `count` rows, without a signal, as the pane slots do.
     Q_INVOKABLE void setPaneRows(int pane, int count);
@@ -181,6 +188,7 @@ signals:
     void calListChanged();
     void measureListChanged();
     void methodListChanged();
+    void methodsLoadingChanged();
     void newDatabaseAdded(QString serialNumber);
     void newDatabaseNotAdded(QString serialNumber);
     void newDatabaseRefused(QString serialNumber);
@@ -241,6 +249,7 @@ private:
                        const QString &unitJson);
     void keepPaneRows(QList<DynamicList *> &rows, const QList<ParameterPanes::Row> &built);
     void record(const QString &call);
+    void setMethodsLoading(bool loading);
     TitratorModel *makeRow(const QString &serial, const QString &name, const QString &status,
                            const QString &ipAddress, const QString &dbVersion, const QString &softwareVersion);
 
@@ -265,6 +274,7 @@ private:
     QList<Points *> m_points;
     QList<MKAadditionModel *> m_storedAdditions, m_additions;
     bool m_paneRules = false;
+    bool m_methodsLoading = false;
     int m_dataCount = 0;
     int m_standDataCount = 0;
     int m_mkaCount = 0;
