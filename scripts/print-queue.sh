@@ -79,9 +79,17 @@ CONF
 stop)
     queue=$(cat "$root/queue-name" 2>/dev/null || true)
     [ -n "$queue" ] && rm -f "/etc/cups/cups-pdf-$queue.conf"
+    pids=()
     for dir in "$root/queue" "$root/empty"; do
         pid=$(cat "$dir/state/cupsd.pid" 2>/dev/null || true)
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && pids+=("$pid")
+    done
+    # A server writes its cache as it ends: its folders are removed only once it has ended.
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
     done
     ;;
 esac
