@@ -73,6 +73,7 @@ private slots:
     void folderEntriesAtAnImport_data();
     void folderEntriesAtAnImport();
     void refusedFileSetAsideWhileUnchanged();
+    void fileOfTheDownloadsNameLeftAsFound();
 
 private:
     QJsonObject servedTitrator(const QString &database, const QString &lastModified) const;
@@ -751,9 +752,9 @@ void HistoryImportTest::folderEntriesAtAnImport_data()
     // The bytes of the registered set under another download name: that set again.
     QTest::newRow("copy of a registered set") << "DB_1000000011" << "file" << "copy" << "stays"
                                               << "Sun, 14 Mar 2021 08:00:14 GMT";
-    // Not the name a download of that time gets (a leading zero): never read.
-    QTest::newRow("copy under a name with a leading zero") << "DB_01615107908" << "file" << "copy" << "stays"
-                                                           << "Sun, 14 Mar 2021 08:00:15 GMT";
+    // Not the name a download of that time gets (a leading zero): never read, a set or not.
+    QTest::newRow("set under a name with a leading zero") << "DB_01000000012" << "file" << "database" << "stays"
+                                                          << "Sun, 14 Mar 2021 08:00:15 GMT";
     QTest::newRow("set of ours") << "DB_1000000008" << "file" << "database" << "registered"
                                  << "Sun, 14 Mar 2021 08:00:11 GMT";
 }
@@ -912,6 +913,34 @@ void HistoryImportTest::refusedFileSetAsideWhileUnchanged()
     QCOMPARE(checked.count(entry), 2);
     QCOMPARE(rowsNaming(entry), 1);
     QCOMPARE(found.count(), 1);
+}
+
+// A file that was there under the name the Import's download gets (a page, here) is kept as the
+// download, not written again: the Import did not write it, so a refusal leaves it as it was, and
+// the next Import of that time says the same without reading it again.
+void HistoryImportTest::fileOfTheDownloadsNameLeftAsFound()
+{
+    const QString lastModified = QStringLiteral("Mon, 15 Mar 2021 09:00:01 GMT");
+    const QString target = downloadPathOf(serial, lastModified);
+    QVERIFY(HistoryFileFixture::writeBytes(target, "<html><body>Service unavailable</body></html>\n"));
+    const auto removeTarget = qScopeGuard([&target] { QFile::remove(target); });
+    const QList<qint64> before = entryStamp(target);
+    QVERIFY(serve(m_served, lastModified));
+
+    int checks = 0;
+    HistoryFileModel::setCheckStartHook([&checks, &target](const QString &path) {
+        if (path == target)
+            ++checks;
+    });
+    const auto unhook = qScopeGuard([] { HistoryFileModel::setCheckStartHook({}); });
+    for (int import = 0; import < 2; ++import) {
+        QSignalSpy refused(m_dm, &DataManager::newDatabaseRefused);
+        TitratorManager::tmPtr()->downloadDatabase(serial, QStringLiteral("1.7"));
+        QVERIFY(refused.wait(outcomeWaitMs));
+        QCOMPARE(rowsNaming(target), 0);
+        QCOMPARE(entryStamp(target), before);
+    }
+    QCOMPARE(checks, 1);
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTest)
