@@ -448,7 +448,7 @@ void DataManager::sayNotUsable()
 
 bool DataManager::openedSetUnchanged() const
 {
-    return !m_openedStamp.isValid() || FileStamp::of(m_openedPath) == m_openedStamp;
+    return !m_openedStamp.isValid() || FileStamp::of(m_openedPath).sameBytesAs(m_openedStamp);
 }
 
 // ---- Starters ------------------------------------------------------------------------------

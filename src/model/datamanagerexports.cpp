@@ -256,7 +256,7 @@ void DataManager::runLogExport(const LogExportWork &work)
         // it was opened, a log beside it) fails, as one from a set whose check found it
         // damaged: rows it could not read are missing from what it found.
         const auto failed = [](DataManager &dm) { report(dm, LogCsvExporter::Outcome::Failed, Report::Silent); };
-        const auto unchanged = [path, opened] { return path.isEmpty() || FileStamp::of(path) == opened; };
+        const auto unchanged = [path, opened] { return path.isEmpty() || FileStamp::of(path).sameBytesAs(opened); };
         std::function<void(DataManager &)> outcome;
         {
             const QSqlDatabase db = SetReader::open(name, path, opened);
