@@ -936,11 +936,14 @@ void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid_data()
     QTest::newRow("curve, rows updated in place") << QStringLiteral("curve") << QStringLiteral("update");
     QTest::newRow("curve, vacuumed in place") << QStringLiteral("curve") << QStringLiteral("vacuum");
     QTest::newRow("image, rows updated in place") << QStringLiteral("image") << QStringLiteral("update");
+    QTest::newRow("a run's cycles, rows updated in place") << QStringLiteral("cycles") << QStringLiteral("update");
+    QTest::newRow("settings snapshot, rows updated in place") << QStringLiteral("settings") << QStringLiteral("update");
 }
 
 // A cycle of a set that another program rewrote in place since it was listed: its curve is not
 // shown and its image not given (the window's connection would read the new pages), and the set
-// is said not usable.
+// is said not usable. So are a run's cycles read, and the settings snapshot, which keeps the values
+// it had.
 void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid()
 {
     QFETCH(QString, read);
@@ -970,8 +973,14 @@ void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid()
         for (int at = 0; at < points.count(&points); ++at)
             shown << QPointF(points.at(&points, at)->pointx(), points.at(&points, at)->pointy());
         QCOMPARE(shown, CurvePointsText::parse(QString()));
-    } else {
+    } else if (read == QLatin1String("image")) {
         QVERIFY(dm.cycleImageBytes(cycles.first()).isEmpty());
+    } else if (read == QLatin1String("cycles")) {
+        dm.getTitrationCycleFromDb(logs.first()->titrationModel()->id());
+    } else {
+        dm.setupModel()->setInstrumentName(QStringLiteral("Kept"));
+        dm.getSetupModelFilled();
+        QCOMPARE(dm.setupModel()->instrumentName(), QStringLiteral("Kept"));
     }
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
 }
