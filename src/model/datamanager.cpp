@@ -458,7 +458,7 @@ void DataManager::setMethodsLoading(bool loading)
 
 bool DataManager::openedSetUnchanged() const
 {
-    return !m_openedStamp.isValid() || FileStamp::of(m_openedPath) == m_openedStamp;
+    return !m_openedStamp.isValid() || FileStamp::of(m_openedPath).sameBytesAs(m_openedStamp);
 }
 
 // ---- Starters ------------------------------------------------------------------------------

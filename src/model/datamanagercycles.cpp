@@ -114,8 +114,15 @@ void DataManager::getTitrationCycleFromDb(int ID)
     bool cut = false;
     DateTexts dates;
     m_titrationCycle = LogRowMapper::readTitrationCycles(query, dates, &cut, 0, m_opening);
-    if (cut || (query.lastError().type() != QSqlError::NoError && BoundedColumns::hasTable(QStringLiteral("titrationCycleTable"))))
+    // None where the file changed since its opening: the rows may be another file's.
+    if (!openedSetUnchanged()) {
+        qDeleteAll(m_titrationCycle);
+        m_titrationCycle.clear();
         sayNotUsable();
+    } else if (cut || (query.lastError().type() != QSqlError::NoError
+                       && BoundedColumns::hasTable(QStringLiteral("titrationCycleTable")))) {
+        sayNotUsable();
+    }
 }
 
 QVariant DataManager::storedCycleValue(const TitrationCycleModel *cycle, const QString &term)

@@ -19,6 +19,7 @@
 #include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVector>
 
 #include <functional>
 
@@ -76,29 +77,41 @@ void DataManager::getSetupModelFilled()
 {
     using namespace ColumnValues;
     // The values as the loaders read them; a cut one, or a failed read of the table, is said.
+    // The last row's values are kept only where the file is still the one opened: otherwise
+    // they may be another file's, the model keeps what it had and the set is said.
     bool cut = false;
     QSqlQuery query;
     query.setForwardOnly(true);
     query.exec(QStringLiteral("SELECT %1 FROM setupTable AS t")
                    .arg(BoundedColumns::selectList(QStringLiteral("setupTable"), QStringLiteral("t"))));
+    constexpr int positions = 20;
+    QVector<QVariant> row;
     while (query.next()) {
-        const auto value = [&query, &cut](int position) { return BoundedColumns::shortValue(query.value(position), &cut); };
-        m_setupModel->setDate(toDateTime(value(2)));
-        m_setupModel->setDateFormat_Index(toInt(value(3)));
-        m_setupModel->setTime(toText(value(4)));
-        m_setupModel->setTimeFormat_Index(toInt(value(5)));
-        m_setupModel->setTemperatureFormat_Index(toInt(value(6)));
-        m_setupModel->setInstrumentName(toText(value(7)));
-        m_setupModel->setDisplayBrightness(toInt(value(8)));
-        m_setupModel->setTemperatureInput(toFloat(value(9)));
-        m_setupModel->setTemperatureOffset(toFloat(value(11)));
-        m_setupModel->setScreenSensitivity(toText(value(12)));
-        m_setupModel->setScreenSaverTime(toText(value(13)));
-        m_setupModel->setBuretteSize(toInt(value(14)));
-        m_setupModel->setInstallationDate(toText(value(15)));
-        m_setupModel->setCurrentMethodId(toInt(value(16)));
-        m_setupModel->setMcreatedAt(toDateTime(value(18)));
-        m_setupModel->setMupdatedAt(toDateTime(value(19)));
+        row = QVector<QVariant>(positions);
+        for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19})
+            row[position] = BoundedColumns::shortValue(query.value(position), &cut);
+    }
+    if (!openedSetUnchanged()) {
+        sayNotUsable();
+        return;
+    }
+    if (!row.isEmpty()) {
+        m_setupModel->setDate(toDateTime(row.at(2)));
+        m_setupModel->setDateFormat_Index(toInt(row.at(3)));
+        m_setupModel->setTime(toText(row.at(4)));
+        m_setupModel->setTimeFormat_Index(toInt(row.at(5)));
+        m_setupModel->setTemperatureFormat_Index(toInt(row.at(6)));
+        m_setupModel->setInstrumentName(toText(row.at(7)));
+        m_setupModel->setDisplayBrightness(toInt(row.at(8)));
+        m_setupModel->setTemperatureInput(toFloat(row.at(9)));
+        m_setupModel->setTemperatureOffset(toFloat(row.at(11)));
+        m_setupModel->setScreenSensitivity(toText(row.at(12)));
+        m_setupModel->setScreenSaverTime(toText(row.at(13)));
+        m_setupModel->setBuretteSize(toInt(row.at(14)));
+        m_setupModel->setInstallationDate(toText(row.at(15)));
+        m_setupModel->setCurrentMethodId(toInt(row.at(16)));
+        m_setupModel->setMcreatedAt(toDateTime(row.at(18)));
+        m_setupModel->setMupdatedAt(toDateTime(row.at(19)));
     }
     if (cut || failedOnTable(query, QStringLiteral("setupTable")))
         sayNotUsable();
@@ -256,7 +269,7 @@ void DataManager::runLogExport(const LogExportWork &work)
         // it was opened, a log beside it) fails, as one from a set whose check found it
         // damaged: rows it could not read are missing from what it found.
         const auto failed = [](DataManager &dm) { report(dm, LogCsvExporter::Outcome::Failed, Report::Silent); };
-        const auto unchanged = [path, opened] { return path.isEmpty() || FileStamp::of(path) == opened; };
+        const auto unchanged = [path, opened] { return path.isEmpty() || FileStamp::of(path).sameBytesAs(opened); };
         std::function<void(DataManager &)> outcome;
         {
             const QSqlDatabase db = SetReader::open(name, path, opened);

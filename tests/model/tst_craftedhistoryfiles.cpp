@@ -12,14 +12,16 @@
 // asked for before its check ended too. A set changed while it is open (a log put beside it,
 // its file cut or deleted, or rewritten in place by another program) is never read through what
 // lies beside it, nothing read of it after the change is listed, shown or exported, and every
-// export from it ends said as a failure; what was learned of its long columns is kept only of the
-// file as it was opened and found whole; a serial of thousands of characters is cut to fit the
-// report names.
+// export from it ends said as a failure; a change of its file's metadata alone (its mode, a second
+// name, its read time) leaves it open, listed and exported as before; what was learned of its
+// long columns is kept only of the file as it was opened and found whole; a serial of thousands
+// of characters is cut to fit the report names.
 #include "boundedcolumns.h"
 #include "emittedafter.h"
 #include "datamanager.h"
 #include "filestamp.h"
 #include "fakeremovablestorage.h"
+#include "filebytes.h"
 #include "craftedhistory.h"
 #include "curvepointstext.h"
 #include "exportrun.h"
@@ -51,6 +53,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -63,7 +67,9 @@
 #include <atomic>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -241,8 +247,8 @@ struct ExportsSaid
 };
 
 // Every export a user can ask for from the open set: the titration and standardisation reports
-// as CSV, a method export of every listed method, and the method logs' CSV export onto the volume
-// `storage` gives.
+// as CSV, a method export of every listed method (exported at a fixed time, so that two runs write
+// alike), and the method logs' CSV export onto the volume `storage` gives.
 ExportsSaid exportEverything(DataManager &dm, FakeRemovableStorage &storage)
 {
     ExportsSaid said;
@@ -270,8 +276,8 @@ ExportsSaid exportEverything(DataManager &dm, FakeRemovableStorage &storage)
         controller.setMinProgrss(progress);
         controller.methodTextReport(method->id(), QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                     QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
-                                    method->mupdatedAt(), method->methodName(), QDateTime::currentDateTime(),
-                                    QStringLiteral("K450"));
+                                    method->mupdatedAt(), method->methodName(),
+                                    QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7)), QStringLiteral("K450"));
         progress = progress < 1.0f ? 1.0f : progress + 1.0f;
         ++said.methods;
     }
@@ -390,6 +396,10 @@ private slots:
     void setChangedWhileItsListsLoadIsSaid();
     void setChangedBeforeACycleIsReadIsSaid_data();
     void setChangedBeforeACycleIsReadIsSaid();
+    void metadataChangedWhileOpenIsNotSaid_data();
+    void metadataChangedWhileOpenIsNotSaid();
+    void metadataChangedWhileItsListsLoadIsNotSaid_data();
+    void metadataChangedWhileItsListsLoadIsNotSaid();
     void learningKeptOnlyOfTheFileFoundWhole_data();
     void learningKeptOnlyOfTheFileFoundWhole();
     void valuePastTheBoundIsSaid();
@@ -408,6 +418,7 @@ private slots:
 private:
     static int historyRows();
     static void craftedShapes();
+    static void metadataChanges();
 };
 
 void CraftedHistoryFilesTest::initTestCase()
@@ -708,7 +719,8 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid_data()
     QTest::newRow("file cut to 0 bytes") << QStringLiteral("cut") << true;
     QTest::newRow("file deleted") << QStringLiteral("deleted") << true;
     QTest::newRow("rows updated in place") << QStringLiteral("update") << true;
-    QTest::newRow("rewritten to the same size, its time put back") << QStringLiteral("same size") << true;
+    // What the system cannot tell without reading the bytes: read as unchanged.
+    QTest::newRow("rewritten to the same size, its time put back: unseen") << QStringLiteral("same size") << false;
     QTest::newRow("rows deleted in place") << QStringLiteral("delete") << true;
     QTest::newRow("vacuumed in place") << QStringLiteral("vacuum") << true;
     QTest::newRow("serial of 2,400 characters") << QStringLiteral("serial") << false;
@@ -719,12 +731,14 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid_data()
 // shared-memory file made for it: the open set still reads its own pages. The file cut to 0
 // bytes or deleted can no longer be read as it was opened, nor can the file another program
 // rewrote in place (an UPDATE, a DELETE, a VACUUM: the same file, its pages another's, even at
-// its own size and time of modification), whose own pages would read as a set of their own to a
-// connection opened after the change. Every export from such a set ends
-// said as a failure (records that could not be read, a failed CSV export, the set said not
-// usable), never as complete, and costs no more memory than a refused file. A serial of 2,400
-// characters in the set's system record, which made every report's name too long for the file
-// system, is cut to fit: every report is written, its name within 255 bytes.
+// its own size), whose own pages would read as a set of their own to a connection opened after
+// the change. Every export from such a set ends said as a failure (records that could not be
+// read, a failed CSV export, the set said not usable), never as complete, and costs no more
+// memory than a refused file. A rewrite to the same size whose time of modification is put back
+// to the nanosecond is the one change the system does not tell without a read of the whole file:
+// it is read as the file opened, and its exports complete. A serial of 2,400 characters in the
+// set's system record, which made every report's name too long for the file system, is cut to
+// fit: every report is written, its name within 255 bytes.
 void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
 {
     QFETCH(QString, change);
@@ -789,7 +803,7 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
                                        QString(), QStringLiteral("{}"), 1, QStringLiteral("Method"),
                                        QStringLiteral("method.pdf"));
         controller.setRemovableStorage(nullptr);
-        const bool fileStands = change == QLatin1String("log") || change == QLatin1String("serial");
+        const bool fileStands = change == QLatin1String("log") || !exportsFail;
         QCOMPARE(notWritten.count(), fileStands ? 0 : 1);
         QCOMPARE(QFile::exists(volume.path() + QStringLiteral("/ZelkaZothK450/MethodReport/method.pdf")), fileStands);
     }
@@ -807,11 +821,13 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
         QVERIFY(!said.csvFailed);
         QCOMPARE(said.methodFiles.size(), 2);
         QVERIFY(!said.reportFiles.isEmpty());
-        // The report names begin with as much of the serial as fits.
+        QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+        // The report names begin with as much of the set's serial as fits.
+        const QString setSerial = change == QLatin1String("serial") ? longSerial : serial;
         for (const QString &file : said.reportFiles + said.methodFiles) {
             const QString name = QFileInfo(file).fileName();
             QVERIFY2(name.toUtf8().size() <= ReportFiles::nameLimit, qPrintable(name));
-            QVERIFY2(said.methodFiles.contains(file) || name.startsWith(longSerial.left(150)), qPrintable(name));
+            QVERIFY2(said.methodFiles.contains(file) || name.startsWith(setSerial.left(150)), qPrintable(name));
         }
     }
 
@@ -826,16 +842,20 @@ void CraftedHistoryFilesTest::setChangedWhileOpenIsSaid()
 void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("rows updated in place") << QStringLiteral("update");
-    QTest::newRow("rewritten to the same size, its time put back") << QStringLiteral("same size");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("rows updated in place") << QStringLiteral("update") << true;
+    // What the system cannot tell without reading the bytes: read as unchanged.
+    QTest::newRow("rewritten to the same size, its time put back: unseen") << QStringLiteral("same size") << false;
 }
 
 // A set that another program rewrites in place while a log CSV export reads it, after the
 // export's connection was opened on the unchanged file: the export fails and writes nothing,
-// and the set is said not usable.
+// and the set is said not usable. A rewrite to the same size whose time of modification is put
+// back to the nanosecond reads as the file opened: the export completes.
 void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails()
 {
     QFETCH(QString, change);
+    QFETCH(bool, said);
     const QString path = HistoryFileFixture::downloadPath(serial, 1700000016);
     QVERIFY(HistoryDatabase::write(path, someLogs()));
     HistoryFileModel record;
@@ -852,10 +872,10 @@ void CraftedHistoryFilesTest::setChangedWhileACsvExportReadsItFails()
     QSignalSpy failed(&dm, &DataManager::errorPopup);
     QVERIFY(emittedAfter(&dm, &DataManager::logExportEnded, [&] { dm.exportDataLogs(4, 0, false, {}, {}); }));
     QVERIFY(stick.changed());
-    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.count(), said ? 1 : 0);
     QVERIFY(!dm.timerValue());
-    QCOMPARE(filesBelow(volume.path()), QStringList());
-    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+    QCOMPARE(filesBelow(volume.path()).isEmpty(), said);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), said ? 1 : 0);
 }
 
 namespace {
@@ -916,11 +936,14 @@ void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid_data()
     QTest::newRow("curve, rows updated in place") << QStringLiteral("curve") << QStringLiteral("update");
     QTest::newRow("curve, vacuumed in place") << QStringLiteral("curve") << QStringLiteral("vacuum");
     QTest::newRow("image, rows updated in place") << QStringLiteral("image") << QStringLiteral("update");
+    QTest::newRow("a run's cycles, rows updated in place") << QStringLiteral("cycles") << QStringLiteral("update");
+    QTest::newRow("settings snapshot, rows updated in place") << QStringLiteral("settings") << QStringLiteral("update");
 }
 
 // A cycle of a set that another program rewrote in place since it was listed: its curve is not
 // shown and its image not given (the window's connection would read the new pages), and the set
-// is said not usable.
+// is said not usable. So are a run's cycles read, and the settings snapshot, which keeps the values
+// it had.
 void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid()
 {
     QFETCH(QString, read);
@@ -950,10 +973,209 @@ void CraftedHistoryFilesTest::setChangedBeforeACycleIsReadIsSaid()
         for (int at = 0; at < points.count(&points); ++at)
             shown << QPointF(points.at(&points, at)->pointx(), points.at(&points, at)->pointy());
         QCOMPARE(shown, CurvePointsText::parse(QString()));
-    } else {
+    } else if (read == QLatin1String("image")) {
         QVERIFY(dm.cycleImageBytes(cycles.first()).isEmpty());
+    } else if (read == QLatin1String("cycles")) {
+        dm.getTitrationCycleFromDb(logs.first()->titrationModel()->id());
+    } else {
+        dm.setupModel()->setInstrumentName(QStringLiteral("Kept"));
+        dm.getSetupModelFilled();
+        QCOMPARE(dm.setupModel()->instrumentName(), QStringLiteral("Kept"));
     }
     QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 1);
+}
+
+namespace {
+
+// Changes only the metadata of the file at `path`, as a backup tool or a user may while its set is
+// open, its bytes and time of modification left as they are: "tar" archives it into the folder
+// `scratch` with GNU tar putting its read time back, "mode" sets its mode to the one it has, "read
+// time" sets its read time to now (touch -a), "link" adds a second name beside it and removes it.
+// False where the change could not be made.
+bool changeMetadata(const QString &path, const QString &change, const QString &scratch)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (change == QLatin1String("tar")) {
+        // Into a real archive: tar reads nothing of a file it writes to /dev/null.
+        const QFileInfo file(path);
+        QProcess tar;
+        tar.start(QStringLiteral("tar"), {QStringLiteral("--atime-preserve=replace"), QStringLiteral("-cf"),
+                                          scratch + QStringLiteral("/backup.tar"), QStringLiteral("-C"), file.path(),
+                                          file.fileName()});
+        return tar.waitForFinished(outcomeWaitMs) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0
+            && QFileInfo(scratch + QStringLiteral("/backup.tar")).size() > file.size();
+    }
+    if (change == QLatin1String("mode")) {
+        struct stat status {};
+        return ::lstat(name.constData(), &status) == 0 && ::chmod(name.constData(), status.st_mode & 07777) == 0;
+    }
+    if (change == QLatin1String("read time")) {
+        struct timespec times[2] {};
+        times[0].tv_nsec = UTIME_NOW;
+        times[1].tv_nsec = UTIME_OMIT;
+        return ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    if (change == QLatin1String("link")) {
+        const QByteArray second = name + ".second";
+        return ::link(name.constData(), second.constData()) == 0 && ::unlink(second.constData()) == 0;
+    }
+    return false;
+}
+
+// The file's stamp and digest: a change of its metadata alone moves its status-change time and
+// leaves the rest.
+struct FileState
+{
+    FileStamp stamp;
+    QByteArray digest;
+    static FileState of(const QString &path) { return {FileStamp::of(path), HistoryFileFixture::digestOf(path)}; }
+};
+
+// The files the exports wrote below the report folder and the volume `volume`, by their paths
+// below "reports/" and "volume/", as two runs that wrote them alike give them.
+QMap<QString, QByteArray> exportedFiles(const QString &volume)
+{
+    QMap<QString, QByteArray> files;
+    const QList<QPair<QString, QString>> folders {{QStringLiteral("reports/"), ReportFiles::baseFolder()},
+                                                  {QStringLiteral("volume/"), volume}};
+    for (const auto &folder : folders) {
+        for (const QString &file : filesBelow(folder.second))
+            files.insert(folder.first + file, comparableBytes(file, readAll(folder.second + QLatin1Char('/') + file)));
+    }
+    return files;
+}
+
+} // namespace
+
+void CraftedHistoryFilesTest::metadataChanges()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("read time put back by tar") << QStringLiteral("tar");
+    QTest::newRow("mode set to the one it has") << QStringLiteral("mode");
+    QTest::newRow("read time set (touch -a)") << QStringLiteral("read time");
+    QTest::newRow("a second name added and removed") << QStringLiteral("link");
+}
+
+void CraftedHistoryFilesTest::metadataChangedWhileOpenIsNotSaid_data()
+{
+    metadataChanges();
+}
+
+// A registered set whose file keeps its bytes while its metadata alone changes after its opening
+// (a backup that puts the read time back, a mode set to the one it has, a read time set, a second
+// name added and removed): the set is the one opened, nothing is said, and every export completes
+// and writes what it writes from the untouched set (PDFs but for their time of making and ids).
+void CraftedHistoryFilesTest::metadataChangedWhileOpenIsNotSaid()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000017);
+    QVERIFY(HistoryDatabase::write(path, someLogs()));
+    {
+        HistoryDatabase db(path);
+        QVERIFY(ReportRecords::clearReports(db));
+        QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Titration, 1) > 0);
+        QVERIFY(ReportRecords::add(db, ReportRecords::Kind::Standardisation, 1) > 0);
+        QVERIFY(ReportRecords::addSystemInfo(db, serial, QStringLiteral("2024-01-01 10:00:00")));
+    }
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    QVERIFY(loadHistoryFile(dm, path));
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+
+    // Every export, a method's PDF report among them, onto a volume of its own.
+    const auto exportAll = [&dm](const QString &volume) {
+        FakeRemovableStorage storage(volume);
+        ExportsSaid said = exportEverything(dm, storage);
+        ReportController &controller = *dm.reportController();
+        QSignalSpy notWritten(&controller, &ReportController::reportWriteFailed);
+        controller.setRemovableStorage(&storage);
+        controller.methodPdfGeneration(QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                       QStringLiteral("{}"), QStringLiteral("{}"), QStringLiteral("Acid Test"),
+                                       QString(), QStringLiteral("{}"), 1, QStringLiteral("Method"),
+                                       QStringLiteral("method.pdf"));
+        controller.setRemovableStorage(nullptr);
+        said.reportsNotWritten += notWritten.count();
+        return said;
+    };
+    QTemporaryDir untouchedVolume;
+    const ExportsSaid untouchedSaid = exportAll(untouchedVolume.path());
+    const QMap<QString, QByteArray> untouched = exportedFiles(untouchedVolume.path());
+    QVERIFY(untouched.contains(QStringLiteral("volume/ZelkaZothK450/MethodReport/method.pdf")));
+
+    QTemporaryDir scratch;
+    const FileState before = FileState::of(path);
+    QVERIFY(changeMetadata(path, change, scratch.path()));
+    const FileState after = FileState::of(path);
+    QVERIFY(after.stamp.changedNs != before.stamp.changedNs);
+    QCOMPARE(after.stamp.modifiedNs, before.stamp.modifiedNs);
+    QCOMPARE(after.stamp.inode, before.stamp.inode);
+    QCOMPARE(after.digest, before.digest);
+
+    QTemporaryDir volume;
+    const ExportsSaid said = exportAll(volume.path());
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(said.reports, untouchedSaid.reports);
+    QVERIFY(said.reports > 0);
+    QCOMPARE(said.reportsUnread, 0);
+    QCOMPARE(said.reportsNotWritten, 0);
+    QCOMPARE(said.methods, 2);
+    QCOMPARE(said.methodsUnread, 0);
+    QVERIFY(!said.csvFailed);
+    const QMap<QString, QByteArray> exported = exportedFiles(volume.path());
+    QCOMPARE(exported.keys(), untouched.keys());
+    for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+        QVERIFY2(exported.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void CraftedHistoryFilesTest::metadataChangedWhileItsListsLoadIsNotSaid_data()
+{
+    metadataChanges();
+}
+
+// A registered set whose file keeps its bytes while its metadata alone changes as its lists load:
+// nothing is said and every kind lists every row, as an untouched opening of the set lists them.
+void CraftedHistoryFilesTest::metadataChangedWhileItsListsLoadIsNotSaid()
+{
+    QFETCH(QString, change);
+    const QString path = HistoryFileFixture::downloadPath(serial, 1700000018);
+    QVERIFY(HistoryDatabase::write(path, HistoryDatabase::yearOfWork(80)));
+    HistoryFileModel record;
+    QCOMPARE(int(record.registerHistoryFile(serial, path)), int(HistoryFileModel::Registration::Added));
+    QList<int> untouched;
+    {
+        DataManager dm;
+        QVERIFY(loadHistoryFile(dm, path));
+        untouched = listed(dm);
+    }
+
+    DataManager dm;
+    SignalRecorder recorder(&dm);
+    // The change comes once three titrations are listed, between two ticks.
+    QTemporaryDir scratch;
+    QList<int> listedAtChange;
+    FileState before;
+    FileState after;
+    bool changed = false;
+    connect(&dm, &DataManager::titrationUpdated, this, [&] {
+        if (!listedAtChange.isEmpty() || items(dm.titrationLogList()).size() < 3)
+            return;
+        listedAtChange = listed(dm);
+        before = FileState::of(path);
+        changed = changeMetadata(path, change, scratch.path());
+        after = FileState::of(path);
+    });
+    QVERIFY(dm.getConnectionFromDb(path, 1, serial, 0, 0, 0, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished")), 6, historyLoadTimeoutMs);
+    QVERIFY(changed);
+    QVERIFY(listedAtChange.first() < untouched.first());
+    QVERIFY(after.stamp.changedNs != before.stamp.changedNs);
+    QCOMPARE(after.stamp.modifiedNs, before.stamp.modifiedNs);
+    QCOMPARE(after.stamp.inode, before.stamp.inode);
+    QCOMPARE(after.digest, before.digest);
+    QCOMPARE(recorder.count(QStringLiteral("historyFileNotUsable")), 0);
+    QCOMPARE(listed(dm), untouched);
 }
 
 void CraftedHistoryFilesTest::learningKeptOnlyOfTheFileFoundWhole_data()

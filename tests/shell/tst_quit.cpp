@@ -5,6 +5,7 @@
 // file either whole, as a run to its end writes it, or absent, with nothing else beside it.
 // The sanitizer build (scripts/run-fuzz.sh) runs the same table under AddressSanitizer.
 #include "faketitratorprocess.h"
+#include "filebytes.h"
 #include "historydatabase.h"
 #include "titratornet.h"
 
@@ -46,18 +47,6 @@ Files filesBelow(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), file.readAll());
     }
     return files;
-}
-
-// A PDF with its time of making and document ids left out: two runs differ only there.
-QByteArray comparable(const QString &name, QByteArray bytes)
-{
-    if (!name.endsWith(QLatin1String(".pdf")))
-        return bytes;
-    static const QRegularExpression made(QStringLiteral("(D:\\d{14}[^)]*\\)|\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[^<]*<"
-                                                        "|uuid:[0-9a-fA-F-]{36}|<[0-9a-fA-F]{32}>)"));
-    QString text = QString::fromLatin1(bytes);
-    text.replace(made, QStringLiteral("~"));
-    return text.toLatin1();
 }
 
 } // namespace
@@ -224,7 +213,7 @@ void QuitTest::quitWhileWorkerRuns()
         QVERIFY2(!quit.output.contains(QLatin1String(report), Qt::CaseInsensitive), qPrintable(quit.output));
     for (auto it = quit.files.begin(); it != quit.files.end(); ++it) {
         QVERIFY2(whole.contains(it.key()), qPrintable(QStringLiteral("left behind: ") + it.key()));
-        QVERIFY2(comparable(it.key(), it.value()) == comparable(it.key(), whole.value(it.key())),
+        QVERIFY2(comparableBytes(it.key(), it.value()) == comparableBytes(it.key(), whole.value(it.key())),
                  qPrintable(QStringLiteral("not whole: ") + it.key()));
     }
     // The placed set is read, never changed or removed.

@@ -225,7 +225,7 @@ Found inspect(const QString &path, Interruption *check, bool ownFile)
     // What was learned holds for the file as it was before the learning read it; changed since
     // (by another program, or by the removal of its statistics above), the file is learned at
     // its first opening instead.
-    if (FileStamp::of(path) != found.longColumns.stamp)
+    if (!FileStamp::of(path).sameStatusAs(found.longColumns.stamp))
         found.longColumns = LongColumns::Learned();
     return found;
 }

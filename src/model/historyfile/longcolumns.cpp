@@ -498,7 +498,7 @@ Learned learnFile(const QString &path, HistoryFileCheck::Use use, const std::ato
             learned = learnOn(connection.db(), stop, wholeFile, &second);
     }
     // A file changed while it was measured is not learned.
-    if (FileStamp::of(path) != before)
+    if (!FileStamp::of(path).sameStatusAs(before))
         learned = Learned();
     else
         learned.stamp = before;
@@ -551,7 +551,7 @@ Learned stored(const QSqlDatabase &local, const QString &path)
     learned.stamp.inode = query.value(1).toLongLong();
     learned.stamp.size = query.value(2).toLongLong();
     learned.stamp.changedNs = query.value(3).toLongLong();
-    if (!learned.stamp.isValid() || learned.stamp != FileStamp::of(path))
+    if (!learned.stamp.isValid() || !learned.stamp.sameStatusAs(FileStamp::of(path)))
         return Learned();
     const QStringList columns = query.value(4).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     learned.columns = QSet<QString>(columns.begin(), columns.end());
@@ -667,7 +667,7 @@ void Learner::end()
         return;
     const std::shared_ptr<Learned> learned = std::move(m_ended);
     // Only what was learned of the file the opening stamped, unchanged while it was learned.
-    const bool kept = learned->stamp == m_opened && store(m_localDatabase(), m_path, *learned);
+    const bool kept = learned->stamp.sameStatusAs(m_opened) && store(m_localDatabase(), m_path, *learned);
     emit finished(m_path, kept);
 }
 

@@ -6,9 +6,10 @@
 // beside the registration's check, and for a set imported before, on a thread of its own at its
 // first opening (that opening reads every column bounded). What is learned is kept in the local
 // database with the very file it was learned from as it was before the learning read it (its
-// FileStamp), and only where the file was still so when the learning was kept; any other file, or
-// that file changed since, is read bounded again until it is learned anew. A long value in a
-// column learned short is read within the size bound of history files, cut and said as any other.
+// FileStamp, compared by sameStatusAs: a change of its metadata alone counts too), and only where
+// the file was still so when the learning was kept; any other file, or that file changed since, is
+// read bounded again until it is learned anew. A long value in a column learned short is read
+// within the size bound of history files, cut and said as any other.
 //
 // A table none of whose rows runs past its leaf page (SQLite's page statistics, "dbstat", give
 // each page's largest row from its cells' headers) holds no value that costs more read plainly

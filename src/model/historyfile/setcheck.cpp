@@ -158,7 +158,8 @@ void SetCheck::run()
             found = query.lastError().text();
         query.finish();
         // What was checked is the opened file only where it is still as the opening stamped it.
-        if (state == SetSoundness::State::Whole && FileStamp::of(m_soundness->path()) != m_soundness->opened()) {
+        if (state == SetSoundness::State::Whole
+            && !FileStamp::of(m_soundness->path()).sameBytesAs(m_soundness->opened())) {
             state = SetSoundness::State::Damaged;
             found = QStringLiteral("changed since its opening");
         }

@@ -57,7 +57,7 @@ bool open(QSqlDatabase &db, const QString &path, FileStamp *opened)
         *opened = FileStamp::of(path);
         admitted = opened->isValid() && db.open() && HistoryFileCheck::admit(db);
     }
-    if (!admitted || !BoundedColumns::prepareConnection(db) || FileStamp::of(path) != *opened) {
+    if (!admitted || !BoundedColumns::prepareConnection(db) || !FileStamp::of(path).sameBytesAs(*opened)) {
         // A file that cannot be opened, a set registered before its file was checked, or a
         // file changed since: nothing of it is read.
         qDebug() << "Refusing to open the history file" << path << db.lastError().text();

@@ -24,11 +24,11 @@ QSqlDatabase open(const QString &name, const QString &path, const FileStamp &ope
     const FileStamp now = FileStamp::of(path);
     // The file the window opened, unchanged since: another file, or that file changed, is not
     // the set the window shows.
-    const bool there = now.isValid() && now == opened;
+    const bool there = now.isValid() && now.sameBytesAs(opened);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         // Kept while the path names the very file it was opened on, unchanged.
-        if (there && db.isOpen() && HistoryFileCheck::fileOf(db) == path && openedStamps().value(name) == now
+        if (there && db.isOpen() && HistoryFileCheck::fileOf(db) == path && openedStamps().value(name).sameBytesAs(now)
             && !HistoryFileCheck::logBeside(path))
             return db;
         db.close();
@@ -45,7 +45,8 @@ QSqlDatabase open(const QString &name, const QString &path, const FileStamp &ope
     if (!db.open())
         return QSqlDatabase();
     // A file changed while it was being opened may be neither the one before nor the one after.
-    if (!HistoryFileCheck::admit(db) || !StoredReportReader::prepareConnection(db) || FileStamp::of(path) != now) {
+    if (!HistoryFileCheck::admit(db) || !StoredReportReader::prepareConnection(db)
+        || !FileStamp::of(path).sameBytesAs(now)) {
         db.close();
         return QSqlDatabase();
     }

@@ -425,7 +425,7 @@ void ReportController::beginBlock()
         }
         // Records selected in a file changed since its opening may be another file's: none is
         // read, each counts as one that could not be read.
-        if (!path.isEmpty() && FileStamp::of(path) != stamp) {
+        if (!path.isEmpty() && !FileStamp::of(path).sameBytesAs(stamp)) {
             selection.unread = qMax(1, selection.unread + selection.rows.size());
             selection.rows.clear();
             selection.noneStored = false;
@@ -633,7 +633,7 @@ void ReportController::exportStep()
             }
             // A record read from a file changed since its opening may be another file's: it is
             // not written, and counts as one that could not be read.
-            if (found && FileStamp::of(path) != stamp) {
+            if (found && !FileStamp::of(path).sameBytesAs(stamp)) {
                 found = false;
                 record = StoredRecord();
                 sayChanged();

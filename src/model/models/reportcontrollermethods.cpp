@@ -167,7 +167,7 @@ void ReportController::methodTextReport(int id, QString electrodeObj, QString ti
             if (db.isOpen())
                 MethodReportLookups::readHistory(report.context, report.id, db);
             // What the look-ups read of a file changed since its opening may be another file's.
-            if (!db.isOpen() || FileStamp::of(setPath) != stamp)
+            if (!db.isOpen() || !FileStamp::of(setPath).sameBytesAs(stamp))
                 report.context.readFailed = report.context.notReadWhole = true;
         }
         const bool damaged = soundness && soundness->wait(m_finishing) == SetSoundness::State::Damaged;
@@ -290,7 +290,7 @@ void ReportController::methodPdfGeneration(QString valueObject, QString electrod
     // A date read of a set whose file changed since its opening may be another file's: the
     // report is not written, and the set is said.
     const QString setPath = HistoryFileCheck::fileOf(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-    if (FileStamp::of(setPath) != SetSoundness::stampFor(m_soundness.get(), setPath)) {
+    if (!FileStamp::of(setPath).sameBytesAs(SetSoundness::stampFor(m_soundness.get(), setPath))) {
         emit historyFileNotReadWhole();
         emit reportWriteFailed(path);
         return;

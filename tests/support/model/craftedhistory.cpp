@@ -5,15 +5,16 @@
 #include "historyfilecheck.h"
 #include "schemafile.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace CraftedHistory {
 
@@ -569,7 +570,6 @@ HistoryDatabase::Contents someLogs()
 bool changeInPlace(const QString &path, const QString &change)
 {
     const FileStamp before = FileStamp::of(path);
-    const QDateTime modified = QFileInfo(path).lastModified();
     bool changed = false;
     if (change == QLatin1String("bytes")) {
         QFile file(path);
@@ -609,14 +609,18 @@ bool changeInPlace(const QString &path, const QString &change)
         QSqlDatabase::removeDatabase(connection);
     }
     if (changed && change == QLatin1String("same size")) {
-        QFile file(path);
-        changed = file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime);
+        // To the nanosecond, as the time was: the read time is left as it is.
+        struct timespec times[2] {};
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = time_t(before.modifiedNs / 1000000000);
+        times[1].tv_nsec = long(before.modifiedNs % 1000000000);
+        changed = ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
     }
+    // The file was written: its status-change time moved, and only a time put back keeps its
+    // modification time and size.
     const FileStamp after = FileStamp::of(path);
     const bool inPlace = after.isValid() && after.device == before.device && after.inode == before.inode
-        && after != before
-        && (change != QLatin1String("same size")
-            || (after.size == before.size && QFileInfo(path).lastModified() == modified))
+        && !after.sameStatusAs(before) && after.sameBytesAs(before) == (change == QLatin1String("same size"))
         && !QFile::exists(path + QStringLiteral("-journal"));
     if (!changed || !inPlace)
         qWarning() << "cannot change" << path << "in place:" << change;

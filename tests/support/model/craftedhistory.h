@@ -59,9 +59,10 @@ bool claimLoopingLastField(const QString &path, const QString &table);
 // inode) throughout, through a connection of its own (SQLite's rollback journal beside it only
 // while it writes): "update" renames every method and titration to "Changed in place" and gives
 // every cycle another curve and image, "same size" rewrites the method and titration names to
-// texts of their own length and puts the time of modification back (only the status-change time
-// tells), "delete" removes the titration logs and the reports, "vacuum" removes the methods and
-// rewrites the whole file (VACUUM). "bytes" writes the file's first bytes back as they were. False
+// texts of their own length and puts the time of modification back to the nanosecond (only the
+// status-change time tells: FileStamp::sameBytesAs takes the file for unchanged), "delete" removes
+// the titration logs and the reports, "vacuum" removes the methods and rewrites the whole file
+// (VACUUM). "bytes" writes the file's first bytes back as they were. False
 // (with a warning) where the file is not changed so.
 bool changeInPlace(const QString &path, const QString &change);
 
