@@ -28,8 +28,6 @@ struct FileStamp
     qint64 modifiedNs = -1;
     // The status-change time in nanoseconds.
     qint64 changedNs = -1;
-    // The modification time in nanoseconds.
-    qint64 modifiedNs = -1;
 
     // The stamp of the regular file at `path`, taken without following a link; invalid where
     // there is none (no file, a link, a folder).

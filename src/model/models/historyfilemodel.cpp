@@ -206,8 +206,12 @@ bool HistoryFileModel::isSetAside(const QString &path, const FileStamp &stamp, b
     query.bindValue(QStringLiteral(":name"), path);
     if (!query.exec() || !query.next())
         return false;
-    const bool sameBytes = query.value(0).toLongLong() == stamp.device && query.value(1).toLongLong() == stamp.inode
-        && query.value(2).toLongLong() == stamp.size && query.value(3).toLongLong() == stamp.modifiedNs;
+    FileStamp kept;
+    kept.device = query.value(0).toLongLong();
+    kept.inode = query.value(1).toLongLong();
+    kept.size = query.value(2).toLongLong();
+    kept.modifiedNs = query.value(3).toLongLong();
+    const bool sameBytes = kept.sameBytesAs(stamp);
     const QString sameAs = query.value(4).toString();
     query.finish();
     if (!sameBytes || sameAs.isEmpty())
