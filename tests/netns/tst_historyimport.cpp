@@ -749,6 +749,10 @@ void HistoryImportTest::folderEntriesAtAnImport_data()
                                            << "Sun, 14 Mar 2021 08:00:12 GMT";
     QTest::newRow("text file of ours") << "DB_1000000010" << "file" << "text" << "stays"
                                        << "Sun, 14 Mar 2021 08:00:13 GMT";
+    // The check makes a file a rollback-journal one before it reads it: refused, the file gets
+    // its own header back.
+    QTest::newRow("truncated write-ahead-log set of ours") << "DB_1000000013" << "file" << "truncated wal" << "stays"
+                                                          << "Sun, 14 Mar 2021 08:00:16 GMT";
     // The bytes of the registered set under another download name: that set again.
     QTest::newRow("copy of a registered set") << "DB_1000000011" << "file" << "copy" << "stays"
                                               << "Sun, 14 Mar 2021 08:00:14 GMT";
@@ -793,9 +797,15 @@ void HistoryImportTest::folderEntriesAtAnImport()
                               ? QFileInfo(folder).path() + QStringLiteral("/second-name-") + tag
                               : entry;
     const QString registered = downloadPathOf(serial, QStringLiteral("Sun, 07 Mar 2021 09:05:08 GMT"));
-    if (body == QLatin1String("database") || body == QLatin1String("truncated")) {
+    if (body == QLatin1String("database") || body.startsWith(QLatin1String("truncated"))) {
         QVERIFY(HistoryDatabase::write(content, HistoryFileFixture::servedContents(QStringLiteral("Entry bench ") + tag)));
-        if (body == QLatin1String("truncated"))
+        if (body == QLatin1String("truncated wal")) {
+            HistoryDatabase db(content);
+            QSqlQuery query(db.database());
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+        }
+        if (body.startsWith(QLatin1String("truncated")))
             QVERIFY(QFile::resize(content, QFileInfo(content).size() / 2));
     } else if (body == QLatin1String("copy")) {
         QCOMPARE(rowsNaming(registered), 1);
@@ -844,7 +854,12 @@ void HistoryImportTest::folderEntriesAtAnImport()
     holder.close();
 
     QCOMPARE(rowsNaming(entry), fate == QLatin1String("registered") ? 1 : 0);
-    if (fate == QLatin1String("stays")) {
+    if (fate == QLatin1String("stays") && body == QLatin1String("truncated wal")) {
+        // Its header written back: the bytes and the modification time are those it had, its
+        // status-change time moved.
+        QCOMPARE(entryStamp(entry).mid(0, 5), entryBefore.mid(0, 5));
+        QCOMPARE(HistoryFileFixture::digestOf(content), digest);
+    } else if (fate == QLatin1String("stays")) {
         QCOMPARE(entryStamp(entry), entryBefore);
         QCOMPARE(entryStamp(content), contentBefore);
         QCOMPARE(HistoryFileFixture::digestOf(content), digest);

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -759,11 +760,17 @@ bool useRollbackJournal(const QString &path, bool *changed)
     return file.flush();
 }
 
-bool putBackWriteAheadLog(const QString &path)
+bool putBackWriteAheadLog(const QString &path, qint64 modifiedNs)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x02\x02", 2) != 2 || !file.flush()) {
         qDebug() << "Cannot put back the header of" << path << file.errorString();
+        return false;
+    }
+    // The modification time too: the bytes are those the file had then.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(modifiedNs / 1000000000), long(modifiedNs % 1000000000)}};
+    if (::futimens(file.handle(), times) != 0) {
+        qDebug() << "Cannot put back the modification time of" << path;
         return false;
     }
     return true;

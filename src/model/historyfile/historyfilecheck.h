@@ -160,7 +160,8 @@ bool logBeside(const QString &path);
 bool useRollbackJournal(const QString &path, bool *changed = nullptr);
 
 // Writes back the write-ahead-log versions that useRollbackJournal() replaced in the header of
-// the file at `path`, so that a file the program takes up but does not keep is left as it was.
-bool putBackWriteAheadLog(const QString &path);
+// the file at `path`, and its modification time `modifiedNs` (FileStamp::modifiedNs), so that a
+// file the program takes up but does not keep has the bytes and the modification time it had.
+bool putBackWriteAheadLog(const QString &path, qint64 modifiedNs);
 
 } // namespace HistoryFileCheck

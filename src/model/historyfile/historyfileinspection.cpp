@@ -151,6 +151,7 @@ Found inspect(const QString &path, Interruption *check, bool ownFile)
     // Nothing that lies beside the downloaded file is read with it. Neither step judges the
     // file's bytes: when one fails, the file is not checked.
     bool headerChanged = false;
+    const FileStamp asFound = ownFile ? FileStamp() : FileStamp::of(path);
     if (!HistoryFileCheck::clearBeside(path, HistoryFileCheck::Use::Import)
         || !HistoryFileCheck::useRollbackJournal(path, &headerChanged)) {
         found.unchecked = true;
@@ -221,7 +222,7 @@ Found inspect(const QString &path, Interruption *check, bool ownFile)
         found.fault = faults.fault().isEmpty() ? QStringLiteral("interrupted") : faults.fault();
     }
     if (!found.accepted && !ownFile && headerChanged)
-        HistoryFileCheck::putBackWriteAheadLog(path);
+        HistoryFileCheck::putBackWriteAheadLog(path, asFound.modifiedNs);
     // What was learned holds for the file as it was before the learning read it; changed since
     // (by another program, or by the removal of its statistics above), the file is learned at
     // its first opening instead.
